@@ -1,0 +1,29 @@
+# One place that registers a test program and gives it its environment:
+# no display for Qt and a fresh data directory of its own.
+find_package(GTest REQUIRED)
+
+set(LOTRIX_TEST_DATA_ROOT "${CMAKE_BINARY_DIR}/test-data")
+
+# lotrix_add_test(NAME name SOURCES ... LIBS ... [QT] [LABELS ...])
+# QT tests are QtTest programs; others link GoogleTest's main.
+function(lotrix_add_test)
+  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} lotrix_warnings lotrix_test_support)
+  if(T_QT)
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test Qt6::Widgets)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
+  set(data_dir "${LOTRIX_TEST_DATA_ROOT}/${T_NAME}")
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOTRIX_TEST_DATA_DIR=${data_dir};LOTRIX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;XDG_DATA_HOME=${data_dir}/xdg"
+    FIXTURES_REQUIRED lotrix_test_data
+    LABELS "${T_LABELS}")
+endfunction()
+
+add_test(NAME lotrix_test_data_reset
+         COMMAND ${CMAKE_COMMAND} -E rm -rf "${LOTRIX_TEST_DATA_ROOT}")
+set_tests_properties(lotrix_test_data_reset PROPERTIES FIXTURES_SETUP lotrix_test_data)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lotrix {
+
+struct CommandLine {
+    enum class Mode { Window, Page, Help, Version, UsageError };
+    Mode mode = Mode::Window;
+    std::optional<std::string> dataDir;
+    std::optional<int> layout;      // 0 to 5
+    std::optional<std::string> output;
+    bool windows1250Output = false; // --encoding windows-1250
+    std::string error;              // what was wrong, for Mode::UsageError
+};
+
+// Parses the arguments after the program name.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText(const std::string& programName);
+
+} // namespace lotrix

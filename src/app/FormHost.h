@@ -1,0 +1,35 @@
+#pragma once
+
+#include "form/AuctionForm.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace lotrix {
+
+class MessageSink;
+class Prompter;
+
+// What the main window offers the command handlers of every subsystem: the
+// one form, pull and push, its controls by number, and where messages go.
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+
+    virtual AuctionForm& form() = 0;
+    // Copies the controls into the form, combo selections included. False
+    // when a value was refused (a duration longer than 3 characters); the
+    // message was shown and the action that pulled must stop.
+    virtual bool pull() = 0;
+    // Shows the form in the controls; selecting combo items this way runs
+    // none of their change handlers.
+    virtual void push() = 0;
+    virtual QWidget* window() = 0;
+    virtual MessageSink& messages() = 0;
+
+    template <class Control> Control* control(int id) {
+        return window()->findChild<Control*>(QString::number(id));
+    }
+};
+
+} // namespace lotrix

@@ -1,0 +1,85 @@
+#include "app/Prompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <memory>
+
+namespace lotrix {
+
+namespace {
+
+Prompter* g_installed = nullptr;
+
+QFileDialog* makeFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    auto* dialog = new QFileDialog(parent, request.caption, request.directory);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!request.filters.isEmpty()) {
+        dialog->setNameFilters(request.filters);
+    }
+    if (!request.defaultSuffix.isEmpty()) {
+        dialog->setDefaultSuffix(request.defaultSuffix);
+    }
+    if (!request.fileName.isEmpty() && !request.fileName.contains(QLatin1Char('*'))) {
+        dialog->selectFile(request.fileName);
+    }
+    return dialog;
+}
+
+} // namespace
+
+Prompter& Prompter::current() {
+    static WidgetPrompter widgets;
+    return g_installed != nullptr ? *g_installed : widgets;
+}
+
+void Prompter::install(Prompter* prompter) { g_installed = prompter; }
+
+void WidgetPrompter::message(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString WidgetPrompter::openFile(QWidget* parent, const FileDialogRequest& request) {
+    std::unique_ptr<QFileDialog> dialog(makeFileDialog(parent, request));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::ReadOnly, true);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog->selectedFiles().constFirst();
+}
+
+QString WidgetPrompter::saveFile(QWidget* parent, const FileDialogRequest& request) {
+    std::unique_ptr<QFileDialog> dialog(makeFileDialog(parent, request));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog->selectedFiles().constFirst();
+}
+
+void ScriptedPrompter::message(QWidget*, const QString& caption, const QString& text) {
+    messages.push_back({caption, text});
+}
+
+QString ScriptedPrompter::openFile(QWidget*, const FileDialogRequest& request) {
+    return nextFile(request);
+}
+
+QString ScriptedPrompter::saveFile(QWidget*, const FileDialogRequest& request) {
+    return nextFile(request);
+}
+
+QString ScriptedPrompter::nextFile(const FileDialogRequest& request) {
+    fileRequests.push_back(request);
+    if (m_fileAnswers.empty()) {
+        return {};
+    }
+    QString answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+} // namespace lotrix

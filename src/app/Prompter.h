@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace lotrix {
+
+struct FileDialogRequest {
+    QString caption;
+    QString directory;
+    QString fileName; // initial name, may be a pattern such as "*.txt"
+    QStringList filters;
+    QString defaultSuffix;
+};
+
+// Every message box and file dialog of the program goes through here, so
+// tests can answer modal questions without a person.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // A modal message with an OK button.
+    virtual void message(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // The chosen file, or an empty text when the user cancelled.
+    virtual QString openFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual QString saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+
+    // The prompter in use; the widget prompter unless a test installed one.
+    static Prompter& current();
+    // Installs a prompter (not owned); nullptr goes back to the widget one.
+    static void install(Prompter* prompter);
+};
+
+// Real message boxes and file dialogs.
+class WidgetPrompter final : public Prompter {
+public:
+    void message(QWidget* parent, const QString& caption, const QString& text) override;
+    QString openFile(QWidget* parent, const FileDialogRequest& request) override;
+    QString saveFile(QWidget* parent, const FileDialogRequest& request) override;
+};
+
+// Answers from a script and records what was asked; for tests.
+class ScriptedPrompter final : public Prompter {
+public:
+    struct Message {
+        QString caption;
+        QString text;
+    };
+
+    ScriptedPrompter() { install(this); }
+    ~ScriptedPrompter() override { install(nullptr); }
+    ScriptedPrompter(const ScriptedPrompter&) = delete;
+    ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
+
+    // The next file dialog returns this; an empty text means cancel.
+    void answerFile(const QString& path) { m_fileAnswers.push_back(path); }
+
+    void message(QWidget* parent, const QString& caption, const QString& text) override;
+    QString openFile(QWidget* parent, const FileDialogRequest& request) override;
+    QString saveFile(QWidget* parent, const FileDialogRequest& request) override;
+
+    std::vector<Message> messages;
+    std::vector<FileDialogRequest> fileRequests;
+
+private:
+    QString nextFile(const FileDialogRequest& request);
+    std::deque<QString> m_fileAnswers;
+};
+
+} // namespace lotrix

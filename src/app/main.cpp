@@ -1,0 +1,36 @@
+#include "app/CommandLine.h"
+#include "app/PageMode.h"
+#ifndef LOTRIX_NO_WINDOW
+#include "app/WindowMain.h"
+#endif
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const lotrix::CommandLine options = lotrix::parseCommandLine(args);
+    switch (options.mode) {
+    case lotrix::CommandLine::Mode::Help:
+        std::cout << lotrix::usageText("lotrix");
+        return 0;
+    case lotrix::CommandLine::Mode::Version:
+        std::cout << "lotrix 2.0\n";
+        return 0;
+    case lotrix::CommandLine::Mode::UsageError:
+        std::cerr << "lotrix: " << options.error << "\n\n" << lotrix::usageText("lotrix");
+        return 2;
+    case lotrix::CommandLine::Mode::Page:
+        // No QApplication here: the page mode needs no display.
+        return lotrix::runPageMode(options, std::cout, std::cerr);
+    case lotrix::CommandLine::Mode::Window:
+        break;
+    }
+#ifdef LOTRIX_NO_WINDOW
+    std::cerr << "lotrix: built without the window; use --page\n";
+    return 2;
+#else
+    return lotrix::runWindow(argc, argv, options);
+#endif
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace lotrix {
+
+inline constexpr int kPhotoListSize = 8;
+
+// The fields of one photo dialog, kept between its openings.
+struct PhotoDialogState {
+    int m_photoSource = 0; // 0 a web address, 1 a photo of the auction's own list
+    int m_photoSize = 0;   // 0 original size, 1 a given width linked to the picture
+    std::string m_photoWidth;
+    std::string m_photoAddress;
+    std::array<std::string, kPhotoListSize> m_photoUrls;
+    std::array<std::string, kPhotoListSize> m_photoNames;
+    std::string m_photoHtml;
+    std::string m_galleryPicturesUsed;
+};
+
+// The start values the main window gives its own photo dialog.
+inline PhotoDialogState mainPhotoDialogStartState() {
+    PhotoDialogState state;
+    state.m_photoWidth = "700";
+    state.m_galleryPicturesUsed = "nie";
+    return state;
+}
+
+} // namespace lotrix
