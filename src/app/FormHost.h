@@ -24,6 +24,9 @@ public:
     // Shows the form in the controls; selecting combo items this way runs
     // none of their change handlers.
     virtual void push() = 0;
+    // The command "Utwórz\naukcję!": pull, build the page, push and put it
+    // on the clipboard. False when the page was refused or the pull stopped.
+    virtual bool createPage() = 0;
     virtual QWidget* window() = 0;
     virtual MessageSink& messages() = 0;
 
