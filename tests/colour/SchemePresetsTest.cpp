@@ -1,0 +1,71 @@
+#include "colour/SchemePresets.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace lotrix {
+namespace {
+
+TEST(SchemePresets, EntriesAreTheSchemeListInOrder) {
+    const auto& presets = schemePresets();
+    EXPECT_STREQ(presets[0].name, "arktyczny");
+    EXPECT_STREQ(presets[7].name, "kremowy2");
+    EXPECT_STREQ(presets[14].name, "zielony");
+    for (const SchemePreset& preset : presets) {
+        for (const char* colour : preset.colours) {
+            EXPECT_EQ(std::string(colour).size(), 7U) << preset.name;
+        }
+    }
+}
+
+// "brązowy" has ten different colours, so it shows which field each goes to.
+TEST(SchemePresets, ApplyingSetsEachFieldInSchemeOrder) {
+    AuctionForm form;
+    form.m_mainHeader = "kept";
+    ASSERT_TRUE(applySchemePreset(form, 1));
+    EXPECT_EQ(form.m_bgColor, "#8A504D");
+    EXPECT_EQ(form.m_activeLinkColor, "#FFC77B");
+    EXPECT_EQ(form.m_visitedLinkColor, "#BC3803");
+    EXPECT_EQ(form.m_tableTextColor, "#FFF5CB");
+    EXPECT_EQ(form.m_tableBorderColor, "#FFA979");
+    EXPECT_EQ(form.m_mainHeaderBgColor, "#EFA984");
+    EXPECT_EQ(form.m_mainHeaderColor, "#7C3624");
+    EXPECT_EQ(form.m_headerTextColor, "#956E58");
+    EXPECT_EQ(form.m_tableFillColor, "#8B513F");
+    EXPECT_EQ(form.m_descColor, "#FFCC00");
+    EXPECT_EQ(form.m_mainHeader, "kept");
+}
+
+TEST(SchemePresets, Kremowy2RepeatsColours) {
+    AuctionForm form;
+    ASSERT_TRUE(applySchemePreset(form, 7));
+    EXPECT_EQ(form.m_bgColor, "#FFFAEE");
+    EXPECT_EQ(form.m_tableTextColor, "#FEE5CA");
+    EXPECT_EQ(form.m_descColor, "#FEE5CA");
+}
+
+TEST(SchemePresets, IndexOutsideTheBuiltInSchemesChangesNothing) {
+    for (const int index : {-1, kOwnSchemeEntry, 99}) {
+        AuctionForm form;
+        form.m_bgColor = "#123456";
+        EXPECT_FALSE(applySchemePreset(form, index));
+        EXPECT_EQ(form.m_bgColor, "#123456");
+        EXPECT_TRUE(form.m_descColor.empty());
+    }
+}
+
+TEST(ColorScheme, ReadsAndWritesTheTenFieldsInOrder) {
+    AuctionForm form;
+    applySchemePreset(form, 0);
+    const ColorScheme scheme = schemeOf(form);
+    EXPECT_EQ(scheme.front(), "#E6E9EF");
+    EXPECT_EQ(scheme.back(), "#273D82");
+
+    AuctionForm other;
+    applyColorScheme(other, scheme);
+    EXPECT_EQ(schemeOf(other), scheme);
+    EXPECT_EQ(other.m_mainHeaderColor, "#7788A6");
+}
+
+} // namespace
+} // namespace lotrix
