@@ -1,0 +1,96 @@
+#include "preview/BrowserCommand.h"
+
+namespace lotrix {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool escapableInDoubleQuotes(char c) {
+    return c == '$' || c == '`' || c == '"' || c == '\\';
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> splitCommandLine(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    // A quoted empty text ("") is a word of its own, so track that a word began.
+    bool inWord = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (isBlank(c)) {
+            if (inWord) {
+                words.push_back(std::move(word));
+                word.clear();
+                inWord = false;
+            }
+            ++i;
+            continue;
+        }
+        inWord = true;
+        if (c == '\'') {
+            const std::size_t close = line.find('\'', i + 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            word.append(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else if (c == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size() &&
+                    escapableInDoubleQuotes(line[i + 1])) {
+                    ++i;
+                }
+                word.push_back(line[i]);
+                ++i;
+            }
+            if (i == line.size()) {
+                return std::nullopt;
+            }
+            ++i;
+        } else if (c == '\\' && i + 1 < line.size()) {
+            word.push_back(line[i + 1]);
+            i += 2;
+        } else {
+            word.push_back(c);
+            ++i;
+        }
+    }
+    if (inWord) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
+                                                const std::string& filePath) {
+    std::optional<std::vector<std::string>> words = splitCommandLine(setting);
+    if (!words) {
+        return std::nullopt;
+    }
+    BrowserCommand command;
+    if (words->empty()) {
+        return command;
+    }
+    command.program = std::move(words->front());
+    command.arguments.assign(std::make_move_iterator(words->begin() + 1),
+                             std::make_move_iterator(words->end()));
+    command.arguments.push_back(filePath);
+    return command;
+}
+
+std::string browserStartFailure(const std::string& setting) {
+    return "Nie można uruchomić przeglądarki internetowej poleceniem:\n" + setting +
+           "\n\nPopraw je w menu \"Adres do przeglądarki internetowej\".";
+}
+
+std::string defaultBrowserFailure(const std::string& filePath) {
+    return "Nie można otworzyć pliku " + filePath + " w domyślnej przeglądarce internetowej.";
+}
+
+} // namespace lotrix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lotrix {
+
+// The words of a command line as a shell splits them: blanks separate words,
+// single quotes keep everything literally, double quotes keep blanks and let
+// a backslash escape only $ ` " and a backslash, and a backslash elsewhere
+// takes the next character literally. Nothing when a quote is left open.
+std::optional<std::vector<std::string>> splitCommandLine(std::string_view line);
+
+struct BrowserCommand {
+    // Empty when the setting names no program: the desktop's default
+    // browser opens the file then.
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// The browser setting split into program and arguments, with the preview
+// file added as one argument of its own so a path with blanks stays whole.
+// Nothing when the setting cannot be split.
+std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
+                                                const std::string& filePath);
+
+// The messages, caption "Błąd", for a browser that could not be started.
+std::string browserStartFailure(const std::string& setting);
+std::string defaultBrowserFailure(const std::string& filePath);
+
+} // namespace lotrix

@@ -1,0 +1,40 @@
+#include "preview/PreviewFile.h"
+
+namespace lotrix {
+
+namespace {
+
+constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
+            out.push_back('\r');
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string pictureScript(const PhotoDialogState& photos) {
+    std::string script = "<script>pictures_big = new Array(10);";
+    for (int i = 0; i < kPhotoListSize; ++i) {
+        script += "pictures_big[" + std::to_string(i) + "]=\"" + photos.m_photoUrls[i] + "\";";
+    }
+    script += "</script>";
+    return script;
+}
+
+std::string previewFileContent(const AuctionForm& form) {
+    return kUtf8ByteOrderMark + pictureScript(form.m_photoDlg) + withCrLf(form.m_pageCode);
+}
+
+std::string previewFilePath(const AuctionForm& form) {
+    return form.m_appDir + kPreviewFileName;
+}
+
+} // namespace lotrix

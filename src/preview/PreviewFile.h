@@ -1,0 +1,24 @@
+#pragma once
+
+#include "form/AuctionForm.h"
+#include "form/PhotoDialogState.h"
+
+#include <string>
+
+namespace lotrix {
+
+inline constexpr const char* kPreviewFileName = "podglad.html";
+
+// Defines the picture array that the auction site gives its pages, from the
+// photo list, so photos placed through the list show in a local file.
+std::string pictureScript(const PhotoDialogState& photos);
+
+// podglad.html: a UTF-8 byte-order mark, so every browser decodes the
+// Polish letters, then the picture script of the main photo dialog, then
+// the last page with its line breaks as CR LF. The page code itself is not
+// touched, so the clipboard and later previews see the page alone.
+std::string previewFileContent(const AuctionForm& form);
+
+std::string previewFilePath(const AuctionForm& form);
+
+} // namespace lotrix

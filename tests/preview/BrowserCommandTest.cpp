@@ -1,0 +1,66 @@
+#include "preview/BrowserCommand.h"
+
+#include <gtest/gtest.h>
+
+namespace lotrix {
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct SplitCase {
+    const char* line;
+    Words words;
+};
+
+TEST(SplitCommandLine, SplitsLikeAShell) {
+    const SplitCase cases[] = {
+        {"", {}},
+        {"   \t ", {}},
+        {"firefox", {"firefox"}},
+        {"  /usr/bin/firefox   --new-window  ", {"/usr/bin/firefox", "--new-window"}},
+        {"\"/opt/My Browser/run\" -a", {"/opt/My Browser/run", "-a"}},
+        {"'/opt/My Browser/run'", {"/opt/My Browser/run"}},
+        {"/opt/My\\ Browser/run", {"/opt/My Browser/run"}},
+        {"pre\"fix 'x'\"post", {"prefix 'x'post"}},
+        {"'a \"b\" \\c'", {"a \"b\" \\c"}},
+        {"\"a \\\"b\\\" \\c \\\\\"", {"a \"b\" \\c \\"}},
+        {"run \"\" ''", {"run", "", ""}},
+        {"C:\\\\Browser\\\\run.exe", {"C:\\Browser\\run.exe"}},
+        {"trailing\\", {"trailing\\"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<Words> words = splitCommandLine(c.line);
+        ASSERT_TRUE(words.has_value());
+        EXPECT_EQ(*words, c.words);
+    }
+}
+
+TEST(SplitCommandLine, RefusesAnOpenQuote) {
+    for (const char* line : {"\"/opt/My Browser/run", "run 'x", "run \"a\\\""}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(splitCommandLine(line).has_value());
+    }
+}
+
+TEST(BrowserCommandFor, AddsTheFileAsOneArgumentOfItsOwn) {
+    const std::string file = "/home/jan/Moje aukcje/podglad.html";
+    const std::optional<BrowserCommand> command =
+        browserCommandFor("\"/opt/My Browser/run\" --private 'a b'", file);
+    ASSERT_TRUE(command.has_value());
+    EXPECT_EQ(command->program, "/opt/My Browser/run");
+    EXPECT_EQ(command->arguments, (Words{"--private", "a b", file}));
+}
+
+TEST(BrowserCommandFor, AnEmptySettingLeavesTheProgramToTheDesktop) {
+    for (const char* setting : {"", "  "}) {
+        const std::optional<BrowserCommand> command = browserCommandFor(setting, "/x/podglad.html");
+        ASSERT_TRUE(command.has_value());
+        EXPECT_EQ(command->program, "");
+        EXPECT_TRUE(command->arguments.empty());
+    }
+    EXPECT_FALSE(browserCommandFor("'firefox", "/x/podglad.html").has_value());
+}
+
+} // namespace
+} // namespace lotrix

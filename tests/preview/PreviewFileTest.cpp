@@ -1,0 +1,53 @@
+#include "preview/PreviewFile.h"
+
+#include <gtest/gtest.h>
+
+namespace lotrix {
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+const std::string kEmptyPictureScript =
+    "<script>pictures_big = new Array(10);pictures_big[0]=\"\";pictures_big[1]=\"\";"
+    "pictures_big[2]=\"\";pictures_big[3]=\"\";pictures_big[4]=\"\";pictures_big[5]=\"\";"
+    "pictures_big[6]=\"\";pictures_big[7]=\"\";</script>";
+
+TEST(PreviewFile, WithoutPhotosIsTheMarkEightEmptyStringsAndThePage) {
+    AuctionForm form;
+    form.m_pageCode = "<b>Żółw</b> 100%";
+    EXPECT_EQ(previewFileContent(form), kBom + kEmptyPictureScript + "<b>Żółw</b> 100%");
+}
+
+TEST(PreviewFile, ListsThePhotosInOrderAndLeavesThePageCodeAlone) {
+    AuctionForm form;
+    form.m_photoDlg.m_photoUrls[0] = "file:///home/jan/a%20b.jpg";
+    form.m_photoDlg.m_photoUrls[2] = "file:///home/jan/c.jpg";
+    form.m_photoDlg.m_photoUrls[7] = "file:///h.png";
+    form.m_pageCode = "page";
+
+    const std::string content = previewFileContent(form);
+
+    EXPECT_EQ(content, kBom + "<script>pictures_big = new Array(10);"
+                              "pictures_big[0]=\"file:///home/jan/a%20b.jpg\";pictures_big[1]=\"\";"
+                              "pictures_big[2]=\"file:///home/jan/c.jpg\";pictures_big[3]=\"\";"
+                              "pictures_big[4]=\"\";pictures_big[5]=\"\";pictures_big[6]=\"\";"
+                              "pictures_big[7]=\"file:///h.png\";</script>page");
+    EXPECT_EQ(form.m_pageCode, "page");
+    EXPECT_EQ(previewFileContent(form), content);
+}
+
+TEST(PreviewFile, WritesTheLineBreaksOfThePageAsCrLf) {
+    AuctionForm form;
+    form.m_pageCode = "\nopis\nlinia\r\nkoniec\n\n";
+    EXPECT_EQ(previewFileContent(form),
+              kBom + kEmptyPictureScript + "\r\nopis\r\nlinia\r\nkoniec\r\n\r\n");
+}
+
+TEST(PreviewFile, LivesInTheDataDirectory) {
+    AuctionForm form;
+    form.m_appDir = "/home/jan/Moje aukcje/";
+    EXPECT_EQ(previewFilePath(form), "/home/jan/Moje aukcje/podglad.html");
+}
+
+} // namespace
+} // namespace lotrix
