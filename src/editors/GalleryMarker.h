@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lotrix {
+
+// The auction site puts its photo gallery where "<GALERIA>" stands.
+
+// The marker as the main window's check box puts it into the description.
+inline constexpr const char* kDescriptionGalleryMarker = "<br><br><tt><GALERIA></tt><br><br>";
+
+// The marker as the text editor puts it into its generated code.
+inline constexpr const char* kEditorGalleryMarker = "<br><tt><GALERIA></tt><br>";
+
+} // namespace lotrix

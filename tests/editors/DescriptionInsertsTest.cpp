@@ -1,0 +1,58 @@
+#include "editors/DescriptionInserts.h"
+
+#include <gtest/gtest.h>
+
+namespace lotrix {
+namespace {
+
+TEST(DescriptionInserts, ButtonTexts) {
+    const struct {
+        int control;
+        const char* text;
+    } cases[] = {
+        {1033, "<p align=\"left\">"},
+        {1034, "<p align=\"center\">"},
+        {1032, "<p align=\"right\">"},
+        {1035, "<p align=\"justify\">"},
+        {1036, "<br>"},
+        {1037, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(insertButtonText(c.control), c.text) << c.control;
+    }
+}
+
+TEST(DescriptionInserts, LinkKeepsTheAddressAsTyped) {
+    EXPECT_EQ(BuildLinkHtml("http://a.pl/?x=\"1\"", "A &quot;b&quot;"),
+              "<a href=\"http://a.pl/?x=\"1\"\">A &quot;b&quot;</a>");
+}
+
+TEST(DescriptionInserts, GalleryMarkerOnlyWhenTicked) {
+    AuctionForm form;
+    form.m_description = "opis";
+    EXPECT_FALSE(insertDescriptionGallery(form));
+    EXPECT_EQ(form.m_description, "opis");
+    form.m_insertGallery = 1;
+    EXPECT_TRUE(insertDescriptionGallery(form));
+    EXPECT_EQ(form.m_description, "opis<br><br><tt><GALERIA></tt><br><br>");
+}
+
+TEST(DescriptionInserts, PanelGoesIntoTheDescriptionOnlyInPlaceTwo) {
+    for (int place = 0; place < 4; ++place) {
+        AuctionForm form;
+        form.m_description = "opis";
+        form.m_panelCode = "<panel>";
+        form.m_panelPlace = place;
+        applyPanelPlace(form);
+        applyPanelPlace(form);
+        EXPECT_EQ(form.m_description, place == 2 ? "opis<panel><panel>" : "opis") << place;
+    }
+}
+
+TEST(KeywordsText, EachEntryFollowedByABlank) {
+    EXPECT_EQ(KeywordsText({}), "");
+    EXPECT_EQ(KeywordsText({"rower", "górski rower", ""}), "rower górski rower  ");
+}
+
+} // namespace
+} // namespace lotrix
