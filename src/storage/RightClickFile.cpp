@@ -1,0 +1,26 @@
+#include "storage/RightClickFile.h"
+
+#include "storage/DataFile.h"
+
+namespace lotrix {
+
+std::string RightClickFile::parse(std::string_view text) {
+    return datafile::oneLine(text);
+}
+
+std::string RightClickFile::load(const std::string& appDir) {
+    const std::string path = appDir + kFileName;
+    datafile::ensureExists(path);
+    return parse(datafile::readText(path));
+}
+
+bool RightClickFile::save(const std::string& appDir, const std::string& text,
+                          MessageSink& messages) {
+    return datafile::writeText(appDir + kFileName, datafile::oneLine(text), messages);
+}
+
+std::string RightClickFile::messageFor(const std::string& stored) {
+    return stored.empty() ? std::string(kDefaultText) : stored;
+}
+
+} // namespace lotrix

@@ -1,0 +1,66 @@
+#include "storage/SchemeFile.h"
+
+#include "form/Utf8.h"
+#include "storage/DataFile.h"
+
+#include <vector>
+
+namespace lotrix {
+
+std::array<WebColor*, SchemeFile::kColourCount> SchemeFile::coloursOf(AuctionForm& form) {
+    return {&form.m_bgColor,         &form.m_activeLinkColor,  &form.m_visitedLinkColor,
+            &form.m_tableTextColor,  &form.m_tableBorderColor, &form.m_mainHeaderBgColor,
+            &form.m_mainHeaderColor, &form.m_headerTextColor,  &form.m_tableFillColor,
+            &form.m_descColor};
+}
+
+std::array<const WebColor*, SchemeFile::kColourCount>
+SchemeFile::coloursOf(const AuctionForm& form) {
+    return {&form.m_bgColor,         &form.m_activeLinkColor,  &form.m_visitedLinkColor,
+            &form.m_tableTextColor,  &form.m_tableBorderColor, &form.m_mainHeaderBgColor,
+            &form.m_mainHeaderColor, &form.m_headerTextColor,  &form.m_tableFillColor,
+            &form.m_descColor};
+}
+
+std::string SchemeFile::text(const AuctionForm& form) {
+    std::string result;
+    for (const WebColor* colour : coloursOf(form)) {
+        result += *colour;
+    }
+    return result;
+}
+
+SchemeFile::Result SchemeFile::parse(std::string_view fileText, AuctionForm& form) {
+    if (fileText.empty()) {
+        return Result::Empty;
+    }
+    const std::size_t end = fileText.find('\n');
+    const std::string_view firstLine =
+        end == std::string_view::npos ? fileText : fileText.substr(0, end + 1);
+    const std::vector<char32_t> chars = utf8::decode(firstLine);
+    if (chars.size() != kTextLength) {
+        return Result::Rejected;
+    }
+    const auto colours = coloursOf(form);
+    for (std::size_t k = 0; k < kColourCount; ++k) {
+        const auto begin = chars.begin() + static_cast<std::ptrdiff_t>(k * kColourLength);
+        *colours[k] = utf8::encode(std::vector<char32_t>(begin, begin + kColourLength));
+    }
+    form.m_schemeCombo = kOwnSchemeIndex;
+    return Result::Applied;
+}
+
+SchemeFile::Result SchemeFile::import(const std::string& path, AuctionForm& form,
+                                      MessageSink& messages) {
+    const Result result = parse(datafile::readText(path), form);
+    if (result == Result::Rejected) {
+        messages.show(kRejectCaption, kRejectText);
+    }
+    return result;
+}
+
+bool SchemeFile::save(const std::string& path, const AuctionForm& form, MessageSink& messages) {
+    return datafile::writeText(path, text(form), messages);
+}
+
+} // namespace lotrix

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lotrix::cp1250 {
+
+// Windows-1250 bytes as UTF-8 text. The five bytes the code page leaves
+// undefined (0x81, 0x83, 0x88, 0x90, 0x98) become the C1 controls of the
+// same value, so any file reads and writes back byte for byte. Nothing else
+// is interpreted: a "&#128512;" in the file stays those nine characters.
+std::string toUtf8(std::string_view bytes);
+
+// UTF-8 text as Windows-1250 bytes. A character the code page cannot hold
+// is written as an HTML numeric character reference ("&#128512;"), which
+// shows the same in the page; invalid UTF-8 bytes count as U+FFFD.
+std::string fromUtf8(std::string_view text);
+
+} // namespace lotrix::cp1250
