@@ -1,5 +1,7 @@
 #include "storage/SchemeFile.h"
 
+#include "colour/ColorScheme.h"
+#include "colour/SchemePresets.h"
 #include "form/Utf8.h"
 #include "storage/DataFile.h"
 
@@ -7,25 +9,12 @@
 
 namespace lotrix {
 
-std::array<WebColor*, SchemeFile::kColourCount> SchemeFile::coloursOf(AuctionForm& form) {
-    return {&form.m_bgColor,         &form.m_activeLinkColor,  &form.m_visitedLinkColor,
-            &form.m_tableTextColor,  &form.m_tableBorderColor, &form.m_mainHeaderBgColor,
-            &form.m_mainHeaderColor, &form.m_headerTextColor,  &form.m_tableFillColor,
-            &form.m_descColor};
-}
-
-std::array<const WebColor*, SchemeFile::kColourCount>
-SchemeFile::coloursOf(const AuctionForm& form) {
-    return {&form.m_bgColor,         &form.m_activeLinkColor,  &form.m_visitedLinkColor,
-            &form.m_tableTextColor,  &form.m_tableBorderColor, &form.m_mainHeaderBgColor,
-            &form.m_mainHeaderColor, &form.m_headerTextColor,  &form.m_tableFillColor,
-            &form.m_descColor};
-}
+static_assert(SchemeFile::kTextLength == kSchemeColourCount * SchemeFile::kColourLength);
 
 std::string SchemeFile::text(const AuctionForm& form) {
     std::string result;
-    for (const WebColor* colour : coloursOf(form)) {
-        result += *colour;
+    for (const WebColor& colour : schemeOf(form)) {
+        result += colour;
     }
     return result;
 }
@@ -41,12 +30,13 @@ SchemeFile::Result SchemeFile::parse(std::string_view fileText, AuctionForm& for
     if (chars.size() != kTextLength) {
         return Result::Rejected;
     }
-    const auto colours = coloursOf(form);
-    for (std::size_t k = 0; k < kColourCount; ++k) {
+    ColorScheme scheme;
+    for (std::size_t k = 0; k < scheme.size(); ++k) {
         const auto begin = chars.begin() + static_cast<std::ptrdiff_t>(k * kColourLength);
-        *colours[k] = utf8::encode(std::vector<char32_t>(begin, begin + kColourLength));
+        scheme[k] = utf8::encode(std::vector<char32_t>(begin, begin + kColourLength));
     }
-    form.m_schemeCombo = kOwnSchemeIndex;
+    applyColorScheme(form, scheme);
+    form.m_schemeCombo = kOwnSchemeEntry;
     return Result::Applied;
 }
 
