@@ -1,0 +1,81 @@
+#include "generator/Format.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+namespace lotrix {
+
+namespace {
+
+// Room for any 32-bit int with its sign.
+constexpr std::size_t kNumberRoom = 12;
+
+std::size_t roomFor(std::string_view pattern, std::initializer_list<FormatArg> args) {
+    std::size_t room = pattern.size();
+    for (const FormatArg& arg : args) {
+        room += arg.isNumber() ? kNumberRoom : arg.text().size();
+    }
+    return room;
+}
+
+void appendArg(std::string& out, const FormatArg& arg) {
+    if (!arg.isNumber()) {
+        out.append(arg.text());
+        return;
+    }
+    std::array<char, kNumberRoom> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), arg.number());
+    out.append(digits.data(), result.ptr);
+}
+
+} // namespace
+
+void reserveMore(std::string& out, std::size_t extra) {
+    const std::size_t needed = out.size() + extra;
+    if (needed > out.capacity()) {
+        out.reserve(std::max(needed, out.capacity() * 2));
+    }
+}
+
+void appendFormatted(std::string& out, std::string_view pattern,
+                     std::initializer_list<FormatArg> args) {
+    reserveMore(out, roomFor(pattern, args));
+    const FormatArg* next = args.begin();
+    std::size_t pos = 0;
+    while (pos < pattern.size()) {
+        const std::size_t percent = pattern.find('%', pos);
+        if (percent == std::string_view::npos || percent + 1 == pattern.size()) {
+            out.append(pattern.substr(pos));
+            return;
+        }
+        out.append(pattern.substr(pos, percent - pos));
+        const char kind = pattern[percent + 1];
+        if (kind == '%') {
+            out.push_back('%');
+        } else if (kind == 's' || kind == 'd') {
+            if (next != args.end()) {
+                appendArg(out, *next);
+                ++next;
+            }
+        } else {
+            out.append(pattern.substr(percent, 2));
+        }
+        pos = percent + 2;
+    }
+}
+
+std::string formatted(std::string_view pattern, std::initializer_list<FormatArg> args) {
+    std::string out;
+    appendFormatted(out, pattern, args);
+    return out;
+}
+
+void assignFormatted(std::string& out, std::string_view pattern,
+                     std::initializer_list<FormatArg> args) {
+    out.clear();
+    appendFormatted(out, pattern, args);
+}
+
+} // namespace lotrix

@@ -1,0 +1,84 @@
+#include "generator/Format.h"
+
+#include "generator/EscapeQuotes.h"
+#include "generator/FixedText.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace lotrix {
+namespace {
+
+TEST(FormatTest, FillsPlaceholdersInOrder) {
+    EXPECT_EQ(formatted("<td bgcolor=%s width=%d%%>%s</td>", {"#FF0000", 17, "x"}),
+              "<td bgcolor=#FF0000 width=17%>x</td>");
+    EXPECT_EQ(formatted("width=97%%"), "width=97%");
+    EXPECT_EQ(formatted("%d|%d|%d", {0, -42, INT_MIN}), "0|-42|-2147483648");
+    EXPECT_EQ(formatted("%s", {""}), "");
+}
+
+TEST(FormatTest, InsertsValuesLiterally) {
+    EXPECT_EQ(formatted("[%s]", {"100%% %s %d \\n \"q\""}), "[100%% %s %d \\n \"q\"]");
+    EXPECT_EQ(formatted("%s%s", {"%", "s"}), "%s");
+}
+
+TEST(FormatTest, ToleratesOddPatterns) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a%s%sb", "aXb"}, // placeholder without an argument adds nothing
+        {"50%", "50%"},    // trailing percent stays
+        {"%x%5", "%x%5"},  // unknown sequences stay
+        {"%%s", "%s"},     // "%%" is consumed before the "s"
+        {"%%%s", "%X"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatted(c.pattern, {"X"}), c.expected) << c.pattern;
+    }
+}
+
+TEST(FormatTest, AppendAndAssignKeepWhatTheyShould) {
+    std::string page = "head";
+    appendFormatted(page, " %s", {"tail"});
+    EXPECT_EQ(page, "head tail");
+    assignFormatted(page, "%d", {7});
+    EXPECT_EQ(page, "7");
+}
+
+TEST(FormatTest, ManySmallAppendsGrowGeometrically) {
+    std::string page;
+    std::size_t reallocations = 0;
+    std::size_t capacity = page.capacity();
+    for (int i = 0; i < 100000; ++i) {
+        appendFormatted(page, "<td>%s</td>", {"cell"});
+        if (page.capacity() != capacity) {
+            capacity = page.capacity();
+            ++reallocations;
+        }
+    }
+    EXPECT_EQ(page.size(), 100000U * 13U);
+    EXPECT_LT(reallocations, 40U);
+}
+
+TEST(FixedTextTest, JoinsLiteralsAtCompileTime) {
+    static constexpr auto joined = joinText("<a href=\"", "https://example.org", "/x.php\">");
+    static_assert(joined.view().size() == 36);
+    EXPECT_EQ(joined.view(), "<a href=\"https://example.org/x.php\">");
+}
+
+TEST(EscapeQuotesTest, ReplacesEveryDoubleQuote) {
+    EXPECT_EQ(EscapeQuotes(""), "");
+    EXPECT_EQ(EscapeQuotes("bez cudzysłowu 'a'"), "bez cudzysłowu 'a'");
+    EXPECT_EQ(EscapeQuotes("<a href=\"x\">\"\"</a>"), "<a href=&quot;x&quot;>&quot;&quot;</a>");
+    const std::string many(150, '"');
+    std::string expected;
+    for (int i = 0; i < 150; ++i) {
+        expected += "&quot;";
+    }
+    EXPECT_EQ(EscapeQuotes(many), expected);
+}
+
+} // namespace
+} // namespace lotrix
