@@ -1,5 +1,7 @@
 #include "preview/PreviewFile.h"
 
+#include "storage/DataFile.h"
+
 namespace lotrix {
 
 namespace {
@@ -35,6 +37,10 @@ std::string previewFileContent(const AuctionForm& form) {
 
 std::string previewFilePath(const AuctionForm& form) {
     return form.m_appDir + kPreviewFileName;
+}
+
+bool writePreviewFile(const AuctionForm& form, MessageSink& messages) {
+    return datafile::writeBytes(previewFilePath(form), previewFileContent(form), messages);
 }
 
 } // namespace lotrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/AuctionForm.h"
+#include "form/MessageSink.h"
 #include "form/PhotoDialogState.h"
 
 #include <string>
@@ -20,5 +21,10 @@ std::string pictureScript(const PhotoDialogState& photos);
 std::string previewFileContent(const AuctionForm& form);
 
 std::string previewFilePath(const AuctionForm& form);
+
+// Replaces podglad.html with the preview of the last page. A file that
+// cannot be written is reported through the sink; false then, and the old
+// file stays as it was.
+bool writePreviewFile(const AuctionForm& form, MessageSink& messages);
 
 } // namespace lotrix

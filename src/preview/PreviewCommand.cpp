@@ -1,0 +1,63 @@
+#include "preview/PreviewCommand.h"
+
+#include "form/MessageSink.h"
+#include "preview/BrowserCommand.h"
+#include "preview/PreviewFile.h"
+
+#include <QAbstractButton>
+#include <optional>
+
+namespace lotrix {
+
+namespace {
+
+constexpr int kPreviewButton = 1249;
+constexpr const char* kErrorCaption = "Błąd";
+
+} // namespace
+
+PreviewCommand::PreviewCommand(FormHost& host, QObject* parent)
+    : PreviewCommand(host, m_desktop, parent) {}
+
+PreviewCommand::PreviewCommand(FormHost& host, ProgramLauncher& launcher, QObject* parent)
+    : QObject(parent), m_host(host), m_launcher(launcher) {
+    if (auto* button = m_host.control<QAbstractButton>(kPreviewButton)) {
+        connect(button, &QAbstractButton::clicked, this, &PreviewCommand::ShowPreview);
+    }
+}
+
+void PreviewCommand::ShowPreview() {
+    // A refused page has shown its message; an old page must not be shown
+    // as if it were the current one.
+    if (!m_host.createPage()) {
+        return;
+    }
+    const AuctionForm& form = m_host.form();
+    if (!writePreviewFile(form, m_host.messages())) {
+        return;
+    }
+    openInBrowser(previewFilePath(form));
+}
+
+void PreviewCommand::openInBrowser(const std::string& filePath) {
+    const std::string& setting = m_host.form().m_browserPath;
+    const std::optional<BrowserCommand> command = browserCommandFor(setting, filePath);
+    if (command && command->program.empty()) {
+        if (!m_launcher.openUrl(QUrl::fromLocalFile(QString::fromStdString(filePath)))) {
+            m_host.messages().show(kErrorCaption, defaultBrowserFailure(filePath));
+        }
+        return;
+    }
+    if (command) {
+        QStringList arguments;
+        for (const std::string& argument : command->arguments) {
+            arguments << QString::fromStdString(argument);
+        }
+        if (m_launcher.startDetached(QString::fromStdString(command->program), arguments)) {
+            return;
+        }
+    }
+    m_host.messages().show(kErrorCaption, browserStartFailure(setting));
+}
+
+} // namespace lotrix
