@@ -165,6 +165,14 @@ private slots:
         QVERIFY(std::filesystem::exists(previewFile()));
     }
 
+    void theDesktopLauncherPassesEachArgumentWholeWithoutAShell() {
+        const std::filesystem::path made = m_dir / "a b;c $HOME";
+        DesktopLauncher launcher;
+        QVERIFY(launcher.startDetached("touch", {QString::fromStdString(made.string())}));
+        QTRY_VERIFY(std::filesystem::exists(made));
+        QVERIFY(!launcher.startDetached("/nie/ma/takiego/programu", {}));
+    }
+
     void aFileThatCannotBeWrittenIsReportedAndStartsNothing() {
         m_host->form().m_appDir = test::appDirOf(m_dir / "nie ma");
 
