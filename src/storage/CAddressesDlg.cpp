@@ -1,0 +1,67 @@
+#include "storage/CAddressesDlg.h"
+
+#include "app/DialogUnits.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lotrix {
+
+namespace {
+
+QLineEdit* addressEdit(QWidget* parent, int control) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::number(control));
+    return edit;
+}
+
+} // namespace
+
+CAddressesDlg::CAddressesDlg(QWidget* parent)
+    : QDialog(parent), m_objects(nullptr), m_banner(nullptr), m_background(nullptr) {
+    setWindowTitle(QStringLiteral("Adresy stron z obiektami"));
+    const DialogUnits du(*this);
+    setFixedSize(du.size(254, 187));
+
+    du.place(new QGroupBox(QStringLiteral("Adres mojej strony z obiektami graficznymi"), this), 21,
+             13, 213, 46);
+    m_objects = addressEdit(this, 1003);
+    du.place(m_objects, 34, 32, 185, 14);
+    du.place(new QGroupBox(QStringLiteral("Adres do Twojego pliku z bannerem"), this), 21, 77, 213,
+             38);
+    m_banner = addressEdit(this, 1004);
+    du.place(m_banner, 34, 93, 185, 14);
+    du.place(new QGroupBox(QStringLiteral("Adres do Twojego pliku z obrazem tła"), this), 21, 117,
+             213, 38);
+    m_background = addressEdit(this, 1006);
+    du.place(m_background, 34, 133, 185, 14);
+
+    auto* ok = new QPushButton(QStringLiteral("Zapisz ustawienia"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    du.place(ok, 134, 166, 72, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    cancel->setAutoDefault(false);
+    du.place(cancel, 48, 166, 72, 14);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CAddressesDlg::edit(AuctionForm& form) {
+    m_objects->setText(QString::fromStdString(form.m_objectsUrl));
+    m_banner->setText(QString::fromStdString(form.m_bannerUrl));
+    m_background->setText(QString::fromStdString(form.m_backgroundUrl));
+    m_objects->setFocus();
+    if (exec() != QDialog::Accepted) {
+        return false;
+    }
+    form.m_objectsUrl = m_objects->text().toStdString();
+    form.m_bannerUrl = m_banner->text().toStdString();
+    form.m_backgroundUrl = m_background->text().toStdString();
+    return true;
+}
+
+} // namespace lotrix

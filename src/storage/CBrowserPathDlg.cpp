@@ -1,0 +1,93 @@
+#include "storage/CBrowserPathDlg.h"
+
+#include "app/DialogUnits.h"
+#include "app/Prompter.h"
+#include "form/MessageSink.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lotrix {
+
+namespace {
+
+const char* const kHelp =
+    "Jeżeli nie działa podglad należy wcisnąć przycisk \"Zmień\"\ni odnaleźć plik \"exe\" "
+    "przeglądarki internetowej, której używasz.\n\nUWAGA: W przypadku korzystania z przeglądarki "
+    "innej niż\n\"Inernet Explorer\" na podglądzie mogą nie wyświetlać się polskie litery.\n(Na "
+    "aukcji bedzie wszystko OK!)";
+
+FileDialogRequest browserRequest() {
+    FileDialogRequest request;
+#ifdef Q_OS_WIN
+    request.fileName = QStringLiteral("*.exe");
+    request.filters = {QStringLiteral("Aplikacja (*.exe)")};
+    request.defaultSuffix = QStringLiteral("exe");
+#else
+    // Programs here have no extension: any executable file will do.
+    request.filters = {QStringLiteral("Aplikacja (*)")};
+#endif
+    return request;
+}
+
+} // namespace
+
+CBrowserPathDlg::CBrowserPathDlg(QWidget* parent) : QDialog(parent), m_path(new QLineEdit(this)) {
+    setWindowTitle(QStringLiteral("Ścieżka adresowa do przeglądarki"));
+    const DialogUnits du(*this);
+    setFixedSize(du.size(316, 60));
+
+    m_path->setObjectName(QStringLiteral("1003"));
+    du.place(m_path, 7, 16, 262, 14);
+
+    auto* findButton = new QPushButton(QStringLiteral("Znajdź"), this);
+    findButton->setObjectName(QStringLiteral("1001"));
+    findButton->setAutoDefault(false);
+    du.place(findButton, 274, 16, 35, 14);
+    connect(findButton, &QPushButton::clicked, this, &CBrowserPathDlg::find);
+
+    auto* help = new QPushButton(QStringLiteral("?"), this);
+    help->setObjectName(QStringLiteral("1002"));
+    help->setAutoDefault(false);
+    du.place(help, 286, 41, 12, 12);
+    connect(help, &QPushButton::clicked, this, [this] {
+        Prompter::current().message(this, QString::fromUtf8(kProgramCaption),
+                                    QString::fromUtf8(kHelp));
+    });
+
+    auto* ok = new QPushButton(QStringLiteral("Zapisz"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    du.place(ok, 149, 39, 70, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    cancel->setAutoDefault(false);
+    du.place(cancel, 67, 39, 70, 14);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CBrowserPathDlg::edit(AuctionForm& form) {
+    m_form = &form;
+    m_path->setText(QString::fromStdString(form.m_browserPath));
+    m_path->setFocus();
+    const bool confirmed = exec() == QDialog::Accepted;
+    if (confirmed) {
+        form.m_browserPath = m_path->text().toStdString();
+    }
+    m_form = nullptr;
+    return confirmed;
+}
+
+void CBrowserPathDlg::find() {
+    m_form->m_browserPath = m_path->text().toStdString();
+    const QString chosen = Prompter::current().openFile(this, browserRequest());
+    if (!chosen.isEmpty() && QFileInfo(chosen).isExecutable()) {
+        m_form->m_browserPath = QFileInfo(chosen).absoluteFilePath().toStdString();
+    }
+    m_path->setText(QString::fromStdString(m_form->m_browserPath));
+}
+
+} // namespace lotrix

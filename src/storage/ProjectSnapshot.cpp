@@ -1,0 +1,218 @@
+#include "storage/ProjectSnapshot.h"
+
+#include "storage/DataFile.h"
+#include "storage/KeywordsFile.h"
+
+#include <optional>
+
+namespace lotrix {
+
+namespace {
+
+// Items of the drop-down lists, which bound the indices a file may select.
+constexpr int kTransitionItems = 26;
+constexpr int kBackgroundItems = 22;
+constexpr int kBannerItems = 18;
+constexpr int kSchemeItems = 16;
+
+constexpr std::size_t kPhotoFirstLine = 42;
+
+std::string doublePercents(const std::string& url) {
+    std::string out;
+    for (const char c : url) {
+        out.push_back(c);
+        if (c == '%') {
+            out.push_back('%');
+        }
+    }
+    return out;
+}
+
+std::string undoublePercents(const std::string& line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        out.push_back(line[i]);
+        if (line[i] == '%' && i + 1 < line.size() && line[i + 1] == '%') {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The number a line names when it is written exactly as a decimal in
+// 0 .. limit-1 ("07" or "+7" name nothing).
+std::optional<int> exactIndex(const std::string& line, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (line == std::to_string(i)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string indexText(int value, int limit, bool emptyWhenOutside) {
+    if (emptyWhenOutside && (value < 0 || value >= limit)) {
+        return {};
+    }
+    return std::to_string(value);
+}
+
+std::vector<std::string> descriptionLines(const std::string& description) {
+    std::vector<std::string> result(1);
+    for (const char c : datafile::oneLine(description)) {
+        if (c == '\n') {
+            result.emplace_back();
+        } else {
+            result.back().push_back(c);
+        }
+    }
+    return result;
+}
+
+struct Fields {
+    std::string AuctionForm::*text = nullptr;
+    int AuctionForm::*flag = nullptr;
+    int AuctionForm::*combo = nullptr;
+    int comboItems = 0;
+    // m_layout and m_panelPlace are stored only when they name a value the
+    // file can hold; a list's selection is stored as it is.
+    bool emptyWhenOutside = false;
+};
+
+// Fixed lines 1 to 41 (the photo lines follow); index = line number - 1.
+const std::vector<Fields>& fixedFields() {
+    using F = AuctionForm;
+    static const std::vector<Fields> fields = {
+        {&F::m_mainHeaderColor},
+        {&F::m_mainHeader},
+        {&F::m_descHeader},
+        {nullptr, &F::m_askSeller},
+        {&F::m_phone},
+        {&F::m_ggNumber},
+        {&F::m_bankAccount},
+        {&F::m_terms},
+        {&F::m_shipping1},
+        {&F::m_shipping2},
+        {&F::m_shipping3},
+        {&F::m_shipping4},
+        {&F::m_descColor},
+        {nullptr, &F::m_insertGallery},
+        {nullptr, &F::m_gradient},
+        {nullptr, &F::m_blockRightClick},
+        {nullptr, &F::m_keywordsOn},
+        {nullptr, nullptr, &F::m_layout, 5, true},
+        {nullptr, nullptr, &F::m_schemeCombo, kSchemeItems},
+        {nullptr, nullptr, &F::m_backgroundCombo, kBackgroundItems},
+        {&F::m_bgColor},
+        {&F::m_activeLinkColor},
+        {&F::m_visitedLinkColor},
+        {&F::m_mainHeaderBgColor},
+        {&F::m_tableTextColor},
+        {&F::m_headerTextColor},
+        {&F::m_tableBorderColor},
+        {&F::m_tableFillColor},
+        {nullptr, nullptr, &F::m_bannerCombo, kBannerItems},
+        {nullptr, nullptr, &F::m_pageEnterCombo, kTransitionItems},
+        {nullptr, nullptr, &F::m_pageExitCombo, kTransitionItems},
+        {nullptr, nullptr, &F::m_siteEnterCombo, kTransitionItems},
+        {nullptr, nullptr, &F::m_siteExitCombo, kTransitionItems},
+        {&F::m_pageEnterTime},
+        {&F::m_pageExitTime},
+        {&F::m_siteEnterTime},
+        {&F::m_siteExitTime},
+        {nullptr, &F::m_highlightLinks},
+        {nullptr, &F::m_panelOn},
+        {&F::m_panelCode},
+        {nullptr, nullptr, &F::m_panelPlace, 4, true},
+    };
+    return fields;
+}
+
+constexpr std::size_t kGalleryLine = 14;
+constexpr std::size_t kSchemeLine = 19;
+
+} // namespace
+
+std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
+    std::vector<std::string> result;
+    for (const Fields& field : fixedFields()) {
+        if (field.text != nullptr) {
+            result.push_back(form.*field.text);
+        } else if (field.flag != nullptr) {
+            result.emplace_back(datafile::flagText(form.*field.flag));
+        } else {
+            result.push_back(
+                indexText(form.*field.combo, field.comboItems, field.emptyWhenOutside));
+        }
+    }
+    const PhotoDialogState& photos = form.m_photoDlg;
+    for (int i = 0; i < kPhotoListSize; ++i) {
+        result.push_back(photos.m_photoNames[static_cast<std::size_t>(i)]);
+        result.push_back(doublePercents(photos.m_photoUrls[static_cast<std::size_t>(i)]));
+    }
+    for (std::string& line : descriptionLines(form.m_description)) {
+        result.push_back(std::move(line));
+    }
+    return result;
+}
+
+bool ProjectSnapshot::save(const AuctionForm& form, MessageSink& messages) {
+    return datafile::writeLines(form.m_appDir + kFileName, lines(form), messages);
+}
+
+ProjectSnapshot::LoadResult
+ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
+                       const std::function<std::string()>& readKeywords) {
+    LoadResult result;
+    form.m_description.clear();
+    const std::vector<std::string> fileLines = datafile::splitLines(text);
+    const std::vector<Fields>& fields = fixedFields();
+    for (std::size_t n = 1; n <= fileLines.size() && n <= kFixedLines; ++n) {
+        const std::string& line = fileLines[n - 1];
+        if (n <= fields.size()) {
+            const Fields& field = fields[n - 1];
+            if (field.text != nullptr) {
+                form.*field.text = line;
+            } else if (field.flag != nullptr) {
+                form.*field.flag = datafile::isTrue(line) ? 1 : 0;
+                if (n == kGalleryLine && form.*field.flag == 1) {
+                    result.galleryInserted = true;
+                }
+            } else if (const auto index = exactIndex(line, field.comboItems)) {
+                form.*field.combo = *index;
+            }
+            if (n == kSchemeLine) {
+                form.m_keywords = readKeywords();
+            }
+            continue;
+        }
+        const std::size_t entry = (n - kPhotoFirstLine) / 2;
+        const bool isName = (n - kPhotoFirstLine) % 2 == 0;
+        PhotoDialogState& photos = form.m_photoDlg;
+        if (isName) {
+            photos.m_photoNames[entry] = line;
+        } else {
+            photos.m_photoUrls[entry] = undoublePercents(line);
+        }
+        if (!line.empty()) {
+            photos.m_galleryPicturesUsed = "tak";
+        }
+    }
+    for (std::size_t n = kFixedLines + 1; n <= fileLines.size(); ++n) {
+        if (n > kFixedLines + 1) {
+            form.m_description += '\n';
+        }
+        form.m_description += fileLines[n - 1];
+    }
+    return result;
+}
+
+ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form) {
+    const std::string path = form.m_appDir + kFileName;
+    datafile::ensureExists(path);
+    const std::string appDir = form.m_appDir;
+    return parse(datafile::readText(path), form,
+                 [&appDir] { return KeywordsFile::keywordsText(KeywordsFile::load(appDir)); });
+}
+
+} // namespace lotrix

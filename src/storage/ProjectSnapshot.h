@@ -1,0 +1,42 @@
+#pragma once
+
+#include "form/AuctionForm.h"
+#include "form/MessageSink.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lotrix {
+
+// zapis.dk: the whole form in 57 fixed lines, then the description to the
+// end of the file.
+struct ProjectSnapshot {
+    static constexpr const char* kFileName = "zapis.dk";
+    static constexpr std::size_t kFixedLines = 57;
+
+    // What the window must apply after a load besides pushing the form and
+    // selecting the seven lists from the form's combo indices (without
+    // running the lists' handlers).
+    struct LoadResult {
+        // Line 14 was "TRUE": disable check box 1021 and set the text
+        // editor's m_galleryInserted to 1. Nothing is undone for "FALSE".
+        bool galleryInserted = false;
+    };
+
+    // The file's lines: the 57 fixed values, then one line for each line of
+    // the description.
+    static std::vector<std::string> lines(const AuctionForm& form);
+    static bool save(const AuctionForm& form, MessageSink& messages);
+
+    // Empties the description, then applies every line present. Line 19
+    // also sets m_keywords to what readKeywords gives.
+    static LoadResult parse(std::string_view text, AuctionForm& form,
+                            const std::function<std::string()>& readKeywords);
+    // Creates the file empty when missing, reads it into the form and the
+    // main photo dialog; the keywords come from slowa_kluczowe.txt.
+    static LoadResult load(AuctionForm& form);
+};
+
+} // namespace lotrix
