@@ -1,5 +1,8 @@
 #include "preview/BrowserCommand.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace lotrix {
 
 namespace {
@@ -69,6 +72,12 @@ std::optional<std::vector<std::string>> splitCommandLine(std::string_view line) 
 
 std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
                                                 const std::string& filePath) {
+    // The browser dialog's file chooser stores the program's path unquoted;
+    // when the whole setting names a file it is that program, blanks and all.
+    std::error_code error;
+    if (!setting.empty() && std::filesystem::is_regular_file(std::string(setting), error)) {
+        return BrowserCommand{std::string(setting), {filePath}};
+    }
     std::optional<std::vector<std::string>> words = splitCommandLine(setting);
     if (!words) {
         return std::nullopt;

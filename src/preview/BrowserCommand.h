@@ -20,9 +20,10 @@ struct BrowserCommand {
     std::vector<std::string> arguments;
 };
 
-// The browser setting split into program and arguments, with the preview
-// file added as one argument of its own so a path with blanks stays whole.
-// Nothing when the setting cannot be split.
+// The browser setting as program and arguments, with the preview file added
+// as one argument of its own so a path with blanks stays whole. A setting
+// that is the path of an existing file is the program alone; any other is
+// split as a command line. Nothing when the setting cannot be split.
 std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
                                                 const std::string& filePath);
 

@@ -1,5 +1,8 @@
 #include "preview/BrowserCommand.h"
 
+#include "support/TestDataDir.h"
+
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace lotrix {
@@ -50,6 +53,24 @@ TEST(BrowserCommandFor, AddsTheFileAsOneArgumentOfItsOwn) {
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(command->program, "/opt/My Browser/run");
     EXPECT_EQ(command->arguments, (Words{"--private", "a b", file}));
+}
+
+TEST(BrowserCommandFor, TakesThePathOfAnExistingProgramWhole) {
+    const std::filesystem::path dir = test::freshDataDir("browser path");
+    const std::filesystem::path program = dir / "My Browser" / "run it";
+    std::filesystem::create_directories(program.parent_path());
+    test::writeBytes(program, "#!/bin/sh\n");
+
+    const std::optional<BrowserCommand> command = browserCommandFor(program.string(), "/x/p.html");
+    ASSERT_TRUE(command.has_value());
+    EXPECT_EQ(command->program, program.string());
+    EXPECT_EQ(command->arguments, (Words{"/x/p.html"}));
+
+    // A folder is no program: the setting is split as usual.
+    const std::optional<BrowserCommand> folder =
+        browserCommandFor(program.parent_path().string(), "/x/p.html");
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_NE(folder->program, program.parent_path().string());
 }
 
 TEST(BrowserCommandFor, AnEmptySettingLeavesTheProgramToTheDesktop) {
