@@ -1,0 +1,126 @@
+#include "colour/CPaletteDlg.h"
+
+#include "app/DialogUnits.h"
+#include "app/Prompter.h"
+#include "colour/SwatchButton.h"
+#include "colour/WebSafePalette.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lotrix {
+
+namespace {
+
+constexpr int kOkId = 1;
+constexpr int kCancelId = 2;
+constexpr int kHelpId = 1017;
+constexpr int kOwnColorId = 1223;
+
+// Swatch cells in dialog units.
+constexpr int kGridLeft = 8;
+constexpr int kGridTop = 8;
+constexpr int kSwatchWidth = 18;
+constexpr int kSwatchHeight = 15;
+
+QString id(int number) {
+    return QString::number(number);
+}
+
+} // namespace
+
+CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Paleta kolorów"));
+    const DialogUnits units(*this);
+    setFixedSize(units.size(339, 236));
+
+    // Each cell runs from its own edge to the next cell's edge, so rounding
+    // dialog units to pixels leaves neither gaps nor overlaps.
+    m_swatches.reserve(WebSafePalette::kCount);
+    for (int row = 0; row < WebSafePalette::kRows; ++row) {
+        const int top = units.y(kGridTop + kSwatchHeight * row);
+        const int bottom = units.y(kGridTop + kSwatchHeight * (row + 1));
+        for (int column = 0; column < WebSafePalette::kColumns; ++column) {
+            const int left = units.x(kGridLeft + kSwatchWidth * column);
+            const int right = units.x(kGridLeft + kSwatchWidth * (column + 1));
+            auto* swatch = new SwatchButton(WebSafePalette::colour(row, column), this);
+            swatch->setObjectName(id(WebSafePalette::controlId(row, column)));
+            swatch->setGeometry(left, top, right - left, bottom - top);
+            connect(swatch, &SwatchButton::clicked, this,
+                    [this, swatch] { swatchClicked(swatch->colour()); });
+            m_swatches.push_back(swatch);
+        }
+    }
+
+    auto* group = new QGroupBox(QStringLiteral("Podaj własny kolor"), this);
+    units.place(group, 34, 195, 120, 30);
+
+    // The group's children sit at dialog coordinates less the group's origin.
+    auto* help = new QPushButton(QStringLiteral("?"), group);
+    help->setObjectName(id(kHelpId));
+    help->setGeometry(units.rect(41, 206, 16, 14).translated(-group->pos()));
+    connect(help, &QPushButton::clicked, this, &CPaletteDlg::showOwnColorHelp);
+
+    m_ownColorEdit = new QLineEdit(group);
+    m_ownColorEdit->setObjectName(id(kOwnColorId));
+    m_ownColorEdit->setGeometry(units.rect(67, 206, 78, 14).translated(-group->pos()));
+    connect(m_ownColorEdit, &QLineEdit::textEdited, this, &CPaletteDlg::ownColorEdited);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(id(kOkId));
+    ok->setDefault(true);
+    units.place(ok, 174, 206, 60, 14);
+    connect(ok, &QPushButton::clicked, this, &CPaletteDlg::acceptOk);
+
+    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel->setObjectName(id(kCancelId));
+    units.place(cancel, 243, 206, 60, 14);
+    connect(cancel, &QPushButton::clicked, this, &CPaletteDlg::reject);
+}
+
+CPaletteDlg::~CPaletteDlg() = default;
+
+bool CPaletteDlg::PickColor(WebColor& colour) {
+    m_color = colour;
+    prepareOpening();
+    if (exec() != QDialog::Accepted) {
+        return false;
+    }
+    colour = m_color;
+    return true;
+}
+
+void CPaletteDlg::prepareOpening() {
+    m_ownColorEdit->setText(QString::fromStdString(m_ownColorText));
+    if (!m_swatchImagesLoaded) {
+        for (SwatchButton* swatch : m_swatches) {
+            swatch->setImage(swatch->createImage());
+        }
+        m_swatchImagesLoaded = true;
+    }
+}
+
+void CPaletteDlg::ownColorEdited(const QString& text) {
+    m_ownColorText = text.toStdString();
+    m_color = m_ownColorText;
+}
+
+void CPaletteDlg::showOwnColorHelp() {
+    Prompter::current().message(
+        this, QStringLiteral("Informacja"),
+        QStringLiteral("Własny kolor należy podać w formacie \"#??????\"\npomijając cudzysłów i "
+                       "wstawiając\n za pytajniki odpowiednie znaki"));
+}
+
+void CPaletteDlg::acceptOk() {
+    m_ownColorText = m_ownColorEdit->text().toStdString();
+    accept();
+}
+
+void CPaletteDlg::swatchClicked(const WebColor& colour) {
+    m_color = colour;
+    acceptOk();
+}
+
+} // namespace lotrix

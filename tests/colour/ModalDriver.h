@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+namespace lotrix::test {
+
+// Runs `step` on the next modal dialog of type Dialog once it is shown.
+// A step that leaves the dialog open gets it cancelled, and a dialog that
+// never opens is given up after a few seconds, so no test can hang.
+template <class Dialog, class Step> void whenModal(Step step) {
+    auto* timer = new QTimer(qApp);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step, deadline] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr && !deadline.hasExpired()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (dialog != nullptr) {
+            step(*dialog);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        }
+    });
+    timer->start(0);
+}
+
+} // namespace lotrix::test

@@ -1,0 +1,218 @@
+#include "ModalDriver.h"
+#include "app/Prompter.h"
+#include "colour/CPaletteDlg.h"
+#include "colour/SwatchButton.h"
+#include "colour/WebSafePalette.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace lotrix {
+
+namespace {
+
+QString number(int id) {
+    return QString::number(id);
+}
+
+SwatchButton* swatch(CPaletteDlg& dialog, int id) {
+    return dialog.findChild<SwatchButton*>(number(id));
+}
+
+QLineEdit* ownColorEdit(CPaletteDlg& dialog) {
+    return dialog.findChild<QLineEdit*>("1223");
+}
+
+void clickButton(CPaletteDlg& dialog, int id) {
+    auto* button = dialog.findChild<QAbstractButton*>(number(id));
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Opens the palette on `colour`, types `typed` into field 1223 when given
+// (an empty text: types and then deletes everything), and finishes the opening with `finish`: a
+// control number to click or a key.
+bool pick(CPaletteDlg& dialog, WebColor& colour, const QString& typed, const QVariant& finish) {
+    test::whenModal<CPaletteDlg>([typed, finish](CPaletteDlg& open) {
+        QLineEdit* edit = ownColorEdit(open);
+        if (!typed.isNull()) {
+            edit->selectAll();
+            if (typed.isEmpty()) {
+                QTest::keyClicks(edit, "#1");
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(edit, typed);
+            }
+        }
+        if (finish.typeId() == QMetaType::Int) {
+            clickButton(open, finish.toInt());
+        } else {
+            QTest::keyClick(edit, finish.value<Qt::Key>());
+        }
+    });
+    return dialog.PickColor(colour);
+}
+
+} // namespace
+
+class PaletteDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void swatchClickReturnsItsColourAndCloses_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("row 0, column 1") << 1002 << "#FF99FF";
+        QTest::newRow("row 1, column 0") << 1219 << "#FFFFCC";
+        QTest::newRow("row 2, column 17") << 1200 << "#003399";
+        QTest::newRow("row 3, column 0") << 1065 << "#FFFF66";
+        QTest::newRow("row 11, column 17") << 1218 << "#000000";
+    }
+    void swatchClickReturnsItsColourAndCloses() {
+        QFETCH(int, id);
+        QFETCH(QString, colour);
+        CPaletteDlg dialog;
+        WebColor picked = "#E6E9EF";
+        QVERIFY(pick(dialog, picked, "#123456", id));
+        QCOMPARE(QString::fromStdString(picked), colour);
+        QVERIFY(!dialog.isVisible());
+
+        // Its image: black frame, its own colour inside.
+        const QImage image = swatch(dialog, id)->image().toImage();
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() / 2), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(colour));
+        QCOMPARE(image.pixelColor(1, 1), QColor(colour));
+    }
+
+    void ownColourAndClosing_data() {
+        QTest::addColumn<QString>("typed"); // null: field left alone, empty: field cleared
+        QTest::addColumn<QVariant>("finish");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("result");
+        const QVariant ok = 1;
+        const QVariant cancel = 2;
+        QTest::newRow("OK untouched") << QString() << ok << true << "#E6E9EF";
+        QTest::newRow("typed, OK") << "#123456" << ok << true << "#123456";
+        QTest::newRow("typed, Enter")
+            << "red" << QVariant::fromValue(Qt::Key_Return) << true << "red";
+        QTest::newRow("typed, swatch") << "#123456" << QVariant(1002) << true << "#FF99FF";
+        QTest::newRow("emptied, OK") << "" << ok << true << "";
+        QTest::newRow("typed, Anuluj") << "#123456" << cancel << false << "#E6E9EF";
+        QTest::newRow("typed, Escape")
+            << "#123456" << QVariant::fromValue(Qt::Key_Escape) << false << "#E6E9EF";
+    }
+    void ownColourAndClosing() {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, finish);
+        QFETCH(bool, accepted);
+        QFETCH(QString, result);
+        CPaletteDlg dialog;
+        WebColor picked = "#E6E9EF";
+        QCOMPARE(pick(dialog, picked, typed, finish), accepted);
+        QCOMPARE(QString::fromStdString(picked), result);
+    }
+
+    void ownColourSurvivesReopeningButCountsOnlyWhenEdited() {
+        CPaletteDlg dialog;
+        WebColor first = "#E6E9EF";
+        QVERIFY(pick(dialog, first, "#123456", 1));
+        QCOMPARE(first, "#123456");
+
+        QString shown;
+        WebColor second = "#697384";
+        test::whenModal<CPaletteDlg>([&shown](CPaletteDlg& open) {
+            shown = ownColorEdit(open)->text();
+            clickButton(open, 1);
+        });
+        QVERIFY(dialog.PickColor(second));
+        QCOMPARE(shown, "#123456");
+        QCOMPARE(second, "#697384");
+
+        // An edit the user then cancels still stays in the field.
+        WebColor third = "#697384";
+        QVERIFY(!pick(dialog, third, "#654321", 2));
+        QCOMPARE(dialog.ownColorText(), "#654321");
+    }
+
+    void eachInstanceKeepsItsOwnColourText() {
+        CPaletteDlg mainPalette;
+        CPaletteDlg editorPalette;
+        WebColor colour = "#000000";
+        QVERIFY(pick(mainPalette, colour, "#ABCDEF", 1));
+        QVERIFY(pick(editorPalette, colour, QString(), 1));
+        QCOMPARE(mainPalette.ownColorText(), "#ABCDEF");
+        QCOMPARE(editorPalette.ownColorText(), "");
+    }
+
+    void helpShowsTheFormatAndKeepsThePaletteOpen() {
+        ScriptedPrompter prompter;
+        CPaletteDlg dialog;
+        bool openAfterHelp = false;
+        test::whenModal<CPaletteDlg>([&openAfterHelp](CPaletteDlg& open) {
+            clickButton(open, 1017);
+            openAfterHelp = open.isVisible();
+            clickButton(open, 1);
+        });
+        WebColor colour = "#FFFFFF";
+        QVERIFY(dialog.PickColor(colour));
+        QVERIFY(openAfterHelp);
+        QCOMPARE(colour, "#FFFFFF");
+        QCOMPARE(prompter.messages.size(), 1U);
+        QCOMPARE(prompter.messages[0].caption, "Informacja");
+        QCOMPARE(prompter.messages[0].text,
+                 "Własny kolor należy podać w formacie \"#??????\"\npomijając cudzysłów i "
+                 "wstawiając\n za pytajniki odpowiednie znaki");
+    }
+
+    void swatchesTileTheGridAboveTheOwnColourGroup() {
+        CPaletteDlg dialog;
+        QCOMPARE(dialog.findChildren<SwatchButton*>().size(), WebSafePalette::kCount);
+        for (int row = 0; row < WebSafePalette::kRows; ++row) {
+            for (int column = 0; column < WebSafePalette::kColumns; ++column) {
+                const SwatchButton* cell = swatch(dialog, WebSafePalette::controlId(row, column));
+                QVERIFY(cell != nullptr);
+                QCOMPARE(cell->colour(), WebSafePalette::colour(row, column));
+                const QRect box = cell->geometry();
+                QVERIFY(!box.isEmpty());
+                if (column + 1 < WebSafePalette::kColumns) {
+                    const QRect right =
+                        swatch(dialog, WebSafePalette::controlId(row, column + 1))->geometry();
+                    QCOMPARE(right.left(), box.right() + 1);
+                    QCOMPARE(right.top(), box.top());
+                }
+                if (row + 1 < WebSafePalette::kRows) {
+                    const QRect below =
+                        swatch(dialog, WebSafePalette::controlId(row + 1, column))->geometry();
+                    QCOMPARE(below.top(), box.bottom() + 1);
+                    QCOMPARE(below.left(), box.left());
+                }
+            }
+        }
+        const QRect last = swatch(dialog, 1218)->geometry();
+        QVERIFY(dialog.rect().contains(last));
+        QVERIFY(dialog.findChild<QGroupBox*>()->geometry().top() > last.bottom());
+    }
+
+    void swatchImagesAreMadeOnFirstOpeningAndKept() {
+        CPaletteDlg dialog;
+        QVERIFY(!dialog.swatchImagesLoaded());
+        QVERIFY(swatch(dialog, 1001)->image().isNull());
+        WebColor colour;
+        QVERIFY(!pick(dialog, colour, QString(), 2));
+        QVERIFY(dialog.swatchImagesLoaded());
+        const qint64 key = swatch(dialog, 1001)->image().cacheKey();
+        QVERIFY(!pick(dialog, colour, QString(), 2));
+        QCOMPARE(swatch(dialog, 1001)->image().cacheKey(), key);
+        QCOMPARE(swatch(dialog, 1001)->image().size(), swatch(dialog, 1001)->size());
+    }
+};
+
+} // namespace lotrix
+
+QTEST_MAIN(lotrix::PaletteDialogTest)
+#include "PaletteDialogTest.moc"
