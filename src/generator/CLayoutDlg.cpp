@@ -1,0 +1,82 @@
+#include "generator/CLayoutDlg.h"
+
+#include "app/DialogUnits.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace lotrix {
+
+namespace {
+
+struct Column {
+    const char* title;
+    // Screen order, which is also the order of the blocks on the page.
+    struct Item {
+        int control;
+        const char* caption;
+        int AuctionForm::*flag;
+    } items[5];
+};
+
+using F = AuctionForm;
+
+const Column kColumns[] = {
+    {"Lewa strona",
+     {{1021, "Dane sprzedającego", &F::m_leftSeller},
+      {1022, "Kontakt", &F::m_leftContact},
+      {1023, "Numer konta", &F::m_leftAccount},
+      {1025, "Koszty wysyłki", &F::m_leftShipping},
+      {1024, "Regulamin", &F::m_leftTerms}}},
+    {"Prawa strona",
+     {{1031, "Dane sprzedającego", &F::m_rightSeller},
+      {1032, "Kontakt", &F::m_rightContact},
+      {1033, "Numer konta", &F::m_rightAccount},
+      {1035, "Koszty wysyłki", &F::m_rightShipping},
+      {1034, "Regulamin", &F::m_rightTerms}}},
+};
+
+} // namespace
+
+CLayoutDlg::CLayoutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Konfiguracja układu strony"));
+    const DialogUnits du(*this);
+    setFixedSize(du.size(206, 124));
+
+    int left = 7;
+    for (const Column& column : kColumns) {
+        auto* group = new QGroupBox(QString::fromUtf8(column.title), this);
+        du.place(group, left, 7, 93, 90);
+        int top = 22;
+        for (const Column::Item& item : column.items) {
+            auto* check = new QCheckBox(QString::fromUtf8(item.caption), this);
+            check->setObjectName(QString::number(item.control));
+            du.place(check, left + 7, top, 80, 10);
+            m_boxes.push_back({check, item.flag});
+            top += 14;
+        }
+        left += 99;
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("Zapisz ustawienia"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    du.place(ok, 63, 104, 80, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool CLayoutDlg::edit(AuctionForm& form) {
+    for (const Box& box : m_boxes) {
+        box.check->setChecked(form.*box.flag != 0);
+    }
+    if (exec() != QDialog::Accepted) {
+        return false;
+    }
+    for (const Box& box : m_boxes) {
+        form.*box.flag = box.check->isChecked() ? 1 : 0;
+    }
+    return true;
+}
+
+} // namespace lotrix

@@ -1,0 +1,87 @@
+#include "generator/BlockTemplates.h"
+#include "generator/Format.h"
+#include "generator/PageGenerator.h"
+
+namespace lotrix {
+
+namespace {
+
+// The custom layout's choice of sections for one column.
+struct ColumnFlags {
+    int seller;
+    int contact;
+    int account;
+    int shipping;
+    int terms;
+
+    bool any() const { return seller || contact || account || shipping || terms; }
+};
+
+} // namespace
+
+void PageGenerator::appendCustomLayout(AuctionForm& form, std::string& page) const {
+    const ColumnFlags left{form.m_leftSeller, form.m_leftContact, form.m_leftAccount,
+                           form.m_leftShipping, form.m_leftTerms};
+    const ColumnFlags right{form.m_rightSeller, form.m_rightContact, form.m_rightAccount,
+                            form.m_rightShipping, form.m_rightTerms};
+    const std::string spacer = formatted(templates::kCustomSpacer);
+
+    // Every chosen section is built anew for its column, so a wrong account
+    // number is reported once per column that shows it.
+    const auto buildColumn = [&](const ColumnFlags& flags) {
+        std::string column;
+        if (flags.seller) {
+            const int seller = form.m_sellerId;
+            appendFormatted(column, templates::kCustomSellerSection,
+                            {form.m_tableBorderColor, form.m_tableFillColor,
+                             form.m_tableBorderColor, form.m_headerTextColor, seller, seller,
+                             seller, seller});
+            column += spacer;
+        }
+        if (flags.contact) {
+            BuildContactBlock(form);
+            column += form.m_contactBlock;
+            column += spacer;
+        }
+        if (flags.account) {
+            BuildAccountBlock(form);
+            column += form.m_accountBlock;
+            column += spacer;
+        }
+        if (flags.shipping) {
+            BuildShippingBlock(form);
+            column += form.m_shippingBlock;
+            column += spacer;
+        }
+        if (flags.terms) {
+            BuildTermsBlock(form);
+            column += form.m_termsBlock;
+            column += spacer;
+        }
+        return column;
+    };
+    const std::string leftColumn = buildColumn(left);
+    const std::string rightColumn = buildColumn(right);
+
+    BuildDescriptionBlock(form);
+    appendFormatted(page, templates::kCustomTop);
+    const std::string& description = form.m_descriptionBlock;
+    if (left.any() && right.any()) {
+        appendFormatted(page, templates::kCustomBothColumns,
+                        {leftColumn, description, rightColumn});
+    } else if (left.any()) {
+        appendFormatted(page, templates::kCustomLeftOnly, {leftColumn, description});
+    } else if (right.any()) {
+        appendFormatted(page, templates::kCustomRightOnly, {description, rightColumn});
+    } else {
+        appendFormatted(page, templates::kCustomNoColumns, {description});
+    }
+}
+
+std::string PageGenerator::BuildCustomLayout(AuctionForm& form) const {
+    std::string section;
+    appendCustomLayout(form, section);
+    return section;
+}
+
+} // namespace lotrix

@@ -1,0 +1,162 @@
+#include "generator/Format.h"
+#include "generator/HeadTemplates.h"
+#include "generator/PageGenerator.h"
+
+#include <array>
+
+namespace lotrix {
+
+namespace {
+
+constexpr int kBlendEffect = 1;
+constexpr int kLastRevealEffect = 25;
+constexpr int kRevealOffset = 2;
+constexpr int kOwnBackground = 21;
+constexpr int kOwnBanner = 17;
+
+} // namespace
+
+void PageGenerator::BuildStyleSheet(AuctionForm& form) const {
+    std::string gradientFilter;
+    std::string footerGradient;
+    if (form.m_gradient == 1) {
+        gradientFilter =
+            formatted(templates::kGradientFilter, {form.m_tableFillColor, form.m_tableBorderColor});
+        footerGradient = formatted(templates::kFooterGradient, {form.m_tableBorderColor});
+    }
+    const std::string scrollbars =
+        formatted(templates::kScrollbarColours,
+                  {form.m_tableBorderColor, form.m_tableBorderColor, form.m_tableBorderColor,
+                   form.m_headerTextColor, form.m_headerTextColor, form.m_headerTextColor,
+                   form.m_headerTextColor});
+
+    const std::string& text = form.m_tableTextColor;
+    const std::string& fill = form.m_tableFillColor;
+    const std::string& border = form.m_tableBorderColor;
+    const std::string& header = form.m_headerTextColor;
+    const std::string& background = form.m_bgColor;
+    assignFormatted(form.m_styleHtml, templates::kClassSheet,
+                    {
+                        text,
+                        fill,
+                        border,
+                        gradientFilter, // .table_info
+                        text,           // .li_mini
+                        text,
+                        fill,
+                        gradientFilter, // .white
+                        header,
+                        border, // .headcolor-f
+                        text,   // .small
+                        border,
+                        border,
+                        gradientFilter, // .navbar-background
+                        border,         // .small-bold
+                        text,           // .bold10
+                        border,         // .normal10
+                        header,
+                        border,
+                        border, // .it-main
+                        text,
+                        fill,
+                        gradientFilter, // .it-td
+                        text,
+                        fill, // .it-td-r
+                        header,
+                        border, // .item-page
+                        border, // .bid-info-vdot
+                        text,
+                        fill,
+                        border,     // .form-submit
+                        background, // .nocolor-ltb-f
+                        background,
+                        scrollbars,              // BODY
+                        form.m_visitedLinkColor, // A:VISITED
+                        background,              // .header-td-img
+                        form.m_activeLinkColor,  // A:LINK
+                        header,
+                        border, // .bid-win
+                        border, // .bid-info-hdot
+                        border,
+                        footerGradient, // .footer-background
+                        text,
+                        border,
+                        fill, // bid-hist
+                    });
+}
+
+std::string PageGenerator::BuildLinkStyleSheet(const AuctionForm& form) const {
+    if (form.m_highlightLinks != 1) {
+        return {};
+    }
+    return formatted(templates::kLinkSheet,
+                     {form.m_activeLinkColor, form.m_visitedLinkColor, form.m_activeLinkColor,
+                      form.m_headerTextColor, form.m_tableBorderColor});
+}
+
+std::string PageGenerator::TransitionTag(std::string_view eventName, int effectIndex,
+                                         std::string_view duration) {
+    if (effectIndex == kBlendEffect) {
+        return formatted(templates::kBlendTransTag, {eventName, duration});
+    }
+    if (effectIndex > kBlendEffect && effectIndex <= kLastRevealEffect) {
+        return formatted(templates::kRevealTransTag,
+                         {eventName, duration, effectIndex - kRevealOffset});
+    }
+    return {};
+}
+
+void PageGenerator::BuildTransitions(AuctionForm& form) const {
+    struct Slot {
+        std::string_view eventName;
+        int effect;
+        const std::string& duration;
+    };
+    const std::array<Slot, 4> slots{{
+        {"Page-Enter", form.m_pageEnterCombo, form.m_pageEnterTime},
+        {"Page-Exit", form.m_pageExitCombo, form.m_pageExitTime},
+        {"Site-Enter", form.m_siteEnterCombo, form.m_siteEnterTime},
+        {"Site-Exit", form.m_siteExitCombo, form.m_siteExitTime},
+    }};
+    std::string tags;
+    for (const Slot& slot : slots) {
+        tags.push_back(' ');
+        tags += TransitionTag(slot.eventName, slot.effect, slot.duration);
+    }
+    form.m_transitionsHtml = std::move(tags);
+}
+
+void PageGenerator::BuildBackground(AuctionForm& form) const {
+    const int picture = form.m_backgroundCombo;
+    if (picture == 0) {
+        form.m_backgroundHtml.clear();
+    } else if (picture == kOwnBackground) {
+        assignFormatted(form.m_backgroundHtml, templates::kOwnBackground, {form.m_backgroundUrl});
+    } else {
+        assignFormatted(form.m_backgroundHtml, templates::kObjectsBackground,
+                        {form.m_objectsUrl, picture});
+    }
+}
+
+void PageGenerator::BuildBanner(AuctionForm& form) const {
+    const int banner = form.m_bannerCombo;
+    if (banner == 0) {
+        form.m_bannerHtml.clear();
+        return;
+    }
+    std::string code = formatted(templates::kObjectsBanner, {form.m_objectsUrl, banner});
+    if (banner == kOwnBanner) {
+        // Compared case-sensitively: "SWF" or "jpeg" are refused.
+        const std::string_view url = form.m_bannerUrl;
+        if (url.ends_with("gif") || url.ends_with("bmp") || url.ends_with("jpg")) {
+            code = formatted(templates::kImageBanner, {form.m_bannerUrl});
+        } else if (url.ends_with("swf")) {
+            code = formatted(templates::kFlashBanner, {form.m_bannerUrl});
+        } else {
+            m_messages.show(kProgramCaption, std::string(templates::kBannerFormatMessage));
+        }
+    }
+    assignFormatted(form.m_bannerHtml, templates::kBannerRow, {code});
+}
+
+} // namespace lotrix

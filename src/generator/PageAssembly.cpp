@@ -1,0 +1,102 @@
+#include "form/PageLayout.h"
+#include "generator/EscapeQuotes.h"
+#include "generator/FormRules.h"
+#include "generator/Format.h"
+#include "generator/PageGenerator.h"
+#include "generator/PageTemplates.h"
+#include "generator/ScriptString.h"
+
+namespace lotrix {
+
+namespace {
+
+// Room for the fixed text of the largest layout.
+constexpr std::size_t kTemplateRoom = 64 * 1024;
+
+// A first guess of the page's size, so that a long description is not
+// copied again and again while the page grows.
+std::size_t expectedPageSize(const AuctionForm& form) {
+    return kTemplateRoom + form.m_description.size() + 2 * form.m_keywords.size() +
+           form.m_panelCode.size() + form.m_mainHeader.size() + form.m_descHeader.size() +
+           2 * (form.m_terms.size() + form.m_bankAccount.size() + form.m_phone.size() +
+                2 * form.m_ggNumber.size() + form.m_shipping1.size() + form.m_shipping2.size() +
+                form.m_shipping3.size() + form.m_shipping4.size());
+}
+
+} // namespace
+
+PageGenerator::PageGenerator(MessageSink& messages) : m_messages(messages) {}
+
+bool PageGenerator::BuildPage(AuctionForm& form) {
+    if (form.m_mainHeader.empty()) {
+        m_messages.show(std::string(templates::kEmptyHeaderCaption),
+                        std::string(templates::kEmptyHeaderText));
+        return false;
+    }
+
+    std::string& page = m_page;
+    page.clear();
+    page.reserve(expectedPageSize(form));
+
+    BuildStyleSheet(form);
+    page += form.m_styleHtml;
+    BuildBackground(form);
+    page += form.m_backgroundHtml;
+    BuildTransitions(form);
+    page += form.m_transitionsHtml;
+    if (form.m_blockRightClick == 1) {
+        appendFormatted(page, templates::kRightClickScript,
+                        {EscapeScriptString(form.m_rightClickText)});
+    }
+    if (form.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
+        page += templates::kMenuDisplayScript;
+    }
+    if (form.m_photoDlg.m_galleryPicturesUsed == templates::kGalleryUsed) {
+        page += templates::kHiddenGallery;
+    }
+    page += BuildLinkStyleSheet(form);
+    appendFormatted(page, templates::kKeywordsMeta, {EscapeQuotes(activeKeywords(form))});
+    if (form.m_panelOn == 1 && form.m_panelPlace == 0) {
+        page += form.m_panelCode;
+    }
+    page += templates::kBannerTableOpen;
+    BuildBanner(form);
+    page += form.m_bannerHtml;
+    BuildHeaderBlock(form);
+    page += form.m_headerBlock;
+    appendLayoutSection(form, page);
+    if (form.m_panelOn == 1 && form.m_panelPlace == 3) {
+        page += templates::kPanelSpacer;
+        page += form.m_panelCode;
+    }
+
+    form.m_pageCode.swap(page);
+    return true;
+}
+
+void PageGenerator::appendLayoutSection(AuctionForm& form, std::string& page) const {
+    switch (form.m_layout) {
+    case static_cast<int>(PageLayout::LeftColumn):
+        BuildLeftColumnLayout(form, page);
+        break;
+    case static_cast<int>(PageLayout::Rows):
+        BuildRowsLayout(form, page);
+        break;
+    case static_cast<int>(PageLayout::RightColumn):
+        BuildRightColumnLayout(form, page);
+        break;
+    case static_cast<int>(PageLayout::Centred):
+        BuildCentredLayout(form, page);
+        break;
+    case static_cast<int>(PageLayout::PopOutMenus):
+        BuildPopOutMenuLayout(form, page);
+        break;
+    case static_cast<int>(PageLayout::Custom):
+        appendCustomLayout(form, page);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace lotrix

@@ -1,0 +1,37 @@
+#include "generator/ScriptString.h"
+
+namespace lotrix {
+
+std::string EscapeScriptString(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\'':
+            out += "\\'";
+            break;
+        case '\r':
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            out += "\\n";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '<':
+            out += (i + 1 < text.size() && text[i + 1] == '/') ? "<\\" : "<";
+            break;
+        default:
+            out.push_back(c);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace lotrix

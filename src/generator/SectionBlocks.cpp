@@ -1,0 +1,181 @@
+#include "form/PageLayout.h"
+#include "form/Utf8.h"
+#include "generator/BlockTemplates.h"
+#include "generator/FormRules.h"
+#include "generator/Format.h"
+#include "generator/PageGenerator.h"
+#include "generator/PageTemplates.h"
+
+namespace lotrix {
+
+namespace {
+
+constexpr std::size_t kShortestAccount = 20;
+constexpr std::size_t kLongestAccount = 35;
+
+bool isLayout(const AuctionForm& form, PageLayout layout) {
+    return form.m_layout == static_cast<int>(layout);
+}
+
+// The bar above a side-column section; empty outside the column layouts.
+std::string columnOrnament(const AuctionForm& form, std::string_view leftForm,
+                           std::string_view rightForm) {
+    if (isLayout(form, PageLayout::LeftColumn)) {
+        return formatted(leftForm, {form.m_tableBorderColor});
+    }
+    if (isLayout(form, PageLayout::RightColumn)) {
+        return formatted(rightForm, {form.m_tableBorderColor});
+    }
+    return {};
+}
+
+std::string columnOrnament(const AuctionForm& form) {
+    return columnOrnament(form, templates::kLeftOrnament, templates::kRightOrnament);
+}
+
+} // namespace
+
+void PageGenerator::BuildHeaderBlock(AuctionForm& form) const {
+    std::string& block = form.m_headerBlock;
+    block.clear();
+    if (form.m_panelOn == 1 && form.m_panelPlace == 1) {
+        block += form.m_panelCode;
+        block += templates::kPanelSpacer;
+    }
+    appendFormatted(block, templates::kHeaderBlock,
+                    {form.m_mainHeaderBgColor, form.m_mainHeaderColor, form.m_mainHeader,
+                     form.m_mainHeaderBgColor});
+}
+
+void PageGenerator::BuildSellerBlock(AuctionForm& form) const {
+    std::string prefix;
+    if (isLayout(form, PageLayout::LeftColumn)) {
+        prefix = formatted(templates::kLeftSellerPrefix);
+    } else if (isLayout(form, PageLayout::RightColumn)) {
+        prefix = formatted(templates::kRightSellerPrefix);
+    }
+    const int seller = form.m_sellerId;
+    assignFormatted(form.m_sellerBlock, templates::kSellerBlock,
+                    {prefix, form.m_tableBorderColor, form.m_tableFillColor,
+                     form.m_tableBorderColor, form.m_headerTextColor, seller, seller, seller,
+                     seller});
+}
+
+void PageGenerator::BuildContactBlock(AuctionForm& form) const {
+    std::string& block = form.m_contactBlock;
+    if (!hasContact(form)) {
+        block = templates::kNoContact;
+        return;
+    }
+    block = columnOrnament(form, templates::kLeftContactOrnament, templates::kRightContactOrnament);
+    appendFormatted(block, templates::kContactBoxTop,
+                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
+                     form.m_headerTextColor});
+    if (form.m_askSeller == 1) {
+        appendFormatted(block, templates::kContactAskRow, {form.m_sellerId});
+    }
+    if (!form.m_ggNumber.empty()) {
+        appendFormatted(block, templates::kContactGgRow, {form.m_ggNumber, form.m_ggNumber});
+    }
+    if (!form.m_phone.empty()) {
+        appendFormatted(block, templates::kContactPhoneRow, {form.m_tableTextColor, form.m_phone});
+    }
+    block += templates::kContactBoxEnd;
+}
+
+std::string PageGenerator::FormatAccountNumber(std::string_view account) {
+    std::vector<char32_t> digits;
+    for (const char32_t c : utf8::decode(account)) {
+        if (c != U' ') {
+            digits.push_back(c);
+        }
+    }
+    // Groups of 2, 8 and 4 characters, then the rest; a group past the end
+    // is empty but keeps its separating blank.
+    const auto group = [&digits](std::size_t first, std::size_t count) {
+        const std::size_t begin = std::min(first, digits.size());
+        const std::size_t end = std::min(first + count, digits.size());
+        return utf8::encode({digits.begin() + static_cast<std::ptrdiff_t>(begin),
+                             digits.begin() + static_cast<std::ptrdiff_t>(end)});
+    };
+    return group(0, 2) + ' ' + group(2, 8) + ' ' + group(10, 4) + ' ' + group(14, digits.size());
+}
+
+void PageGenerator::BuildAccountBlock(AuctionForm& form) const {
+    form.m_accountBlock.clear();
+    if (form.m_bankAccount.empty()) {
+        return;
+    }
+    const std::size_t length = utf8::length(form.m_bankAccount);
+    if (length < kShortestAccount || length > kLongestAccount) {
+        m_messages.show(std::string(templates::kAccountFormatCaption),
+                        std::string(templates::kAccountFormatMessage));
+        return;
+    }
+    const std::string grouped = FormatAccountNumber(form.m_bankAccount);
+    if (isLayout(form, PageLayout::Rows) || isLayout(form, PageLayout::Centred) ||
+        isLayout(form, PageLayout::PopOutMenus)) {
+        form.m_accountBlock = grouped;
+        return;
+    }
+    appendFormatted(form.m_accountBlock, templates::kAccountBox,
+                    {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
+                     form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
+                     grouped});
+}
+
+void PageGenerator::BuildTermsBlock(AuctionForm& form) const {
+    form.m_termsBlock.clear();
+    if (form.m_terms.empty()) {
+        return;
+    }
+    appendFormatted(form.m_termsBlock, templates::kTermsBox,
+                    {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
+                     form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
+                     form.m_terms});
+}
+
+void PageGenerator::BuildShippingBlock(AuctionForm& form) const {
+    std::string& block = form.m_shippingBlock;
+    block.clear();
+    if (!hasShipping(form)) {
+        return;
+    }
+    block = columnOrnament(form);
+    appendFormatted(block, templates::kShippingBoxTop,
+                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
+                     form.m_headerTextColor});
+    for (const std::string* line :
+         {&form.m_shipping1, &form.m_shipping2, &form.m_shipping3, &form.m_shipping4}) {
+        if (!line->empty()) {
+            appendFormatted(block, templates::kShippingRow, {form.m_tableTextColor, *line});
+        }
+    }
+    block += templates::kShippingBoxEnd;
+}
+
+void PageGenerator::BuildDescriptionBlock(AuctionForm& form) const {
+    const std::string_view gallery =
+        form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
+    const std::string_view keywords = activeKeywords(form);
+    if (isLayout(form, PageLayout::LeftColumn)) {
+        assignFormatted(
+            form.m_descriptionBlock, templates::kDescriptionLeftColumn,
+            {form.m_descColor, form.m_description, gallery, form.m_tableFillColor, keywords});
+        return;
+    }
+    std::string_view box = templates::kDescriptionRows;
+    if (isLayout(form, PageLayout::RightColumn)) {
+        box = templates::kDescriptionRightColumn;
+    } else if (isLayout(form, PageLayout::Centred) || isLayout(form, PageLayout::PopOutMenus)) {
+        box = templates::kDescriptionCentred;
+    } else if (isLayout(form, PageLayout::Custom)) {
+        box = templates::kDescriptionCustom;
+    }
+    assignFormatted(form.m_descriptionBlock, box,
+                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
+                     form.m_headerTextColor, form.m_descHeader, form.m_descColor,
+                     form.m_description, gallery, form.m_tableFillColor, keywords});
+}
+
+} // namespace lotrix
