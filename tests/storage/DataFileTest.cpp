@@ -1,0 +1,165 @@
+#include "storage/DataFile.h"
+
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lotrix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
+
+TEST(DataFile, SplitLines) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::string text;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"\r\n", {""}},
+        {"\n\n", {"", ""}},
+        {"a\r", {"a\r"}},
+        {"a\r\r\n", {"a\r"}},
+        // A file with CR LF keeps its lone LF inside the value.
+        {"a\nb\r\nc", {"a\nb", "c"}},
+        {"x\r\n\r\ny\n", {"x", "", "y\n"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(datafile::splitLines(c.text), c.lines) << testing::PrintToString(c.text);
+    }
+}
+
+TEST(DataFile, Flags) {
+    EXPECT_STREQ(datafile::flagText(1), "TRUE");
+    EXPECT_STREQ(datafile::flagText(0), "FALSE");
+    EXPECT_STREQ(datafile::flagText(2), "FALSE");
+    EXPECT_TRUE(datafile::isTrue("TRUE"));
+    for (const char* line : {"true", "TRUE ", " TRUE", "TRUE\r", "", "1"}) {
+        EXPECT_FALSE(datafile::isTrue(line)) << line;
+    }
+}
+
+TEST(DataFile, EnsureExistsCreatesEmptyAndKeepsContent) {
+    const fs::path dir = test::freshDataDir("ensure");
+    const std::string path = (dir / "a.dk").string();
+    EXPECT_TRUE(datafile::ensureExists(path));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(fs::file_size(path), 0u);
+
+    writeBytes(path, "abc\r\n");
+    EXPECT_TRUE(datafile::ensureExists(path));
+    EXPECT_EQ(readBytes(path), "abc\r\n");
+
+    writeBytes(dir / "file", "x");
+    EXPECT_FALSE(datafile::ensureExists((dir / "file" / "a.dk").string()));
+    EXPECT_FALSE(datafile::ensureExists(dir.string()));
+}
+
+TEST(DataFile, UnreadableInputReadsEmpty) {
+    const fs::path dir = test::freshDataDir("unreadable");
+    EXPECT_EQ(datafile::readBytes((dir / "missing").string()), "");
+    fs::create_directory(dir / "a-directory");
+    EXPECT_EQ(datafile::readBytes((dir / "a-directory").string()), "");
+    EXPECT_TRUE(datafile::loadLines((dir / "a-directory").string()).empty());
+}
+
+TEST(DataFile, WriteLinesUsesCrLfAndTheCodePage) {
+    const fs::path dir = test::freshDataDir("write");
+    const std::string path = (dir / "a.dk").string();
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(datafile::writeLines(path, {"Łódź", "", "x\ny", "p\r\nq", "😀"}, sink));
+    EXPECT_EQ(readBytes(path), "\xA3\xF3"
+                               "d\x9F\r\n\r\nx\ny\r\np\nq\r\n&#128512;\r\n");
+    EXPECT_EQ(datafile::loadLines(path),
+              (std::vector<std::string>{"Łódź", "", "x\ny", "p\nq", "&#128512;"}));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(DataFile, LongLinesAreKeptWhole) {
+    const fs::path dir = test::freshDataDir("long");
+    const std::string path = (dir / "a.dk").string();
+    const std::string longValue(3'000'000, 'x');
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(datafile::writeLines(path, {longValue, "next"}, sink));
+    const auto lines = datafile::loadLines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], longValue);
+    EXPECT_EQ(lines[1], "next");
+}
+
+TEST(DataFile, ReplaceLeavesNoTemporaryFileAndKeepsModeAndLinks) {
+    const fs::path dir = test::freshDataDir("replace");
+    const fs::path real = dir / "real.dk";
+    writeBytes(real, "old");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink("real.dk", dir / "link.dk");
+
+    ASSERT_TRUE(datafile::replaceFile((dir / "link.dk").string(), "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.dk"));
+    EXPECT_EQ(readBytes(real), "new");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
+}
+
+TEST(DataFile, FailedWriteIsReportedAndChangesNothing) {
+    const fs::path dir = test::freshDataDir("fail");
+    writeBytes(dir / "plain", "x");
+    const std::string path = (dir / "plain" / "a.dk").string();
+    test::RecordingMessageSink sink;
+    EXPECT_FALSE(datafile::writeLines(path, {"a"}, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].caption, "Błąd");
+    EXPECT_EQ(sink.messages[0].text, "Nie można zapisać pliku: " + path);
+    EXPECT_EQ(readBytes(dir / "plain"), "x");
+
+    // A directory in the file's place stays and nothing else appears.
+    fs::create_directory(dir / "taken.dk");
+    EXPECT_FALSE(datafile::writeText((dir / "taken.dk").string(), "a", sink));
+    EXPECT_TRUE(fs::is_directory(dir / "taken.dk"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
+}
+
+TEST(DataFile, ReadOnlyDirectoryKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which writes into read-only directories";
+    }
+    const fs::path dir = test::freshDataDir("readonly");
+    writeBytes(dir / "a.dk", "old\r\n");
+    ::chmod(dir.c_str(), 0555);
+    test::RecordingMessageSink sink;
+    EXPECT_FALSE(datafile::writeLines((dir / "a.dk").string(), {"new"}, sink));
+    ::chmod(dir.c_str(), 0755);
+    EXPECT_EQ(readBytes(dir / "a.dk"), "old\r\n");
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+TEST(DataFile, RawBytesAreWrittenUnconverted) {
+    const fs::path dir = test::freshDataDir("raw");
+    const std::string page = "\xEF\xBB\xBF<p>Łódź 😀</p>\n";
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(datafile::writeBytes((dir / "podglad.html").string(), page, sink));
+    EXPECT_EQ(readBytes(dir / "podglad.html"), page);
+}
+
+} // namespace
+} // namespace lotrix

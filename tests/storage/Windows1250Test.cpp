@@ -1,0 +1,88 @@
+#include "storage/Windows1250.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <optional>
+#include <string>
+
+namespace lotrix {
+namespace {
+
+// The system's own conversion of one byte, or nothing when it rejects it.
+std::optional<std::string> systemUtf8Of(unsigned char byte) {
+    iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    char in[1] = {static_cast<char>(byte)};
+    char out[8] = {};
+    char* inPtr = in;
+    char* outPtr = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) {
+        return std::nullopt;
+    }
+    return std::string(out, sizeof out - outLeft);
+}
+
+TEST(Windows1250, EveryByteMatchesTheSystemAndRoundTrips) {
+    {
+        iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            GTEST_SKIP() << "the system's iconv has no WINDOWS-1250";
+        }
+        iconv_close(cd);
+    }
+    int undefined = 0;
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const std::string bytes(1, static_cast<char>(byte));
+        const std::string ours = cp1250::toUtf8(bytes);
+        if (const auto expected = systemUtf8Of(byte)) {
+            EXPECT_EQ(ours, *expected) << "byte " << b;
+        } else {
+            // Undefined in the code page: kept as the C1 control of that value.
+            ++undefined;
+            std::string control;
+            control.push_back(static_cast<char>(0xC2));
+            control.push_back(static_cast<char>(byte));
+            EXPECT_EQ(ours, control) << "byte " << b;
+        }
+        EXPECT_EQ(cp1250::fromUtf8(ours), bytes) << "byte " << b;
+    }
+    EXPECT_EQ(undefined, 5);
+}
+
+TEST(Windows1250, PolishLetters) {
+    const std::string polish = "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ";
+    const std::string bytes =
+        "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    EXPECT_EQ(cp1250::fromUtf8(polish), bytes);
+    EXPECT_EQ(cp1250::toUtf8(bytes), polish);
+}
+
+TEST(Windows1250, CharactersOutsideTheCodePageBecomeReferences) {
+    const struct {
+        std::string text;
+        std::string bytes;
+    } cases[] = {
+        {"a😀b", "a&#128512;b"},
+        {"Жук", "&#1046;&#1091;&#1082;"},
+        {"½", "&#189;"},
+        {std::string("x\xFFy"), "x&#65533;y"}, // not UTF-8
+        {std::string("\xC5", 1), "&#65533;"},  // cut-off sequence
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp1250::fromUtf8(c.text), c.bytes) << c.text;
+    }
+}
+
+TEST(Windows1250, ReferencesInAFileStayLiteral) {
+    EXPECT_EQ(cp1250::toUtf8("&#128512; &amp; &#x41;"), "&#128512; &amp; &#x41;");
+}
+
+} // namespace
+} // namespace lotrix
