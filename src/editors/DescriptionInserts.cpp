@@ -39,13 +39,4 @@ void applyPanelPlace(AuctionForm& form) {
     }
 }
 
-std::string KeywordsText(const std::vector<std::string>& keywords) {
-    std::string text;
-    for (const std::string& keyword : keywords) {
-        text += keyword;
-        text += ' ';
-    }
-    return text;
-}
-
 } // namespace lotrix

@@ -3,7 +3,6 @@
 #include "form/AuctionForm.h"
 
 #include <string>
-#include <vector>
 
 namespace lotrix {
 
@@ -20,8 +19,5 @@ bool insertDescriptionGallery(AuctionForm& form);
 
 // A confirmed panel in place 2 becomes part of the description.
 void applyPanelPlace(AuctionForm& form);
-
-// The keywords as the page carries them: each entry followed by a blank.
-std::string KeywordsText(const std::vector<std::string>& keywords);
 
 } // namespace lotrix

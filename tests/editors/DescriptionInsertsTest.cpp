@@ -49,10 +49,5 @@ TEST(DescriptionInserts, PanelGoesIntoTheDescriptionOnlyInPlaceTwo) {
     }
 }
 
-TEST(KeywordsText, EachEntryFollowedByABlank) {
-    EXPECT_EQ(KeywordsText({}), "");
-    EXPECT_EQ(KeywordsText({"rower", "górski rower", ""}), "rower górski rower  ");
-}
-
 } // namespace
 } // namespace lotrix
