@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+namespace lotrix {
+
+// Dialog 100: the About box.
+class CAboutDlg final : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};
+
+} // namespace lotrix

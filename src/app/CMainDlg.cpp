@@ -1,0 +1,262 @@
+#include "app/CMainDlg.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CSellerIdDlg.h"
+#include "app/FormTextEdit.h"
+#include "app/Prompter.h"
+#include "app/WindowTexts.h"
+#include "colour/SchemePresets.h"
+#include "generator/CLayoutDlg.h"
+#include "generator/PageGenerator.h"
+#include "preview/PreviewCommand.h"
+#include "resources/Pictures.h"
+#include "storage/CAddressesDlg.h"
+#include "storage/CBrowserPathDlg.h"
+#include "storage/LayoutFile.h"
+#include "storage/ProjectSnapshot.h"
+#include "storage/SellerDataFile.h"
+#include "storage/SettingsFile.h"
+#include "storage/StartupFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace lotrix {
+
+namespace {
+
+FileDialogRequest sellerDataRequest() {
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("*.txt");
+    request.filters = {QStringLiteral("Plik tekstowy (*.txt)")};
+    request.defaultSuffix = QStringLiteral("txt");
+    return request;
+}
+
+} // namespace
+
+CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
+    : QDialog(parent), m_messages(this), m_du(*this), m_binding(*this) {
+    setWindowTitle(QStringLiteral("Lotrix v2.0  by quorbel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* menu = new QMenuBar(this);
+    buildMenu(menu);
+    layout->setMenuBar(menu);
+    m_client = new QWidget(this);
+    m_client->setFixedSize(m_du.size(578, 386));
+    layout->addWidget(m_client);
+
+    buildControls();
+    m_aboutDlg = new CAboutDlg(this);
+    m_addressesDlg = new CAddressesDlg(this);
+    m_browserPathDlg = new CBrowserPathDlg(this);
+    m_layoutDlg = new CLayoutDlg(this);
+    m_sellerIdDlg = new CSellerIdDlg(this);
+    connectCommands();
+    createSubsystemCommands();
+    startUp(appDir);
+
+    setFixedSize(sizeHint());
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::buildMenu(QMenuBar* menu) {
+    QMenu* options = menu->addMenu(QStringLiteral("O&pcje"));
+    const auto item = [&](int command, const QString& text, void (CMainDlg::*handler)()) {
+        QAction* action = options->addAction(text);
+        action->setObjectName(QString::number(command));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::OnAddresses);
+    item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::OnBrowserPath);
+    item(32773, QStringLiteral("&O programie..."), &CMainDlg::OnAbout);
+    item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::OnSellerId);
+}
+
+void CMainDlg::connectCommands() {
+    connect(m_create, &QPushButton::clicked, this, [this] { createPage(); });
+    for (const int id : {1028, 1029}) {
+        connect(control<FormTextEdit>(id), &FormTextEdit::enterPressed, m_create,
+                &QPushButton::click);
+    }
+    const auto onClick = [this](int id, void (CMainDlg::*handler)()) {
+        connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
+    };
+    onClick(1250, &CMainDlg::OnSaveAll);
+    onClick(1251, &CMainDlg::OnLoadAll);
+    onClick(1030, &CMainDlg::OnSaveSellerData);
+    onClick(1031, &CMainDlg::OnImportSellerData);
+    onClick(1233, &CMainDlg::OnCustomLayout);
+    // These only bring the form up to date.
+    connect(control<QRadioButton>(1227), &QRadioButton::clicked, this, [this] { pull(); });
+    connect(control<QCheckBox>(1053), &QCheckBox::clicked, this, [this] { pull(); });
+    connect(control<QRadioButton>(1232), &QRadioButton::clicked, this, [this] {
+        if (pull() && m_form.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
+            push();
+        }
+    });
+    auto* background = control<QComboBox>(1013);
+    connect(background, &QComboBox::currentIndexChanged, this,
+            [this, background] { onOwnPicture(background, kOwnBackgroundEntry); });
+    auto* banner = control<QComboBox>(1019);
+    connect(banner, &QComboBox::currentIndexChanged, this,
+            [this, banner] { onOwnPicture(banner, kOwnBannerEntry); });
+}
+
+// Command objects of the other subsystems, made once the controls exist.
+void CMainDlg::createSubsystemCommands() {
+    m_preview = std::make_unique<PreviewCommand>(*this);
+}
+
+void CMainDlg::startUp(const std::string& appDir) {
+    push();
+    setWindowIcon(programIcon());
+    for (const FormBinding::Combo& combo : FormBinding::combos()) {
+        auto* list = control<QComboBox>(combo.control);
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(0);
+    }
+    pull();
+    applySchemePreset(m_form, 0);
+    push();
+    m_startup = loadStartupFiles(m_form, appDir, m_messages);
+    push();
+    for (const Tooltip& tip : mainTooltips()) {
+        control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));
+    }
+}
+
+bool CMainDlg::pull() {
+    return m_binding.pull(m_form);
+}
+
+void CMainDlg::push() {
+    m_binding.push(m_form);
+}
+
+bool CMainDlg::createPage() {
+    if (!pull() || !PageGenerator(m_messages).BuildPage(m_form)) {
+        return false;
+    }
+    push();
+    // Plain text only: a rich-text flavour would paste as formatted text
+    // instead of the code.
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(m_form.m_pageCode));
+    QApplication::clipboard()->setMimeData(mime);
+    return true;
+}
+
+void CMainDlg::OnSaveAll() {
+    if (pull()) {
+        ProjectSnapshot::save(m_form, m_messages);
+    }
+}
+
+void CMainDlg::OnLoadAll() {
+    if (!pull()) {
+        return;
+    }
+    m_form.m_description.clear();
+    push();
+    if (!pull()) {
+        return;
+    }
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(m_form);
+    if (result.galleryInserted) {
+        control<QCheckBox>(1021)->setEnabled(false);
+    }
+    push();
+}
+
+void CMainDlg::OnSaveSellerData() {
+    if (!pull()) {
+        return;
+    }
+    const QString path = Prompter::current().saveFile(this, sellerDataRequest());
+    if (!path.isEmpty() && pull()) {
+        SellerDataFile::save(path.toStdString(), m_form, m_messages);
+    }
+    push();
+}
+
+void CMainDlg::OnImportSellerData() {
+    if (!pull()) {
+        return;
+    }
+    const QString path = Prompter::current().openFile(this, sellerDataRequest());
+    if (!path.isEmpty()) {
+        SellerDataFile::import(path.toStdString(), m_form);
+    }
+    push();
+}
+
+void CMainDlg::OnAddresses() {
+    if (!pull()) {
+        return;
+    }
+    if (m_addressesDlg->edit(m_form)) {
+        SettingsFile::save(m_form, m_messages);
+    }
+    push();
+}
+
+void CMainDlg::OnBrowserPath() {
+    if (!pull()) {
+        return;
+    }
+    if (m_browserPathDlg->edit(m_form)) {
+        SettingsFile::save(m_form, m_messages);
+    }
+    push();
+}
+
+void CMainDlg::OnSellerId() {
+    if (m_sellerIdDlg->edit(m_form)) {
+        SettingsFile::save(m_form, m_messages);
+    }
+}
+
+void CMainDlg::OnAbout() {
+    m_aboutDlg->exec();
+}
+
+void CMainDlg::OnCustomLayout() {
+    if (!pull() || m_form.m_layout != static_cast<int>(PageLayout::Custom)) {
+        return;
+    }
+    if (m_layoutDlg->edit(m_form)) {
+        LayoutFile::save(m_form, m_messages);
+        push();
+    }
+}
+
+void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
+    if (list->currentIndex() != ownEntry) {
+        return;
+    }
+    if (!m_addressesDlg->edit(m_form)) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(0);
+        return;
+    }
+    if (pull()) {
+        SettingsFile::save(m_form, m_messages);
+    }
+}
+
+} // namespace lotrix

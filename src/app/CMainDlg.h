@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/DialogUnits.h"
+#include "app/FormBinding.h"
+#include "app/FormHost.h"
+#include "app/PromptMessageSink.h"
+#include "form/AuctionForm.h"
+#include "storage/StartupFiles.h"
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QMenuBar;
+class QPushButton;
+
+namespace lotrix {
+
+class CAboutDlg;
+class CAddressesDlg;
+class CBrowserPathDlg;
+class CLayoutDlg;
+class CSellerIdDlg;
+class PreviewCommand;
+
+// Dialog 102, the program's one window: owns the form and every secondary
+// dialog, fills itself at start-up and routes every command.
+class CMainDlg final : public QDialog, public FormHost {
+    Q_OBJECT
+public:
+    // appDir: the data directory with its trailing separator.
+    explicit CMainDlg(const std::string& appDir, QWidget* parent = nullptr);
+    ~CMainDlg() override;
+
+    AuctionForm& form() override { return m_form; }
+    bool pull() override;
+    void push() override;
+    bool createPage() override;
+    QWidget* window() override { return this; }
+    MessageSink& messages() override { return m_messages; }
+
+    void OnSaveAll();
+    void OnLoadAll();
+    void OnSaveSellerData();
+    void OnImportSellerData();
+    void OnAddresses();
+    void OnBrowserPath();
+    void OnSellerId();
+    void OnAbout();
+    void OnCustomLayout();
+
+private:
+    void buildControls();
+    void buildMenu(QMenuBar* menu);
+    void connectCommands();
+    void createSubsystemCommands();
+    void startUp(const std::string& appDir);
+    void onOwnPicture(QComboBox* list, int ownEntry);
+
+    AuctionForm m_form;
+    // The right-click dialog's stored message comes from here.
+    StartupState m_startup;
+    PromptMessageSink m_messages;
+    DialogUnits m_du;
+    QWidget* m_client = nullptr;
+    QPushButton* m_create = nullptr;
+    FormBinding m_binding;
+
+    CAboutDlg* m_aboutDlg = nullptr;
+    CAddressesDlg* m_addressesDlg = nullptr;
+    CBrowserPathDlg* m_browserPathDlg = nullptr;
+    CLayoutDlg* m_layoutDlg = nullptr;
+    CSellerIdDlg* m_sellerIdDlg = nullptr;
+
+    std::unique_ptr<PreviewCommand> m_preview;
+};
+
+} // namespace lotrix

@@ -1,0 +1,53 @@
+#include "app/CSellerIdDlg.h"
+
+#include "app/DialogUnits.h"
+
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+namespace lotrix {
+
+CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit(this)) {
+    setWindowTitle(QStringLiteral("Numer sprzedającego"));
+    const DialogUnits du(*this);
+    setFixedSize(du.size(200, 62));
+
+    auto* label = new QLabel(QStringLiteral("Twój numer użytkownika w serwisie aukcyjnym:"), this);
+    du.place(label, 7, 7, 186, 8);
+
+    m_edit->setObjectName(QStringLiteral("1001"));
+    m_edit->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), m_edit));
+    du.place(m_edit, 7, 18, 186, 14);
+
+    auto* ok = new QPushButton(QStringLiteral("Zapisz"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    du.place(ok, 106, 41, 70, 14);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (m_edit->hasAcceptableInput()) {
+            accept();
+        }
+    });
+
+    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    cancel->setAutoDefault(false);
+    du.place(cancel, 24, 41, 70, 14);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CSellerIdDlg::edit(AuctionForm& form) {
+    m_edit->setText(QString::number(form.m_sellerId));
+    m_edit->selectAll();
+    m_edit->setFocus();
+    if (exec() != QDialog::Accepted) {
+        return false;
+    }
+    form.m_sellerId = m_edit->text().toInt();
+    return true;
+}
+
+} // namespace lotrix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace lotrix {
+
+// A transition time: at most 3 characters can be typed. A longer text that
+// arrives by a push is shown whole, so the next pull can refuse it; while
+// the user shortens it, no character can be added beyond what is there.
+class DurationEdit final : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kMaxTyped = 3;
+
+    explicit DurationEdit(QWidget* parent = nullptr);
+
+    void setWholeText(const QString& text);
+    // Characters (code points) in the edit.
+    int characterCount() const;
+};
+
+} // namespace lotrix

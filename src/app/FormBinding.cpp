@@ -1,0 +1,174 @@
+#include "app/FormBinding.h"
+
+#include "app/DurationEdit.h"
+#include "app/Prompter.h"
+#include "form/MessageSink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace lotrix {
+
+namespace {
+
+using K = FormBinding::Kind;
+using F = AuctionForm;
+
+template <class T> T* find(QWidget& window, int id) {
+    return window.findChild<T*>(QString::number(id));
+}
+
+QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+FormBinding::FormBinding(QWidget& window) : m_window(window) {}
+
+const std::vector<FormBinding::Entry>& FormBinding::entries() {
+    static const std::vector<Entry> table{
+        {1006, K::Duration, &F::m_pageEnterTime},
+        {1008, K::Duration, &F::m_pageExitTime},
+        {1010, K::Duration, &F::m_siteEnterTime},
+        {1012, K::Duration, &F::m_siteExitTime},
+        {1038, K::ColourText, &F::m_bgColor},
+        {1039, K::ColourText, &F::m_activeLinkColor},
+        {1040, K::ColourText, &F::m_visitedLinkColor},
+        {1042, K::ColourText, &F::m_tableBorderColor},
+        {1041, K::ColourText, &F::m_tableTextColor},
+        {1044, K::ColourText, &F::m_headerTextColor},
+        {1043, K::ColourText, &F::m_mainHeaderColor},
+        {1003, K::Text, &F::m_mainHeader},
+        {1004, K::Text, &F::m_descHeader},
+        {1046, K::ColourText, &F::m_tableFillColor},
+        {1028, K::MultiLine, &F::m_description},
+        {1048, K::Text, &F::m_phone},
+        {1049, K::Text, &F::m_ggNumber},
+        {1025, K::Text, &F::m_bankAccount},
+        {1029, K::MultiLine, &F::m_terms},
+        {1023, K::Text, &F::m_shipping1},
+        {1024, K::Text, &F::m_shipping2},
+        {1026, K::Text, &F::m_shipping3},
+        {1027, K::Text, &F::m_shipping4},
+        {1021, K::Check, nullptr, &F::m_insertGallery},
+        {1050, K::ColourText, &F::m_descColor},
+        {1052, K::ColourText, &F::m_mainHeaderBgColor},
+        {1053, K::Check, nullptr, &F::m_askSeller},
+        {1225, K::Check, nullptr, &F::m_gradient},
+        {1246, K::Check, nullptr, &F::m_blockRightClick},
+        {1248, K::Check, nullptr, &F::m_keywordsOn},
+        {kLayoutButtons[0], K::LayoutGroup, nullptr, &F::m_layout},
+        {1022, K::Check, nullptr, &F::m_highlightLinks},
+        {1252, K::Check, nullptr, &F::m_panelOn},
+    };
+    return table;
+}
+
+const std::vector<FormBinding::Combo>& FormBinding::combos() {
+    static const std::vector<Combo> table{
+        {1005, &F::m_pageEnterCombo}, {1007, &F::m_pageExitCombo},   {1009, &F::m_siteEnterCombo},
+        {1011, &F::m_siteExitCombo},  {1013, &F::m_backgroundCombo}, {1019, &F::m_bannerCombo},
+        {1020, &F::m_schemeCombo},
+    };
+    return table;
+}
+
+bool FormBinding::pull(AuctionForm& form) const {
+    for (const Entry& e : entries()) {
+        switch (e.kind) {
+        case K::Text:
+            form.*e.text = find<QLineEdit>(m_window, e.control)->text().toStdString();
+            break;
+        case K::Duration: {
+            auto* edit = find<DurationEdit>(m_window, e.control);
+            if (edit->characterCount() > DurationEdit::kMaxTyped) {
+                Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
+                                            QString::fromUtf8(kDurationTooLong));
+                edit->setFocus();
+                edit->selectAll();
+                return false;
+            }
+            form.*e.text = edit->text().toStdString();
+            break;
+        }
+        case K::MultiLine:
+            form.*e.text = find<QPlainTextEdit>(m_window, e.control)->toPlainText().toStdString();
+            break;
+        case K::ColourText:
+            form.*e.text = find<QLabel>(m_window, e.control)->text().toStdString();
+            break;
+        case K::Check:
+            form.*e.flag = find<QCheckBox>(m_window, e.control)->isChecked() ? 1 : 0;
+            break;
+        case K::LayoutGroup: {
+            form.*e.flag = kNoLayout;
+            for (std::size_t i = 0; i < kLayoutButtons.size(); ++i) {
+                if (find<QRadioButton>(m_window, kLayoutButtons[i])->isChecked()) {
+                    form.*e.flag = static_cast<int>(i);
+                }
+            }
+            break;
+        }
+        }
+    }
+    for (const Combo& c : combos()) {
+        form.*c.index = find<QComboBox>(m_window, c.control)->currentIndex();
+    }
+    return true;
+}
+
+void FormBinding::push(const AuctionForm& form) const {
+    for (const Entry& e : entries()) {
+        switch (e.kind) {
+        case K::Text:
+            find<QLineEdit>(m_window, e.control)->setText(toQt(form.*e.text));
+            break;
+        case K::Duration:
+            find<DurationEdit>(m_window, e.control)->setWholeText(toQt(form.*e.text));
+            break;
+        case K::MultiLine: {
+            auto* edit = find<QPlainTextEdit>(m_window, e.control);
+            const QString text = toQt(form.*e.text);
+            if (edit->toPlainText() != text) {
+                edit->setPlainText(text);
+                edit->moveCursor(QTextCursor::End);
+            }
+            break;
+        }
+        case K::ColourText:
+            find<QLabel>(m_window, e.control)->setText(toQt(form.*e.text));
+            break;
+        case K::Check: {
+            auto* box = find<QCheckBox>(m_window, e.control);
+            const QSignalBlocker quiet(box);
+            box->setChecked(form.*e.flag != 0);
+            break;
+        }
+        case K::LayoutGroup: {
+            const int layout = form.*e.flag;
+            for (std::size_t i = 0; i < kLayoutButtons.size(); ++i) {
+                auto* radio = find<QRadioButton>(m_window, kLayoutButtons[i]);
+                const QSignalBlocker quiet(radio);
+                // An exclusive button refuses to be unchecked, which -1 needs.
+                radio->setAutoExclusive(false);
+                radio->setChecked(static_cast<int>(i) == layout);
+                radio->setAutoExclusive(true);
+            }
+            break;
+        }
+        }
+    }
+    for (const Combo& c : combos()) {
+        auto* combo = find<QComboBox>(m_window, c.control);
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(form.*c.index);
+    }
+}
+
+} // namespace lotrix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "form/AuctionForm.h"
+
+#include <array>
+#include <vector>
+
+class QWidget;
+
+namespace lotrix {
+
+// The two-way exchange between the main window's controls and the form.
+// Controls are found by their number (object name) below the window.
+class FormBinding {
+public:
+    enum class Kind { Text, Duration, MultiLine, ColourText, Check, LayoutGroup };
+
+    struct Entry {
+        int control; // the first radio button for LayoutGroup
+        Kind kind;
+        std::string AuctionForm::*text = nullptr;
+        int AuctionForm::*flag = nullptr;
+    };
+
+    struct Combo {
+        int control;
+        int AuctionForm::*index;
+    };
+
+    // The layout radio buttons in group order: the index is m_layout.
+    static constexpr std::array<int, 6> kLayoutButtons{1228, 1229, 1230, 1227, 1232, 1233};
+
+    explicit FormBinding(QWidget& window);
+
+    // Bound fields in the order a pull copies them.
+    static const std::vector<Entry>& entries();
+    static const std::vector<Combo>& combos();
+
+    // Copies the controls into the form, then the combo selections. Stops
+    // at a duration longer than 3 characters: says so, focuses that edit
+    // and returns false; the fields after it keep their values.
+    bool pull(AuctionForm& form) const;
+    // Shows the form in the controls; combos are selected with their
+    // signals blocked, so no change handler runs.
+    void push(const AuctionForm& form) const;
+
+private:
+    QWidget& m_window;
+};
+
+// The message of a refused duration.
+inline constexpr const char* kDurationTooLong = "Wpisz nie więcej niż 3 znaki.";
+
+} // namespace lotrix

@@ -1,0 +1,236 @@
+// The controls of dialog 102 at their places, in dialog units.
+#include "app/CMainDlg.h"
+#include "app/DurationEdit.h"
+#include "app/FormTextEdit.h"
+#include "app/WindowTexts.h"
+#include "resources/Pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <span>
+
+namespace lotrix {
+
+namespace {
+
+class Builder {
+public:
+    Builder(QWidget* parent, const DialogUnits& du) : m_parent(parent), m_du(du) {}
+
+    template <class W> W* put(W* widget, int id, int l, int t, int w, int h) const {
+        if (id != 0) {
+            widget->setObjectName(QString::number(id));
+        }
+        m_du.place(widget, l, t, w, h);
+        return widget;
+    }
+
+    QLabel* label(const char* text, int l, int t, int w, int h = 8) const {
+        return put(new QLabel(QString::fromUtf8(text), m_parent), 0, l, t, w, h);
+    }
+    QGroupBox* group(const char* title, int l, int t, int w, int h) const {
+        return put(new QGroupBox(QString::fromUtf8(title), m_parent), 0, l, t, w, h);
+    }
+    QLineEdit* edit(int id, int l, int t, int w, int h = 12) const {
+        return put(new QLineEdit(m_parent), id, l, t, w, h);
+    }
+    FormTextEdit* multiLine(int id, int l, int t, int w, int h) const {
+        return put(new FormTextEdit(m_parent), id, l, t, w, h);
+    }
+    QPushButton* button(int id, const char* text, int l, int t, int w, int h) const {
+        return put(new QPushButton(QString::fromUtf8(text), m_parent), id, l, t, w, h);
+    }
+    QCheckBox* check(int id, const char* text, int l, int t, int w, int h) const {
+        return put(new QCheckBox(QString::fromUtf8(text), m_parent), id, l, t, w, h);
+    }
+    QComboBox* list(int id, std::span<const char* const> items, int l, int t, int w) const {
+        auto* combo = put(new QComboBox(m_parent), id, l, t, w, 12);
+        for (const char* item : items) {
+            combo->addItem(QString::fromUtf8(item));
+        }
+        combo->setMaxVisibleItems(16);
+        return combo;
+    }
+    // A colour button (bitmap 812) and the centred, bordered text beside it.
+    void colour(int button, int text, int buttonLeft, int textLeft, int t, int textWidth) const {
+        auto* b = put(new QPushButton(m_parent), button, buttonLeft, t, 10, 10);
+        b->setIcon(picture(812));
+        b->setIconSize(QSize(10, 10));
+        b->setFocusPolicy(Qt::TabFocus);
+        auto* c = put(new QLabel(m_parent), text, textLeft, t, textWidth, 10);
+        c->setAlignment(Qt::AlignCenter);
+        c->setFrameShape(QFrame::Box);
+    }
+    QPushButton* imageButton(int id, const char* caption, int picture, int l, int t) const {
+        auto* b = put(new QPushButton(m_parent), id, l, t, 24, 21);
+        b->setAccessibleName(QString::fromUtf8(caption));
+        b->setIcon(lotrix::picture(picture));
+        b->setIconSize(QSize(32, 32));
+        return b;
+    }
+
+private:
+    QWidget* m_parent;
+    const DialogUnits& m_du;
+};
+
+struct Transition {
+    const char* label;
+    int list;
+    int time;
+};
+
+const Transition kTransitionRows[] = {{"Wejście na stronę", 1005, 1006},
+                                      {"Wyjście ze strony", 1007, 1008},
+                                      {"Wejście do witryny", 1009, 1010},
+                                      {"Wyjście z witryny", 1011, 1012}};
+
+struct ColourRow {
+    const char* label;
+    int button;
+    int text;
+};
+
+const ColourRow kColourRows[] = {
+    {"Kolor tła:", 1014, 1038},         {"Link aktywny:", 1015, 1039},
+    {"Link odwiedzony:", 1016, 1040},   {"Nagłówek główny:", 1051, 1052},
+    {"Tekst w tabelach:", 1017, 1041},  {"Tekst  nagłówków:", 1002, 1044},
+    {"Obramowanie tabel:", 1018, 1042}, {"Wypełnienie tabel:", 1045, 1046}};
+
+struct LayoutButton {
+    int control;
+    int picture;
+};
+
+const LayoutButton kLayoutRow[] = {{1228, 825}, {1229, 828}, {1230, 827},
+                                   {1227, 847}, {1232, 848}, {1233, 851}};
+
+} // namespace
+
+void CMainDlg::buildControls() {
+    const Builder b(m_client, m_du);
+
+    // Left column: headers, contact, account, terms, shipping.
+    auto* frame = b.put(new QFrame(m_client), 0, 7, 7, 148, 372);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    b.label("Nagłówek główny", 13, 13, 70);
+    b.label("Kolor:", 91, 13, 22);
+    b.colour(1001, 1043, 143, 112, 12, 29);
+    b.edit(1003, 13, 24, 137);
+    b.label("Nagłówek tabeli z  opisiem", 13, 43, 137);
+    b.edit(1004, 13, 54, 137);
+
+    b.group("Kontakt", 15, 75, 130, 70);
+    b.check(1053, "\"Zadaj pytanie sprzedającemu\"", 21, 86, 120, 18);
+    b.label("Telefon", 21, 110, 36);
+    b.edit(1048, 58, 108, 81);
+    b.label("Gadu-Gadu", 21, 126, 36);
+    b.edit(1049, 58, 124, 81);
+
+    b.group("Numer konta", 15, 147, 130, 34);
+    b.edit(1025, 21, 161, 118);
+
+    b.group("Regulamin aukcji", 15, 183, 130, 89);
+    b.multiLine(1029, 21, 195, 118, 71);
+
+    b.group("Koszt wysyłki", 15, 274, 130, 84);
+    const int shipping[] = {1023, 1024, 1026, 1027};
+    const char* const numbers[] = {"1.", "2.", "3.", "4."};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 287 + 17 * i;
+        b.label(numbers[i], 21, top + 2, 8);
+        b.edit(shipping[i], 30, top, 109);
+    }
+    b.button(1030, "Zapisz", 61, 361, 41, 11);
+    b.button(1031, "Importuj", 104, 361, 41, 11);
+
+    // Description.
+    b.group("Opis sprzedawanego przedmiotu", 159, 7, 252, 226);
+    b.button(1033, "do lewej", 165, 18, 36, 12);
+    b.button(1034, "wyśrodkuj", 202, 18, 38, 12);
+    b.button(1032, "do prawej", 241, 18, 38, 12);
+    b.button(1035, "wyjustuj", 280, 18, 36, 12);
+    b.label("kolor tekstu", 320, 20, 44);
+    b.colour(1056, 1050, 399, 365, 19, 32);
+    b.multiLine(1028, 165, 33, 240, 168);
+    b.button(1036, "nowa linijka", 165, 204, 52, 12);
+    b.button(1037, "dodaj link", 219, 204, 46, 12);
+    b.button(1047, "dodaj zdjęcie", 267, 204, 56, 12);
+    b.check(1021, "wstaw galerię", 165, 219, 80, 10);
+    b.button(1226, "Edytor tekstu", 345, 217, 60, 12);
+
+    b.group("Opcje", 159, 235, 252, 32);
+    b.check(1225, "dodaj\ngradient", 165, 245, 56, 19);
+    b.check(1246, "zablokuj prawy\nklawisz myszki", 224, 245, 70, 19);
+    b.check(1248, "slowa\nkluczowe", 297, 245, 50, 19);
+    b.check(1022, "podświetlone\nlinki", 350, 245, 58, 19);
+
+    b.group("Układ strony", 159, 267, 252, 35);
+    int left = 165;
+    for (const LayoutButton& item : kLayoutRow) {
+        const bool first = item.control == kLayoutRow[0].control;
+        const int width = first ? 34 : 10;
+        b.put(new QRadioButton(first ? QStringLiteral("układ1") : QString(), m_client),
+              item.control, left, 281, width, 10);
+        auto* pictureLabel = b.put(new QLabel(m_client), 0, left + width + 1, 276, 20, 20);
+        pictureLabel->setPixmap(picture(item.picture));
+        pictureLabel->setAlignment(Qt::AlignCenter);
+        left += width + 1 + 20 + 6;
+    }
+
+    b.group("Miejsce na Twój panel aukcji trwających", 159, 303, 140, 27);
+    b.check(1252, "kod Twojego panelu aukcji", 165, 315, 128, 10);
+
+    b.imageButton(1249, "Podgląd", 839, 329, 311);
+    b.imageButton(1250, "", 836, 356, 311);
+    b.imageButton(1251, "", 840, 382, 311);
+
+    m_create = b.button(1, "Utwórz\naukcję!", 195, 337, 182, 34);
+    m_create->setDefault(true);
+    m_create->setStyleSheet(
+        QStringLiteral("QPushButton { border-image: url(:/pictures/842.png); font-weight: bold; }"
+                       "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
+                       "QPushButton:focus { color: #1c3a66; }"));
+
+    // Right column: logo, colours, banner, transitions.
+    auto* logo = b.put(new QLabel(m_client), 0, 421, 1, 142, 35);
+    logo->setPixmap(picture(845));
+    logo->setAlignment(Qt::AlignCenter);
+
+    b.group("Kolory", 417, 38, 154, 183);
+    b.group("Schemat", 422, 46, 142, 40);
+    b.list(1020, schemeItems(), 428, 57, 130);
+    b.button(1054, "Zapisz", 428, 71, 50, 12);
+    b.button(1055, "Importuj", 482, 71, 50, 12);
+    b.label("Obraz tła:", 424, 92, 38);
+    b.list(1013, backgroundItems(), 464, 90, 100);
+    int top = 106;
+    for (const ColourRow& row : kColourRows) {
+        b.label(row.label, 424, top + 1, 68);
+        b.colour(row.button, row.text, 494, 508, top, 56);
+        top += 14;
+    }
+
+    b.group("Banner", 417, 222, 154, 32);
+    b.list(1019, bannerItems(), 424, 235, 140);
+
+    b.group("Przejście strony...", 417, 256, 154, 123);
+    top = 267;
+    for (const Transition& row : kTransitionRows) {
+        b.label(row.label, 424, top, 100);
+        b.list(row.list, transitionItems(), 424, top + 10, 76);
+        b.label("Czas akcji", 503, top + 12, 36);
+        b.put(new DurationEdit(m_client), row.time, 540, top + 10, 17, 12);
+        b.label("s", 559, top + 12, 6);
+        top += 28;
+    }
+}
+
+} // namespace lotrix
