@@ -1,0 +1,361 @@
+// The one-purpose data files: keywords, right-click message, panel, custom
+// layout columns, settings, colour schemes and seller data.
+#include "colour/SchemePresets.h"
+#include "form/Utf8.h"
+#include "storage/KeywordsFile.h"
+#include "storage/LayoutFile.h"
+#include "storage/PanelFile.h"
+#include "storage/RightClickFile.h"
+#include "storage/SchemeFile.h"
+#include "storage/SellerDataFile.h"
+#include "storage/SettingsFile.h"
+#include "storage/Windows1250.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace lotrix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
+
+std::string fixture(const std::string& name) {
+    return readBytes(test::sourceFile("storage/fixtures/" + name));
+}
+
+std::string cp1250Text(const std::string& bytes) {
+    return cp1250::toUtf8(bytes);
+}
+
+// A form whose m_appDir is a fresh directory.
+AuctionForm formIn(const std::string& name) {
+    AuctionForm form;
+    form.m_appDir = test::appDirOf(test::freshDataDir(name));
+    return form;
+}
+
+TEST(KeywordsFile, CreatedEmptyThenRoundTrips) {
+    const AuctionForm form = formIn("keywords");
+    EXPECT_TRUE(KeywordsFile::load(form.m_appDir).empty());
+    EXPECT_TRUE(fs::exists(form.m_appDir + "slowa_kluczowe.txt"));
+
+    const std::vector<std::string> words = {"rower", "górski rower", ""};
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(KeywordsFile::save(form.m_appDir, words, sink));
+    EXPECT_EQ(readBytes(form.m_appDir + "slowa_kluczowe.txt"), "rower\r\ng\xF3rski rower\r\n\r\n");
+    EXPECT_EQ(KeywordsFile::load(form.m_appDir), words);
+    EXPECT_EQ(KeywordsFile::keywordsText(words), "rower górski rower  ");
+    EXPECT_EQ(KeywordsFile::keywordsText({}), "");
+
+    ASSERT_TRUE(KeywordsFile::save(form.m_appDir, {}, sink));
+    EXPECT_EQ(readBytes(form.m_appDir + "slowa_kluczowe.txt"), "");
+}
+
+TEST(KeywordsFile, OldProgramFile) {
+    EXPECT_EQ(KeywordsFile::parse(cp1250Text(fixture("slowa_kluczowe_old.txt"))),
+              (std::vector<std::string>{"rower", "górski rower", "Łódź"}));
+}
+
+TEST(RightClickFile, EmptyMeansTheDefaultMessage) {
+    const AuctionForm form = formIn("rightclick");
+    EXPECT_EQ(RightClickFile::load(form.m_appDir), "");
+    EXPECT_EQ(fs::file_size(form.m_appDir + "blokada.dk"), 0u);
+    EXPECT_EQ(RightClickFile::messageFor(""), "zablokowane");
+    EXPECT_EQ(RightClickFile::messageFor("x"), "x");
+}
+
+TEST(RightClickFile, MessageComesBackWhole) {
+    const AuctionForm form = formIn("rightclick-long");
+    const std::string message = "100% chronione – " + std::string(300, 'z');
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(RightClickFile::save(form.m_appDir, message, sink));
+    EXPECT_EQ(readBytes(form.m_appDir + "blokada.dk").size(), utf8::length(message));
+    EXPECT_EQ(RightClickFile::load(form.m_appDir), message);
+
+    writeBytes(form.m_appDir + "blokada.dk", fixture("blokada_old.dk"));
+    EXPECT_EQ(RightClickFile::load(form.m_appDir),
+              "Zdjęcia są chronione – 100% własność sprzedającego");
+}
+
+TEST(PanelFile, Parse) {
+    const struct {
+        std::string text;
+        std::optional<std::string> code;
+        std::optional<int> place;
+    } cases[] = {
+        {"", std::nullopt, std::nullopt},
+        {"code\r\n1\r\n", "code", 1},
+        {"l1\r\nl2\r\nl3\r\n2\r\n", "l1\nl2\nl3", 2},
+        {"a\nb\n3", "a\nb", 3},
+        {"\r\n0\r\n", "", 0},
+        {"2\r\n", "2", std::nullopt},
+        {"a\r\nb\r\n", "a\nb", std::nullopt},
+        {"a\r\n4\r\n", "a\n4", std::nullopt},
+        {"a\nb\r\n1\r\n", "a\nb", 1},
+    };
+    for (const auto& c : cases) {
+        const PanelFile::Content content = PanelFile::parse(c.text);
+        EXPECT_EQ(content.code, c.code) << testing::PrintToString(c.text);
+        EXPECT_EQ(content.place, c.place) << testing::PrintToString(c.text);
+    }
+}
+
+TEST(PanelFile, CodeOfSeveralLinesRoundTrips) {
+    AuctionForm form = formIn("panel");
+    form.m_panelCode = "keep";
+    form.m_panelPlace = 2;
+    PanelFile::load(form);
+    EXPECT_TRUE(fs::exists(form.m_appDir + "panel.dk"));
+    EXPECT_EQ(form.m_panelCode, "keep");
+    EXPECT_EQ(form.m_panelPlace, 2);
+
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(PanelFile::save(form.m_appDir, "<div>\n<b>Aukcje</b>\n</div>", 3, sink));
+    EXPECT_EQ(readBytes(form.m_appDir + "panel.dk"), "<div>\n<b>Aukcje</b>\n</div>\r\n3\r\n");
+    form.m_panelOn = 1;
+    PanelFile::load(form);
+    EXPECT_EQ(form.m_panelCode, "<div>\n<b>Aukcje</b>\n</div>");
+    EXPECT_EQ(form.m_panelPlace, 3);
+    EXPECT_EQ(form.m_panelOn, 1);
+
+    ASSERT_TRUE(PanelFile::save(form.m_appDir, "x", 9, sink));
+    EXPECT_EQ(readBytes(form.m_appDir + "panel.dk"), "x\r\n0\r\n");
+
+    writeBytes(form.m_appDir + "panel.dk", fixture("panel_old.dk"));
+    PanelFile::load(form);
+    EXPECT_EQ(form.m_panelCode, "<div>Aukcje</div>\n<a href=\"x\">Więcej</a>");
+    EXPECT_EQ(form.m_panelPlace, 2);
+}
+
+std::array<int, 10> layoutAfter(const std::string& text, int start) {
+    AuctionForm form;
+    for (int* flag : LayoutFile::flagsOf(form)) {
+        *flag = start;
+    }
+    LayoutFile::parse(text, form);
+    return LayoutFile::flagsOf(std::as_const(form));
+}
+
+TEST(LayoutFile, Parse) {
+    EXPECT_EQ(layoutAfter("TRUE\r\nTRUE\r\nFALSE\r\n", 0),
+              (std::array<int, 10>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(layoutAfter("FALSE\r\nfalse\r\nTRUE \r\n\r\nFALSE", 1),
+              (std::array<int, 10>{0, 1, 1, 1, 0, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(layoutAfter("true\r\n", 0), (std::array<int, 10>{}));
+    std::string many;
+    for (int i = 0; i < 10; ++i) {
+        many += "TRUE\r\n";
+    }
+    EXPECT_EQ(layoutAfter(many + "FALSE\r\nFALSE\r\n", 0),
+              (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(layoutAfter(cp1250Text(fixture("lf_no_final_end.txt")), 0),
+              (std::array<int, 10>{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(layoutAfter(cp1250Text(fixture("uklad_old.dk")), 0),
+              (std::array<int, 10>{1, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(layoutAfter(cp1250Text(fixture("binary.bin")), 1),
+              (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST(LayoutFile, SaveWritesFileOrder) {
+    AuctionForm form = formIn("layout");
+    form.m_rightTerms = 1;
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(LayoutFile::save(form, sink));
+    EXPECT_EQ(readBytes(form.m_appDir + "uklad.dk"),
+              "FALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\nTRUE\r\nFALS"
+              "E\r\n");
+    AuctionForm loaded;
+    loaded.m_appDir = form.m_appDir;
+    LayoutFile::load(loaded);
+    EXPECT_EQ(LayoutFile::flagsOf(std::as_const(loaded)), LayoutFile::flagsOf(std::as_const(form)));
+}
+
+TEST(SettingsFile, SellerId) {
+    const struct {
+        const char* line;
+        std::optional<std::int32_t> id;
+    } cases[] = {
+        {"123", 123},
+        {"-5", -5},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"12a", std::nullopt},
+        {"0x10", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsFile::parseSellerId(c.line), c.id) << c.line;
+    }
+}
+
+TEST(SettingsFile, FirstStartThenSaveAndLoad) {
+    AuctionForm form = formIn("settings");
+    SettingsFile::load(form);
+    EXPECT_EQ(fs::file_size(form.m_appDir + "dane.dk"), 0u);
+    EXPECT_EQ(form.m_objectsUrl, "");
+    EXPECT_EQ(form.m_sellerId, 0);
+
+    form.m_objectsUrl = "http://o.example.pl/a%20b";
+    form.m_bannerUrl = "http://o.example.pl/" + std::string(200, 'b') + ".gif";
+    form.m_backgroundUrl = "C:\\tło.jpg";
+    form.m_sellerId = -42;
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(SettingsFile::save(form, sink));
+    EXPECT_EQ(readBytes(form.m_appDir + "dane.dk"),
+              "http://o.example.pl/a%20b\r\nhttp://o.example.pl/" + std::string(200, 'b') +
+                  ".gif\r\nC:\\t\xB3o.jpg\r\n\r\n-42\r\n");
+
+    AuctionForm loaded;
+    loaded.m_appDir = form.m_appDir;
+    loaded.m_browserPath = "stays?";
+    SettingsFile::load(loaded);
+    EXPECT_EQ(loaded.m_objectsUrl, form.m_objectsUrl);
+    EXPECT_EQ(loaded.m_bannerUrl, form.m_bannerUrl);
+    EXPECT_EQ(loaded.m_backgroundUrl, form.m_backgroundUrl);
+    EXPECT_EQ(loaded.m_browserPath, "");
+    EXPECT_EQ(loaded.m_sellerId, -42);
+}
+
+TEST(SettingsFile, ShortLongAndBadFiles) {
+    AuctionForm form;
+    form.m_browserPath = "kept";
+    form.m_sellerId = 77;
+    SettingsFile::parse("a\r\nb\r\n", form);
+    EXPECT_EQ(form.m_bannerUrl, "b");
+    EXPECT_EQ(form.m_browserPath, "kept");
+    EXPECT_EQ(form.m_sellerId, 77);
+
+    SettingsFile::parse("1\n2\n3\n4\n12x\n6\n7\n", form);
+    EXPECT_EQ(form.m_browserPath, "4");
+    EXPECT_EQ(form.m_sellerId, 77);
+
+    SettingsFile::parse(cp1250Text(fixture("dane_old.dk")), form);
+    EXPECT_EQ(form.m_objectsUrl, "http://obiekty.example.pl/grafika");
+    EXPECT_EQ(form.m_bannerUrl, "http://obiekty.example.pl/mój%20banner.gif");
+    EXPECT_EQ(form.m_backgroundUrl, "");
+    EXPECT_EQ(form.m_browserPath, "C:\\Program Files\\Internet Explorer\\iexplore.exe");
+    EXPECT_EQ(form.m_sellerId, 1234567);
+}
+
+TEST(SchemeFile, Parse) {
+    const std::string arctic = fixture("schemat_old.txt");
+    ASSERT_EQ(arctic.size(), 70u);
+    const struct {
+        std::string text;
+        SchemeFile::Result result;
+    } cases[] = {
+        {arctic, SchemeFile::Result::Applied},
+        {"", SchemeFile::Result::Empty},
+        {arctic + "\n", SchemeFile::Result::Rejected},
+        {arctic + "\r\n", SchemeFile::Result::Rejected},
+        {arctic + "\nmore", SchemeFile::Result::Rejected},
+        {arctic.substr(0, 69), SchemeFile::Result::Rejected},
+        {arctic.substr(0, 69) + "\n" + arctic, SchemeFile::Result::Applied},
+        {std::string(300, '#'), SchemeFile::Result::Rejected},
+    };
+    for (const auto& c : cases) {
+        AuctionForm form;
+        form.m_bgColor = "old";
+        EXPECT_EQ(SchemeFile::parse(c.text, form), c.result) << c.text;
+        if (c.result == SchemeFile::Result::Applied) {
+            EXPECT_EQ(form.m_schemeCombo, 15);
+        } else {
+            EXPECT_EQ(form.m_bgColor, "old");
+            EXPECT_EQ(form.m_schemeCombo, 0);
+        }
+    }
+}
+
+TEST(SchemeFile, SaveThenImport) {
+    const AuctionForm dirForm = formIn("scheme");
+    AuctionForm form;
+    ASSERT_TRUE(applySchemePreset(form, 7));
+    EXPECT_EQ(SchemeFile::text(form).size(), 70u);
+    ASSERT_TRUE(applySchemePreset(form, 0));
+    const std::string path = dirForm.m_appDir + "schemat.txt";
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(SchemeFile::save(path, form, sink));
+    EXPECT_EQ(readBytes(path), fixture("schemat_old.txt"));
+
+    AuctionForm imported;
+    EXPECT_EQ(SchemeFile::import(path, imported, sink), SchemeFile::Result::Applied);
+    EXPECT_EQ(SchemeFile::text(imported), SchemeFile::text(form));
+    EXPECT_EQ(imported.m_tableFillColor, "#FFFFFF");
+    EXPECT_EQ(imported.m_descColor, "#273D82");
+    EXPECT_TRUE(sink.messages.empty());
+
+    form.m_descColor = "#1234567"; // eight characters: the file cannot be read back
+    ASSERT_TRUE(SchemeFile::save(path, form, sink));
+    EXPECT_EQ(SchemeFile::import(path, imported, sink), SchemeFile::Result::Rejected);
+    EXPECT_EQ(sink.messages,
+              (std::vector<test::RecordedMessage>{{"Błąd", "Niepoprawny plik schematu!"}}));
+    EXPECT_EQ(imported.m_descColor, "#273D82");
+
+    writeBytes(path, "");
+    EXPECT_EQ(SchemeFile::import(path, imported, sink), SchemeFile::Result::Empty);
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+TEST(SellerDataFile, SaveThenImport) {
+    AuctionForm form = formIn("seller");
+    applyStartTexts(form);
+    form.m_askSeller = 1;
+    form.m_phone = "123";
+    form.m_bankAccount = "12 1020";
+    form.m_terms = "Płatność w 7 dni\nodbiór osobisty 100%";
+    const std::string path = form.m_appDir + "sprzedawca.txt";
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(SellerDataFile::save(path, form, sink));
+    EXPECT_EQ(readBytes(path), "TRUE\r\n123\r\n\r\n12 1020\r\nP\xB3"
+                               "atno\x9C\xE6 w 7 dni\nodbi\xF3r "
+                               "osobisty 100%\r\nZa pobraniem - 13z\xB3\r\nWp\xB3"
+                               "ata na konto - "
+                               "8z\xB3\r\nPiotrytet - 1z\xB3\r\n\r\n");
+
+    AuctionForm other;
+    other.m_askSeller = 0;
+    other.m_mainHeader = "stays";
+    other.m_description = "stays too";
+    other.m_shipping4 = "replaced";
+    SellerDataFile::import(path, other);
+    EXPECT_EQ(SellerDataFile::lines(other), SellerDataFile::lines(form));
+    EXPECT_EQ(other.m_mainHeader, "stays");
+    EXPECT_EQ(other.m_description, "stays too");
+}
+
+TEST(SellerDataFile, ShortLongAndOldFiles) {
+    AuctionForm form;
+    form.m_bankAccount = "kept";
+    SellerDataFile::parse("true\r\n1\r\n2\r\n", form);
+    EXPECT_EQ(form.m_askSeller, 0);
+    EXPECT_EQ(form.m_ggNumber, "2");
+    EXPECT_EQ(form.m_bankAccount, "kept");
+
+    SellerDataFile::parse("", form);
+    EXPECT_EQ(form.m_askSeller, 0);
+
+    SellerDataFile::parse("TRUE\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12", form);
+    EXPECT_EQ(form.m_askSeller, 1);
+    EXPECT_EQ(form.m_shipping4, "8");
+
+    SellerDataFile::parse(cp1250Text(fixture("sprzedawca_old.txt")), form);
+    EXPECT_EQ(form.m_terms, "Regulamin: płatność w 7 dni");
+    EXPECT_EQ(form.m_shipping2, "Wpłata na konto - 8zł");
+    EXPECT_EQ(form.m_shipping4, "");
+}
+
+} // namespace
+} // namespace lotrix
