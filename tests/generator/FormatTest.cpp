@@ -1,6 +1,5 @@
 #include "generator/Format.h"
 
-#include "generator/EscapeQuotes.h"
 #include "generator/FixedText.h"
 
 #include <climits>
@@ -66,18 +65,6 @@ TEST(FixedTextTest, JoinsLiteralsAtCompileTime) {
     static constexpr auto joined = joinText("<a href=\"", "https://example.org", "/x.php\">");
     static_assert(joined.view().size() == 36);
     EXPECT_EQ(joined.view(), "<a href=\"https://example.org/x.php\">");
-}
-
-TEST(EscapeQuotesTest, ReplacesEveryDoubleQuote) {
-    EXPECT_EQ(EscapeQuotes(""), "");
-    EXPECT_EQ(EscapeQuotes("bez cudzysłowu 'a'"), "bez cudzysłowu 'a'");
-    EXPECT_EQ(EscapeQuotes("<a href=\"x\">\"\"</a>"), "<a href=&quot;x&quot;>&quot;&quot;</a>");
-    const std::string many(150, '"');
-    std::string expected;
-    for (int i = 0; i < 150; ++i) {
-        expected += "&quot;";
-    }
-    EXPECT_EQ(EscapeQuotes(many), expected);
 }
 
 } // namespace

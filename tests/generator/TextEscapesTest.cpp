@@ -1,0 +1,43 @@
+#include "generator/EscapeQuotes.h"
+#include "generator/ScriptString.h"
+
+#include <gtest/gtest.h>
+
+namespace lotrix {
+namespace {
+
+TEST(EscapeQuotesTest, ReplacesEveryDoubleQuote) {
+    EXPECT_EQ(EscapeQuotes(""), "");
+    EXPECT_EQ(EscapeQuotes("bez cudzysłowu 'a'"), "bez cudzysłowu 'a'");
+    EXPECT_EQ(EscapeQuotes("<a href=\"x\">\"\"</a>"), "<a href=&quot;x&quot;>&quot;&quot;</a>");
+    std::string expected;
+    for (int i = 0; i < 150; ++i) {
+        expected += "&quot;";
+    }
+    EXPECT_EQ(EscapeQuotes(std::string(150, '"')), expected);
+}
+
+TEST(EscapeScriptStringTest, KeepsTheMessageAsTyped) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"zablokowane", "zablokowane"},
+        {"Nie kopiuj, proszę!", "Nie kopiuj, proszę!"},
+        {"it's", "it\\'s"},
+        {"C:\\zdjęcia", "C:\\\\zdjęcia"},
+        {"\\'", "\\\\\\'"},
+        {"a\r\nb\rc\nd", "a\\nb\\nc\\nd"},
+        {"\r\r\n\n", "\\n\\n\\n"},
+        {"</script><b>x</b>", "<\\/script><b>x<\\/b>"},
+        {"<<//", "<<\\//"},
+        {"\"100%\"", "\"100%\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeScriptString(c.text), c.expected) << c.text;
+    }
+}
+
+} // namespace
+} // namespace lotrix
