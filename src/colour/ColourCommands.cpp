@@ -1,0 +1,143 @@
+#include "colour/ColourCommands.h"
+
+#include "app/FormHost.h"
+#include "app/Prompter.h"
+#include "colour/CPaletteDlg.h"
+#include "colour/SchemePresets.h"
+#include "storage/SchemeFile.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <array>
+
+namespace lotrix {
+
+namespace {
+
+constexpr int kSchemeList = 1020;
+constexpr int kSaveScheme = 1054;
+constexpr int kImportScheme = 1055;
+
+struct ColourButton {
+    int button;
+    WebColor AuctionForm::*field;
+};
+
+// The colour text beside each button shows its field through the window's push.
+constexpr std::array<ColourButton, 10> kColourButtons = {{
+    {1014, &AuctionForm::m_bgColor},
+    {1015, &AuctionForm::m_activeLinkColor},
+    {1016, &AuctionForm::m_visitedLinkColor},
+    {1051, &AuctionForm::m_mainHeaderBgColor},
+    {1017, &AuctionForm::m_tableTextColor},
+    {1002, &AuctionForm::m_headerTextColor},
+    {1018, &AuctionForm::m_tableBorderColor},
+    {1045, &AuctionForm::m_tableFillColor},
+    {1001, &AuctionForm::m_mainHeaderColor},
+    {1056, &AuctionForm::m_descColor},
+}};
+
+FileDialogRequest schemeFileRequest() {
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("*.txt");
+    // Names saved on other systems may end in upper case.
+    request.filters = {QStringLiteral("Plik tekstowy (*.txt *.TXT)")};
+    request.defaultSuffix = QStringLiteral("txt");
+    return request;
+}
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
+    // The controls are looked up before the palette exists: its swatches
+    // carry numbers that the window's controls use as well.
+    std::array<QAbstractButton*, kColourButtons.size()> buttons{};
+    for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
+        buttons[i] = host.control<QAbstractButton>(kColourButtons[i].button);
+    }
+    auto* schemes = host.control<QComboBox>(kSchemeList);
+    auto* save = host.control<QAbstractButton>(kSaveScheme);
+    auto* import = host.control<QAbstractButton>(kImportScheme);
+
+    m_palette = std::make_unique<CPaletteDlg>(host.window());
+
+    for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
+        if (buttons[i] != nullptr) {
+            const auto field = kColourButtons[i].field;
+            connect(buttons[i], &QAbstractButton::clicked, this,
+                    [this, field] { PickColor(field); });
+        }
+    }
+    if (schemes != nullptr) {
+        connect(schemes, &QComboBox::currentIndexChanged, this, &ColourCommands::ApplyScheme);
+    }
+    if (save != nullptr) {
+        connect(save, &QAbstractButton::clicked, this, &ColourCommands::SaveSchemeFile);
+    }
+    if (import != nullptr) {
+        connect(import, &QAbstractButton::clicked, this, &ColourCommands::ImportSchemeFile);
+    }
+}
+
+ColourCommands::~ColourCommands() = default;
+
+void ColourCommands::applyScheme(int index) {
+    if (auto* schemes = m_host.control<QComboBox>(kSchemeList)) {
+        const QSignalBlocker quiet(schemes);
+        schemes->setCurrentIndex(index);
+    }
+    ApplyScheme();
+}
+
+void ColourCommands::ApplyScheme() {
+    if (!m_host.pull()) {
+        return;
+    }
+    AuctionForm& form = m_host.form();
+    if (applySchemePreset(form, form.m_schemeCombo)) {
+        m_host.push();
+    } else if (form.m_schemeCombo == kOwnSchemeEntry) {
+        ImportSchemeFile();
+    }
+}
+
+void ColourCommands::SaveSchemeFile() {
+    if (!m_host.pull()) {
+        return;
+    }
+    const QString path = Prompter::current().saveFile(m_host.window(), schemeFileRequest());
+    if (!path.isEmpty()) {
+        SchemeFile::save(localPath(path), m_host.form(), m_host.messages());
+    }
+    m_host.push();
+}
+
+void ColourCommands::ImportSchemeFile() {
+    if (!m_host.pull()) {
+        return;
+    }
+    const QString path = Prompter::current().openFile(m_host.window(), schemeFileRequest());
+    if (path.isEmpty()) {
+        return;
+    }
+    SchemeFile::import(localPath(path), m_host.form(), m_host.messages());
+    m_host.push();
+}
+
+void ColourCommands::PickColor(WebColor AuctionForm::*field) {
+    if (!m_host.pull()) {
+        return;
+    }
+    WebColor colour = m_host.form().*field;
+    if (m_palette->PickColor(colour)) {
+        m_host.form().*field = colour;
+        m_host.push();
+    }
+}
+
+} // namespace lotrix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "form/AuctionForm.h"
+
+#include <QObject>
+#include <memory>
+
+namespace lotrix {
+
+class CPaletteDlg;
+class FormHost;
+
+// The main window's colour commands: the ten colour buttons, all on one
+// palette, the scheme list 1020 and the scheme file buttons 1054 and 1055.
+// Create it once the window's controls exist and before anything else that
+// is parented to the window, and keep it no longer than the window.
+class ColourCommands final : public QObject {
+    Q_OBJECT
+public:
+    explicit ColourCommands(FormHost& host);
+    ~ColourCommands() override;
+
+    // Selects entry `index` of the scheme list and applies it exactly as if
+    // the user had chosen it; the window runs applyScheme(0) at start-up.
+    void applyScheme(int index);
+
+    // Selection change of 1020: a built-in scheme, or the import for "własny".
+    void ApplyScheme();
+    // "Zapisz" 1054 and "Importuj" 1055.
+    void SaveSchemeFile();
+    void ImportSchemeFile();
+    // A colour button: the palette on the field's colour.
+    void PickColor(WebColor AuctionForm::*field);
+
+    // The palette shared by the ten buttons.
+    CPaletteDlg& palette() { return *m_palette; }
+
+private:
+    FormHost& m_host;
+    std::unique_ptr<CPaletteDlg> m_palette;
+};
+
+} // namespace lotrix

@@ -1,0 +1,288 @@
+#include "colour/ColourCommands.h"
+
+#include "ModalDriver.h"
+#include "app/FormHost.h"
+#include "app/Prompter.h"
+#include "colour/CPaletteDlg.h"
+#include "colour/WebSafePalette.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <array>
+
+namespace lotrix {
+
+namespace {
+
+struct ColourRow {
+    int button;
+    int text;
+    WebColor AuctionForm::*field;
+};
+
+const std::array<ColourRow, 10> kRows = {{
+    {1014, 1038, &AuctionForm::m_bgColor},
+    {1015, 1039, &AuctionForm::m_activeLinkColor},
+    {1016, 1040, &AuctionForm::m_visitedLinkColor},
+    {1051, 1052, &AuctionForm::m_mainHeaderBgColor},
+    {1017, 1041, &AuctionForm::m_tableTextColor},
+    {1002, 1044, &AuctionForm::m_headerTextColor},
+    {1018, 1042, &AuctionForm::m_tableBorderColor},
+    {1045, 1046, &AuctionForm::m_tableFillColor},
+    {1001, 1043, &AuctionForm::m_mainHeaderColor},
+    {1056, 1050, &AuctionForm::m_descColor},
+}};
+
+// The colour part of the main window: the ten buttons with their colour
+// texts, the scheme list and its two buttons, bound to a form.
+class FakeWindow final : public QWidget, public FormHost {
+public:
+    FakeWindow() {
+        for (const ColourRow& row : kRows) {
+            new QPushButton(this);
+            children().back()->setObjectName(QString::number(row.button));
+            new QLabel(this);
+            children().back()->setObjectName(QString::number(row.text));
+        }
+        m_schemes = new QComboBox(this);
+        m_schemes->setObjectName("1020");
+        for (int entry = 0; entry < 16; ++entry) {
+            m_schemes->addItem(QString::number(entry));
+        }
+        for (const int id : {1054, 1055}) {
+            new QPushButton(this);
+            children().back()->setObjectName(QString::number(id));
+        }
+    }
+
+    AuctionForm& form() override { return m_form; }
+    bool pull() override {
+        for (const ColourRow& row : kRows) {
+            m_form.*row.field = text(row.text).toStdString();
+        }
+        m_form.m_schemeCombo = m_schemes->currentIndex();
+        return true;
+    }
+    void push() override {
+        ++pushes;
+        for (const ColourRow& row : kRows) {
+            findChild<QLabel*>(QString::number(row.text))
+                ->setText(QString::fromStdString(m_form.*row.field));
+        }
+        const QSignalBlocker quiet(m_schemes);
+        m_schemes->setCurrentIndex(m_form.m_schemeCombo);
+    }
+    bool createPage() override { return false; }
+    QWidget* window() override { return this; }
+    MessageSink& messages() override { return sink; }
+
+    QString text(int id) { return findChild<QLabel*>(QString::number(id))->text(); }
+    QStringList colourTexts() {
+        QStringList texts;
+        for (const ColourRow& row : kRows) {
+            texts << text(row.text);
+        }
+        return texts;
+    }
+    void click(int id) { QTest::mouseClick(control<QPushButton>(id), Qt::LeftButton); }
+    QComboBox& schemes() { return *m_schemes; }
+
+    test::RecordingMessageSink sink;
+    int pushes = 0;
+
+private:
+    AuctionForm m_form;
+    QComboBox* m_schemes;
+};
+
+const QStringList kArktyczny = {"#E6E9EF", "#697384", "#A4ACBC", "#C3CDDD", "#1D2E62",
+                                "#8493AE", "#C3CDDD", "#FFFFFF", "#7788A6", "#273D82"};
+
+QString schemeFile(const std::string& name, const std::string& bytes) {
+    const auto path = test::freshDataDir("scheme") / name;
+    test::writeBytes(path, bytes);
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+class ColourCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachButtonPicksItsOwnFieldOnTheOnePalette() {
+        FakeWindow window;
+        ColourCommands commands(window);
+        commands.applyScheme(0);
+        QCOMPARE(window.colourTexts(), kArktyczny);
+
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            const ColourRow& row = kRows[i];
+            const int cell = static_cast<int>(i);
+            const QString picked = QString::fromStdString(WebSafePalette::colour(cell, cell));
+            CPaletteDlg* opened = nullptr;
+            test::whenModal<CPaletteDlg>([&opened, cell](CPaletteDlg& palette) {
+                opened = &palette;
+                QTest::mouseClick(palette.findChild<QWidget*>(
+                                      QString::number(WebSafePalette::controlId(cell, cell))),
+                                  Qt::LeftButton);
+            });
+            QStringList expected = window.colourTexts();
+            expected[static_cast<qsizetype>(i)] = picked;
+            window.click(row.button);
+            QCOMPARE(opened, &commands.palette());
+            QCOMPARE(window.colourTexts(), expected);
+            QCOMPARE(QString::fromStdString(window.form().*row.field), picked);
+        }
+    }
+
+    void ownColourTypedForOneButtonShowsForTheNext() {
+        FakeWindow window;
+        ColourCommands commands(window);
+        commands.applyScheme(0);
+        test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
+            QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
+            QTest::mouseClick(palette.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window.click(1014);
+        QCOMPARE(window.text(1038), "#ABCDEF");
+
+        QString shown;
+        test::whenModal<CPaletteDlg>([&shown](CPaletteDlg& palette) {
+            shown = palette.findChild<QLineEdit*>("1223")->text();
+            QTest::mouseClick(palette.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window.click(1015);
+        QCOMPARE(shown, "#ABCDEF");
+        QCOMPARE(window.text(1039), "#697384");
+    }
+
+    void cancelledPickChangesNothing() {
+        FakeWindow window;
+        ColourCommands commands(window);
+        commands.applyScheme(0);
+        const int pushes = window.pushes;
+        test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
+            QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
+            QTest::mouseClick(palette.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window.click(1056);
+        QCOMPARE(window.colourTexts(), kArktyczny);
+        QCOMPARE(window.pushes, pushes);
+    }
+
+    void choosingASchemeSetsItsColours() {
+        FakeWindow window;
+        ColourCommands commands(window);
+        window.schemes().setCurrentIndex(7); // "kremowy2"
+        QCOMPARE(window.text(1038), "#FFFAEE");
+        QCOMPARE(window.text(1041), "#FEE5CA");
+        QCOMPARE(window.text(1050), "#FEE5CA");
+        QCOMPARE(window.form().m_bgColor, "#FFFAEE");
+
+        // Start-up: scheme 0 selected and applied even when the list was elsewhere.
+        commands.applyScheme(0);
+        QCOMPARE(window.schemes().currentIndex(), 0);
+        QCOMPARE(window.colourTexts(), kArktyczny);
+    }
+
+    void saveThenImportRestoresAllTenAndSelectsOwn() {
+        ScriptedPrompter prompter;
+        FakeWindow window;
+        ColourCommands commands(window);
+        commands.applyScheme(1); // "brązowy": ten different colours
+        const QStringList saved = window.colourTexts();
+        const QString path = schemeFile("saved.txt", "");
+
+        prompter.answerFile(path);
+        window.click(1054);
+        QCOMPARE(test::readBytes(path.toStdString()),
+                 "#8A504D#FFC77B#BC3803#FFF5CB#FFA979#EFA984#7C3624#956E58#8B513F#FFCC00");
+
+        commands.applyScheme(0);
+        prompter.answerFile(path);
+        window.click(1055);
+        QCOMPARE(window.colourTexts(), saved);
+        QCOMPARE(window.schemes().currentIndex(), 15);
+        // Selecting "własny" this way started no second import.
+        QCOMPARE(prompter.fileRequests.size(), 2U);
+        QVERIFY(window.sink.messages.empty());
+
+        for (const FileDialogRequest& request : prompter.fileRequests) {
+            QCOMPARE(request.fileName, "*.txt");
+            QCOMPARE(request.defaultSuffix, "txt");
+            QCOMPARE(request.filters.size(), 1);
+            QVERIFY(request.filters[0].startsWith("Plik tekstowy (*.txt"));
+        }
+    }
+
+    void choosingOwnRunsTheImport() {
+        ScriptedPrompter prompter;
+        FakeWindow window;
+        ColourCommands commands(window);
+        commands.applyScheme(0);
+        prompter.answerFile(schemeFile("own.txt", std::string(70, 'x')));
+        window.schemes().setCurrentIndex(15);
+        QCOMPARE(window.text(1038), "xxxxxxx");
+        QCOMPARE(window.text(1050), "xxxxxxx");
+        QCOMPARE(prompter.fileRequests.size(), 1U);
+
+        // Cancelled: colours as they were, the list stays on "własny".
+        commands.applyScheme(0);
+        window.schemes().setCurrentIndex(15);
+        QCOMPARE(prompter.fileRequests.size(), 2U);
+        QCOMPARE(window.colourTexts(), kArktyczny);
+        QCOMPARE(window.schemes().currentIndex(), 15);
+    }
+
+    void badFilesChangeNoColour_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("rejected");
+        const QByteArray seventy(70, 'a');
+        QTest::newRow("71 characters") << seventy + "a" << true;
+        QTest::newRow("69 characters") << QByteArray(69, 'a') << true;
+        QTest::newRow("line end added") << seventy + "\r\n" << true;
+        QTest::newRow("further lines") << seventy + "\n" + seventy << true;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void badFilesChangeNoColour() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, rejected);
+        ScriptedPrompter prompter;
+        FakeWindow window;
+        ColourCommands commands(window);
+        commands.applyScheme(0);
+        prompter.answerFile(schemeFile("bad.txt", content.toStdString()));
+        window.click(1055);
+        QCOMPARE(window.colourTexts(), kArktyczny);
+        QCOMPARE(window.schemes().currentIndex(), 0);
+        const std::vector<test::RecordedMessage> expected =
+            rejected ? std::vector<test::RecordedMessage>{{"Błąd", "Niepoprawny plik schematu!"}}
+                     : std::vector<test::RecordedMessage>{};
+        QVERIFY(window.sink.messages == expected);
+    }
+
+    void unwritableSchemeFileIsReported() {
+        ScriptedPrompter prompter;
+        FakeWindow window;
+        ColourCommands commands(window);
+        commands.applyScheme(0);
+        const QString notADirectory = schemeFile("plain", "x");
+        prompter.answerFile(notADirectory + "/scheme.txt");
+        window.click(1054);
+        QCOMPARE(window.sink.messages.size(), 1U);
+        QCOMPARE(window.sink.messages[0].caption, "Błąd");
+        QVERIFY(QString::fromStdString(window.sink.messages[0].text).contains("scheme.txt"));
+        QCOMPARE(window.colourTexts(), kArktyczny);
+    }
+};
+
+} // namespace lotrix
+
+QTEST_MAIN(lotrix::ColourCommandsTest)
+#include "ColourCommandsTest.moc"
