@@ -210,6 +210,28 @@ private slots:
         QCOMPARE(swatch(dialog, 1001)->image().cacheKey(), key);
         QCOMPARE(swatch(dialog, 1001)->image().size(), swatch(dialog, 1001)->size());
     }
+
+    // Saves a picture of the open palette, taken from the screen, to the file
+    // named by LOTRIX_PALETTE_SCREENSHOT; run it under a real display server.
+    void screenshotOfOpenPalette() {
+        const QString file = qEnvironmentVariable("LOTRIX_PALETTE_SCREENSHOT");
+        if (file.isEmpty()) {
+            QSKIP("LOTRIX_PALETTE_SCREENSHOT names no file");
+        }
+        CPaletteDlg dialog;
+        bool saved = false;
+        test::whenModal<CPaletteDlg>([&file, &saved](CPaletteDlg& open) {
+            QVERIFY(QTest::qWaitForWindowExposed(&open));
+            QTest::qWait(200);
+            const QRect frame = open.frameGeometry();
+            saved = open.screen()
+                        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                        .save(file);
+        });
+        WebColor colour;
+        dialog.PickColor(colour);
+        QVERIFY(saved);
+    }
 };
 
 } // namespace lotrix
