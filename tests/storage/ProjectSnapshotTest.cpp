@@ -1,0 +1,361 @@
+#include "storage/ProjectSnapshot.h"
+
+#include "colour/SchemePresets.h"
+#include "storage/DataFile.h"
+#include "storage/KeywordsFile.h"
+#include "storage/StartupFiles.h"
+#include "storage/Windows1250.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <gtest/gtest.h>
+
+namespace lotrix {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+std::string fixture(const std::string& name) {
+    return readBytes(test::sourceFile("storage/fixtures/" + name));
+}
+
+std::string freshAppDir(const std::string& name) {
+    return test::appDirOf(test::freshDataDir(name));
+}
+
+// A form as the window has it after its start-up in an empty directory.
+AuctionForm startedForm(const std::string& appDir) {
+    AuctionForm form;
+    applySchemePreset(form, 0);
+    test::RecordingMessageSink sink;
+    loadStartupFiles(form, appDir, sink);
+    return form;
+}
+
+std::string noKeywords() {
+    return {};
+}
+
+// Every field the snapshot keeps, with a value of its own.
+void fillEverything(AuctionForm& form) {
+    form.m_mainHeaderColor = "#000001";
+    form.m_mainHeader = "Łódź – 100% <b>okazja</b>";
+    form.m_descHeader = "Opis";
+    form.m_askSeller = 0;
+    form.m_phone = "601";
+    form.m_ggNumber = "42";
+    form.m_bankAccount = "12 3456";
+    form.m_terms = "Regulamin\nw dwóch liniach";
+    form.m_shipping1 = "s1";
+    form.m_shipping2 = "s2";
+    form.m_shipping3 = "s3";
+    form.m_shipping4 = "s4";
+    form.m_descColor = "#000002";
+    form.m_insertGallery = 1;
+    form.m_gradient = 0;
+    form.m_blockRightClick = 1;
+    form.m_keywordsOn = 1;
+    form.m_layout = 4;
+    form.m_schemeCombo = 15;
+    form.m_backgroundCombo = 21;
+    form.m_bgColor = "#000003";
+    form.m_activeLinkColor = "#000004";
+    form.m_visitedLinkColor = "#000005";
+    form.m_mainHeaderBgColor = "#000006";
+    form.m_tableTextColor = "#000007";
+    form.m_headerTextColor = "#000008";
+    form.m_tableBorderColor = "#000009";
+    form.m_tableFillColor = "#00000A";
+    form.m_bannerCombo = 17;
+    form.m_pageEnterCombo = 1;
+    form.m_pageExitCombo = 2;
+    form.m_siteEnterCombo = 3;
+    form.m_siteExitCombo = 25;
+    form.m_pageEnterTime = "0.5";
+    form.m_pageExitTime = "1.5";
+    form.m_siteEnterTime = "2.5";
+    form.m_siteExitTime = "12345";
+    form.m_highlightLinks = 1;
+    form.m_panelOn = 1;
+    form.m_panelCode = "<div>\npanel\n</div>";
+    form.m_panelPlace = 3;
+    for (std::size_t i = 0; i < kPhotoListSize; ++i) {
+        form.m_photoDlg.m_photoNames[i] =
+            std::to_string(i + 1) + ". zdjęcie " + std::to_string(i) + ".jpg";
+        form.m_photoDlg.m_photoUrls[i] =
+            "file:///home/a/Moje%20zdj%C4%99cia/" + std::to_string(i) + "#x.jpg";
+    }
+    form.m_description = "Linia 1\n\n  wcięta 100%%\nostatnia\n";
+}
+
+void expectSameSnapshotFields(const AuctionForm& a, const AuctionForm& b) {
+    EXPECT_EQ(a.m_mainHeaderColor, b.m_mainHeaderColor);
+    EXPECT_EQ(a.m_mainHeader, b.m_mainHeader);
+    EXPECT_EQ(a.m_descHeader, b.m_descHeader);
+    EXPECT_EQ(a.m_askSeller, b.m_askSeller);
+    EXPECT_EQ(a.m_phone, b.m_phone);
+    EXPECT_EQ(a.m_ggNumber, b.m_ggNumber);
+    EXPECT_EQ(a.m_bankAccount, b.m_bankAccount);
+    EXPECT_EQ(a.m_terms, b.m_terms);
+    EXPECT_EQ(a.m_shipping1, b.m_shipping1);
+    EXPECT_EQ(a.m_shipping2, b.m_shipping2);
+    EXPECT_EQ(a.m_shipping3, b.m_shipping3);
+    EXPECT_EQ(a.m_shipping4, b.m_shipping4);
+    EXPECT_EQ(a.m_descColor, b.m_descColor);
+    EXPECT_EQ(a.m_insertGallery, b.m_insertGallery);
+    EXPECT_EQ(a.m_gradient, b.m_gradient);
+    EXPECT_EQ(a.m_blockRightClick, b.m_blockRightClick);
+    EXPECT_EQ(a.m_keywordsOn, b.m_keywordsOn);
+    EXPECT_EQ(a.m_layout, b.m_layout);
+    EXPECT_EQ(a.m_schemeCombo, b.m_schemeCombo);
+    EXPECT_EQ(a.m_backgroundCombo, b.m_backgroundCombo);
+    EXPECT_EQ(a.m_bgColor, b.m_bgColor);
+    EXPECT_EQ(a.m_activeLinkColor, b.m_activeLinkColor);
+    EXPECT_EQ(a.m_visitedLinkColor, b.m_visitedLinkColor);
+    EXPECT_EQ(a.m_mainHeaderBgColor, b.m_mainHeaderBgColor);
+    EXPECT_EQ(a.m_tableTextColor, b.m_tableTextColor);
+    EXPECT_EQ(a.m_headerTextColor, b.m_headerTextColor);
+    EXPECT_EQ(a.m_tableBorderColor, b.m_tableBorderColor);
+    EXPECT_EQ(a.m_tableFillColor, b.m_tableFillColor);
+    EXPECT_EQ(a.m_bannerCombo, b.m_bannerCombo);
+    EXPECT_EQ(a.m_pageEnterCombo, b.m_pageEnterCombo);
+    EXPECT_EQ(a.m_pageExitCombo, b.m_pageExitCombo);
+    EXPECT_EQ(a.m_siteEnterCombo, b.m_siteEnterCombo);
+    EXPECT_EQ(a.m_siteExitCombo, b.m_siteExitCombo);
+    EXPECT_EQ(a.m_pageEnterTime, b.m_pageEnterTime);
+    EXPECT_EQ(a.m_pageExitTime, b.m_pageExitTime);
+    EXPECT_EQ(a.m_siteEnterTime, b.m_siteEnterTime);
+    EXPECT_EQ(a.m_siteExitTime, b.m_siteExitTime);
+    EXPECT_EQ(a.m_highlightLinks, b.m_highlightLinks);
+    EXPECT_EQ(a.m_panelOn, b.m_panelOn);
+    EXPECT_EQ(a.m_panelCode, b.m_panelCode);
+    EXPECT_EQ(a.m_panelPlace, b.m_panelPlace);
+    EXPECT_EQ(a.m_photoDlg.m_photoNames, b.m_photoDlg.m_photoNames);
+    EXPECT_EQ(a.m_photoDlg.m_photoUrls, b.m_photoDlg.m_photoUrls);
+    EXPECT_EQ(a.m_description, b.m_description);
+}
+
+TEST(ProjectSnapshot, FirstStartSavesFiftyEightLinesAndLoadsBack) {
+    const std::string appDir = freshAppDir("snapshot-first");
+    const AuctionForm started = startedForm(appDir);
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(ProjectSnapshot::save(started, sink));
+    const auto lines = datafile::splitLines(cp1250::toUtf8(readBytes(appDir + "zapis.dk")));
+    ASSERT_EQ(lines.size(), 58u);
+    EXPECT_EQ(lines[57], "");
+    EXPECT_EQ(readBytes(appDir + "zapis.dk").substr(0, 9), "#7788A6\r\n");
+
+    AuctionForm loaded = started;
+    fillEverything(loaded);
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(loaded);
+    expectSameSnapshotFields(loaded, started);
+    EXPECT_FALSE(result.galleryInserted);
+    EXPECT_EQ(loaded.m_photoDlg.m_galleryPicturesUsed, "nie");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(ProjectSnapshot, EveryFieldRoundTrips) {
+    const std::string appDir = freshAppDir("snapshot-all");
+    AuctionForm saved = startedForm(appDir);
+    fillEverything(saved);
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(ProjectSnapshot::save(saved, sink));
+    const std::string bytes = readBytes(appDir + "zapis.dk");
+    // Line breaks inside one-line values are lone LF, so lines do not shift.
+    EXPECT_NE(bytes.find("\r\nRegulamin\nw dw\xF3"
+                         "ch liniach\r\ns1\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\r\n<div>\npanel\n</div>\r\n3\r\n1. zdj"), std::string::npos);
+    EXPECT_NE(bytes.find("file:///home/a/Moje%%20zdj%%C4%%99cia/0#x.jpg\r\n"), std::string::npos);
+    const std::string descriptionEnd = "\r\nLinia 1\r\n\r\n  wci\xEAta 100%%\r\nostatnia\r\n\r\n";
+    EXPECT_TRUE(bytes.ends_with(descriptionEnd));
+
+    AuctionForm loaded = startedForm(appDir);
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(loaded);
+    expectSameSnapshotFields(loaded, saved);
+    EXPECT_TRUE(result.galleryInserted);
+    EXPECT_EQ(loaded.m_photoDlg.m_galleryPicturesUsed, "tak");
+}
+
+TEST(ProjectSnapshot, OldProgramFile) {
+    const std::string appDir = freshAppDir("snapshot-old");
+    writeBytes(appDir + "zapis.dk", fixture("zapis_old.dk"));
+    writeBytes(appDir + "slowa_kluczowe.txt", fixture("slowa_kluczowe_old.txt"));
+    AuctionForm form = startedForm(appDir);
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(form);
+    EXPECT_TRUE(result.galleryInserted);
+    EXPECT_EQ(form.m_mainHeader, "Łódź – żółte kaczątka");
+    EXPECT_EQ(form.m_askSeller, 0);
+    EXPECT_EQ(form.m_terms, "Wysyłka w ciągu 24h, 100% zwrot");
+    EXPECT_EQ(form.m_shipping4, "Kurier - 20zł");
+    EXPECT_EQ(form.m_insertGallery, 1);
+    EXPECT_EQ(form.m_gradient, 0);
+    EXPECT_EQ(form.m_layout, 2);
+    EXPECT_EQ(form.m_schemeCombo, 6);
+    EXPECT_EQ(form.m_backgroundCombo, 21);
+    EXPECT_EQ(form.m_bgColor, "#FADEC9");
+    EXPECT_EQ(form.m_mainHeaderBgColor, "#C4A894");
+    EXPECT_EQ(form.m_tableTextColor, "#000066");
+    EXPECT_EQ(form.m_headerTextColor, "#000000");
+    EXPECT_EQ(form.m_tableBorderColor, "#ECE2D5");
+    EXPECT_EQ(form.m_tableFillColor, "#847681");
+    EXPECT_EQ(form.m_bannerCombo, 17);
+    EXPECT_EQ(form.m_siteExitCombo, 25);
+    EXPECT_EQ(form.m_pageEnterTime, "2.5");
+    EXPECT_EQ(form.m_siteExitTime, "3");
+    EXPECT_EQ(form.m_highlightLinks, 1);
+    EXPECT_EQ(form.m_panelCode, "<table><tr><td>Moje aukcje</td></tr></table>");
+    EXPECT_EQ(form.m_panelPlace, 3);
+    EXPECT_EQ(form.m_photoDlg.m_photoNames[0], "1. zdjęcie ściany.jpg");
+    EXPECT_EQ(form.m_photoDlg.m_photoUrls[0], "file:///C:/Moje%20zdj%C4%99cia/a.jpg");
+    EXPECT_EQ(form.m_photoDlg.m_photoUrls[1], "");
+    EXPECT_EQ(form.m_photoDlg.m_galleryPicturesUsed, "tak");
+    EXPECT_EQ(
+        form.m_description,
+        "Sprzedaję <b>rower</b> – stan bdb.\nGwarancja 100% zadowolenia.\nPozdrawiam, Łukasz");
+    EXPECT_EQ(form.m_keywords, "rower górski rower Łódź ");
+}
+
+TEST(ProjectSnapshot, LinesThatLeaveFieldsUnchanged) {
+    AuctionForm base;
+    base.m_layout = 3;
+    base.m_panelPlace = 1;
+    base.m_pageEnterCombo = 4;
+    base.m_backgroundCombo = 5;
+    base.m_schemeCombo = 6;
+    // Line 18 empty (layout 5 when saved), 41 not a place, index lines that
+    // name no item of their list.
+    const struct {
+        std::size_t line;
+        std::string value;
+    } cases[] = {
+        {18, ""},   {18, "5"},  {18, "-1"}, {41, ""},   {41, "4"},  {30, "-1"},
+        {30, "26"}, {30, "07"}, {30, "+1"}, {30, " 1"}, {20, "22"}, {19, "16"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = ProjectSnapshot::lines(base);
+        lines[c.line - 1] = c.value;
+        AuctionForm form = base;
+        ProjectSnapshot::parse(datafile::joinLines(lines), form, noKeywords);
+        EXPECT_EQ(form.m_layout, 3) << c.line << " " << c.value;
+        EXPECT_EQ(form.m_panelPlace, 1) << c.line << " " << c.value;
+        EXPECT_EQ(form.m_pageEnterCombo, 4) << c.line << " " << c.value;
+        EXPECT_EQ(form.m_backgroundCombo, 5) << c.line << " " << c.value;
+        EXPECT_EQ(form.m_schemeCombo, 6) << c.line << " " << c.value;
+    }
+    AuctionForm custom = base;
+    custom.m_layout = 5;
+    EXPECT_EQ(ProjectSnapshot::lines(custom)[17], "");
+    custom.m_pageEnterCombo = -1;
+    EXPECT_EQ(ProjectSnapshot::lines(custom)[29], "-1");
+}
+
+TEST(ProjectSnapshot, EmptyShortAndBrokenFiles) {
+    AuctionForm base;
+    base.m_mainHeader = "kept";
+    base.m_description = "emptied";
+    base.m_keywords = "kept ";
+    base.m_bgColor = "#111111";
+    base.m_visitedLinkColor = "#222222";
+    int keywordReads = 0;
+    const auto countReads = [&keywordReads] {
+        ++keywordReads;
+        return std::string("read ");
+    };
+
+    AuctionForm empty = base;
+    ProjectSnapshot::parse("", empty, countReads);
+    EXPECT_EQ(empty.m_mainHeader, "kept");
+    EXPECT_EQ(empty.m_description, "");
+    EXPECT_EQ(empty.m_keywords, "kept ");
+    EXPECT_EQ(keywordReads, 0);
+
+    AuctionForm shortForm = base;
+    ProjectSnapshot::parse(cp1250::toUtf8(fixture("truncated_zapis.dk")), shortForm, countReads);
+    EXPECT_EQ(shortForm.m_mainHeader, "Łódź – żółte kaczątka");
+    EXPECT_EQ(shortForm.m_keywords, "read ");
+    EXPECT_EQ(shortForm.m_bgColor, "#FADEC9");
+    EXPECT_EQ(shortForm.m_activeLinkColor, "#FFF");
+    EXPECT_EQ(shortForm.m_visitedLinkColor, "#222222");
+    EXPECT_EQ(shortForm.m_description, "");
+
+    AuctionForm binary = base;
+    ProjectSnapshot::parse(cp1250::toUtf8(fixture("binary.bin")), binary, countReads);
+    EXPECT_EQ(binary.m_description, "");
+    EXPECT_EQ(binary.m_visitedLinkColor, "#222222");
+}
+
+TEST(ProjectSnapshot, DescriptionKeepsItsLines) {
+    const std::string appDir = freshAppDir("snapshot-desc");
+    std::string longDescription;
+    for (int i = 0; i < 2000; ++i) {
+        longDescription += "wiersz " + std::to_string(i) + (i % 7 == 0 ? "\n\n" : "\n");
+    }
+    longDescription += std::string(20000, 'x');
+    const struct {
+        std::string saved;
+        std::string loaded;
+    } cases[] = {
+        {"a\nb\nc", "a\nb\nc"},
+        {"jedna linia", "jedna linia"},
+        {"", ""},
+        {"\n", "\n"},
+        {"a\r\nb", "a\nb"},
+        {"kod\r", "kod\r"},
+        {longDescription, longDescription},
+    };
+    test::RecordingMessageSink sink;
+    for (const auto& c : cases) {
+        AuctionForm form = startedForm(appDir);
+        form.m_description = c.saved;
+        ASSERT_TRUE(ProjectSnapshot::save(form, sink));
+        AuctionForm loaded = startedForm(appDir);
+        ProjectSnapshot::load(loaded);
+        EXPECT_EQ(loaded.m_description, c.loaded) << c.saved.substr(0, 20);
+        EXPECT_EQ(loaded.m_shipping3, form.m_shipping3);
+    }
+}
+
+TEST(ProjectSnapshot, KeywordsAreRereadAndGalleryStateReported) {
+    const std::string appDir = freshAppDir("snapshot-keywords");
+    AuctionForm form = startedForm(appDir);
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(KeywordsFile::save(appDir, {"a", "b c"}, sink));
+    ASSERT_TRUE(ProjectSnapshot::save(form, sink));
+    form.m_keywords = "old ";
+    ProjectSnapshot::load(form);
+    EXPECT_EQ(form.m_keywords, "a b c ");
+    ProjectSnapshot::load(form);
+    EXPECT_EQ(form.m_keywords, "a b c ");
+
+    std::vector<std::string> lines = ProjectSnapshot::lines(form);
+    lines[13] = "FALSE";
+    form.m_insertGallery = 1;
+    EXPECT_FALSE(
+        ProjectSnapshot::parse(datafile::joinLines(lines), form, noKeywords).galleryInserted);
+    EXPECT_EQ(form.m_insertGallery, 0);
+    lines[13] = "TRUE";
+    EXPECT_TRUE(
+        ProjectSnapshot::parse(datafile::joinLines(lines), form, noKeywords).galleryInserted);
+    EXPECT_EQ(form.m_insertGallery, 1);
+
+    // An unused photo entry does not mark the gallery's pictures as used.
+    form.m_photoDlg.m_galleryPicturesUsed = "nie";
+    ProjectSnapshot::parse(datafile::joinLines(ProjectSnapshot::lines(form)), form, noKeywords);
+    EXPECT_EQ(form.m_photoDlg.m_galleryPicturesUsed, "nie");
+}
+
+TEST(ProjectSnapshot, FailedSaveIsReported) {
+    const std::string appDir = freshAppDir("snapshot-fail");
+    writeBytes(appDir + "zapis.dk", "");
+    AuctionForm form = startedForm(appDir);
+    form.m_appDir = appDir + "zapis.dk/";
+    test::RecordingMessageSink sink;
+    EXPECT_FALSE(ProjectSnapshot::save(form, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].caption, "Błąd");
+}
+
+} // namespace
+} // namespace lotrix
