@@ -120,19 +120,19 @@ void CMainDlg::buildControls() {
     auto* frame = b.put(new QFrame(m_client), 0, 7, 7, 148, 372);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
-    b.label("Nagłówek główny", 13, 13, 70);
-    b.label("Kolor:", 91, 13, 22);
-    b.colour(1001, 1043, 143, 112, 12, 29);
+    b.label("Nagłówek główny", 13, 13, 64);
+    b.label("Kolor:", 79, 13, 23);
+    b.colour(1001, 1043, 143, 103, 12, 38);
     b.edit(1003, 13, 24, 137);
     b.label("Nagłówek tabeli z  opisiem", 13, 43, 137);
     b.edit(1004, 13, 54, 137);
 
     b.group("Kontakt", 15, 75, 130, 70);
     b.check(1053, "\"Zadaj pytanie sprzedającemu\"", 21, 86, 120, 18);
-    b.label("Telefon", 21, 110, 36);
-    b.edit(1048, 58, 108, 81);
-    b.label("Gadu-Gadu", 21, 126, 36);
-    b.edit(1049, 58, 124, 81);
+    b.label("Telefon", 21, 110, 40);
+    b.edit(1048, 62, 108, 77);
+    b.label("Gadu-Gadu", 21, 126, 40);
+    b.edit(1049, 62, 124, 77);
 
     b.group("Numer konta", 15, 147, 130, 34);
     b.edit(1025, 21, 161, 118);
@@ -157,8 +157,8 @@ void CMainDlg::buildControls() {
     b.button(1034, "wyśrodkuj", 202, 18, 38, 12);
     b.button(1032, "do prawej", 241, 18, 38, 12);
     b.button(1035, "wyjustuj", 280, 18, 36, 12);
-    b.label("kolor tekstu", 320, 20, 44);
-    b.colour(1056, 1050, 399, 365, 19, 32);
+    b.label("kolor tekstu", 319, 20, 42);
+    b.colour(1056, 1050, 399, 361, 19, 37);
     b.multiLine(1028, 165, 33, 240, 168);
     b.button(1036, "nowa linijka", 165, 204, 52, 12);
     b.button(1037, "dodaj link", 219, 204, 46, 12);
@@ -213,8 +213,8 @@ void CMainDlg::buildControls() {
     b.list(1013, backgroundItems(), 464, 90, 100);
     int top = 106;
     for (const ColourRow& row : kColourRows) {
-        b.label(row.label, 424, top + 1, 68);
-        b.colour(row.button, row.text, 494, 508, top, 56);
+        b.label(row.label, 424, top + 1, 74);
+        b.colour(row.button, row.text, 499, 512, top, 52);
         top += 14;
     }
 

@@ -1,0 +1,301 @@
+#include "WindowTestSupport.h"
+#include "app/WindowTexts.h"
+#include "colour/SchemePresets.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace lotrix;
+using lotrix::test::WindowFixture;
+
+namespace {
+
+QString text(WindowFixture& f, int id) {
+    if (auto* edit = f.control<QLineEdit>(id)) {
+        return edit->text();
+    }
+    if (auto* label = f.control<QLabel>(id)) {
+        return label->text();
+    }
+    return f.control<QPlainTextEdit>(id)->toPlainText();
+}
+
+std::vector<std::string> listing(const std::filesystem::path& dir) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        entries.push_back(entry.path().filename().string() + "=" +
+                          lotrix::test::readBytes(entry.path()));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsStartValuesAndCreatesTheDataFiles() {
+        WindowFixture f("first-start");
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Lotrix v2.0  by quorbel"));
+        QVERIFY(!(f.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+
+        for (const int id : {1006, 1008, 1010, 1012}) {
+            QCOMPARE(text(f, id), QStringLiteral("1.0"));
+        }
+        QCOMPARE(text(f, 1023), QStringLiteral("Za pobraniem - 13zł"));
+        QCOMPARE(text(f, 1024), QStringLiteral("Wpłata na konto - 8zł"));
+        QCOMPARE(text(f, 1026), QStringLiteral("Piotrytet - 1zł"));
+        QCOMPARE(text(f, 1027), QString());
+        QCOMPARE(text(f, 1003), QStringLiteral("Nagłówek główny"));
+        QCOMPARE(text(f, 1004), QStringLiteral("Nagłówek tabeli z opisem"));
+        QVERIFY(f.control<QCheckBox>(1053)->isChecked());
+        QVERIFY(f.control<QCheckBox>(1225)->isChecked());
+        QVERIFY(f.control<QRadioButton>(1228)->isChecked());
+
+        // The colour texts show scheme 0.
+        AuctionForm scheme;
+        QVERIFY(applySchemePreset(scheme, 0));
+        QVERIFY(!scheme.m_bgColor.empty());
+        QCOMPARE(text(f, 1038), QString::fromStdString(scheme.m_bgColor));
+        QCOMPARE(text(f, 1043), QString::fromStdString(scheme.m_mainHeaderColor));
+        QCOMPARE(text(f, 1046), QString::fromStdString(scheme.m_tableFillColor));
+        QCOMPARE(text(f, 1050), QString::fromStdString(scheme.m_descColor));
+
+        const struct {
+            int id;
+            int count;
+            const char* first;
+            const char* last;
+        } lists[] = {{1005, 26, "bez efektu", "losowe"},  {1007, 26, "bez efektu", "losowe"},
+                     {1009, 26, "bez efektu", "losowe"},  {1011, 26, "bez efektu", "losowe"},
+                     {1013, 22, "brak obrazu", "własny"}, {1019, 18, "bez bannera", "własny"},
+                     {1020, 16, "arktyczny", "własny"}};
+        for (const auto& list : lists) {
+            auto* combo = f.control<QComboBox>(list.id);
+            QCOMPARE(combo->currentIndex(), 0);
+            QCOMPARE(combo->count(), list.count);
+            QCOMPARE(combo->itemText(0), QString::fromUtf8(list.first));
+            QCOMPARE(combo->itemText(list.count - 1), QString::fromUtf8(list.last));
+        }
+
+        for (const char* name : {"blokada.dk", "uklad.dk", "panel.dk", "dane.dk"}) {
+            QVERIFY2(std::filesystem::exists(f.path(name)), name);
+        }
+        QCOMPARE(f.file("dane.dk"), std::string());
+        QVERIFY(!std::filesystem::exists(f.path("zapis.dk")));
+        QVERIFY(f.prompter.messages.empty());
+    }
+
+    void tooltipsFollowTheTable() {
+        WindowFixture f("tooltips");
+        QCOMPARE(mainTooltips().size(), std::size_t{51});
+        for (const Tooltip& tip : mainTooltips()) {
+            QCOMPARE(f.control<QWidget>(tip.control)->toolTip(), QString::fromUtf8(tip.text));
+        }
+        const QString shipping = QStringLiteral(
+            "W te 4 pola możesz wpisać dowolna treść dotyczacą wysyłki wraz z cenami.");
+        for (const int id : {1023, 1024, 1026, 1027}) {
+            QCOMPARE(f.control<QWidget>(id)->toolTip(), shipping);
+        }
+        QCOMPARE(f.control<QWidget>(1049)->toolTip(),
+                 QStringLiteral("Numer użytkownika w komunikatorze \"Gadu-Gadu\""));
+        for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252, 1228, 1233}) {
+            QVERIFY2(f.control<QWidget>(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
+        }
+    }
+
+    void enterInAnyEditCreatesThePage_data() {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("description 1028") << 1028;
+        QTest::newRow("terms 1029") << 1029;
+        QTest::newRow("main header 1003") << 1003;
+        QTest::newRow("phone 1048") << 1048;
+    }
+
+    void enterInAnyEditCreatesThePage() {
+        QFETCH(int, edit);
+        WindowFixture f("enter");
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+
+        // Polish letters set directly: key clicks carry Latin-1 only.
+        auto* widget = f.control<QWidget>(edit);
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            line->setText(QStringLiteral("Żółw "));
+        } else {
+            qobject_cast<QPlainTextEdit*>(widget)->setPlainText(QStringLiteral("Żółw "));
+            qobject_cast<QPlainTextEdit*>(widget)->moveCursor(QTextCursor::End);
+        }
+        widget->setFocus();
+        QTest::keyClicks(widget, QStringLiteral("abc"));
+        QTest::keyClick(widget, Qt::Key_Return);
+
+        QCOMPARE(text(f, edit), QStringLiteral("Żółw abc"));
+        QVERIFY(!text(f, edit).contains(QLatin1Char('\n')));
+        const std::string& page = f.window->form().m_pageCode;
+        QVERIFY(page.find("Żółw abc") != std::string::npos);
+        const QMimeData* clip = QApplication::clipboard()->mimeData();
+        QCOMPARE(clip->text(), QString::fromStdString(page));
+        QVERIFY(!clip->hasHtml());
+        QVERIFY(f.window->isVisible());
+    }
+
+    void emptyMainHeaderIsRefused() {
+        WindowFixture f("empty-header");
+        QVERIFY(f.window->createPage());
+        const std::string first = f.window->form().m_pageCode;
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+
+        f.control<QLineEdit>(1003)->clear();
+        f.control<QPushButton>(1)->click();
+
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Informacja"));
+        QCOMPARE(f.prompter.messages[0].text,
+                 QStringLiteral("Pole \"Nagłówek główny\" nie może być puste!"));
+        QCOMPARE(f.window->form().m_pageCode, first);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void escapeEndsWithoutWritingAnyFile() {
+        WindowFixture f("escape");
+        const auto before = listing(f.dir);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.control<QLineEdit>(1003)->setFocus();
+        QTest::keyClicks(f.control<QLineEdit>(1003), QStringLiteral("x"));
+        QTest::keyClick(f.control<QLineEdit>(1003), Qt::Key_Escape);
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.window->result(), int(QDialog::Rejected));
+        QCOMPARE(listing(f.dir), before);
+        QVERIFY(f.prompter.messages.empty());
+    }
+
+    void layoutIndexFollowsTheDialogOrder() {
+        WindowFixture f("radio-order");
+        const std::pair<int, int> order[] = {{1228, 0}, {1229, 1}, {1230, 2},
+                                             {1227, 3}, {1232, 4}, {1233, 5}};
+        for (const auto& [id, index] : order) {
+            f.control<QRadioButton>(id)->setChecked(true);
+            QVERIFY(f.window->pull());
+            QCOMPARE(f.window->form().m_layout, index);
+        }
+        // 1227 and 1232 bring the form up to date themselves.
+        f.control<QRadioButton>(1227)->click();
+        QCOMPARE(f.window->form().m_layout, 3);
+        f.control<QRadioButton>(1232)->click();
+        QCOMPARE(f.window->form().m_layout, 4);
+
+        f.window->form().m_layout = kNoLayout;
+        f.window->push();
+        for (const auto& pair : order) {
+            QVERIFY(!f.control<QRadioButton>(pair.first)->isChecked());
+        }
+        QVERIFY(f.window->pull());
+        QCOMPARE(f.window->form().m_layout, kNoLayout);
+    }
+
+    void pullAndPushCoverEveryBoundControl() {
+        WindowFixture f("binding");
+        AuctionForm& form = f.window->form();
+        form.m_description = "linia 1\nlinia 2";
+        form.m_terms = "100% zwrotu";
+        form.m_bankAccount = "12 3456";
+        form.m_mainHeaderBgColor = "#123456";
+        form.m_highlightLinks = 1;
+        form.m_askSeller = 0;
+        form.m_bannerCombo = 5;
+        form.m_siteExitCombo = 25;
+        f.window->push();
+        QCOMPARE(text(f, 1028), QStringLiteral("linia 1\nlinia 2"));
+        QCOMPARE(text(f, 1029), QStringLiteral("100% zwrotu"));
+        QCOMPARE(text(f, 1052), QStringLiteral("#123456"));
+        QVERIFY(f.control<QCheckBox>(1022)->isChecked());
+        QVERIFY(!f.control<QCheckBox>(1053)->isChecked());
+        QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 5);
+        QCOMPARE(f.control<QComboBox>(1011)->currentIndex(), 25);
+
+        f.control<QLineEdit>(1025)->setText(QStringLiteral("99"));
+        f.control<QCheckBox>(1252)->setChecked(true);
+        f.control<QComboBox>(1005)->setCurrentIndex(7);
+        form.m_bankAccount.clear();
+        QVERIFY(f.window->pull());
+        QCOMPARE(form.m_bankAccount, std::string("99"));
+        QCOMPARE(form.m_panelOn, 1);
+        QCOMPARE(form.m_pageEnterCombo, 7);
+        QCOMPARE(form.m_description, std::string("linia 1\nlinia 2"));
+    }
+
+    void checkBox1053OnlyPulls() {
+        WindowFixture f("ask-seller");
+        f.control<QLineEdit>(1048)->setText(QStringLiteral("123"));
+        f.control<QCheckBox>(1053)->click();
+        QCOMPARE(f.window->form().m_askSeller, 0);
+        QCOMPARE(f.window->form().m_phone, std::string("123"));
+        QVERIFY(f.prompter.messages.empty());
+    }
+
+    void durationTakesThreeTypedCharacters() {
+        WindowFixture f("duration-typed");
+        auto* edit = f.control<QLineEdit>(1006);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("2.55"));
+        QCOMPARE(edit->text(), QStringLiteral("2.5"));
+    }
+
+    void longerDurationStopsThePull() {
+        WindowFixture f("duration-long");
+        AuctionForm& form = f.window->form();
+        form.m_siteEnterTime = "12345";
+        f.window->push();
+        QCOMPARE(text(f, 1010), QStringLiteral("12345"));
+        f.control<QLineEdit>(1003)->setText(QStringLiteral("nowy"));
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+
+        f.control<QPushButton>(1)->click();
+
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(f.prompter.messages[0].text, QString::fromUtf8(kDurationTooLong));
+        // The pull stopped before the main header and nothing was built.
+        QCOMPARE(form.m_mainHeader, std::string("Nagłówek główny"));
+        QVERIFY(form.m_pageCode.empty());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        // Shortening it lets the user go on, but adds no room to type.
+        auto* edit = f.control<QLineEdit>(1010);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("9"));
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+        QVERIFY(f.window->createPage());
+    }
+
+    void aboutBoxFromTheMenu() {
+        WindowFixture f("about");
+        QString title;
+        lotrix::test::whenModal([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        f.window->findChild<QAction*>(QStringLiteral("32773"))->trigger();
+        QCOMPARE(title, QStringLiteral("O programie Lotrix"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
