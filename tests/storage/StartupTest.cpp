@@ -1,0 +1,155 @@
+#include "storage/DataDirectory.h"
+#include "storage/StartupFiles.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lotrix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
+
+int entriesIn(const fs::path& dir) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(Startup, FirstStartInAnEmptyDirectory) {
+    const fs::path dir = test::freshDataDir("first-start");
+    AuctionForm form;
+    form.m_photoDlg.m_photoUrls[3] = "left over";
+    test::RecordingMessageSink sink;
+    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), sink);
+
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(state.dataDirWritable);
+    EXPECT_EQ(state.alertText, "");
+    EXPECT_EQ(form.m_appDir, test::appDirOf(dir));
+    EXPECT_EQ(form.m_rightClickText, "zablokowane");
+    EXPECT_EQ(form.m_pageEnterTime, "1.0");
+    EXPECT_EQ(form.m_siteExitTime, "1.0");
+    EXPECT_EQ(form.m_shipping1, "Za pobraniem - 13zł");
+    EXPECT_EQ(form.m_shipping3, "Piotrytet - 1zł");
+    EXPECT_EQ(form.m_mainHeader, "Nagłówek główny");
+    EXPECT_EQ(form.m_descHeader, "Nagłówek tabeli z opisem");
+    EXPECT_EQ(form.m_photoDlg.m_photoUrls[3], "");
+    EXPECT_EQ(form.m_photoDlg.m_photoWidth, "700");
+    EXPECT_EQ(form.m_photoDlg.m_galleryPicturesUsed, "nie");
+    EXPECT_EQ(form.m_sellerId, 0);
+    EXPECT_EQ(form.m_layout, 0);
+    for (const char* name : {"blokada.dk", "uklad.dk", "panel.dk", "dane.dk"}) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+        EXPECT_EQ(fs::file_size(dir / name), 0u) << name;
+    }
+    EXPECT_EQ(entriesIn(dir), 4);
+}
+
+TEST(Startup, LoadsEveryFile) {
+    const fs::path dir = test::freshDataDir("start-files");
+    writeBytes(dir / "blokada.dk", "Nie kopiuj zdj\xEA\xE6!");
+    writeBytes(dir / "uklad.dk", "FALSE\r\nTRUE\r\n");
+    writeBytes(dir / "panel.dk", "<b>panel</b>\r\n1\r\n");
+    writeBytes(dir / "dane.dk", "http://o\r\n\r\n\r\nfirefox\r\n987\r\n");
+    AuctionForm form;
+    test::RecordingMessageSink sink;
+    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), sink);
+    EXPECT_EQ(state.alertText, "Nie kopiuj zdjęć!");
+    EXPECT_EQ(form.m_rightClickText, "Nie kopiuj zdjęć!");
+    EXPECT_EQ(form.m_leftContact, 1);
+    EXPECT_EQ(form.m_panelCode, "<b>panel</b>");
+    EXPECT_EQ(form.m_panelPlace, 1);
+    EXPECT_EQ(form.m_panelOn, 0);
+    EXPECT_EQ(form.m_objectsUrl, "http://o");
+    EXPECT_EQ(form.m_browserPath, "firefox");
+    EXPECT_EQ(form.m_sellerId, 987);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(Startup, UnwritableDirectoryIsReportedOnceAndStartGoesOn) {
+    const fs::path dir = test::freshDataDir("start-unwritable");
+    writeBytes(dir / "plain", "");
+    const std::string appDir = test::appDirOf(dir / "plain" / "lotrix");
+    AuctionForm form;
+    test::RecordingMessageSink sink;
+    const StartupState state = loadStartupFiles(form, appDir, sink);
+    EXPECT_FALSE(state.dataDirWritable);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].caption, "Błąd");
+    EXPECT_NE(sink.messages[0].text.find(appDir), std::string::npos);
+    EXPECT_EQ(form.m_rightClickText, "zablokowane");
+    EXPECT_EQ(form.m_mainHeader, "Nagłówek główny");
+}
+
+TEST(Startup, ReadOnlyDirectoryStillLoadsItsFiles) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which writes into read-only directories";
+    }
+    const fs::path dir = test::freshDataDir("start-readonly");
+    writeBytes(dir / "dane.dk", "a\r\nb\r\nc\r\nd\r\n5\r\n");
+    ::chmod(dir.c_str(), 0555);
+    AuctionForm form;
+    test::RecordingMessageSink sink;
+    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), sink);
+    ::chmod(dir.c_str(), 0755);
+    EXPECT_FALSE(state.dataDirWritable);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(form.m_sellerId, 5);
+}
+
+TEST(DataDirectory, WithSlash) {
+    EXPECT_EQ(DataDirectory::withSlash("/a"), "/a/");
+    EXPECT_EQ(DataDirectory::withSlash("/a//"), "/a/");
+    EXPECT_EQ(DataDirectory::withSlash("/"), "/");
+}
+
+TEST(DataDirectory, Choice) {
+    const fs::path root = test::freshDataDir("choice");
+    const fs::path program = root / "bin" / "lotrix";
+    fs::create_directories(program.parent_path());
+    writeBytes(program, "");
+    const std::string xdg = (root / "xdg").string();
+    const std::string home = (root / "home").string();
+
+    // --data-dir wins and is created.
+    auto choice = DataDirectory::choose(program.string(), (root / "given//").string(), xdg, home);
+    EXPECT_EQ(choice.appDir, (root / "given").string() + "/");
+    EXPECT_TRUE(choice.writable);
+    EXPECT_TRUE(fs::is_directory(root / "given"));
+
+    // Without dane.dk beside the program: the per-user directory.
+    choice = DataDirectory::choose(program.string(), std::nullopt, xdg, home);
+    EXPECT_EQ(choice.appDir, xdg + "/lotrix/");
+    EXPECT_TRUE(fs::is_directory(xdg + "/lotrix"));
+    choice = DataDirectory::choose(program.string(), std::nullopt, "", home);
+    EXPECT_EQ(choice.appDir, home + "/.local/share/lotrix/");
+    choice = DataDirectory::choose(program.string(), std::nullopt, "relative/xdg", home);
+    EXPECT_EQ(choice.appDir, home + "/.local/share/lotrix/");
+
+    // A portable installation keeps its files beside the program.
+    writeBytes(root / "bin" / "dane.dk", "");
+    choice = DataDirectory::choose(program.string(), std::nullopt, xdg, home);
+    EXPECT_EQ(choice.appDir, (root / "bin").string() + "/");
+    EXPECT_TRUE(choice.writable);
+
+    // A directory that cannot be created is chosen but reported unwritable.
+    choice = DataDirectory::choose(program.string(), program.string() + "/data", xdg, home);
+    EXPECT_FALSE(choice.writable);
+}
+
+TEST(DataDirectory, ProgramFileIsThisProgram) {
+    const std::string self = DataDirectory::programFile("ignored");
+    EXPECT_TRUE(fs::path(self).is_absolute());
+    EXPECT_TRUE(fs::equivalent(self, "/proc/self/exe"));
+}
+
+} // namespace
+} // namespace lotrix
