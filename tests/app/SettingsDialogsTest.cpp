@@ -1,0 +1,215 @@
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace lotrix;
+using lotrix::test::whenModal;
+using lotrix::test::WindowFixture;
+
+namespace {
+
+template <class T> T* child(QDialog& dialog, int id) {
+    return dialog.findChild<T*>(QString::number(id));
+}
+
+void click(QDialog& dialog, int id) {
+    child<QPushButton>(dialog, id)->click();
+}
+
+void triggerMenu(WindowFixture& f, int command) {
+    f.window->findChild<QAction*>(QString::number(command))->trigger();
+}
+
+// Fills the three addresses and closes the dialog with `button`.
+void answerAddresses(int button) {
+    whenModal([button](QDialog& dialog) {
+        child<QLineEdit>(dialog, 1003)->setText(QStringLiteral("http://obiekty.example/x%20y"));
+        child<QLineEdit>(dialog, 1004)->setText(QStringLiteral("http://b.example/banner.gif"));
+        child<QLineEdit>(dialog, 1006)->setText(QStringLiteral("http://b.example/tło.jpg"));
+        click(dialog, button);
+    });
+}
+
+const char* const kAddressesFile = "http://obiekty.example/x%20y\r\n"
+                                   "http://b.example/banner.gif\r\n"
+                                   "http://b.example/t\xB3o.jpg\r\n"
+                                   "\r\n"
+                                   "0\r\n";
+
+} // namespace
+
+class SettingsDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void customLayoutDialogWritesUklad() {
+        WindowFixture f("layout-dialog");
+        QString title;
+        whenModal([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            QCOMPARE(child<QCheckBox>(dialog, 1034)->text(), QStringLiteral("Regulamin"));
+            child<QCheckBox>(dialog, 1034)->setChecked(true);
+            click(dialog, 1);
+        });
+        f.control<QRadioButton>(1233)->click();
+        QCOMPARE(title, QStringLiteral("Konfiguracja układu strony"));
+        QCOMPARE(f.window->form().m_layout, 5);
+        QCOMPARE(f.window->form().m_rightTerms, 1);
+        std::string expected;
+        for (int line = 1; line <= 10; ++line) {
+            expected += line == 9 ? "TRUE\r\n" : "FALSE\r\n";
+        }
+        QCOMPARE(f.file("uklad.dk"), expected);
+
+        // Choosing it again reopens with the last ticks; Escape keeps them.
+        bool shownTicked = false;
+        whenModal([&](QDialog& dialog) {
+            shownTicked = child<QCheckBox>(dialog, 1034)->isChecked();
+            child<QCheckBox>(dialog, 1021)->setChecked(true);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        f.control<QRadioButton>(1233)->click();
+        QVERIFY(shownTicked);
+        QCOMPARE(f.window->form().m_leftSeller, 0);
+        QCOMPARE(f.file("uklad.dk"), expected);
+    }
+
+    void layoutFlagsAreReadAtStart() {
+        const auto dir = lotrix::test::freshDataDir("layout-start");
+        lotrix::test::writeBytes(dir / "uklad.dk", "TRUE\r\nTRUE\r\nFALSE\r\ntrue\r\n");
+        CMainDlg window(lotrix::test::appDirOf(dir));
+        QCOMPARE(window.form().m_leftSeller, 1);
+        QCOMPARE(window.form().m_leftContact, 1);
+        QCOMPARE(window.form().m_leftTerms, 0);
+        QCOMPARE(window.form().m_layout, 0);
+    }
+
+    void addressesFromTheMenuRewriteDane() {
+        WindowFixture f("addresses");
+        answerAddresses(2);
+        triggerMenu(f, 32771);
+        QCOMPARE(f.file("dane.dk"), std::string());
+        QVERIFY(f.window->form().m_objectsUrl.empty());
+
+        answerAddresses(1);
+        triggerMenu(f, 32771);
+        QCOMPARE(f.file("dane.dk"), std::string(kAddressesFile));
+
+        // The next start reads them back into the dialog.
+        CMainDlg again(lotrix::test::appDirOf(f.dir));
+        QCOMPARE(again.form().m_objectsUrl, std::string("http://obiekty.example/x%20y"));
+        QString shown;
+        whenModal([&](QDialog& dialog) { shown = child<QLineEdit>(dialog, 1006)->text(); });
+        again.findChild<QAction*>(QStringLiteral("32771"))->trigger();
+        QCOMPARE(shown, QStringLiteral("http://b.example/tło.jpg"));
+    }
+
+    void ownPictureEntriesOpenTheAddresses_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("own");
+        QTest::newRow("background 1013") << 1013 << 21;
+        QTest::newRow("banner 1019") << 1019 << 17;
+    }
+
+    void ownPictureEntriesOpenTheAddresses() {
+        QFETCH(int, list);
+        QFETCH(int, own);
+        WindowFixture f("own-picture");
+        auto* combo = f.control<QComboBox>(list);
+
+        answerAddresses(2);
+        combo->setCurrentIndex(own);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(f.file("dane.dk"), std::string());
+
+        // Any other entry opens nothing.
+        combo->setCurrentIndex(3);
+        QCOMPARE(f.file("dane.dk"), std::string());
+
+        answerAddresses(1);
+        combo->setCurrentIndex(own);
+        QCOMPARE(combo->currentIndex(), own);
+        QCOMPARE(f.file("dane.dk"), std::string(kAddressesFile));
+    }
+
+    void browserPathFindAndCancel() {
+        WindowFixture f("browser");
+        const auto browser = f.path("przegladarka");
+        lotrix::test::writeBytes(browser, "#!/bin/sh\n");
+        std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+        f.prompter.answerFile(QString::fromStdString(browser.string()));
+
+        QString shown;
+        whenModal([&](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Ścieżka adresowa do przeglądarki"));
+            click(dialog, 1001);
+            shown = child<QLineEdit>(dialog, 1003)->text();
+            click(dialog, 2);
+        });
+        triggerMenu(f, 32774);
+
+        QCOMPARE(shown, QString::fromStdString(browser.string()));
+        QCOMPARE(f.window->form().m_browserPath, browser.string());
+        QCOMPARE(f.file("dane.dk"), std::string());
+        QCOMPARE(f.prompter.fileRequests.size(), std::size_t{1});
+        QCOMPARE(f.prompter.fileRequests[0].filters, QStringList{QStringLiteral("Aplikacja (*)")});
+    }
+
+    void browserPathRefusesAFileThatIsNotAProgram() {
+        WindowFixture f("browser-plain");
+        const auto plain = f.path("notatki.txt");
+        lotrix::test::writeBytes(plain, "x");
+        std::filesystem::permissions(plain, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write);
+        f.prompter.answerFile(QString::fromStdString(plain.string()));
+        whenModal([&](QDialog& dialog) {
+            child<QLineEdit>(dialog, 1003)->setText(QStringLiteral("/usr/bin/firefox"));
+            click(dialog, 1001);
+            click(dialog, 1);
+        });
+        triggerMenu(f, 32774);
+        QCOMPARE(f.window->form().m_browserPath, std::string("/usr/bin/firefox"));
+        QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n/usr/bin/firefox\r\n0\r\n"));
+    }
+
+    void browserHelpMessage() {
+        WindowFixture f("browser-help");
+        whenModal([](QDialog& dialog) { click(dialog, 1002); });
+        triggerMenu(f, 32774);
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Lotrix"));
+        QVERIFY(f.prompter.messages[0].text.startsWith(
+            QStringLiteral("Jeżeli nie działa podglad należy wcisnąć przycisk \"Zmień\"\ni")));
+    }
+
+    void sellerNumberIsSaved() {
+        WindowFixture f("seller-id");
+        whenModal([](QDialog& dialog) {
+            auto* edit = child<QLineEdit>(dialog, 1001);
+            QCOMPARE(edit->text(), QStringLiteral("0"));
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("12a345"));
+            click(dialog, 1);
+        });
+        triggerMenu(f, 32775);
+        QCOMPARE(f.window->form().m_sellerId, 12345);
+        QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
+
+        whenModal([](QDialog& dialog) {
+            child<QLineEdit>(dialog, 1001)->setText(QStringLiteral("7"));
+            click(dialog, 2);
+        });
+        triggerMenu(f, 32775);
+        QCOMPARE(f.window->form().m_sellerId, 12345);
+        QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
+    }
+};
+
+QTEST_MAIN(SettingsDialogsTest)
+#include "SettingsDialogsTest.moc"
