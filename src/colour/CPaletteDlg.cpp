@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace lotrix {
 
@@ -64,6 +65,7 @@ CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
 
     m_ownColorEdit = new QLineEdit(group);
     m_ownColorEdit->setObjectName(id(kOwnColorId));
+    m_ownColorEdit->setMaxLength(std::numeric_limits<int>::max());
     m_ownColorEdit->setGeometry(units.rect(67, 206, 78, 14).translated(-group->pos()));
     connect(m_ownColorEdit, &QLineEdit::textEdited, this, &CPaletteDlg::ownColorEdited);
 

@@ -2,7 +2,6 @@
 
 #include "app/FormHost.h"
 #include "app/Prompter.h"
-#include "colour/CPaletteDlg.h"
 #include "colour/SchemePresets.h"
 #include "storage/SchemeFile.h"
 
@@ -60,11 +59,11 @@ ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
     for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
         buttons[i] = host.control<QAbstractButton>(kColourButtons[i].button);
     }
-    auto* schemes = host.control<QComboBox>(kSchemeList);
+    m_schemes = host.control<QComboBox>(kSchemeList);
     auto* save = host.control<QAbstractButton>(kSaveScheme);
     auto* import = host.control<QAbstractButton>(kImportScheme);
 
-    m_palette = std::make_unique<CPaletteDlg>(host.window());
+    m_palette = new CPaletteDlg(host.window());
 
     for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
         if (buttons[i] != nullptr) {
@@ -73,8 +72,8 @@ ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
                     [this, field] { PickColor(field); });
         }
     }
-    if (schemes != nullptr) {
-        connect(schemes, &QComboBox::currentIndexChanged, this, &ColourCommands::ApplyScheme);
+    if (m_schemes != nullptr) {
+        connect(m_schemes, &QComboBox::currentIndexChanged, this, &ColourCommands::ApplyScheme);
     }
     if (save != nullptr) {
         connect(save, &QAbstractButton::clicked, this, &ColourCommands::SaveSchemeFile);
@@ -84,12 +83,14 @@ ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
     }
 }
 
-ColourCommands::~ColourCommands() = default;
+ColourCommands::~ColourCommands() {
+    delete m_palette.data();
+}
 
 void ColourCommands::applyScheme(int index) {
-    if (auto* schemes = m_host.control<QComboBox>(kSchemeList)) {
-        const QSignalBlocker quiet(schemes);
-        schemes->setCurrentIndex(index);
+    if (m_schemes != nullptr) {
+        const QSignalBlocker quiet(m_schemes);
+        m_schemes->setCurrentIndex(index);
     }
     ApplyScheme();
 }

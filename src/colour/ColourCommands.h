@@ -1,19 +1,21 @@
 #pragma once
 
+#include "colour/CPaletteDlg.h"
 #include "form/AuctionForm.h"
 
 #include <QObject>
-#include <memory>
+#include <QPointer>
+
+class QComboBox;
 
 namespace lotrix {
 
-class CPaletteDlg;
 class FormHost;
 
 // The main window's colour commands: the ten colour buttons, all on one
 // palette, the scheme list 1020 and the scheme file buttons 1054 and 1055.
-// Create it once the window's controls exist and before anything else that
-// is parented to the window, and keep it no longer than the window.
+// Create it once the window's controls exist: it finds them by number
+// before it makes its palette, whose swatches reuse some of those numbers.
 class ColourCommands final : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +39,9 @@ public:
 
 private:
     FormHost& m_host;
-    std::unique_ptr<CPaletteDlg> m_palette;
+    QComboBox* m_schemes = nullptr;
+    // A child of the window, so it may already be gone when this goes.
+    QPointer<CPaletteDlg> m_palette;
 };
 
 } // namespace lotrix

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <array>
+#include <memory>
 
 namespace lotrix {
 
@@ -265,6 +266,14 @@ private slots:
             rejected ? std::vector<test::RecordedMessage>{{"Błąd", "Niepoprawny plik schematu!"}}
                      : std::vector<test::RecordedMessage>{};
         QVERIFY(window.sink.messages == expected);
+    }
+
+    void windowMayGoFirst() {
+        auto window = std::make_unique<FakeWindow>();
+        ColourCommands commands(*window);
+        QPointer<CPaletteDlg> palette = &commands.palette();
+        window.reset();
+        QVERIFY(palette.isNull());
     }
 
     void unwritableSchemeFileIsReported() {
