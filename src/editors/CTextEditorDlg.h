@@ -1,0 +1,87 @@
+#pragma once
+
+#include "colour/CPaletteDlg.h"
+#include "editors/CPhotoDlg.h"
+#include "editors/TextPiece.h"
+
+#include <QDialog>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace lotrix {
+
+// Dialog 819: builds formatted text, neon and link pieces for the
+// description. It has its own photo dialog and palette.
+class CTextEditorDlg final : public QDialog {
+    Q_OBJECT
+public:
+    explicit CTextEditorDlg(QWidget* parent = nullptr);
+
+    // Resets the formatting fields and runs the editor; after Accepted the
+    // caller appends fields().m_generatedCode to the description.
+    int run();
+
+    // The gallery marker went into the description some other way.
+    void setGalleryInserted() { m_fields.m_galleryInserted = 1; }
+
+    TextEditorFields& fields() { return m_fields; }
+    CPhotoDlg& photoDialog() { return m_photoDlg; }
+    bool isCollapsed() const;
+
+private:
+    void buildControls();
+    void setTooltips();
+    void UpdateModeControls();
+    void ToggleCollapse();
+    void setCollapsed(bool collapsed);
+    void onAddPiece();
+    void onNewLine();
+    void onAddPhoto();
+    void onGallery();
+    void onSaveAndClose();
+    void pickColour(WebColor& colour);
+    void pull();
+    void push();
+
+    TextEditorFields m_fields;
+    PhotoDialogState m_photoState;
+    CPhotoDlg m_photoDlg;
+    CPaletteDlg m_palette;
+    bool m_colourIconMade = false;
+    int m_expandedHeight = 0;
+    int m_collapsedHeight = 0;
+
+    QButtonGroup* m_alignGroup;
+    QButtonGroup* m_modeGroup;
+    QButtonGroup* m_directionGroup;
+    QButtonGroup* m_behaviorGroup;
+    QPushButton* m_boldButton;
+    QPushButton* m_italicButton;
+    QPushButton* m_underlineButton;
+    QPushButton* m_galleryButton;
+    QPushButton* m_collapseButton;
+    QPushButton* m_textColourButton;
+    QPushButton* m_neonColourButton;
+    QComboBox* m_sizeCombo;
+    QComboBox* m_fontCombo;
+    QGroupBox* m_textGroup;
+    QPlainTextEdit* m_inputEdit;
+    QPlainTextEdit* m_codeEdit;
+    QSpinBox* m_delayEdit;
+    QSpinBox* m_amountEdit;
+    QLabel* m_colorLabel;
+    QLabel* m_textColourText;
+    QLabel* m_neonColourText;
+    QLineEdit* m_linkEdit;
+};
+
+} // namespace lotrix

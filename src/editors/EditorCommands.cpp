@@ -1,0 +1,164 @@
+#include "editors/EditorCommands.h"
+
+#include "app/FormHost.h"
+#include "editors/CKeywordsDlg.h"
+#include "editors/CLinkDlg.h"
+#include "editors/CPanelDlg.h"
+#include "editors/CPhotoDlg.h"
+#include "editors/CRightClickDlg.h"
+#include "editors/CTextEditorDlg.h"
+#include "editors/DescriptionInserts.h"
+#include "storage/PanelFile.h"
+#include "storage/RightClickFile.h"
+
+#include <QAbstractButton>
+#include <QSignalBlocker>
+#include <functional>
+
+namespace lotrix {
+
+EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(host) {
+    // The window's controls are looked up before the dialogs exist, since
+    // the dialogs' own controls carry some of the same numbers.
+    m_galleryCheck = m_host.control<QAbstractButton>(1021);
+    for (int control : {1033, 1034, 1032, 1035, 1036}) {
+        onClicked(control, [this, control] { insertAlignOrBreak(control); });
+    }
+    onClicked(1037, [this] { addLink(); });
+    onClicked(1047, [this] { addPhoto(); });
+    onClicked(1021, [this] { insertGallery(); });
+    onClicked(1226, [this] { openTextEditor(); });
+    onClicked(1246, [this] { blockRightClick(); });
+    onClicked(1248, [this] { chooseKeywords(); });
+    onClicked(1252, [this] { choosePanel(); });
+
+    QWidget* window = host.window();
+    m_textEditor = new CTextEditorDlg(window);
+    m_photoDlg = new CPhotoDlg(host.form().m_photoDlg, window);
+    m_linkDlg = new CLinkDlg(window);
+    m_keywordsDlg = new CKeywordsDlg(window);
+    m_rightClickDlg = new CRightClickDlg(window);
+    m_panelDlg = new CPanelDlg(window);
+}
+
+void EditorCommands::setGalleryInserted() {
+    disableGalleryCheck();
+    m_textEditor->setGalleryInserted();
+}
+
+void EditorCommands::onClicked(int control, const std::function<void()>& handler) {
+    if (auto* button = m_host.control<QAbstractButton>(control)) {
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+            // A refused pull stops the action; a check box the user just
+            // clicked goes back to what the form still holds.
+            if (!m_host.pull()) {
+                if (button->isCheckable()) {
+                    const QSignalBlocker blocker(button);
+                    button->setChecked(!button->isChecked());
+                }
+                return;
+            }
+            handler();
+        });
+    }
+}
+
+void EditorCommands::disableGalleryCheck() {
+    if (m_galleryCheck != nullptr) {
+        m_galleryCheck->setEnabled(false);
+    }
+}
+
+void EditorCommands::appendToDescription(const std::string& text) {
+    m_host.form().m_description += text;
+}
+
+void EditorCommands::insertAlignOrBreak(int control) {
+    appendToDescription(insertButtonText(control));
+    m_host.push();
+}
+
+void EditorCommands::addLink() {
+    if (m_linkDlg->run() == QDialog::Accepted) {
+        appendToDescription(BuildLinkHtml(m_linkDlg->m_linkUrl, m_linkDlg->m_linkTitleHtml));
+    }
+    m_host.push();
+}
+
+void EditorCommands::addPhoto() {
+    if (m_photoDlg->run() == QDialog::Accepted) {
+        appendToDescription(m_photoDlg->state().m_photoHtml);
+    }
+    m_host.push();
+}
+
+void EditorCommands::insertGallery() {
+    if (insertDescriptionGallery(m_host.form())) {
+        disableGalleryCheck();
+        m_textEditor->setGalleryInserted();
+    }
+    m_host.push();
+}
+
+void EditorCommands::openTextEditor() {
+    if (m_textEditor->run() == QDialog::Accepted) {
+        AuctionForm& form = m_host.form();
+        form.m_description += m_textEditor->fields().m_generatedCode;
+        if (m_textEditor->fields().m_galleryInserted == 1) {
+            disableGalleryCheck();
+            form.m_insertGallery = 1;
+        }
+    }
+    m_host.push();
+}
+
+void EditorCommands::blockRightClick() {
+    AuctionForm& form = m_host.form();
+    if (form.m_blockRightClick == 1) {
+        if (m_rightClickDlg->run(form.m_appDir) == QDialog::Accepted) {
+            form.m_rightClickText = m_rightClickDlg->m_alertText;
+        } else {
+            form.m_rightClickText = RightClickFile::kDefaultText;
+            form.m_blockRightClick = 0;
+        }
+    }
+    m_host.push();
+}
+
+void EditorCommands::chooseKeywords() {
+    AuctionForm& form = m_host.form();
+    if (form.m_keywordsOn == 1) {
+        if (m_keywordsDlg->run(form.m_appDir) == QDialog::Accepted) {
+            form.m_keywords = m_keywordsDlg->m_keywordsText;
+        } else {
+            form.m_keywords.clear();
+            form.m_keywordsOn = 0;
+        }
+    }
+    m_host.push();
+}
+
+void EditorCommands::choosePanel() {
+    AuctionForm& form = m_host.form();
+    if (form.m_panelOn != 1) {
+        m_host.push();
+        return;
+    }
+    // The code and place come from the form, where start-up and a loaded
+    // project put them.
+    m_panelDlg->m_panelCode = form.m_panelCode;
+    m_panelDlg->m_panelPlace = form.m_panelPlace;
+    if (m_panelDlg->run() != QDialog::Accepted) {
+        form.m_panelOn = 0;
+        m_host.push();
+        return;
+    }
+    form.m_panelCode = m_panelDlg->m_panelCode;
+    form.m_panelPlace = m_panelDlg->m_panelPlace;
+    PanelFile::save(form.m_appDir, form.m_panelCode, form.m_panelPlace, m_host.messages());
+    m_host.push();
+    applyPanelPlace(form);
+    m_host.push();
+}
+
+} // namespace lotrix

@@ -1,0 +1,601 @@
+#include "FakeFormHost.h"
+#include "ModalDriver.h"
+#include "app/Prompter.h"
+#include "colour/CPaletteDlg.h"
+#include "editors/CKeywordsDlg.h"
+#include "editors/CLinkDlg.h"
+#include "editors/CPanelDlg.h"
+#include "editors/CPhotoDlg.h"
+#include "editors/CRightClickDlg.h"
+#include "editors/CTextEditorDlg.h"
+#include "editors/EditorCommands.h"
+#include "editors/PhotoList.h"
+#include "storage/KeywordsFile.h"
+#include "storage/PanelFile.h"
+#include "storage/RightClickFile.h"
+#include "support/TestDataDir.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+using namespace lotrix;
+using lotrix::test::control;
+using lotrix::test::FakeFormHost;
+using lotrix::test::whenShown;
+
+namespace {
+
+QLineEdit* lineEdit(QWidget* dialog, int id) {
+    return control<QLineEdit>(dialog, id);
+}
+QPlainTextEdit* textEdit(QWidget* dialog, int id) {
+    return control<QPlainTextEdit>(dialog, id);
+}
+
+bool hasMessage(const ScriptedPrompter& prompter, const char* caption, const char* text) {
+    for (const auto& message : prompter.messages) {
+        if (message.caption == QString::fromUtf8(caption) &&
+            message.text == QString::fromUtf8(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class EditorDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void insertButtonsAppendAtTheEnd();
+    void refusedPullStopsTheAction();
+    void linkDialogRefusesEmptyFieldsAndEscapesTheTitle();
+    void linkDialogCancelLeavesDescription();
+    void photoFromWebAddress();
+    void photoFromGalleryList();
+    void photoListIsRebuiltAndCleared();
+    void ninthPhotoIsRefused();
+    void galleryCheckInsertsTheMarkerOnce();
+    void textEditorAddsPiecesAndSaves();
+    void textEditorRefusals();
+    void textEditorGalleryMarker();
+    void textEditorModesAndCollapse();
+    void textEditorColourAndOwnPhotoDialog();
+    void keywordsDialog();
+    void rightClickDialog();
+    void panelDialog();
+
+private:
+    std::unique_ptr<ScriptedPrompter> m_prompter;
+    std::unique_ptr<FakeFormHost> m_host;
+    EditorCommands* m_commands = nullptr;
+    std::string m_appDir;
+};
+
+void EditorDialogsTest::init() {
+    m_prompter = std::make_unique<ScriptedPrompter>();
+    m_host = std::make_unique<FakeFormHost>();
+    m_appDir = test::appDirOf(test::freshDataDir("editors"));
+    m_host->form().m_appDir = m_appDir;
+    m_commands = new EditorCommands(*m_host);
+    m_host->setDescription("opis");
+}
+
+void EditorDialogsTest::cleanup() {
+    test::cancelPendingSteps();
+    m_host.reset();
+    m_prompter.reset();
+}
+
+void EditorDialogsTest::insertButtonsAppendAtTheEnd() {
+    auto* description = m_host->findChild<QPlainTextEdit*>(QStringLiteral("1028"));
+    description->moveCursor(QTextCursor::Start);
+    for (int id : {1033, 1034, 1032, 1035, 1036, 1033}) {
+        m_host->button(id)->click();
+    }
+    QCOMPARE(m_host->description(), std::string("opis<p align=\"left\"><p align=\"center\"><p "
+                                                "align=\"right\"><p align=\"justify\"><br><p "
+                                                "align=\"left\">"));
+}
+
+void EditorDialogsTest::refusedPullStopsTheAction() {
+    bool opened = false;
+    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+        opened = true;
+        dialog->reject();
+    });
+    m_host->refusePull = true;
+    m_host->check(1248)->click();
+    m_host->button(1036)->click();
+    QVERIFY(!m_host->check(1248)->isChecked());
+    QCOMPARE(m_host->description(), std::string("opis"));
+    QCOMPARE(m_host->pulls, 2);
+    QTest::qWait(50);
+    QVERIFY(!opened);
+}
+
+void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
+    bool stayedOpen = false;
+    whenShown<CLinkDlg>([&](CLinkDlg* dialog) {
+        control(dialog, 1)->click();
+        lineEdit(dialog, 1003)->setText(QStringLiteral("Mój \"sklep\""));
+        control(dialog, 1)->click();
+        stayedOpen = dialog->isVisible();
+        lineEdit(dialog, 1004)->setText(QStringLiteral("http://x.pl/?a=\"1\""));
+        control(dialog, 1)->click();
+    });
+    m_host->button(1037)->click();
+    QVERIFY(stayedOpen);
+    QCOMPARE(m_prompter->messages.size(), std::size_t{2});
+    QVERIFY(hasMessage(*m_prompter, "Informacja", "Podaj tekst i adres linku."));
+    QCOMPARE(m_host->description(),
+             std::string("opis<a href=\"http://x.pl/?a=\"1\"\">Mój &quot;sklep&quot;</a>"));
+}
+
+void EditorDialogsTest::linkDialogCancelLeavesDescription() {
+    whenShown<CLinkDlg>([&](CLinkDlg* dialog) {
+        lineEdit(dialog, 1003)->setText(QStringLiteral("tytuł"));
+        lineEdit(dialog, 1004)->setText(QStringLiteral("x.pl"));
+        control(dialog, 2)->click();
+    });
+    m_host->button(1037)->click();
+    QCOMPARE(m_host->description(), std::string("opis"));
+
+    QString title = QStringLiteral("?");
+    QString url = QStringLiteral("?");
+    whenShown<CLinkDlg>([&](CLinkDlg* dialog) {
+        title = lineEdit(dialog, 1003)->text();
+        url = lineEdit(dialog, 1004)->text();
+        dialog->reject();
+    });
+    m_host->button(1037)->click();
+    QVERIFY(title.isEmpty());
+    QVERIFY(url.isEmpty());
+}
+
+void EditorDialogsTest::photoFromWebAddress() {
+    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+        QVERIFY(!control(dialog, 1001)->isEnabled());
+        QVERIFY(!control(dialog, 1002)->isEnabled());
+        QVERIFY(!control<QListWidget>(dialog, 1247)->isEnabled());
+        QVERIFY(!lineEdit(dialog, 1004)->isEnabled());
+        QCOMPARE(control<QGroupBox>(dialog, 1253)->title(),
+                 QStringLiteral("Podaj adres WWW do obrazka:"));
+        QCOMPARE(lineEdit(dialog, 1004)->text(), QStringLiteral("700"));
+        control(dialog, 1)->click();
+        QVERIFY(dialog->isVisible());
+        lineEdit(dialog, 1003)->setText(QStringLiteral("http://x.pl/a.jpg"));
+        control(dialog, 1232)->click();
+        QVERIFY(lineEdit(dialog, 1004)->isEnabled());
+        lineEdit(dialog, 1004)->setText(QStringLiteral("500"));
+        control(dialog, 1)->click();
+    });
+    m_host->button(1047)->click();
+    QVERIFY(hasMessage(*m_prompter, "Informacja", "Podaj adres do obrazka."));
+    QCOMPARE(m_host->description(),
+             std::string("opis<p align=\"center\"><A TARGET=\"_blank\" href=\"http://x.pl/a.jpg\">"
+                         "<img src=\"http://x.pl/a.jpg\" width=500></A></p>"));
+    QCOMPARE(m_host->form().m_photoDlg.m_galleryPicturesUsed, std::string("nie"));
+}
+
+void EditorDialogsTest::photoFromGalleryList() {
+    for (const char* path : {"/zdjęcia/a b.jpg", "/zdjęcia/b.jpg", "/inne/c#1.png"}) {
+        m_prompter->answerFile(QString::fromUtf8(path));
+    }
+    m_prompter->answerFile(QString());
+    QStringList entries;
+    QString addressAfterAdding;
+    QString addressOfSecond;
+    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+        control(dialog, 1228)->click();
+        QVERIFY(control(dialog, 1001)->isEnabled());
+        QCOMPARE(control<QGroupBox>(dialog, 1253)->title(),
+                 QStringLiteral("Odnajdź na dysku zdjęcie i ustal poniższe opcje:"));
+        for (int i = 0; i < 4; ++i) {
+            control(dialog, 1001)->click();
+        }
+        auto* list = control<QListWidget>(dialog, 1247);
+        for (int i = 0; i < list->count(); ++i) {
+            entries << list->item(i)->text();
+        }
+        addressAfterAdding = lineEdit(dialog, 1003)->text();
+        list->setCurrentRow(1);
+        addressOfSecond = lineEdit(dialog, 1003)->text();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1047)->click();
+    QCOMPARE(entries, (QStringList{QStringLiteral("1. a b.jpg"), QStringLiteral("2. b.jpg"),
+                                   QStringLiteral("3. c#1.png")}));
+    QCOMPARE(addressAfterAdding, QStringLiteral("file:///inne/c%231.png"));
+    QCOMPARE(addressOfSecond, QStringLiteral("file:///zdjęcia/b.jpg"));
+    QCOMPARE(m_prompter->fileRequests.size(), std::size_t{4});
+    QCOMPARE(m_prompter->fileRequests[0].filters,
+             QStringList{QStringLiteral("Plik graficzny (*.*)")});
+    QCOMPARE(m_host->description(),
+             std::string("opis<p align=center><script>document.write('<img border=\"0\" "
+                         "src=\"'+pictures_big[1]+'\">');</script></p>"));
+    QCOMPARE(m_host->form().m_photoDlg.m_galleryPicturesUsed, std::string("tak"));
+    QCOMPARE(m_host->form().m_photoDlg.m_photoUrls[0], std::string("file:///zdjęcia/a%20b.jpg"));
+}
+
+void EditorDialogsTest::photoListIsRebuiltAndCleared() {
+    PhotoDialogState& state = m_host->form().m_photoDlg;
+    state.m_photoSource = 1;
+    AddPhotoFile(state, "/a.jpg");
+    AddPhotoFile(state, "/b.jpg");
+    state.m_photoAddress = "file:///b.jpg";
+    int rowsAtOpening = -1;
+    int selectedAtOpening = -1;
+    QString addressAtOpening;
+    int rowsAfterClear = -1;
+    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+        auto* list = control<QListWidget>(dialog, 1247);
+        rowsAtOpening = list->count();
+        selectedAtOpening = list->currentRow();
+        addressAtOpening = lineEdit(dialog, 1003)->text();
+        control(dialog, 1002)->click();
+        rowsAfterClear = list->count();
+        QVERIFY(lineEdit(dialog, 1003)->text().isEmpty());
+        control(dialog, 1)->click();
+        QVERIFY(dialog->isVisible());
+        control(dialog, 2)->click();
+    });
+    m_host->button(1047)->click();
+    QCOMPARE(rowsAtOpening, 2);
+    QCOMPARE(selectedAtOpening, 0);
+    QCOMPARE(addressAtOpening, QStringLiteral("file:///b.jpg"));
+    QCOMPARE(rowsAfterClear, 0);
+    QVERIFY(hasMessage(*m_prompter, "Lotrix", "Na liście nie ma żadnych zdjęć."));
+    QCOMPARE(m_host->description(), std::string("opis"));
+
+    int rowsAtReopening = -1;
+    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+        rowsAtReopening = control<QListWidget>(dialog, 1247)->count();
+        dialog->reject();
+    });
+    m_host->button(1047)->click();
+    QCOMPARE(rowsAtReopening, 0);
+}
+
+void EditorDialogsTest::ninthPhotoIsRefused() {
+    PhotoDialogState& state = m_host->form().m_photoDlg;
+    state.m_photoSource = 1;
+    for (int i = 0; i < kPhotoListSize; ++i) {
+        AddPhotoFile(state, "/" + std::to_string(i) + ".jpg");
+    }
+    m_prompter->answerFile(QStringLiteral("/9.jpg"));
+    int rows = -1;
+    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+        control(dialog, 1001)->click();
+        rows = control<QListWidget>(dialog, 1247)->count();
+        dialog->reject();
+    });
+    m_host->button(1047)->click();
+    QCOMPARE(rows, 8);
+    QVERIFY(m_prompter->fileRequests.empty());
+    QVERIFY(hasMessage(*m_prompter, "Lotrix", "Do listy można dodać tylko 8 zdjęć."));
+}
+
+void EditorDialogsTest::galleryCheckInsertsTheMarkerOnce() {
+    m_host->check(1021)->click();
+    QCOMPARE(m_host->description(), std::string("opis<br><br><tt><GALERIA></tt><br><br>"));
+    QVERIFY(m_host->check(1021)->isChecked());
+    QVERIFY(!m_host->check(1021)->isEnabled());
+    QCOMPARE(m_commands->textEditor().fields().m_galleryInserted, 1);
+
+    bool editorCheckEnabled = true;
+    bool editorCheckTicked = false;
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        editorCheckEnabled = control(dialog, 1225)->isEnabled();
+        editorCheckTicked = control(dialog, 1225)->isChecked();
+        dialog->reject();
+    });
+    m_host->button(1226)->click();
+    QVERIFY(!editorCheckEnabled);
+    QVERIFY(editorCheckTicked);
+}
+
+void EditorDialogsTest::textEditorAddsPiecesAndSaves() {
+    QString afterNewLine;
+    QString inputAfterEnter = QStringLiteral("?");
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
+        control(dialog, 1017)->click();
+        QVERIFY(textEdit(dialog, 1003)->toPlainText().isEmpty());
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("ma"));
+        control(dialog, 1016)->click();
+        afterNewLine = textEdit(dialog, 1003)->toPlainText();
+        control(dialog, 1021)->click();
+        QTest::keyClick(textEdit(dialog, 1003), Qt::Key_Return);
+        inputAfterEnter = textEdit(dialog, 1003)->toPlainText();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(afterNewLine, QStringLiteral("ma<br>"));
+    QVERIFY(inputAfterEnter.isEmpty());
+    QCOMPARE(m_host->description(),
+             std::string("opis<p align=\"left\"><font style=\"font-size: 12pt;\" "
+                         "face=\"Arial\">Ala</font></p><p align=\"left\"><font "
+                         "style=\"font-size: 12pt; font-weight: 700\" "
+                         "face=\"Arial\">ma<br></font></p>"));
+    QVERIFY(m_prompter->messages.empty());
+}
+
+void EditorDialogsTest::textEditorRefusals() {
+    bool stayedOpen = false;
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        control(dialog, 1017)->click();
+        control(dialog, 1)->click();
+        stayedOpen = dialog->isVisible();
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
+        control(dialog, 1017)->click();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    m_host->button(1226)->click();
+    QVERIFY(stayedOpen);
+    QVERIFY(hasMessage(*m_prompter, "Informacja", "Proszę wpisać tekst."));
+    QVERIFY(hasMessage(*m_prompter, "Informacja", "Nie dodałeś żadnego tekstu."));
+    QCOMPARE(m_host->description(), std::string("opis"));
+}
+
+void EditorDialogsTest::textEditorGalleryMarker() {
+    QString code;
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        control(dialog, 1225)->click();
+        code = textEdit(dialog, 1006)->toPlainText();
+        QVERIFY(!control(dialog, 1225)->isEnabled());
+        dialog->reject();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(code, QStringLiteral("<br><tt><GALERIA></tt><br>"));
+    QCOMPARE(m_host->description(), std::string("opis"));
+    QVERIFY(m_host->check(1021)->isEnabled());
+    QCOMPARE(m_host->form().m_insertGallery, 0);
+
+    bool ticked = false;
+    bool enabled = true;
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        ticked = control(dialog, 1225)->isChecked();
+        enabled = control(dialog, 1225)->isEnabled();
+        QVERIFY(textEdit(dialog, 1006)->toPlainText().isEmpty());
+        textEdit(dialog, 1006)->setPlainText(QStringLiteral("<hr>"));
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QVERIFY(ticked);
+    QVERIFY(!enabled);
+    QCOMPARE(m_host->description(), std::string("opis<hr>"));
+    QCOMPARE(m_host->form().m_insertGallery, 1);
+    QVERIFY(m_host->check(1021)->isChecked());
+    QVERIFY(!m_host->check(1021)->isEnabled());
+}
+
+void EditorDialogsTest::textEditorModesAndCollapse() {
+    const auto enabled = [](QWidget* dialog, std::initializer_list<int> ids) {
+        QList<bool> states;
+        for (int id : ids) {
+            states << control<QWidget>(dialog, id)->isEnabled();
+        }
+        return states;
+    };
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        const auto neonOnly = {1236, 1237, 1239, 1240, 1241, 1242, 1243, 1002};
+        QCOMPARE(control<QGroupBox>(dialog, 1245)->title(), QStringLiteral("Wpisz tekst:"));
+        QCOMPARE(control<QLabel>(dialog, 1244)->text(), QStringLiteral("Kolor tekstu"));
+        QVERIFY(!enabled(dialog, neonOnly).contains(true));
+        QVERIFY(!control<QWidget>(dialog, 1004)->isEnabled());
+        QVERIFY(!enabled(dialog, {1227, 1228, 1229, 1230}).contains(false));
+
+        control(dialog, 1233)->click();
+        QCOMPARE(control<QGroupBox>(dialog, 1245)->title(), QStringLiteral("Wpisz treść neonu:"));
+        QCOMPARE(control<QLabel>(dialog, 1244)->text(), QStringLiteral("Kolor neonu"));
+        QVERIFY(!enabled(dialog, neonOnly).contains(false));
+        QVERIFY(!enabled(dialog, {1227, 1228, 1229, 1230}).contains(true));
+
+        control(dialog, 1234)->click();
+        QCOMPARE(control<QGroupBox>(dialog, 1245)->title(), QStringLiteral("Wpisz tytuł linku:"));
+        QCOMPARE(control<QLabel>(dialog, 1244)->text(), QStringLiteral("Kolor linku"));
+        QVERIFY(control<QWidget>(dialog, 1004)->isEnabled());
+        QVERIFY(!enabled(dialog, neonOnly).contains(true));
+        lineEdit(dialog, 1004)->setText(QStringLiteral("sklep.pl"));
+        control(dialog, 1229)->click();
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Sklep"));
+        control(dialog, 1017)->click();
+
+        const int expandedHeight = dialog->height();
+        control(dialog, 1014)->click();
+        QCOMPARE(control(dialog, 1014)->text(), QStringLiteral("Rozwiń"));
+        QVERIFY(dialog->isCollapsed());
+        QVERIFY(dialog->height() < expandedHeight);
+        QVERIFY(control(dialog, 1014)->geometry().bottom() < dialog->height());
+        control(dialog, 1014)->click();
+        QCOMPARE(control(dialog, 1014)->text(), QStringLiteral("Zwiń"));
+        QCOMPARE(dialog->height(), expandedHeight);
+        control(dialog, 1014)->click();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(m_host->description(),
+             std::string("opis<p align=\"center\"><a href=\"http://sklep.pl\"><span "
+                         "style=\"font-size: 12pt;\"><font face=\"Arial\">Sklep</font></span></a>"
+                         "</p>"));
+
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        QVERIFY(!dialog->isCollapsed());
+        QVERIFY(control(dialog, 1232)->isChecked());
+        QVERIFY(control(dialog, 1227)->isChecked());
+        QCOMPARE(lineEdit(dialog, 1004)->text(), QStringLiteral("sklep.pl"));
+        QCOMPARE(control<QComboBox>(dialog, 1005)->currentText(), QStringLiteral("12"));
+        QCOMPARE(control<QComboBox>(dialog, 1007)->currentText(),
+                 QStringLiteral("Arial (standardowa)"));
+        dialog->reject();
+    });
+    m_host->button(1226)->click();
+}
+
+void EditorDialogsTest::textEditorColourAndOwnPhotoDialog() {
+    m_prompter->answerFile(QStringLiteral("/x.jpg"));
+    QString colourText;
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* editor) {
+        whenShown<CPaletteDlg>([](CPaletteDlg* palette) { control(palette, 1002)->click(); });
+        control(editor, 1001)->click();
+        colourText = control<QLabel>(editor, 1231)->text();
+
+        whenShown<CPhotoDlg>([](CPhotoDlg* photo) {
+            control(photo, 1228)->click();
+            control(photo, 1001)->click();
+            control(photo, 1)->click();
+        });
+        control(editor, 1015)->click();
+        textEdit(editor, 1003)->setPlainText(QStringLiteral("x"));
+        control(editor, 1017)->click();
+        control(editor, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(colourText, QStringLiteral("#FF99FF"));
+    QCOMPARE(m_host->description(),
+             std::string("opis<p align=center><script>document.write('<img border=\"0\" "
+                         "src=\"'+pictures_big[0]+'\">');</script></p><p align=\"left\"><font "
+                         "color=\"#FF99FF\" style=\"font-size: 12pt;\" "
+                         "face=\"Arial\">x</font></p>"));
+    QCOMPARE(m_commands->textEditor().photoDialog().state().m_galleryPicturesUsed,
+             std::string("tak"));
+    QCOMPARE(m_host->form().m_photoDlg.m_galleryPicturesUsed, std::string("nie"));
+    QVERIFY(m_host->form().m_photoDlg.m_photoNames[0].empty());
+}
+
+void EditorDialogsTest::keywordsDialog() {
+    int rowsAtFirstOpening = -1;
+    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+        rowsAtFirstOpening = control<QListWidget>(dialog, 1247)->count();
+        control(dialog, 1001)->click();
+        lineEdit(dialog, 1003)->setText(QStringLiteral("rower"));
+        control(dialog, 1001)->click();
+        QVERIFY(lineEdit(dialog, 1003)->text().isEmpty());
+        lineEdit(dialog, 1003)->setText(QStringLiteral("górski rower"));
+        QTest::keyClick(lineEdit(dialog, 1003), Qt::Key_Return);
+        control(dialog, 1)->click();
+    });
+    m_host->check(1248)->click();
+    QCOMPARE(rowsAtFirstOpening, 0);
+    QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
+    QVERIFY(m_host->check(1248)->isChecked());
+    const std::vector<std::string> stored{"rower", "górski rower"};
+    QCOMPARE(KeywordsFile::load(m_appDir), stored);
+
+    m_host->check(1248)->click();
+    QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
+
+    QStringList rebuilt;
+    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+        auto* list = control<QListWidget>(dialog, 1247);
+        for (int i = 0; i < list->count(); ++i) {
+            rebuilt << list->item(i)->text();
+        }
+        emit list->itemDoubleClicked(list->item(0));
+        QCOMPARE(list->count(), 1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    m_host->check(1248)->click();
+    QCOMPARE(rebuilt, (QStringList{QStringLiteral("rower"), QStringLiteral("górski rower")}));
+    QVERIFY(m_host->form().m_keywords.empty());
+    QVERIFY(!m_host->check(1248)->isChecked());
+    QCOMPARE(KeywordsFile::load(m_appDir), stored);
+
+    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+        control<QListWidget>(dialog, 1247)->clear();
+        control(dialog, 1)->click();
+    });
+    m_host->check(1248)->click();
+    QVERIFY(m_host->form().m_keywords.empty());
+    QVERIFY(KeywordsFile::load(m_appDir).empty());
+}
+
+void EditorDialogsTest::rightClickDialog() {
+    RightClickFile::save(m_appDir, "Stare", m_host->sink);
+    QString firstField;
+    whenShown<CRightClickDlg>([&](CRightClickDlg* dialog) {
+        firstField = lineEdit(dialog, 1003)->text();
+        lineEdit(dialog, 1003)->setText(QStringLiteral("Nie kopiuj 100%"));
+        control(dialog, 1)->click();
+    });
+    m_host->check(1246)->click();
+    QCOMPARE(firstField, QStringLiteral("Stare"));
+    QCOMPARE(m_host->form().m_rightClickText, std::string("Nie kopiuj 100%"));
+    QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
+    QVERIFY(m_host->check(1246)->isChecked());
+
+    m_host->check(1246)->click();
+    QCOMPARE(m_host->form().m_rightClickText, std::string("Nie kopiuj 100%"));
+
+    QString secondField;
+    whenShown<CRightClickDlg>([&](CRightClickDlg* dialog) {
+        secondField = lineEdit(dialog, 1003)->text();
+        lineEdit(dialog, 1003)->setText(QStringLiteral("inny"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    m_host->check(1246)->click();
+    QCOMPARE(secondField, QStringLiteral("Nie kopiuj 100%"));
+    QCOMPARE(m_host->form().m_rightClickText, std::string("zablokowane"));
+    QVERIFY(!m_host->check(1246)->isChecked());
+    QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
+    QVERIFY(m_host->sink.messages.empty());
+}
+
+void EditorDialogsTest::panelDialog() {
+    m_host->form().m_panelCode = "<b>panel</b>";
+    m_host->form().m_panelPlace = 1;
+    QString shownCode;
+    bool placeShown = false;
+    whenShown<CPanelDlg>([&](CPanelDlg* dialog) {
+        shownCode = textEdit(dialog, 1003)->toPlainText();
+        placeShown = control(dialog, 1229)->isChecked();
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("<i>aukcje</i>"));
+        control(dialog, 1230)->click();
+        QTest::keyClick(textEdit(dialog, 1003), Qt::Key_Return);
+    });
+    m_host->check(1252)->click();
+    QCOMPARE(shownCode, QStringLiteral("<b>panel</b>"));
+    QVERIFY(placeShown);
+    QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i>"));
+    QVERIFY(m_host->check(1252)->isChecked());
+    AuctionForm stored;
+    stored.m_appDir = m_appDir;
+    PanelFile::load(stored);
+    QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
+    QCOMPARE(stored.m_panelPlace, 2);
+
+    m_host->check(1252)->click();
+    whenShown<CPanelDlg>([](CPanelDlg* dialog) { control(dialog, 1)->click(); });
+    m_host->check(1252)->click();
+    QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i><i>aukcje</i>"));
+
+    m_host->check(1252)->click();
+    whenShown<CPanelDlg>([](CPanelDlg* dialog) {
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("zmiana"));
+        control(dialog, 1228)->click();
+        control(dialog, 2)->click();
+    });
+    m_host->check(1252)->click();
+    QVERIFY(!m_host->check(1252)->isChecked());
+    QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i><i>aukcje</i>"));
+    QCOMPARE(m_host->form().m_panelCode, std::string("<i>aukcje</i>"));
+    QCOMPARE(m_host->form().m_panelPlace, 2);
+    PanelFile::load(stored);
+    QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
+}
+
+QTEST_MAIN(EditorDialogsTest)
+#include "EditorDialogsTest.moc"
