@@ -1,0 +1,230 @@
+#include "GeneratorTestForm.h"
+#include "LayoutTestSupport.h"
+#include "form/PageLayout.h"
+#include "generator/PageGenerator.h"
+#include "support/RecordingMessageSink.h"
+
+#include <gtest/gtest.h>
+
+namespace lotrix {
+namespace {
+
+const std::string kBannerTable = " <table cellpadding=0 cellspacing=0 align=center "
+                                 "width=\"97%\"> <tr> <td height=\"77\"> </td> </tr>";
+const std::string kMenuScript =
+    " <head> <SCRIPT TYPE=\"text/javascript\" LANGUAGE=\"JavaScript\"> function display(us, ile) "
+    "{ if (document.getElementById) document.getElementById(us).style.display = ile; else if "
+    "(document.all) document.all[us].style.display = ile; } </SCRIPT> </head> ";
+const std::string kHiddenGallery =
+    "<SCRIPT>function display(id, co){if (document.getElementById) "
+    "document.getElementById(id).style.display = co;  else if (document.all) "
+    "document.all[id].style.display = co;}</SCRIPT><DIV ID=\"gg\"><GALERIA></DIV><SCRIPT>display('"
+    "gg','none');</SCRIPT>";
+const std::string kPanelSpacer = "<table height=50><tr><td height=50>&nbsp</td></tr></table>";
+
+std::string keywordsMeta(const std::string& value) {
+    return " <META NAME=\"Keywords\" CONTENT=\"" + value + "\"> ";
+}
+
+class PageAssemblyTest : public ::testing::Test {
+protected:
+    // The page up to the banner table for a form whose right-click, menu,
+    // gallery and link options are all off.
+    static std::string plainHead(const AuctionForm& form, const std::string& keywords = "") {
+        return form.m_styleHtml + form.m_backgroundHtml + form.m_transitionsHtml +
+               keywordsMeta(keywords);
+    }
+
+    test::RecordingMessageSink sink;
+    PageGenerator generator{sink};
+};
+
+TEST_F(PageAssemblyTest, EmptyMainHeaderIsRefusedAndChangesNothing) {
+    AuctionForm form = test::colouredForm();
+    form.m_mainHeader.clear();
+    form.m_pageCode = "last page";
+    EXPECT_FALSE(generator.BuildPage(form));
+    EXPECT_EQ(form.m_pageCode, "last page");
+    EXPECT_EQ(form.m_styleHtml, "");
+    EXPECT_EQ(form.m_headerBlock, "");
+    EXPECT_EQ(sink.messages, (std::vector<test::RecordedMessage>{
+                                 {"Informacja", "Pole \"Nagłówek główny\" nie może być puste!"}}));
+
+    sink.messages.clear();
+    form.m_mainHeader = " ";
+    EXPECT_TRUE(generator.BuildPage(form));
+    EXPECT_NE(form.m_pageCode, "last page");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(PageAssemblyTest, EverythingOffAndNoLayout) {
+    AuctionForm form = test::colouredForm(kNoLayout);
+    applyStartTexts(form);
+    ASSERT_TRUE(generator.BuildPage(form));
+    EXPECT_EQ(form.m_transitionsHtml, "    ");
+    EXPECT_EQ(form.m_backgroundHtml, "");
+    EXPECT_EQ(form.m_bannerHtml, "");
+    EXPECT_EQ(form.m_pageCode, plainHead(form) + kBannerTable + form.m_headerBlock);
+    EXPECT_TRUE(form.m_headerBlock.starts_with(" <table cellpadding=0 cellspacing=0 align=center "
+                                               "width=97% bgcolor=MAINBG>"));
+    EXPECT_TRUE(form.m_styleHtml.starts_with("<STYLE> .form"));
+}
+
+TEST_F(PageAssemblyTest, OptionalHeadPiecesInTheirPlaces) {
+    AuctionForm form = test::colouredForm(static_cast<int>(PageLayout::PopOutMenus));
+    form.m_blockRightClick = 1;
+    form.m_rightClickText = "Nie kopiuj!";
+    form.m_photoDlg.m_galleryPicturesUsed = "tak";
+    form.m_highlightLinks = 1;
+    form.m_backgroundCombo = 2;
+    form.m_bannerCombo = 1;
+    ASSERT_TRUE(generator.BuildPage(form));
+    const std::string head =
+        form.m_styleHtml + form.m_backgroundHtml + form.m_transitionsHtml +
+        "<SCRIPT language=JavaScript> function click() { if (event.button==2) { alert('Nie "
+        "kopiuj!') } } document.onmousedown=click </SCRIPT>" +
+        kMenuScript + kHiddenGallery + generator.BuildLinkStyleSheet(form) + keywordsMeta("") +
+        kBannerTable + form.m_bannerHtml + form.m_headerBlock;
+    EXPECT_TRUE(form.m_pageCode.starts_with(head));
+    EXPECT_FALSE(form.m_backgroundHtml.empty());
+    EXPECT_FALSE(form.m_bannerHtml.empty());
+}
+
+TEST_F(PageAssemblyTest, MenuScriptOnlyInThePopOutLayout) {
+    for (int layout = kNoLayout; layout <= static_cast<int>(PageLayout::Custom); ++layout) {
+        AuctionForm form = test::colouredForm(layout);
+        ASSERT_TRUE(generator.BuildPage(form));
+        EXPECT_EQ(test::countOf(form.m_pageCode, kMenuScript), layout == 4 ? 1U : 0U) << layout;
+    }
+}
+
+TEST_F(PageAssemblyTest, HiddenGalleryOnlyForExactlyTak) {
+    for (const char* used : {"nie", "TAK", "tak ", ""}) {
+        AuctionForm form = test::colouredForm();
+        form.m_photoDlg.m_galleryPicturesUsed = used;
+        ASSERT_TRUE(generator.BuildPage(form));
+        EXPECT_EQ(form.m_pageCode.find("<DIV ID=\"gg\">"), std::string::npos) << used;
+    }
+}
+
+TEST_F(PageAssemblyTest, RightClickMessageIsEscapedForTheScript) {
+    AuctionForm form = test::colouredForm(kNoLayout);
+    form.m_blockRightClick = 1;
+    form.m_rightClickText = "Don't\r\ncopy C:\\ </SCRIPT>";
+    ASSERT_TRUE(generator.BuildPage(form));
+    EXPECT_NE(form.m_pageCode.find("{ alert('Don\\'t\\ncopy C:\\\\ <\\/SCRIPT>') } }"),
+              std::string::npos);
+}
+
+TEST_F(PageAssemblyTest, KeywordsOnlyWhileTheOptionIsOn) {
+    AuctionForm form = test::colouredForm(static_cast<int>(PageLayout::Rows));
+    form.m_keywords = "rower \"góral\" 26";
+    ASSERT_TRUE(generator.BuildPage(form));
+    EXPECT_EQ(test::countOf(form.m_pageCode, keywordsMeta("")), 1U);
+    EXPECT_EQ(form.m_pageCode.find("góral"), std::string::npos);
+
+    form.m_keywordsOn = 1;
+    ASSERT_TRUE(generator.BuildPage(form));
+    EXPECT_EQ(test::countOf(form.m_pageCode, keywordsMeta("rower &quot;góral&quot; 26")), 1U);
+    EXPECT_NE(form.m_pageCode.find("face=Arial color=FILL>rower \"góral\" 26</font>"),
+              std::string::npos);
+}
+
+TEST_F(PageAssemblyTest, PanelByPlace) {
+    struct Case {
+        int panelOn;
+        int place;
+        std::size_t count;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{1, 1, 1}, Case{1, 2, 0}, Case{1, 3, 1}, Case{0, 0, 0},
+                         Case{0, 3, 0}}) {
+        AuctionForm form = test::colouredForm(static_cast<int>(PageLayout::Centred));
+        form.m_panelCode = "<PANEL>";
+        form.m_panelOn = c.panelOn;
+        form.m_panelPlace = c.place;
+        ASSERT_TRUE(generator.BuildPage(form));
+        const std::string& page = form.m_pageCode;
+        EXPECT_EQ(test::countOf(page, "<PANEL>"), c.count) << c.panelOn << c.place;
+        if (c.count == 0) {
+            continue;
+        }
+        switch (c.place) {
+        case 0:
+            EXPECT_TRUE(page.starts_with(plainHead(form) + "<PANEL>" + kBannerTable));
+            break;
+        case 1:
+            EXPECT_TRUE(
+                page.starts_with(plainHead(form) + kBannerTable + "<PANEL>" + kPanelSpacer));
+            break;
+        default:
+            EXPECT_TRUE(page.ends_with(form.m_descriptionBlock + kPanelSpacer + "<PANEL>"));
+            break;
+        }
+    }
+}
+
+TEST_F(PageAssemblyTest, LayoutSectionFollowsTheHeader) {
+    for (int layout = 0; layout <= static_cast<int>(PageLayout::Custom); ++layout) {
+        AuctionForm form = test::colouredForm(layout);
+        ASSERT_TRUE(generator.BuildPage(form));
+        std::string section;
+        AuctionForm copy = form;
+        switch (layout) {
+        case 0:
+            generator.BuildLeftColumnLayout(copy, section);
+            break;
+        case 1:
+            generator.BuildRowsLayout(copy, section);
+            break;
+        case 2:
+            generator.BuildRightColumnLayout(copy, section);
+            break;
+        case 3:
+            generator.BuildCentredLayout(copy, section);
+            break;
+        case 4:
+            generator.BuildPopOutMenuLayout(copy, section);
+            break;
+        default:
+            section = generator.BuildCustomLayout(copy);
+            break;
+        }
+        EXPECT_TRUE(form.m_pageCode.ends_with(form.m_headerBlock + section)) << layout;
+    }
+}
+
+TEST_F(PageAssemblyTest, UserTextsReachThePageLiterally) {
+    AuctionForm form = test::colouredForm(static_cast<int>(PageLayout::Rows));
+    form.m_mainHeader = "Zniżka 50%% %s %d \\n";
+    form.m_description = "<b>100%</b> %s";
+    form.m_terms = "'\"&<";
+    ASSERT_TRUE(generator.BuildPage(form));
+    for (const char* text : {">Zniżka 50%% %s %d \\n</font>", "<b>100%</b> %s", ">'\"&<</font>"}) {
+        EXPECT_NE(form.m_pageCode.find(text), std::string::npos) << text;
+    }
+}
+
+TEST_F(PageAssemblyTest, RepeatedBuildsGiveIdenticalPages) {
+    AuctionForm form = test::colouredForm(static_cast<int>(PageLayout::Custom));
+    form.m_description = std::string(200000, 'x');
+    form.m_leftSeller = 1;
+    form.m_rightTerms = 1;
+    form.m_terms = "Regulamin";
+    ASSERT_TRUE(generator.BuildPage(form));
+    const std::string first = form.m_pageCode;
+    ASSERT_TRUE(generator.BuildPage(form));
+    EXPECT_EQ(form.m_pageCode, first);
+
+    // A generator that built a longer page before gives the same short page
+    // as a fresh one.
+    AuctionForm small = test::colouredForm(kNoLayout);
+    ASSERT_TRUE(generator.BuildPage(small));
+    AuctionForm fresh = test::colouredForm(kNoLayout);
+    test::RecordingMessageSink otherSink;
+    PageGenerator other{otherSink};
+    ASSERT_TRUE(other.BuildPage(fresh));
+    EXPECT_EQ(small.m_pageCode, fresh.m_pageCode);
+}
+
+} // namespace
+} // namespace lotrix
