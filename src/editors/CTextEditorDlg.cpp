@@ -130,43 +130,43 @@ void CTextEditorDlg::buildControls() {
         connect(radio, &QRadioButton::clicked, this, &CTextEditorDlg::UpdateModeControls);
     }
 
-    du.place(new QGroupBox(QStringLiteral("Kierunek"), this), 239, 53, 68, 34);
+    du.place(new QGroupBox(QStringLiteral("Kierunek"), this), 239, 53, 70, 45);
     m_directionGroup = new QButtonGroup(this);
     const char* directionCaptions[2] = {"w lewo", "w prawo"};
     for (int i = 0; i < 2; ++i) {
         auto* radio =
             numbered(new QRadioButton(QString::fromUtf8(directionCaptions[i]), this), 1236 + i);
         m_directionGroup->addButton(radio, i);
-        du.place(radio, 245, 63 + 11 * i, 58, 10);
+        du.place(radio, 245, 64 + 11 * i, 60, 10);
     }
 
-    du.place(new QGroupBox(QStringLiteral("Szybkość"), this), 311, 53, 76, 34);
-    du.place(new QLabel(QStringLiteral("Opóźnienie"), this), 316, 63, 40, 8);
-    m_delayEdit = wholeNumber(1239, this);
-    du.place(m_delayEdit, 357, 61, 26, 11);
-    du.place(new QLabel(QStringLiteral("Wielkość"), this), 316, 75, 40, 8);
-    m_amountEdit = wholeNumber(1240, this);
-    du.place(m_amountEdit, 357, 73, 26, 11);
-
-    du.place(new QGroupBox(QStringLiteral("Zachowanie"), this), 239, 90, 148, 26);
+    du.place(new QGroupBox(QStringLiteral("Zachowanie"), this), 313, 53, 74, 45);
     m_behaviorGroup = new QButtonGroup(this);
     const char* behaviorCaptions[3] = {"Przewijanie", "Wysuwanie", "Przemiennie"};
     for (int i = 0; i < 3; ++i) {
         auto* radio =
             numbered(new QRadioButton(QString::fromUtf8(behaviorCaptions[i]), this), 1241 + i);
         m_behaviorGroup->addButton(radio, i);
-        du.place(radio, 244 + 48 * i, 101, 47, 10);
+        du.place(radio, 319, 64 + 11 * i, 66, 10);
     }
 
-    du.place(new QGroupBox(QStringLiteral("Kolor tła"), this), 239, 119, 148, 27);
-    m_neonColourText = colourText(1235, this);
-    du.place(m_neonColourText, 245, 130, 48, 12);
-    m_neonColourButton = plainButton("", 1002, this);
-    du.place(m_neonColourButton, 297, 131, 10, 10);
+    du.place(new QGroupBox(QStringLiteral("Szybkość"), this), 239, 101, 148, 25);
+    du.place(new QLabel(QStringLiteral("Opóźnienie"), this), 245, 112, 40, 8);
+    m_delayEdit = wholeNumber(1239, this);
+    du.place(m_delayEdit, 286, 110, 26, 11);
+    du.place(new QLabel(QStringLiteral("Wielkość"), this), 320, 112, 34, 8);
+    m_amountEdit = wholeNumber(1240, this);
+    du.place(m_amountEdit, 355, 110, 26, 11);
 
-    du.place(new QLabel(QStringLiteral("http://"), this), 239, 155, 24, 8);
+    du.place(new QGroupBox(QStringLiteral("Kolor tła"), this), 239, 129, 148, 27);
+    m_neonColourText = colourText(1235, this);
+    du.place(m_neonColourText, 245, 140, 48, 12);
+    m_neonColourButton = plainButton("", 1002, this);
+    du.place(m_neonColourButton, 297, 141, 10, 10);
+
+    du.place(new QLabel(QStringLiteral("http://"), this), 239, 163, 24, 8);
     m_linkEdit = numbered(new QLineEdit(this), 1004);
-    du.place(m_linkEdit, 263, 153, 124, 12);
+    du.place(m_linkEdit, 263, 161, 124, 12);
 
     m_galleryButton = pushLike("wstaw galerię", 1225, this);
     du.place(m_galleryButton, 7, 162, 62, 14);

@@ -1,0 +1,58 @@
+// Saves pictures of the text editor (expanded and collapsed) and the photo
+// dialog for a visual check: editors_screenshots OUTPUT_DIR
+#include "editors/CPhotoDlg.h"
+#include "editors/CTextEditorDlg.h"
+#include "editors/PhotoList.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace lotrix;
+
+namespace {
+
+void saveWhenShown(const QString& file, const std::function<void(QDialog*)>& then) {
+    QTimer::singleShot(500, [file, then] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        dialog->grab().save(file);
+        then(dialog);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+
+    CTextEditorDlg editor;
+    editor.fields().m_textColor = "#CC0033";
+    saveWhenShown(dir + "/text-editor-expanded.png", [dir](QDialog* dialog) {
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("1003"), Qt::FindDirectChildrenOnly)
+            ->setPlainText(QStringLiteral("Zażółć gęślą jaźń"));
+        dialog->findChild<QAbstractButton*>(QStringLiteral("1017"), Qt::FindDirectChildrenOnly)
+            ->click();
+        dialog->grab().save(dir + "/text-editor-piece.png");
+        dialog->findChild<QAbstractButton*>(QStringLiteral("1014"), Qt::FindDirectChildrenOnly)
+            ->click();
+        QTimer::singleShot(300, dialog, [dialog, dir] {
+            dialog->grab().save(dir + "/text-editor-collapsed.png");
+            dialog->reject();
+        });
+    });
+    editor.run();
+
+    PhotoDialogState state = mainPhotoDialogStartState();
+    state.m_photoSource = 1;
+    AddPhotoFile(state, "/home/ala/zdjęcia/rower górski.jpg");
+    AddPhotoFile(state, "/home/ala/zdjęcia/koło.png");
+    CPhotoDlg photo(state);
+    saveWhenShown(dir + "/photo-dialog.png", [](QDialog* dialog) { dialog->reject(); });
+    photo.run();
+    return 0;
+}
