@@ -1,0 +1,270 @@
+#include "app/PageMode.h"
+
+#include "colour/SchemePresets.h"
+#include "generator/PageGenerator.h"
+#include "storage/Windows1250.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace lotrix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome runPage(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome run;
+    run.exitCode = runPageMode(parseCommandLine(args), out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+// Writes a data file as the old program did: Windows-1250, CR LF.
+void writeDataFile(const fs::path& file, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    writeBytes(file, cp1250::fromUtf8(text));
+}
+
+// zapis.dk of a seller's project, with the given main header and layout line.
+std::vector<std::string> snapshotLines(const std::string& header, const std::string& layout) {
+    std::vector<std::string> lines = {"#7788A6",
+                                      header,
+                                      "Opis roweru",
+                                      "TRUE",
+                                      "601 234 567",
+                                      "1234567",
+                                      "12 1020 3000 4000 5000 6000 7000",
+                                      "Płatność w 7 dni",
+                                      "Za pobraniem - 13zł",
+                                      "Wpłata na konto - 8zł",
+                                      "Piotrytet - 1zł",
+                                      "",
+                                      "#273D82",
+                                      "FALSE",
+                                      "TRUE",
+                                      "FALSE",
+                                      "FALSE",
+                                      layout,
+                                      "0",
+                                      "0",
+                                      "#E6E9EF",
+                                      "#697384",
+                                      "#A4ACBC",
+                                      "#C3CDDD",
+                                      "#1D2E62",
+                                      "#8493AE",
+                                      "#C3CDDD",
+                                      "#FFFFFF",
+                                      "3",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "1.0",
+                                      "1.0",
+                                      "1.0",
+                                      "1.0",
+                                      "FALSE",
+                                      "FALSE",
+                                      "",
+                                      "0"};
+    lines.resize(57);
+    lines.push_back("Rower górski, <b>stan bdb</b>.");
+    lines.push_back("Odbiór osobisty – Łódź.");
+    return lines;
+}
+
+// The form the window would hold after start-up and loading those files.
+AuctionForm windowForm(const std::string& header, int layout) {
+    AuctionForm form;
+    applySchemePreset(form, 0);
+    applyStartTexts(form);
+    form.m_photoDlg = mainPhotoDialogStartState();
+    form.m_rightClickText = "zablokowane";
+    form.m_sellerId = 4242;
+    form.m_mainHeader = header;
+    form.m_descHeader = "Opis roweru";
+    form.m_phone = "601 234 567";
+    form.m_ggNumber = "1234567";
+    form.m_bankAccount = "12 1020 3000 4000 5000 6000 7000";
+    form.m_terms = "Płatność w 7 dni";
+    form.m_gradient = 1;
+    form.m_layout = layout;
+    form.m_bannerCombo = 3;
+    form.m_description = "Rower górski, <b>stan bdb</b>.\nOdbiór osobisty – Łódź.";
+    return form;
+}
+
+std::string expectedPage(AuctionForm form) {
+    test::RecordingMessageSink sink;
+    EXPECT_TRUE(PageGenerator(sink).BuildPage(form));
+    return form.m_pageCode;
+}
+
+fs::path preparedDir(const std::string& name, const std::string& header,
+                     const std::string& layout) {
+    const fs::path dir = test::freshDataDir(name);
+    writeDataFile(dir / "zapis.dk", snapshotLines(header, layout));
+    writeDataFile(dir / "dane.dk", {"", "", "", "", "4242"});
+    return dir;
+}
+
+TEST(PageMode, EmptyDirectoryGivesTheStartPage) {
+    const fs::path dir = test::freshDataDir("page-empty");
+    const Outcome run = runPage({"--page", "--data-dir", dir.string()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    AuctionForm form;
+    applySchemePreset(form, 0);
+    applyStartTexts(form);
+    form.m_photoDlg = mainPhotoDialogStartState();
+    form.m_rightClickText = "zablokowane";
+    EXPECT_EQ(run.out, expectedPage(form));
+    EXPECT_TRUE(fs::exists(dir / "zapis.dk"));
+}
+
+TEST(PageMode, PreparedDirectoryGivesTheWindowsPage) {
+    const fs::path dir = preparedDir("page-project", "Rower – okazja!", "1");
+    const Outcome run = runPage({"--page", "--data-dir", dir.string()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expectedPage(windowForm("Rower – okazja!", 1)));
+    EXPECT_NE(run.out.find("Rower – okazja!"), std::string::npos);
+    EXPECT_NE(run.out.find("4242"), std::string::npos);
+}
+
+TEST(PageMode, CustomLayoutUsesTheColumnsFile) {
+    const fs::path dir = preparedDir("page-custom", "Rower", "1");
+    writeDataFile(dir / "uklad.dk", {"TRUE", "FALSE", "TRUE", "FALSE", "FALSE", "FALSE", "TRUE",
+                                     "FALSE", "TRUE", "TRUE"});
+    const Outcome run = runPage({"--page", "--data-dir", dir.string(), "--layout", "5"});
+    EXPECT_EQ(run.exitCode, 0);
+    AuctionForm form = windowForm("Rower", 5);
+    form.m_leftSeller = 1;
+    form.m_leftAccount = 1;
+    form.m_rightContact = 1;
+    form.m_rightTerms = 1;
+    form.m_rightShipping = 1;
+    EXPECT_EQ(run.out, expectedPage(form));
+    EXPECT_NE(run.out, expectedPage(windowForm("Rower", 1)));
+
+    // Line 18 is empty for a project saved with layout 5: the start layout stays.
+    writeDataFile(dir / "zapis.dk", snapshotLines("Rower", ""));
+    EXPECT_EQ(runPage({"--page", "--data-dir", dir.string()}).out,
+              expectedPage(windowForm("Rower", 0)));
+}
+
+TEST(PageMode, RefusedPages) {
+    const fs::path dir = preparedDir("page-refused", "", "0");
+    Outcome run = runPage({"--page", "--data-dir", dir.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find(": "), std::string::npos);
+
+    std::vector<std::string> lines = snapshotLines("Rower", "0");
+    lines[33] = "12.5";
+    writeDataFile(dir / "zapis.dk", lines);
+    run = runPage({"--page", "--data-dir", dir.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Lotrix: Wpisz nie więcej niż 3 znaki.\n");
+}
+
+TEST(PageMode, OutputFileInTheCodePage) {
+    const fs::path dir = preparedDir("page-output", "Łódź 😀", "2");
+    const fs::path file = dir / "strona.html";
+    Outcome run = runPage({"--page", "--data-dir", dir.string(), "--output", file.string(),
+                           "--encoding", "windows-1250"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    const std::string bytes = readBytes(file);
+    EXPECT_EQ(bytes, cp1250::fromUtf8(expectedPage(windowForm("Łódź &#128512;", 2))));
+    EXPECT_NE(bytes.find("\xA3\xF3"
+                         "d\x9F &#128512;"),
+              std::string::npos);
+
+    const std::string blocked = (dir / "strona.html" / "x.html").string();
+    run = runPage({"--page", "--data-dir", dir.string(), "--output", blocked});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Błąd: Nie można zapisać pliku: " + blocked + "\n");
+}
+
+TEST(PageMode, UnwritableDataDirectoryStillGivesAPage) {
+    const fs::path dir = test::freshDataDir("page-unwritable");
+    writeBytes(dir / "plain", "");
+    const Outcome run = runPage({"--page", "--data-dir", (dir / "plain" / "data").string()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.out.empty());
+    EXPECT_TRUE(run.err.starts_with("Błąd: ")) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// The program itself, as a seller or a script starts it.
+Outcome runProgram(const std::string& args, const fs::path& dir) {
+    const fs::path out = dir / "stdout";
+    const fs::path err = dir / "stderr";
+    const std::string command = std::string("'") + LOTRIX_PROGRAM + "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    Outcome run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readBytes(out);
+    run.err = readBytes(err);
+    return run;
+}
+
+TEST(PageMode, TheProgram) {
+    const fs::path scratch = test::freshDataDir("program");
+    const fs::path dir = preparedDir("program-data", "Rower", "3");
+    const std::string dataDir = " --data-dir '" + dir.string() + "'";
+
+    Outcome run = runProgram("--page" + dataDir, scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, expectedPage(windowForm("Rower", 3)));
+
+    run = runProgram("--page --layout 5" + dataDir, scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, expectedPage(windowForm("Rower", 5)));
+
+    writeDataFile(dir / "zapis.dk", snapshotLines("", "3"));
+    run = runProgram("--page" + dataDir, scratch);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(run.err.empty());
+
+    for (const char* bad : {"--page --layout 9", "--page --bogus", "--output x"}) {
+        run = runProgram(bad, scratch);
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_NE(run.err.find("Usage"), std::string::npos) << bad;
+    }
+    run = runProgram("--help", scratch);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("--page"), std::string::npos);
+    run = runProgram("--version", scratch);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("2.0"), std::string::npos);
+}
+
+} // namespace
+} // namespace lotrix
