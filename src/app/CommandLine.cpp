@@ -57,7 +57,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!text) {
                 return usageError("--layout needs a number from 0 to 5");
             }
-            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), layout);
+            const auto [end, ec] =
+                std::from_chars(text->data(), text->data() + text->size(), layout);
             if (ec != std::errc() || end != text->data() + text->size() || layout < 0 ||
                 layout > 5) {
                 return usageError("--layout needs a number from 0 to 5");

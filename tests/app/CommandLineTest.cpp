@@ -12,9 +12,8 @@ TEST(CommandLine, ModesAndOptions) {
     EXPECT_EQ(parseCommandLine({"--help"}).mode, Mode::Help);
     EXPECT_EQ(parseCommandLine({"--page", "--version"}).mode, Mode::Version);
 
-    const CommandLine page = parseCommandLine(
-        {"--page", "--data-dir", "/tmp/a b", "--layout=5", "--output", "o.html", "--encoding",
-         "windows-1250"});
+    const CommandLine page = parseCommandLine({"--page", "--data-dir", "/tmp/a b", "--layout=5",
+                                               "--output", "o.html", "--encoding", "windows-1250"});
     EXPECT_EQ(page.mode, Mode::Page);
     EXPECT_EQ(page.dataDir, "/tmp/a b");
     EXPECT_EQ(page.layout, 5);
@@ -28,9 +27,15 @@ TEST(CommandLine, ModesAndOptions) {
 
 TEST(CommandLine, UsageErrors) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--page", "--layout", "6"},   {"--page", "--layout", "-1"}, {"--page", "--layout", "2x"},
-        {"--page", "--layout"},        {"--page", "--data-dir"},     {"--page", "--encoding", "latin1"},
-        {"--bogus"},                   {"--layout", "1"},            {"--page", "extra"},
+        {"--page", "--layout", "6"},
+        {"--page", "--layout", "-1"},
+        {"--page", "--layout", "2x"},
+        {"--page", "--layout"},
+        {"--page", "--data-dir"},
+        {"--page", "--encoding", "latin1"},
+        {"--bogus"},
+        {"--layout", "1"},
+        {"--page", "extra"},
     };
     for (const auto& args : bad) {
         const CommandLine result = parseCommandLine(args);
