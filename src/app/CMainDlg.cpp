@@ -5,7 +5,8 @@
 #include "app/FormTextEdit.h"
 #include "app/Prompter.h"
 #include "app/WindowTexts.h"
-#include "colour/SchemePresets.h"
+#include "colour/ColourCommands.h"
+#include "editors/EditorCommands.h"
 #include "generator/CLayoutDlg.h"
 #include "generator/PageGenerator.h"
 #include "preview/PreviewCommand.h"
@@ -44,7 +45,8 @@ FileDialogRequest sellerDataRequest() {
 } // namespace
 
 CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
-    : QDialog(parent), m_messages(this), m_du(*this), m_binding(*this) {
+    : QDialog(parent), m_messages(this), m_du(*this), m_client(new QWidget(this)),
+      m_binding(*m_client) {
     setWindowTitle(QStringLiteral("Lotrix v2.0  by quorbel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -55,7 +57,6 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     auto* menu = new QMenuBar(this);
     buildMenu(menu);
     layout->setMenuBar(menu);
-    m_client = new QWidget(this);
     m_client->setFixedSize(m_du.size(578, 386));
     layout->addWidget(m_client);
 
@@ -119,6 +120,8 @@ void CMainDlg::connectCommands() {
 
 // Command objects of the other subsystems, made once the controls exist.
 void CMainDlg::createSubsystemCommands() {
+    m_colour = std::make_unique<ColourCommands>(*this);
+    m_editors = std::make_unique<EditorCommands>(*this);
     m_preview = std::make_unique<PreviewCommand>(*this);
 }
 
@@ -130,10 +133,9 @@ void CMainDlg::startUp(const std::string& appDir) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
+    m_colour->applyScheme(0);
     pull();
-    applySchemePreset(m_form, 0);
-    push();
-    m_startup = loadStartupFiles(m_form, appDir, m_messages);
+    loadStartupFiles(m_form, appDir, m_messages);
     push();
     for (const Tooltip& tip : mainTooltips()) {
         control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));
@@ -178,7 +180,7 @@ void CMainDlg::OnLoadAll() {
     }
     const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(m_form);
     if (result.galleryInserted) {
-        control<QCheckBox>(1021)->setEnabled(false);
+        m_editors->setGalleryInserted();
     }
     push();
 }

@@ -5,7 +5,6 @@
 #include "app/FormHost.h"
 #include "app/PromptMessageSink.h"
 #include "form/AuctionForm.h"
-#include "storage/StartupFiles.h"
 
 #include <QDialog>
 #include <memory>
@@ -22,6 +21,8 @@ class CAddressesDlg;
 class CBrowserPathDlg;
 class CLayoutDlg;
 class CSellerIdDlg;
+class ColourCommands;
+class EditorCommands;
 class PreviewCommand;
 
 // Dialog 102, the program's one window: owns the form and every secondary
@@ -59,11 +60,11 @@ private:
     void onOwnPicture(QComboBox* list, int ownEntry);
 
     AuctionForm m_form;
-    // The right-click dialog's stored message comes from here.
-    StartupState m_startup;
     PromptMessageSink m_messages;
     DialogUnits m_du;
-    QWidget* m_client = nullptr;
+    // Holds every control of the form, so the secondary dialogs, whose
+    // controls reuse some numbers, come after it in every search.
+    QWidget* m_client;
     QPushButton* m_create = nullptr;
     FormBinding m_binding;
 
@@ -73,6 +74,8 @@ private:
     CLayoutDlg* m_layoutDlg = nullptr;
     CSellerIdDlg* m_sellerIdDlg = nullptr;
 
+    std::unique_ptr<ColourCommands> m_colour;
+    std::unique_ptr<EditorCommands> m_editors;
     std::unique_ptr<PreviewCommand> m_preview;
 };
 
