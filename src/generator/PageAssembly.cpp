@@ -34,7 +34,9 @@ bool PageGenerator::BuildPage(AuctionForm& form) {
         return false;
     }
 
-    std::string& page = m_page;
+    // Built in place: no builder reads the last page, and its buffer is
+    // reused by the next build.
+    std::string& page = form.m_pageCode;
     page.clear();
     page.reserve(expectedPageSize(form));
 
@@ -69,8 +71,6 @@ bool PageGenerator::BuildPage(AuctionForm& form) {
         page += templates::kPanelSpacer;
         page += form.m_panelCode;
     }
-
-    form.m_pageCode.swap(page);
     return true;
 }
 

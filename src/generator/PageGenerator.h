@@ -51,9 +51,6 @@ private:
     void appendLayoutSection(AuctionForm& form, std::string& page) const;
 
     MessageSink& m_messages;
-    // The page is built here and swapped into the record, so a long page
-    // reuses its buffer from one build to the next.
-    std::string m_page;
 };
 
 } // namespace lotrix
