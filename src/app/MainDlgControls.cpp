@@ -167,10 +167,10 @@ void CMainDlg::buildControls() {
     b.button(1226, "Edytor tekstu", 345, 217, 60, 12);
 
     b.group("Opcje", 159, 235, 252, 32);
-    b.check(1225, "dodaj\ngradient", 165, 245, 56, 19);
-    b.check(1246, "zablokuj prawy\nklawisz myszki", 224, 245, 70, 19);
-    b.check(1248, "slowa\nkluczowe", 297, 245, 50, 19);
-    b.check(1022, "podświetlone\nlinki", 350, 245, 58, 19);
+    b.check(1225, "dodaj\ngradient", 165, 245, 52, 19);
+    b.check(1246, "zablokuj prawy\nklawisz myszki", 219, 245, 70, 19);
+    b.check(1248, "slowa\nkluczowe", 291, 245, 46, 19);
+    b.check(1022, "podświetlone\nlinki", 339, 245, 66, 19);
 
     b.group("Układ strony", 159, 267, 252, 35);
     int left = 165;

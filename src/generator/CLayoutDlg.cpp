@@ -42,27 +42,27 @@ const Column kColumns[] = {
 CLayoutDlg::CLayoutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Konfiguracja układu strony"));
     const DialogUnits du(*this);
-    setFixedSize(du.size(206, 124));
+    setFixedSize(du.size(226, 124));
 
     int left = 7;
     for (const Column& column : kColumns) {
         auto* group = new QGroupBox(QString::fromUtf8(column.title), this);
-        du.place(group, left, 7, 93, 90);
+        du.place(group, left, 7, 103, 90);
         int top = 22;
         for (const Column::Item& item : column.items) {
             auto* check = new QCheckBox(QString::fromUtf8(item.caption), this);
             check->setObjectName(QString::number(item.control));
-            du.place(check, left + 7, top, 80, 10);
+            du.place(check, left + 7, top, 92, 10);
             m_boxes.push_back({check, item.flag});
             top += 14;
         }
-        left += 99;
+        left += 109;
     }
 
     auto* ok = new QPushButton(QStringLiteral("Zapisz ustawienia"), this);
     ok->setObjectName(QStringLiteral("1"));
     ok->setDefault(true);
-    du.place(ok, 63, 104, 80, 14);
+    du.place(ok, 73, 104, 80, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
