@@ -1,8 +1,10 @@
 #include "colour/SwatchButton.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <cmath>
 
 namespace lotrix {
@@ -14,19 +16,18 @@ SwatchButton::SwatchButton(WebColor colour, QWidget* parent)
 
 QPixmap SwatchButton::createImage() const {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels(static_cast<int>(std::lround(width() * ratio)),
+    const QRect pixels(0, 0, static_cast<int>(std::lround(width() * ratio)),
                        static_cast<int>(std::lround(height() * ratio)));
-    QPixmap image(pixels);
-    image.setDevicePixelRatio(ratio);
-    // Painted in device pixels so the frame stays crisp at any scale.
+    // Painted in device pixels, and only then told its ratio, so the frame
+    // stays one crisp pixel of the screen's scale.
     const int frame = std::max(1, static_cast<int>(std::lround(ratio)));
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.resetTransform();
-    painter.fillRect(QRect(QPoint(0, 0), pixels), Qt::black);
-    painter.fillRect(QRect(QPoint(0, 0), pixels).adjusted(frame, frame, -frame, -frame),
-                     QColor(QString::fromStdString(m_colour)));
-    return image;
+    QImage image(pixels.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter(&image).fillRect(pixels.adjusted(frame, frame, -frame, -frame),
+                              QColor(QString::fromStdString(m_colour)));
+    QPixmap result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(ratio);
+    return result;
 }
 
 void SwatchButton::setImage(const QPixmap& image) {

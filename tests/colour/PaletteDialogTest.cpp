@@ -80,13 +80,20 @@ private slots:
         QCOMPARE(QString::fromStdString(picked), colour);
         QVERIFY(!dialog.isVisible());
 
-        // Its image: black frame, its own colour inside.
-        const QImage image = swatch(dialog, id)->image().toImage();
-        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(image.width() - 1, image.height() / 2), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(colour));
-        QCOMPARE(image.pixelColor(1, 1), QColor(colour));
+        // Its image: a black frame one screen pixel wide (as many device
+        // pixels as the scale), its own colour inside, in device resolution.
+        const SwatchButton* cell = swatch(dialog, id);
+        const QImage image = cell->image().toImage();
+        const int scale = qRound(cell->devicePixelRatioF());
+        QCOMPARE(image.size(), cell->size() * scale);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        QCOMPARE(image.pixelColor(scale - 1, scale - 1), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(right - scale + 1, bottom / 2), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(right / 2, bottom - scale + 1), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(scale, scale), QColor(colour));
+        QCOMPARE(image.pixelColor(right - scale, bottom - scale), QColor(colour));
+        QCOMPARE(image.pixelColor(right / 2, bottom / 2), QColor(colour));
     }
 
     void ownColourAndClosing_data() {
@@ -208,7 +215,6 @@ private slots:
         const qint64 key = swatch(dialog, 1001)->image().cacheKey();
         QVERIFY(!pick(dialog, colour, QString(), 2));
         QCOMPARE(swatch(dialog, 1001)->image().cacheKey(), key);
-        QCOMPARE(swatch(dialog, 1001)->image().size(), swatch(dialog, 1001)->size());
     }
 
     // Saves a picture of the open palette, taken from the screen, to the file
