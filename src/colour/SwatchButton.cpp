@@ -10,9 +10,7 @@
 namespace lotrix {
 
 SwatchButton::SwatchButton(WebColor colour, QWidget* parent)
-    : QAbstractButton(parent), m_colour(std::move(colour)) {
-    setToolTip(QString::fromStdString(m_colour));
-}
+    : QAbstractButton(parent), m_colour(std::move(colour)) {}
 
 QPixmap SwatchButton::createImage() const {
     const qreal ratio = devicePixelRatioF();
