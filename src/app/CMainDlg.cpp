@@ -140,6 +140,7 @@ void CMainDlg::startUp(const std::string& appDir) {
     for (const Tooltip& tip : mainTooltips()) {
         control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));
     }
+    control<QWidget>(1003)->setFocus();
 }
 
 bool CMainDlg::pull() {

@@ -165,9 +165,13 @@ void FormBinding::push(const AuctionForm& form) const {
         }
     }
     for (const Combo& c : combos()) {
+        // An index the list does not have leaves its selection as it was.
         auto* combo = find<QComboBox>(m_window, c.control);
-        const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(form.*c.index);
+        const int index = form.*c.index;
+        if (index >= 0 && index < combo->count()) {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(index);
+        }
     }
 }
 

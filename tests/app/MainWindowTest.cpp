@@ -227,6 +227,10 @@ private slots:
         QVERIFY(!f.control<QCheckBox>(1053)->isChecked());
         QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 5);
         QCOMPARE(f.control<QComboBox>(1011)->currentIndex(), 25);
+        // An index the list does not have keeps the selection.
+        form.m_bannerCombo = 40;
+        f.window->push();
+        QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 5);
 
         f.control<QLineEdit>(1025)->setText(QStringLiteral("99"));
         f.control<QCheckBox>(1252)->setChecked(true);
