@@ -30,8 +30,16 @@ public:
     virtual QWidget* window() = 0;
     virtual MessageSink& messages() = 0;
 
+    // A control of the main window itself; dialogs owned by the window reuse
+    // control numbers, so their controls are never returned.
     template <class Control> Control* control(int id) {
-        return window()->findChild<Control*>(QString::number(id));
+        QWidget* const top = window();
+        for (Control* found : top->findChildren<Control*>(QString::number(id))) {
+            if (found->window() == top->window()) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 };
 
