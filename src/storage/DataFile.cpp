@@ -75,11 +75,14 @@ std::vector<std::string> loadLines(const std::string& path) {
 std::string oneLine(std::string_view value) {
     std::string out;
     out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') {
-            continue;
+    for (const char c : value) {
+        // Every CR before a line break goes, so no CR LF is left ("\r\r\n" too).
+        if (c == '\n') {
+            while (!out.empty() && out.back() == '\r') {
+                out.pop_back();
+            }
         }
-        out.push_back(value[i]);
+        out.push_back(c);
     }
     return out;
 }

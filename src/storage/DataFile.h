@@ -36,8 +36,8 @@ std::vector<std::string> splitLines(std::string_view text);
 // ensureExists, then the file's lines.
 std::vector<std::string> loadLines(const std::string& path);
 
-// A value made fit for one line of a file: its CR LF breaks become lone LF,
-// which the readers keep inside the value.
+// A value made fit for one line of a file: its CR LF breaks (with any CRs
+// before them) become lone LF, which the readers keep inside the value.
 std::string oneLine(std::string_view value);
 
 // The file text of these values, each followed by CR LF.

@@ -39,6 +39,20 @@ TEST(DataFile, SplitLines) {
     }
 }
 
+TEST(DataFile, OneLineLeavesNoCrLf) {
+    const struct {
+        std::string value;
+        std::string line;
+    } cases[] = {
+        {"a\r\nb", "a\nb"}, {"a\r\r\nb", "a\nb"}, {"a\rb\r", "a\rb\r"}, {"\n\r", "\n\r"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(datafile::oneLine(c.value), c.line) << testing::PrintToString(c.value);
+        EXPECT_EQ(datafile::splitLines(datafile::joinLines({c.value, "next"})),
+                  (std::vector<std::string>{c.line, "next"}));
+    }
+}
+
 TEST(DataFile, Flags) {
     EXPECT_STREQ(datafile::flagText(1), "TRUE");
     EXPECT_STREQ(datafile::flagText(0), "FALSE");

@@ -1,0 +1,14 @@
+#include "FuzzInput.h"
+#include "form/Utf8.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace lotrix;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string text = cp1250::toUtf8(bytes);
+    fuzz::require(utf8::encode(utf8::decode(text)) == text, "decoded text is valid UTF-8");
+    fuzz::require(cp1250::fromUtf8(text) == bytes, "every file writes back byte for byte");
+    // Any text, valid UTF-8 or not, encodes to something that reads back.
+    const std::string encoded = cp1250::fromUtf8(bytes);
+    fuzz::require(cp1250::fromUtf8(cp1250::toUtf8(encoded)) == encoded, "encoding is stable");
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "storage/Windows1250.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace lotrix::fuzz {
+
+// The fuzz input as the readers see a file: Windows-1250 bytes as UTF-8.
+inline std::string fileText(const std::uint8_t* data, std::size_t size) {
+    return cp1250::toUtf8(std::string(reinterpret_cast<const char*>(data), size));
+}
+
+// A broken property is a crash, so the fuzzer keeps the input.
+inline void require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "property broken: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace lotrix::fuzz

@@ -1,0 +1,13 @@
+# The fuzz targets, one for each reader of the data files; each is a source
+# fuzz/<name>.cpp defining LLVMFuzzerTestOneInput.
+set(LOTRIX_FUZZ_TARGETS
+  CodecFuzz
+  DataFileFuzz
+  KeywordsFileFuzz
+  LayoutFileFuzz
+  PanelFileFuzz
+  ProjectSnapshotFuzz
+  RightClickFileFuzz
+  SchemeFileFuzz
+  SellerDataFileFuzz
+  SettingsFileFuzz)
