@@ -4,9 +4,6 @@
 // Each template is quoted exactly as the page needs it: printf-style, "%%"
 // gives one "%"; those marked verbatim are appended without formatting.
 
-#include "generator/FixedText.h"
-#include "generator/GeneratorSettings.h"
-
 #include <string_view>
 
 namespace lotrix::templates {
