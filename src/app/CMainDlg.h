@@ -41,6 +41,7 @@ public:
     QWidget* window() override { return this; }
     MessageSink& messages() override { return m_messages; }
 
+private:
     void OnSaveAll();
     void OnLoadAll();
     void OnSaveSellerData();
@@ -50,14 +51,13 @@ public:
     void OnSellerId();
     void OnAbout();
     void OnCustomLayout();
+    void onOwnPicture(QComboBox* list, int ownEntry);
 
-private:
     void buildControls();
     void buildMenu(QMenuBar* menu);
     void connectCommands();
     void createSubsystemCommands();
     void startUp(const std::string& appDir);
-    void onOwnPicture(QComboBox* list, int ownEntry);
 
     AuctionForm m_form;
     PromptMessageSink m_messages;
