@@ -50,6 +50,11 @@ private slots:
         QVERIFY(!(f.window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+        // The pictures are compiled in.
+        QVERIFY(!f.window->windowIcon().isNull());
+        for (const int id : {1249, 1250, 1251, 1001, 1056}) {
+            QVERIFY(!f.control<QPushButton>(id)->icon().isNull());
+        }
 
         for (const int id : {1006, 1008, 1010, 1012}) {
             QCOMPARE(text(f, id), QStringLiteral("1.0"));
@@ -149,7 +154,7 @@ private slots:
         QVERIFY(page.find("Żółw abc") != std::string::npos);
         const QMimeData* clip = QApplication::clipboard()->mimeData();
         QCOMPARE(clip->text(), QString::fromStdString(page));
-        QVERIFY(!clip->hasHtml());
+        QCOMPARE(clip->formats(), QStringList{QStringLiteral("text/plain")});
         QVERIFY(f.window->isVisible());
     }
 
@@ -170,14 +175,25 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
-    void escapeEndsWithoutWritingAnyFile() {
-        WindowFixture f("escape");
+    void closingEndsWithoutWritingAnyFile_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingEndsWithoutWritingAnyFile() {
+        QFETCH(bool, escape);
+        WindowFixture f("closing");
         const auto before = listing(f.dir);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.control<QLineEdit>(1003)->setFocus();
-        QTest::keyClicks(f.control<QLineEdit>(1003), QStringLiteral("x"));
-        QTest::keyClick(f.control<QLineEdit>(1003), Qt::Key_Escape);
+        auto* header = f.control<QLineEdit>(1003);
+        QTest::keyClicks(header, QStringLiteral("x"));
+        if (escape) {
+            QTest::keyClick(header, Qt::Key_Escape);
+        } else {
+            QVERIFY(f.window->close());
+        }
         QVERIFY(!f.window->isVisible());
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
         QCOMPARE(listing(f.dir), before);
