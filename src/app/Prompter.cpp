@@ -32,7 +32,9 @@ Prompter& Prompter::current() {
     return g_installed != nullptr ? *g_installed : widgets;
 }
 
-void Prompter::install(Prompter* prompter) { g_installed = prompter; }
+void Prompter::install(Prompter* prompter) {
+    g_installed = prompter;
+}
 
 void WidgetPrompter::message(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
