@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/DurationRule.h"
+
 #include <QLineEdit>
 
 namespace lotrix {
@@ -10,7 +12,7 @@ namespace lotrix {
 class DurationEdit final : public QLineEdit {
     Q_OBJECT
 public:
-    static constexpr int kMaxTyped = 3;
+    static constexpr int kMaxTyped = static_cast<int>(kDurationMaxLength);
 
     explicit DurationEdit(QWidget* parent = nullptr);
 

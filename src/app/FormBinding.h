@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/AuctionForm.h"
+#include "form/DurationRule.h"
 
 #include <array>
 #include <vector>
@@ -47,8 +48,5 @@ public:
 private:
     QWidget& m_window;
 };
-
-// The message of a refused duration.
-inline constexpr const char* kDurationTooLong = "Wpisz nie więcej niż 3 znaki.";
 
 } // namespace lotrix

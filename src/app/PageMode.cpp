@@ -1,8 +1,7 @@
 #include "app/PageMode.h"
 
-#include "app/FormBinding.h"
 #include "colour/SchemePresets.h"
-#include "form/Utf8.h"
+#include "form/DurationRule.h"
 #include "generator/PageGenerator.h"
 #include "storage/DataDirectory.h"
 #include "storage/DataFile.h"
@@ -35,19 +34,6 @@ private:
     std::ostream& m_err;
 };
 
-// The window's pull refuses a transition time longer than 3 characters,
-// and with it the page.
-bool durationsFit(const AuctionForm& form, MessageSink& messages) {
-    for (const std::string* time : {&form.m_pageEnterTime, &form.m_pageExitTime,
-                                    &form.m_siteEnterTime, &form.m_siteExitTime}) {
-        if (utf8::length(*time) > 3) {
-            messages.show(kProgramCaption, kDurationTooLong);
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
@@ -63,7 +49,13 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
         form.m_layout = *options.layout;
     }
 
-    if (!durationsFit(form, messages) || !PageGenerator(messages).BuildPage(form)) {
+    // The window's pull refuses a transition time longer than 3 characters,
+    // and with it the page.
+    if (!allDurationsFit(form)) {
+        messages.show(kProgramCaption, kDurationTooLong);
+        return 1;
+    }
+    if (!PageGenerator(messages).BuildPage(form)) {
         return 1;
     }
     const std::string page =
