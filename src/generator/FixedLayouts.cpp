@@ -32,9 +32,7 @@ std::string_view shippingCellWidth(int lines) {
 
 } // namespace
 
-void PageGenerator::BuildLeftColumnLayout(AuctionForm& form, std::string& page) const {
-    appendFormatted(page, templates::kLeftColumnRule,
-                    {form.m_tableBorderColor, form.m_tableBorderColor});
+void PageGenerator::appendColumnBlocks(AuctionForm& form, std::string& page) const {
     BuildSellerBlock(form);
     page += form.m_sellerBlock;
     BuildContactBlock(form);
@@ -45,6 +43,12 @@ void PageGenerator::BuildLeftColumnLayout(AuctionForm& form, std::string& page) 
     page += form.m_termsBlock;
     BuildShippingBlock(form);
     page += form.m_shippingBlock;
+}
+
+void PageGenerator::BuildLeftColumnLayout(AuctionForm& form, std::string& page) const {
+    appendFormatted(page, templates::kLeftColumnRule,
+                    {form.m_tableBorderColor, form.m_tableBorderColor});
+    appendColumnBlocks(form, page);
     appendFormatted(page, templates::kLeftColumnDescriptionTop,
                     {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
                      form.m_headerTextColor, form.m_descHeader});
@@ -58,16 +62,7 @@ void PageGenerator::BuildRightColumnLayout(AuctionForm& form, std::string& page)
                     {form.m_tableBorderColor, form.m_tableBorderColor});
     BuildDescriptionBlock(form);
     page += form.m_descriptionBlock;
-    BuildSellerBlock(form);
-    page += form.m_sellerBlock;
-    BuildContactBlock(form);
-    page += form.m_contactBlock;
-    BuildAccountBlock(form);
-    page += form.m_accountBlock;
-    BuildTermsBlock(form);
-    page += form.m_termsBlock;
-    BuildShippingBlock(form);
-    page += form.m_shippingBlock;
+    appendColumnBlocks(form, page);
     page += templates::kRightColumnEnd;
 }
 

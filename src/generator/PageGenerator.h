@@ -47,6 +47,8 @@ public:
     void BuildPopOutMenuLayout(AuctionForm& form, std::string& page) const;
 
 private:
+    // The five column blocks of layouts 0 and 2, in their column order.
+    void appendColumnBlocks(AuctionForm& form, std::string& page) const;
     void appendCustomLayout(AuctionForm& form, std::string& page) const;
     void appendLayoutSection(AuctionForm& form, std::string& page) const;
 
