@@ -4,6 +4,15 @@
 
 namespace lotrix {
 
+namespace {
+
+std::string percentEncoded(unsigned char c) {
+    static constexpr const char* digits = "0123456789ABCDEF";
+    return {'%', digits[c >> 4], digits[c & 0x0F]};
+}
+
+} // namespace
+
 std::string FileUrlFromPath(std::string_view path) {
     std::string url = "file:///";
     url.reserve(url.size() + path.size() + path.size() / 4);
@@ -28,8 +37,17 @@ std::string FileUrlFromPath(std::string_view path) {
         case '?':
             url += "%3F";
             break;
+        // A quote or a control character would end the quoted address in the
+        // preview's picture script and in the photo's src attribute.
+        case '"':
+            url += "%22";
+            break;
         default:
-            url += path[i];
+            if (static_cast<unsigned char>(path[i]) < 0x20 || path[i] == 0x7F) {
+                url += percentEncoded(static_cast<unsigned char>(path[i]));
+            } else {
+                url += path[i];
+            }
         }
     }
     return url;

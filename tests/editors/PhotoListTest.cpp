@@ -20,6 +20,8 @@ TEST(FileUrlFromPath, MakesWorkingFileAddresses) {
         {"/tmp/100% #1?.png", "file:///tmp/100%25%20%231%3F.png"},
         {"C:\\a\\b\\c\\d.gif", "file:///C:/a/b/c/d.gif"},
         {"względny.jpg", "file:///względny.jpg"},
+        {"/home/ala/Rower \"Cross\".jpg", "file:///home/ala/Rower%20%22Cross%22.jpg"},
+        {"/tmp/a\nb\tc\x7F.jpg", "file:///tmp/a%0Ab%09c%7F.jpg"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileUrlFromPath(c.path), c.url) << c.path;

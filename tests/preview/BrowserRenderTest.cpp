@@ -1,3 +1,4 @@
+#include "editors/PhotoList.h"
 #include "form/AuctionForm.h"
 #include "form/PageLayout.h"
 #include "generator/PageGenerator.h"
@@ -72,8 +73,11 @@ TEST(PreviewInChromium, ShowsLettersPhotosAndClosedMenus) {
     form.m_terms = "Wysyłka w ciągu 2 dni.";
     form.m_photoDlg.m_photoUrls[0] = "file:///zdjecia/przod.jpg";
     form.m_photoDlg.m_photoUrls[1] = "file:///zdjecia/rower%20bok.jpg";
+    form.m_photoDlg.m_photoUrls[2] = FileUrlFromPath("/zdjecia/rower \"Cross\".jpg");
     form.m_description = "Opis<p align=center><script>document.write('<img border=\"0\" "
-                         "src=\"'+pictures_big[1]+'\">');</script></p>";
+                         "src=\"'+pictures_big[1]+'\">');</script></p>"
+                         "<p align=center><script>document.write('<img border=\"0\" "
+                         "src=\"'+pictures_big[2]+'\">');</script></p>";
 
     test::RecordingMessageSink messages;
     PageGenerator generator(messages);
@@ -84,6 +88,9 @@ TEST(PreviewInChromium, ShowsLettersPhotosAndClosedMenus) {
 
     EXPECT_NE(dom.find("Zażółć gęślą jaźń"), std::string::npos) << dom;
     EXPECT_NE(dom.find("<img border=\"0\" src=\"file:///zdjecia/rower%20bok.jpg\">"),
+              std::string::npos)
+        << dom;
+    EXPECT_NE(dom.find("<img border=\"0\" src=\"file:///zdjecia/rower%20%22Cross%22.jpg\">"),
               std::string::npos)
         << dom;
     for (int menu = 0; menu < 5; ++menu) {
