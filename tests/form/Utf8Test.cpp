@@ -11,10 +11,12 @@ TEST(Utf8, LengthCountsCharactersNotBytes) {
         std::size_t length;
     };
     const Case cases[] = {
-        {"", 0},          {"abc", 3},           {"żółć", 4},
-        {"😀x", 2},       {"\xC5", 1},          // cut-off sequence
-        {"\xFF\xFE", 2},  {"\xE2\x82", 2},      // truncated three-byte sequence
-        {"\xC0\xAF", 2},  // overlong encoding
+        {"", 0},         {"abc", 3}, {"żółć", 4}, // two-byte characters
+        {"😀x", 2},                                // a four-byte character
+        {"\xC5", 1},                              // cut-off sequence
+        {"\xFF\xFE", 2},                          // bytes that never start a character
+        {"\xE2\x82", 2},                          // truncated three-byte sequence
+        {"\xC0\xAF", 2},                          // overlong encoding
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8::length(c.text), c.length) << c.text;
