@@ -131,6 +131,53 @@ TEST_F(FixedLayoutsTest, RowsLayoutRulesFollowThePresentBars) {
     EXPECT_TRUE(page.ends_with(kRowsRule + kRowsRule + full.m_descriptionBlock));
 }
 
+TEST_F(FixedLayoutsTest, BarsAndBoxesColourTheirTitlesAndContents) {
+    const auto rowsTitle = [](const std::string& title) {
+        return "border=1 bordercolor=BORDER height=20 width=100%> <tr> <td width=25% height=20 "
+               "bgcolor=BORDER align=center valign=center> <font face=Arial color=HEAD size=2> "
+               "<b>" +
+               title + "</b> </font> </td> <td width=75%";
+    };
+    const auto centredTitle = [](const std::string& title, const std::string& box) {
+        return "<td align=center valign=center height=20 bgcolor=BORDER> <font face=Arial size=2 "
+               "color=HEAD> <b>" +
+               title + "</b> </font> </td> </tr> </table> <table cellpadding=0 cellspacing=0 " +
+               box;
+    };
+    const std::string centredBox =
+        "align=center width=70% border=1 height=20 bordercolor=BORDER> <tr> <td> <table "
+        "cellpadding=0 cellspacing=0 align=center ";
+    struct Case {
+        int layout;
+        std::string part;
+    };
+    const Case cases[] = {
+        {1, rowsTitle("O sprzedającym") + " bgcolor=FILL height=20> "},
+        {1, rowsTitle("Koszty") + " height=20> <table cellpadding=0 cellspacing=0 align=center "
+                                  "height=20 width=100% bgcolor=FILL> <tr> "},
+        {1, rowsTitle("Regulamin") +
+                " height=20> <table cellpadding=0 cellspacing=0 align=center width=100% height=20 "
+                "bgcolor=FILL> <tr> <td width=100% height=20 align=center valign=center height=20> "
+                "<font face=Arial size=2 color=TEXT>Regulamin sklepu</font> "},
+        {3, centredTitle("O sprzedającym",
+                         "align=center border=1 bordercolor=BORDER height=20 width=70%> <tr> <td> "
+                         "<table cellpadding=0 cellspacing=0 height=50 width=100% bgcolor=FILL> ")},
+        {3, centredTitle("Numer konta", centredBox) +
+                "width=100% height=50 bgcolor=FILL> <tr> <td width=100% height=20 align=center "
+                "valign=center> <font face=Arial size=2 color=TEXT>12 34567890 1234 "
+                "567890</font> "},
+        {3, centredTitle("Koszty", centredBox) + "height=50 width=100% bgcolor=FILL> <tr> "},
+        {3, centredTitle("Regulamin", centredBox) +
+                "width=100% height=50 bgcolor=FILL> <tr> <td width=100% height=20 align=center "
+                "valign=center height=20> <font face=Arial size=2 color=TEXT>Regulamin "
+                "sklepu</font> "},
+    };
+    for (const Case& c : cases) {
+        AuctionForm form = fullForm(c.layout);
+        EXPECT_EQ(countOf(build(form), c.part), 1U) << c.layout << " " << c.part;
+    }
+}
+
 TEST_F(FixedLayoutsTest, RowsLayoutAccountFollowsSellerWithoutContact) {
     AuctionForm form = test::bareForm(1);
     form.m_bankAccount = "12 3456 7890 1234 5678 9012 3456";

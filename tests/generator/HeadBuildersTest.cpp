@@ -166,6 +166,14 @@ TEST_F(HeadBuildersTest, StyleSheetWithoutGradientKeepsScrollbarColours) {
     EXPECT_EQ(sheet.find('%'), std::string::npos);
     for (const char* rule : {
              ".table_info {color: TEXT; background-color: FILL; border: BORDER 1px solid; } ",
+             ".white {color: TEXT; background-color: FILL; } .headcolor-f {color: HEAD; "
+             "background-color: BORDER; border : 1px solid;} .small {color: TEXT;} ",
+             ".small-bold {color: BORDER;} .smaller {color: ;} .bold10 {color: TEXT;} .normal10 "
+             "{color: BORDER;} .it-main {color: HEAD; background-color: BORDER; border: BORDER 1px "
+             "solid;} ",
+             ".it-td-r {color: TEXT; background-color: FILL; border: ;} .item-page {color: HEAD; "
+             "background-color: BORDER;} .bid-info-vdot {background-color: BORDER;} .form-submit "
+             "{color: TEXT; background-color: FILL; border: BORDER 1px solid;} ",
              ".navbar-background {background-color: BORDER; border: BORDER 1px solid; } ",
              ".it-td {color: TEXT; background-color: FILL ; border: ; } ",
              ".nocolor-ltb-f {border: BG 0px solid;} ",

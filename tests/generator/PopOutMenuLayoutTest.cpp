@@ -138,6 +138,34 @@ TEST_F(PopOutMenuLayoutTest, MenuContents) {
               std::string::npos);
 }
 
+TEST_F(PopOutMenuLayoutTest, MenusColourTheirFramesTitlesAndDivisions) {
+    AuctionForm form = test::colouredForm(4);
+    form.m_bankAccount = "12345678901234567890";
+    form.m_terms = "Regulamin";
+    form.m_shipping1 = "Kurier";
+    const std::string page = build(form);
+    struct Case {
+        const char* id;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"m1", " bgcolor=BORDER> <FONT COLOR=HEAD face=Arial size=2> <B>Kontakt</B> "},
+        {"m2", " bgcolor=BORDER><FONT COLOR=HEAD face=Arial size=2><B>Numer konta</B>"},
+        {"m3", " bgcolor=BORDER><FONT COLOR=HEAD face=Arial size=2><B>Regulamin</B>"},
+        {"m4", " bgcolor=BORDER> <FONT COLOR=HEAD face=Arial size=2> <B>Koszty wysyłki</B> "},
+    };
+    for (const Case& c : cases) {
+        const std::string id = c.id;
+        EXPECT_TRUE(test::occursOnceInOrder(
+            page, {"CELLPADDING=0 bordercolor=BORDER onmouseover=\"display('" + id + "','block')\"",
+                   c.title, "<DIV ID=\"" + id + "\"> <TABLE BGCOLOR=FILL WIDTH=100% BORDER=\"0\""}))
+            << id;
+    }
+    EXPECT_NE(page.find("<font face=Arial size=2 color=TEXT> <BR>12 34567890 1234 567890<BR><BR> "
+                        "</font>"),
+              std::string::npos);
+}
+
 TEST_F(PopOutMenuLayoutTest, MessengerLine) {
     AuctionForm form = test::bareForm(4);
     form.m_ggNumber = "123";
