@@ -54,7 +54,7 @@ int CPanelDlg::run() {
 }
 
 void CPanelDlg::pull() {
-    m_panelCode = coreText(m_codeEdit->toPlainText());
+    m_panelCode = coreText(*m_codeEdit);
     for (int i = 0; i < 4; ++i) {
         if (m_places[i]->isChecked()) {
             m_panelPlace = i;

@@ -322,14 +322,14 @@ void CTextEditorDlg::pull() {
     m_fields.m_underline = m_underlineButton->isChecked() ? 1 : 0;
     m_fields.m_sizeIndex = std::max(m_sizeCombo->currentIndex(), 0);
     m_fields.m_fontName = coreText(m_fontCombo->currentText());
-    m_fields.m_inputText = coreText(m_inputEdit->toPlainText());
+    m_fields.m_inputText = coreText(*m_inputEdit);
     m_fields.m_scrollDelay = m_delayEdit->value();
     m_fields.m_scrollAmount = m_amountEdit->value();
     m_fields.m_mode = checkedIndex(m_modeGroup);
     m_fields.m_direction = checkedIndex(m_directionGroup);
     m_fields.m_behavior = checkedIndex(m_behaviorGroup);
     m_fields.m_linkAddress = coreText(m_linkEdit->text());
-    m_fields.m_generatedCode = coreText(m_codeEdit->toPlainText());
+    m_fields.m_generatedCode = coreText(*m_codeEdit);
     m_fields.m_galleryInserted = m_galleryButton->isChecked() ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 class QAbstractButton;
+class QPlainTextEdit;
 class QWidget;
 
 namespace lotrix {
@@ -21,6 +22,8 @@ inline QString qtText(const std::string& text) {
 inline std::string coreText(const QString& text) {
     return text.toStdString();
 }
+// The text of a multi-line field as typed, no-break spaces included.
+std::string coreText(const QPlainTextEdit& edit);
 
 // Makes Enter in a multi-line field press a button instead of breaking the
 // line, as in the dialogs whose default button Enter runs from anywhere.

@@ -76,6 +76,7 @@ private slots:
     void keywordsDialog();
     void rightClickDialog();
     void panelDialog();
+    void multiLineFieldsKeepNoBreakSpaces();
 
 private:
     std::unique_ptr<ScriptedPrompter> m_prompter;
@@ -595,6 +596,26 @@ void EditorDialogsTest::panelDialog() {
     QCOMPARE(m_host->form().m_panelPlace, 2);
     PanelFile::load(stored);
     QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
+}
+
+void EditorDialogsTest::multiLineFieldsKeepNoBreakSpaces() {
+    const QString typed = QString::fromUtf8("w\u00A0domu\n100\u00A0zł");
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        textEdit(dialog, 1003)->setPlainText(typed);
+        control(dialog, 1017)->click();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(m_commands->textEditor().fields().m_generatedCode,
+             std::string("<p align=\"left\"><font style=\"font-size: 12pt;\" face=\"Arial\">"
+                         "w\u00A0domu\n100\u00A0zł</font></p>"));
+
+    whenShown<CPanelDlg>([&](CPanelDlg* dialog) {
+        textEdit(dialog, 1003)->setPlainText(typed);
+        control(dialog, 1)->click();
+    });
+    m_host->check(1252)->click();
+    QCOMPARE(m_host->form().m_panelCode, std::string("w\u00A0domu\n100\u00A0zł"));
 }
 
 QTEST_MAIN(EditorDialogsTest)
