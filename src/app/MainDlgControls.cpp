@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 #include <span>
 
 namespace lotrix {
@@ -38,7 +39,10 @@ public:
         return put(new QGroupBox(QString::fromUtf8(title), m_parent), 0, l, t, w, h);
     }
     QLineEdit* edit(int id, int l, int t, int w, int h = 12) const {
-        return put(new QLineEdit(m_parent), id, l, t, w, h);
+        auto* line = put(new QLineEdit(m_parent), id, l, t, w, h);
+        // Any length: a loaded value must come back whole at the next pull.
+        line->setMaxLength(std::numeric_limits<int>::max());
+        return line;
     }
     FormTextEdit* multiLine(int id, int l, int t, int w, int h) const {
         return put(new FormTextEdit(m_parent), id, l, t, w, h);
@@ -64,6 +68,8 @@ public:
         b->setIconSize(QSize(10, 10));
         b->setFocusPolicy(Qt::TabFocus);
         auto* c = put(new QLabel(m_parent), text, textLeft, t, textWidth, 10);
+        // An own colour is any text; markup in it is shown as typed.
+        c->setTextFormat(Qt::PlainText);
         c->setAlignment(Qt::AlignCenter);
         c->setFrameShape(QFrame::Box);
     }

@@ -38,6 +38,8 @@ void Prompter::install(Prompter* prompter) {
 
 void WidgetPrompter::message(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    // Messages may quote paths and values; they are never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 #include "app/WindowTexts.h"
 #include "colour/SchemePresets.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -303,6 +304,53 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("9"));
         QCOMPARE(edit->text(), QStringLiteral("123"));
         QVERIFY(f.window->createPage());
+    }
+
+    void colourTextsShowTheirValueAsTyped() {
+        WindowFixture f("colour-text");
+        // An own colour is not checked; markup in it is shown, not rendered.
+        f.window->form().m_bgColor = "<b>#12</b>";
+        f.window->push();
+        auto* colour = f.control<QLabel>(1038);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(colour);
+        QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("<b>#12</b>"));
+        QVERIFY(f.window->pull());
+        QCOMPARE(f.window->form().m_bgColor, std::string("<b>#12</b>"));
+    }
+
+    void longValuesSurvivePushAndPull() {
+        WindowFixture f("long-values");
+        AuctionForm& form = f.window->form();
+        const std::string longText(40000, 'x');
+        const std::vector<std::string AuctionForm::*> fields = {
+            &AuctionForm::m_mainHeader, &AuctionForm::m_descHeader,  &AuctionForm::m_phone,
+            &AuctionForm::m_ggNumber,   &AuctionForm::m_bankAccount, &AuctionForm::m_shipping1,
+            &AuctionForm::m_shipping4};
+        for (const auto field : fields) {
+            form.*field = longText;
+        }
+        f.window->push();
+        for (const auto field : fields) {
+            (form.*field).clear();
+        }
+        QVERIFY(f.window->pull());
+        for (const auto field : fields) {
+            QCOMPARE((form.*field).size(), longText.size());
+        }
+    }
+
+    void messagesShowTheirTextAsWritten() {
+        // A path in a message may hold characters that look like markup.
+        const QString text = QStringLiteral("Nie można zapisać pliku: /tmp/<b>a</b>\nb.txt");
+        QStringList shown;
+        lotrix::test::whenModal([&](QDialog& box) {
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                shown << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            }
+            box.accept();
+        });
+        WidgetPrompter().message(nullptr, QStringLiteral("Błąd"), text);
+        QVERIFY2(shown.contains(text), qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     void aboutBoxFromTheMenu() {
