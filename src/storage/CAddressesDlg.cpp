@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace lotrix {
 
@@ -13,6 +14,8 @@ namespace {
 QLineEdit* addressEdit(QWidget* parent, int control) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(control));
+    // No length limit: a long address must come back whole.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace lotrix {
 
@@ -39,6 +40,8 @@ CBrowserPathDlg::CBrowserPathDlg(QWidget* parent) : QDialog(parent), m_path(new 
     setFixedSize(du.size(316, 60));
 
     m_path->setObjectName(QStringLiteral("1003"));
+    // No length limit: a long command must come back whole.
+    m_path->setMaxLength(std::numeric_limits<int>::max());
     du.place(m_path, 7, 16, 262, 14);
 
     auto* findButton = new QPushButton(QStringLiteral("Znajdź"), this);

@@ -138,6 +138,30 @@ private slots:
         QCOMPARE(f.file("dane.dk"), std::string(kAddressesFile));
     }
 
+    void longSettingsComeBackWhole_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("addresses 32771") << 32771;
+        QTest::newRow("browser path 32774") << 32774;
+    }
+
+    void longSettingsComeBackWhole() {
+        QFETCH(int, command);
+        WindowFixture f("long-settings");
+        AuctionForm& form = f.window->form();
+        const std::string longText(40000, 'a');
+        for (std::string* field :
+             {&form.m_objectsUrl, &form.m_bannerUrl, &form.m_backgroundUrl, &form.m_browserPath}) {
+            *field = longText;
+        }
+        whenModal([](QDialog& dialog) { click(dialog, 1); });
+        triggerMenu(f, command);
+        for (const std::string* field :
+             {&form.m_objectsUrl, &form.m_bannerUrl, &form.m_backgroundUrl, &form.m_browserPath}) {
+            QCOMPARE(field->size(), longText.size());
+        }
+        QCOMPARE(f.file("dane.dk").size(), 4 * (longText.size() + 2) + 3);
+    }
+
     void browserPathFindAndCancel() {
         WindowFixture f("browser");
         const auto browser = f.path("przegladarka");
