@@ -124,6 +124,22 @@ std::string targetOf(const std::string& path) {
     return path;
 }
 
+// A pipe or device (also behind a link, as /dev/stdout is) cannot be
+// replaced by a new file without losing what it stands for.
+bool isSpecialFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+bool writeInPlace(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = writeAll(fd, bytes);
+    return ::close(fd) == 0 && written;
+}
+
 void syncDirectory(const fs::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -136,6 +152,9 @@ void syncDirectory(const fs::path& dir) {
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
+    if (isSpecialFile(path)) {
+        return writeInPlace(path, bytes);
+    }
     const fs::path target = targetOf(path);
     const fs::path dir = target.parent_path();
     int fd = -1;

@@ -45,7 +45,7 @@ std::string joinLines(const std::vector<std::string>& values);
 
 // Replaces the file atomically: a temporary file in the same directory is
 // written, flushed to disk and renamed over the old one. False on failure;
-// the old file then stays as it was.
+// the old file then stays as it was. A pipe or device is written in place.
 bool replaceFile(const std::string& path, std::string_view bytes);
 
 // The message shown when a file cannot be written.

@@ -3,6 +3,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -129,6 +130,30 @@ TEST(DataFile, ReplaceLeavesNoTemporaryFileAndKeepsModeAndLinks) {
         ++entries;
     }
     EXPECT_EQ(entries, 2);
+}
+
+// What /dev/stdout or a named pipe gets: written into, never replaced.
+TEST(DataFile, PipeIsWrittenInPlaceAlsoThroughALink) {
+    const fs::path dir = test::freshDataDir("pipe");
+    const fs::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir / "link");
+    for (const fs::path& path : {pipe, dir / "link"}) {
+        SCOPED_TRACE(path.string());
+        // A reader already there, so opening for writing does not wait.
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        test::RecordingMessageSink sink;
+        EXPECT_TRUE(datafile::writeText(path.string(), "Łódź", sink));
+        char buffer[16] = {};
+        const ssize_t got = ::read(reader, buffer, sizeof buffer);
+        ::close(reader);
+        EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0u), "\xA3\xF3"
+                                                                                     "d\x9F");
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
 }
 
 TEST(DataFile, FailedWriteIsReportedAndChangesNothing) {
