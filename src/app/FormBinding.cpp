@@ -2,6 +2,7 @@
 
 #include "app/DurationEdit.h"
 #include "app/Prompter.h"
+#include "editors/EditorWidgets.h"
 #include "form/MessageSink.h"
 
 #include <QCheckBox>
@@ -98,7 +99,7 @@ bool FormBinding::pull(AuctionForm& form) const {
             break;
         }
         case K::MultiLine:
-            form.*e.text = find<QPlainTextEdit>(m_window, e.control)->toPlainText().toStdString();
+            form.*e.text = coreText(*find<QPlainTextEdit>(m_window, e.control));
             break;
         case K::ColourText:
             form.*e.text = find<QLabel>(m_window, e.control)->text().toStdString();
@@ -134,9 +135,8 @@ void FormBinding::push(const AuctionForm& form) const {
             break;
         case K::MultiLine: {
             auto* edit = find<QPlainTextEdit>(m_window, e.control);
-            const QString text = toQt(form.*e.text);
-            if (edit->toPlainText() != text) {
-                edit->setPlainText(text);
+            if (coreText(*edit) != form.*e.text) {
+                edit->setPlainText(toQt(form.*e.text));
                 edit->moveCursor(QTextCursor::End);
             }
             break;

@@ -339,6 +339,22 @@ private slots:
         }
     }
 
+    void multiLineEditsKeepNoBreakSpaces_data() {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("description 1028") << 1028;
+        QTest::newRow("terms 1029") << 1029;
+    }
+
+    void multiLineEditsKeepNoBreakSpaces() {
+        QFETCH(int, edit);
+        WindowFixture f("no-break");
+        const QString typed = QStringLiteral("100\u00A0zł\nlinia 2");
+        f.control<QPlainTextEdit>(edit)->setPlainText(typed);
+        QVERIFY(f.window->pull());
+        const AuctionForm& form = f.window->form();
+        QCOMPARE(QString::fromStdString(edit == 1028 ? form.m_description : form.m_terms), typed);
+    }
+
     void messagesShowTheirTextAsWritten() {
         // A path in a message may hold characters that look like markup.
         const QString text = QStringLiteral("Nie można zapisać pliku: /tmp/<b>a</b>\nb.txt");
