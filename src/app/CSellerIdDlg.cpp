@@ -19,7 +19,9 @@ CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineE
     du.place(label, 7, 7, 186, 8);
 
     m_edit->setObjectName(QStringLiteral("1001"));
-    m_edit->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), m_edit));
+    // The same range the settings file accepts, so any stored number can be confirmed.
+    m_edit->setValidator(new QIntValidator(std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max(), m_edit));
     du.place(m_edit, 7, 18, 186, 14);
 
     auto* ok = new QPushButton(QStringLiteral("Zapisz"), this);
@@ -31,6 +33,8 @@ CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineE
             accept();
         }
     });
+    connect(m_edit, &QLineEdit::textChanged, ok,
+            [this, ok] { ok->setEnabled(m_edit->hasAcceptableInput()); });
 
     auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
     cancel->setObjectName(QStringLiteral("2"));

@@ -232,6 +232,21 @@ private slots:
         triggerMenu(f, 32775);
         QCOMPARE(f.window->form().m_sellerId, 12345);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
+
+        // An emptied field cannot be confirmed; a negative number, as the settings
+        // file may hold one, can.
+        whenModal([](QDialog& dialog) {
+            auto* edit = child<QLineEdit>(dialog, 1001);
+            auto* save = child<QPushButton>(dialog, 1);
+            edit->clear();
+            QVERIFY(!save->isEnabled());
+            edit->setText(QStringLiteral("-42"));
+            QVERIFY(save->isEnabled());
+            click(dialog, 1);
+        });
+        triggerMenu(f, 32775);
+        QCOMPARE(f.window->form().m_sellerId, -42);
+        QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n-42\r\n"));
     }
 };
 
