@@ -75,6 +75,7 @@ private slots:
     void textEditorColourAndOwnPhotoDialog();
     void keywordsDialog();
     void rightClickDialog();
+    void lineEditsKeepLongTexts();
     void panelDialog();
     void multiLineFieldsKeepNoBreakSpaces();
 
@@ -553,6 +554,19 @@ void EditorDialogsTest::rightClickDialog() {
     QVERIFY(!m_host->check(1246)->isChecked());
     QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
     QVERIFY(m_host->sink.messages.empty());
+}
+
+void EditorDialogsTest::lineEditsKeepLongTexts() {
+    const std::string longText(40000, 'x');
+    RightClickFile::save(m_appDir, longText, m_host->sink);
+    int shownLength = 0;
+    whenShown<CRightClickDlg>([&](CRightClickDlg* dialog) {
+        shownLength = static_cast<int>(lineEdit(dialog, 1003)->text().size());
+        control(dialog, 1)->click();
+    });
+    m_host->check(1246)->click();
+    QCOMPARE(shownLength, 40000);
+    QCOMPARE(m_host->form().m_rightClickText, longText);
 }
 
 void EditorDialogsTest::panelDialog() {
