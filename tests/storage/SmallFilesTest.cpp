@@ -1,5 +1,6 @@
 // The one-purpose data files: keywords, right-click message, panel, custom
 // layout columns, settings, colour schemes and seller data.
+#include "BrokenText.h"
 #include "colour/SchemePresets.h"
 #include "form/Utf8.h"
 #include "storage/KeywordsFile.h"
@@ -21,6 +22,10 @@ namespace lotrix {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
+using test::cutBefore;
+using test::lfOnly;
+using test::noFinalEnd;
 using test::readBytes;
 using test::writeBytes;
 
@@ -61,6 +66,28 @@ TEST(KeywordsFile, OldProgramFile) {
               (std::vector<std::string>{"rower", "górski rower", "Łódź"}));
 }
 
+TEST(KeywordsFile, BrokenFiles) {
+    const std::string old = fixture("slowa_kluczowe_old.txt");
+    using Words = std::vector<std::string>;
+    const Words oldWords = {"rower", "górski rower", "Łódź"};
+    const struct {
+        const char* what;
+        std::string bytes;
+        Words words;
+    } cases[] = {
+        {"CR LF", old, oldWords},
+        {"LF", lfOnly(old), oldWords},
+        {"no final line end", noFinalEnd(old), oldWords},
+        {"cut inside line 2", cutBefore(old, "ski"), {"rower", "gór"}},
+        {"binary", "\x00\r\n\r\n\x8A\x1A\r\r\n"s, {"\0"s, "", "Š\x1A\r"}},
+    };
+    for (const auto& c : cases) {
+        const AuctionForm form = formIn("keywords-broken");
+        writeBytes(form.m_appDir + "slowa_kluczowe.txt", c.bytes);
+        EXPECT_EQ(KeywordsFile::load(form.m_appDir), c.words) << c.what;
+    }
+}
+
 TEST(RightClickFile, EmptyMeansTheDefaultMessage) {
     const AuctionForm form = formIn("rightclick");
     EXPECT_EQ(RightClickFile::load(form.m_appDir), "");
@@ -80,6 +107,27 @@ TEST(RightClickFile, MessageComesBackWhole) {
     writeBytes(form.m_appDir + "blokada.dk", fixture("blokada_old.dk"));
     EXPECT_EQ(RightClickFile::load(form.m_appDir),
               "Zdjęcia są chronione – 100% własność sprzedającego");
+}
+
+// The file is read whole: an editor's line end stays in the message as LF.
+TEST(RightClickFile, BrokenFiles) {
+    const std::string old = fixture("blokada_old.dk");
+    const std::string message = "Zdjęcia są chronione – 100% własność sprzedającego";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"CR LF added", old + "\r\n", message + "\n"},
+        {"LF added", old + "\n", message + "\n"},
+        {"two lines", "a\r\nb", "a\nb"},
+        {"binary", "\0a\r\r\nb\x81"s, "\0a\nb\xC2\x81"s},
+    };
+    for (const auto& c : cases) {
+        const AuctionForm form = formIn("rightclick-broken");
+        writeBytes(form.m_appDir + "blokada.dk", c.bytes);
+        EXPECT_EQ(RightClickFile::load(form.m_appDir), c.message) << c.what;
+    }
 }
 
 TEST(PanelFile, Parse) {
@@ -132,6 +180,33 @@ TEST(PanelFile, CodeOfSeveralLinesRoundTrips) {
     EXPECT_EQ(form.m_panelPlace, 2);
 }
 
+TEST(PanelFile, BrokenFiles) {
+    const std::string old = fixture("panel_old.dk");
+    const std::string oldCode = "<div>Aukcje</div>\n<a href=\"x\">Więcej</a>";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string code;
+        int place;
+    } cases[] = {
+        {"CR LF", old, oldCode, 2},
+        {"LF", lfOnly(old), oldCode, 2},
+        {"no final line end", noFinalEnd(old), oldCode, 2},
+        {"cut inside line 2", cutBefore(old, "ej</a>"), "<div>Aukcje</div>\n<a href=\"x\">Więc", 1},
+        {"place line missing", cutBefore(old, "2\r\n"), oldCode, 1},
+        {"binary", "\x00\r\n\xA5\r\r\n3"s, "\0\nĄ\r"s, 3},
+    };
+    for (const auto& c : cases) {
+        AuctionForm form = formIn("panel-broken");
+        form.m_panelCode = "keep";
+        form.m_panelPlace = 1;
+        writeBytes(form.m_appDir + "panel.dk", c.bytes);
+        PanelFile::load(form);
+        EXPECT_EQ(form.m_panelCode, c.code) << c.what;
+        EXPECT_EQ(form.m_panelPlace, c.place) << c.what;
+    }
+}
+
 std::array<int, 10> layoutAfter(const std::string& text, int start) {
     AuctionForm form;
     for (int* flag : LayoutFile::flagsOf(form)) {
@@ -159,6 +234,34 @@ TEST(LayoutFile, Parse) {
               (std::array<int, 10>{1, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
     EXPECT_EQ(layoutAfter(cp1250Text(fixture("binary.bin")), 1),
               (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST(LayoutFile, BrokenFilesOnLoad) {
+    const std::string old = fixture("uklad_old.dk");
+    using Flags = std::array<int, 10>;
+    const Flags oldFlags = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    const struct {
+        const char* what;
+        std::string bytes;
+        int start;
+        Flags flags;
+    } cases[] = {
+        {"empty", "", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"CR LF", old, 1, oldFlags},
+        {"LF", lfOnly(old), 1, oldFlags},
+        {"no final line end", noFinalEnd(old), 1, oldFlags},
+        {"cut inside a TRUE", "TRUE\r\nFALSE\r\nTR", 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"cut inside a FALSE", "TRUE\r\nFALSE\r\nTRUE\r\nFAL", 1, {1, 0, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        AuctionForm form = formIn("layout-broken");
+        for (int* flag : LayoutFile::flagsOf(form)) {
+            *flag = c.start;
+        }
+        writeBytes(form.m_appDir + "uklad.dk", c.bytes);
+        LayoutFile::load(form);
+        EXPECT_EQ(LayoutFile::flagsOf(std::as_const(form)), c.flags) << c.what;
+    }
 }
 
 TEST(LayoutFile, SaveWritesFileOrder) {
@@ -250,6 +353,52 @@ TEST(SettingsFile, ShortLongAndBadFiles) {
     EXPECT_EQ(form.m_sellerId, 1234567);
 }
 
+// The five settings after loading a dane.dk of these bytes into a form that
+// holds "o", "b", "t", "p" and 77.
+std::vector<std::string> settingsAfterLoad(const std::string& bytes) {
+    AuctionForm form = formIn("settings-broken");
+    form.m_objectsUrl = "o";
+    form.m_bannerUrl = "b";
+    form.m_backgroundUrl = "t";
+    form.m_browserPath = "p";
+    form.m_sellerId = 77;
+    writeBytes(form.m_appDir + "dane.dk", bytes);
+    SettingsFile::load(form);
+    return {form.m_objectsUrl, form.m_bannerUrl, form.m_backgroundUrl, form.m_browserPath,
+            std::to_string(form.m_sellerId)};
+}
+
+TEST(SettingsFile, BrokenFiles) {
+    const std::string old = fixture("dane_old.dk");
+    using Values = std::vector<std::string>;
+    const std::string objects = "http://obiekty.example.pl/grafika";
+    const std::string browser = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
+    const Values oldValues = {objects, "http://obiekty.example.pl/mój%20banner.gif", "", browser,
+                              "1234567"};
+    const struct {
+        const char* what;
+        std::string bytes;
+        Values values;
+    } cases[] = {
+        {"empty", "", {"o", "b", "t", "p", "77"}},
+        {"CR LF", old, oldValues},
+        {"LF", lfOnly(old), oldValues},
+        {"no final line end", noFinalEnd(old), oldValues},
+        {"cut inside line 2",
+         cutBefore(old, "banner"),
+         {objects, "http://obiekty.example.pl/mój%20", "t", "p", "77"}},
+        {"cut inside the number",
+         cutBefore(old, "4567"),
+         {objects, "http://obiekty.example.pl/mój%20banner.gif", "", browser, "123"}},
+        {"binary",
+         "\x00?\r\n\xA5\x81\x1A\r\r\n\xFF\r\n\n\r\n-\x00\x01"s,
+         {"\0?"s, "Ą\xC2\x81\x1A\r", "˙", "\n", "77"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(settingsAfterLoad(c.bytes), c.values) << c.what;
+    }
+}
+
 TEST(SchemeFile, Parse) {
     const std::string arctic = fixture("schemat_old.txt");
     ASSERT_EQ(arctic.size(), 70u);
@@ -309,6 +458,33 @@ TEST(SchemeFile, SaveThenImport) {
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
+TEST(SchemeFile, ImportOfBinaryAndNonAsciiFiles) {
+    const AuctionForm dirForm = formIn("scheme-broken");
+    const std::string path = dirForm.m_appDir + "schemat.txt";
+    test::RecordingMessageSink sink;
+
+    AuctionForm form;
+    ASSERT_TRUE(applySchemePreset(form, 0));
+    const std::string before = SchemeFile::text(form);
+    writeBytes(path, fixture("binary.bin"));
+    EXPECT_EQ(SchemeFile::import(path, form, sink), SchemeFile::Result::Rejected);
+    EXPECT_EQ(sink.messages,
+              (std::vector<test::RecordedMessage>{{"Błąd", "Niepoprawny plik schematu!"}}));
+    EXPECT_EQ(SchemeFile::text(form), before);
+
+    // 70 characters, but more than 70 bytes once read as UTF-8.
+    const std::string letters = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ€Šš";
+    const std::string polish = letters + letters + letters + utf8::left(letters, 7);
+    ASSERT_EQ(utf8::length(polish), 70u);
+    writeBytes(path, cp1250::fromUtf8(polish));
+    ASSERT_EQ(readBytes(path).size(), 70u);
+    EXPECT_EQ(SchemeFile::import(path, form, sink), SchemeFile::Result::Applied);
+    EXPECT_EQ(SchemeFile::text(form), polish);
+    EXPECT_EQ(form.m_bgColor, "ąćęłńóś");
+    EXPECT_EQ(form.m_descColor, "ąćęłńóś");
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
 TEST(SellerDataFile, SaveThenImport) {
     AuctionForm form = formIn("seller");
     applyStartTexts(form);
@@ -355,6 +531,66 @@ TEST(SellerDataFile, ShortLongAndOldFiles) {
     EXPECT_EQ(form.m_terms, "Regulamin: płatność w 7 dni");
     EXPECT_EQ(form.m_shipping2, "Wpłata na konto - 8zł");
     EXPECT_EQ(form.m_shipping4, "");
+}
+
+// The nine seller lines after importing a file of these bytes into a form
+// that holds TRUE, "p", "g", "a", "t" and "s1" to "s4".
+std::vector<std::string> sellerAfterImport(const std::string& bytes) {
+    AuctionForm form = formIn("seller-broken");
+    form.m_askSeller = 1;
+    form.m_phone = "p";
+    form.m_ggNumber = "g";
+    form.m_bankAccount = "a";
+    form.m_terms = "t";
+    form.m_shipping1 = "s1";
+    form.m_shipping2 = "s2";
+    form.m_shipping3 = "s3";
+    form.m_shipping4 = "s4";
+    const std::string path = form.m_appDir + "sprzedawca.txt";
+    writeBytes(path, bytes);
+    SellerDataFile::import(path, form);
+    return SellerDataFile::lines(form);
+}
+
+TEST(SellerDataFile, BrokenFiles) {
+    const std::string old = fixture("sprzedawca_old.txt");
+    using Values = std::vector<std::string>;
+    const Values oldValues = {"TRUE",
+                              "123",
+                              "",
+                              "12 1020 3000",
+                              "Regulamin: płatność w 7 dni",
+                              "Za pobraniem - 13zł",
+                              "Wpłata na konto - 8zł",
+                              "Piotrytet - 1zł",
+                              ""};
+    Values lastFilled = oldValues;
+    lastFilled.back() = "Kurier";
+    const struct {
+        const char* what;
+        std::string bytes;
+        Values values;
+    } cases[] = {
+        {"empty", "", {"TRUE", "p", "g", "a", "t", "s1", "s2", "s3", "s4"}},
+        {"CR LF", old, oldValues},
+        {"LF", lfOnly(old), oldValues},
+        {"no final line end", noFinalEnd(old) + "Kurier", lastFilled},
+        {"last line missing",
+         noFinalEnd(old),
+         {"TRUE", "123", "", "12 1020 3000", "Regulamin: płatność w 7 dni", "Za pobraniem - 13zł",
+          "Wpłata na konto - 8zł", "Piotrytet - 1zł", "s4"}},
+        {"cut inside line 5",
+         cutBefore(old, "\xB3"
+                        "atno"),
+         {"TRUE", "123", "", "12 1020 3000", "Regulamin: p", "s1", "s2", "s3", "s4"}},
+        {"cut inside line 1", "TR", {"FALSE", "p", "g", "a", "t", "s1", "s2", "s3", "s4"}},
+        {"binary",
+         "\xFF\x00\r\n\x00\r\n\x9C\r\r\n"s,
+         {"FALSE", "\0"s, "ś\r", "a", "t", "s1", "s2", "s3", "s4"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sellerAfterImport(c.bytes), c.values) << c.what;
+    }
 }
 
 } // namespace
