@@ -1,5 +1,6 @@
 #include "storage/ProjectSnapshot.h"
 
+#include "BrokenText.h"
 #include "colour/SchemePresets.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
@@ -9,6 +10,7 @@
 #include "support/TestDataDir.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace lotrix {
 namespace {
@@ -284,6 +286,38 @@ TEST(ProjectSnapshot, EmptyShortAndBrokenFiles) {
     ProjectSnapshot::parse(cp1250::toUtf8(fixture("binary.bin")), binary, countReads);
     EXPECT_EQ(binary.m_description, "");
     EXPECT_EQ(binary.m_visitedLinkColor, "#222222");
+}
+
+TEST(ProjectSnapshot, LineEndsAndCutsOfAFullFile) {
+    const std::string appDir = freshAppDir("snapshot-line-ends");
+    writeBytes(appDir + "slowa_kluczowe.txt", fixture("slowa_kluczowe_old.txt"));
+    const std::string old = fixture("zapis_old.dk");
+    const auto loaded = [&appDir](const std::string& bytes) {
+        writeBytes(appDir + "zapis.dk", bytes);
+        AuctionForm form = startedForm(appDir);
+        ProjectSnapshot::load(form);
+        return form;
+    };
+    const AuctionForm crlf = loaded(old);
+    ASSERT_EQ(crlf.m_mainHeader, "Łódź – żółte kaczątka");
+    const std::pair<const char*, std::string> sameContent[] = {
+        {"LF", test::lfOnly(old)}, {"no final line end", test::noFinalEnd(old)}};
+    for (const auto& [what, bytes] : sameContent) {
+        SCOPED_TRACE(what);
+        const AuctionForm form = loaded(bytes);
+        expectSameSnapshotFields(form, crlf);
+        EXPECT_EQ(form.m_keywords, crlf.m_keywords);
+    }
+
+    AuctionForm cutText = crlf;
+    cutText.m_description =
+        "Sprzedaję <b>rower</b> – stan bdb.\nGwarancja 100% zadowolenia.\nPozdrawiam, Łu";
+    expectSameSnapshotFields(loaded(test::cutBefore(old, "kasz")), cutText);
+
+    // Cut between the two percent signs of a photo address.
+    const AuctionForm cutPhoto = loaded(test::cutBefore(old, "%20zdj"));
+    EXPECT_EQ(cutPhoto.m_photoDlg.m_photoNames[0], crlf.m_photoDlg.m_photoNames[0]);
+    EXPECT_EQ(cutPhoto.m_photoDlg.m_photoUrls[0], "file:///C:/Moje%");
 }
 
 TEST(ProjectSnapshot, DescriptionKeepsItsLines) {
