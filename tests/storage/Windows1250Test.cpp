@@ -1,5 +1,7 @@
 #include "storage/Windows1250.h"
 
+#include "form/Utf8.h"
+
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <optional>
@@ -54,6 +56,19 @@ TEST(Windows1250, EveryByteMatchesTheSystemAndRoundTrips) {
         EXPECT_EQ(cp1250::fromUtf8(ours), bytes) << "byte " << b;
     }
     EXPECT_EQ(undefined, 5);
+}
+
+// Binary data in a file: one character a byte, NUL bytes included, and back.
+TEST(Windows1250, EmptyAndBinaryText) {
+    EXPECT_EQ(cp1250::toUtf8(""), "");
+    EXPECT_EQ(cp1250::fromUtf8(""), "");
+    std::string allBytes;
+    for (int b = 255; b >= 0; --b) {
+        allBytes.push_back(static_cast<char>(b));
+    }
+    const std::string text = cp1250::toUtf8(allBytes);
+    EXPECT_EQ(utf8::length(text), 256u);
+    EXPECT_EQ(cp1250::fromUtf8(text), allBytes);
 }
 
 TEST(Windows1250, PolishLetters) {
