@@ -14,9 +14,10 @@ namespace fs = std::filesystem;
 fs::path freshDataDir(const std::string& name) {
     static std::atomic<int> counter{0};
     const char* root = std::getenv("LOTRIX_TEST_DATA_DIR");
-    const fs::path base = root != nullptr && *root != '\0'
-                              ? fs::path(root)
-                              : fs::temp_directory_path() / ("lotrix-test-" + std::to_string(getpid()));
+    const fs::path base =
+        root != nullptr && *root != '\0'
+            ? fs::path(root)
+            : fs::temp_directory_path() / ("lotrix-test-" + std::to_string(getpid()));
     const fs::path dir = base / (name + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
