@@ -11,13 +11,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace lotrix::test {
 
 // A main window started in a fresh data directory, with scripted prompts.
 struct WindowFixture {
-    explicit WindowFixture(const std::string& name)
-        : dir(freshDataDir(name)), window(std::make_unique<CMainDlg>(appDirOf(dir))) {}
+    explicit WindowFixture(const std::string& name) : WindowFixture(InDir{freshDataDir(name)}) {}
+    // A data directory the test has filled before the window starts.
+    struct InDir {
+        std::filesystem::path dir;
+    };
+    explicit WindowFixture(InDir prepared)
+        : dir(std::move(prepared.dir)), window(std::make_unique<CMainDlg>(appDirOf(dir))) {}
 
     template <class T> T* control(int id) { return window->control<T>(id); }
     std::string file(const std::string& name) const { return readBytes(dir / name); }
