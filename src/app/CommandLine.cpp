@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string_view>
 
 namespace lotrix {
 
@@ -13,16 +16,34 @@ CommandLine usageError(std::string message) {
     return result;
 }
 
+// The options every Qt program takes (QApplication reads them), so the
+// window can be started like any other desktop program.
+bool isWindowSystemOption(const std::string& name, bool& takesValue) {
+    static const std::array<std::string_view, 13> withValue = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "style",         "stylesheet", "session",
+        "display",     "geometry",           "qmljsdebugger"};
+    static const std::array<std::string_view, 5> alone = {"reverse", "widgetcount", "nograb",
+                                                          "dograb", "sync"};
+    if (name.size() < 2 || name[0] != '-') {
+        return false;
+    }
+    const std::string_view bare = std::string_view(name).substr(name[1] == '-' ? 2 : 1);
+    takesValue = std::find(withValue.begin(), withValue.end(), bare) != withValue.end();
+    return takesValue || std::find(alone.begin(), alone.end(), bare) != alone.end();
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
     bool page = false;
+    bool windowSystem = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string name = arg;
         std::optional<std::string> value;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+        if (const auto eq = arg.find('='); arg.starts_with("-") && eq != std::string::npos) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
@@ -79,12 +100,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             } else {
                 return usageError("--encoding takes utf-8 or windows-1250");
             }
+        } else if (bool takesValue = false; isWindowSystemOption(name, takesValue)) {
+            if (takesValue && !takeValue()) {
+                return usageError(name + " needs a value");
+            }
+            if (!takesValue && value) {
+                return usageError(name + " takes no value");
+            }
+            windowSystem = true;
         } else {
             return usageError("unknown argument: " + arg);
         }
     }
     if (!page && (result.layout || result.output || result.windows1250Output)) {
         return usageError("--layout, --output and --encoding need --page");
+    }
+    if (page && windowSystem) {
+        return usageError("options of the window system do not go with --page");
     }
     result.mode = page ? CommandLine::Mode::Page : CommandLine::Mode::Window;
     return result;
@@ -106,7 +138,10 @@ std::string usageText(const std::string& programName) {
            "  --output FILE      write the page to FILE instead of standard output\n"
            "  --encoding ENC     utf-8 (default) or windows-1250\n"
            "  --help             show this text\n"
-           "  --version          show the version\n";
+           "  --version          show the version\n"
+           "\n"
+           "The window also takes the options of the window system, such as\n"
+           "-platform NAME and -style NAME.\n";
 }
 
 } // namespace lotrix

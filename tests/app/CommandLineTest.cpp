@@ -23,6 +23,12 @@ TEST(CommandLine, ModesAndOptions) {
     const CommandLine window = parseCommandLine({"--data-dir=/d"});
     EXPECT_EQ(window.mode, Mode::Window);
     EXPECT_EQ(window.dataDir, "/d");
+
+    // The window system's own options are left to it, with their values.
+    const CommandLine qt = parseCommandLine(
+        {"-platform", "offscreen", "--data-dir", "/d", "-style=fusion", "-reverse", "--sync"});
+    EXPECT_EQ(qt.mode, Mode::Window);
+    EXPECT_EQ(qt.dataDir, "/d");
 }
 
 TEST(CommandLine, UsageErrors) {
@@ -36,6 +42,10 @@ TEST(CommandLine, UsageErrors) {
         {"--bogus"},
         {"--layout", "1"},
         {"--page", "extra"},
+        {"--page", "-platform", "offscreen"},
+        {"-platform"},
+        {"-reverse=1"},
+        {"-platformx", "a"},
     };
     for (const auto& args : bad) {
         const CommandLine result = parseCommandLine(args);
