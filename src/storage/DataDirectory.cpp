@@ -1,12 +1,9 @@
 #include "storage/DataDirectory.h"
 
+#include "storage/FileSystem.h"
 #include "storage/SettingsFile.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace lotrix {
 
@@ -14,10 +11,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string envOf(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
-}
+constexpr DataDirectory::Convention kThisSystem =
+#if defined(_WIN32)
+    DataDirectory::Convention::Windows;
+#elif defined(__APPLE__)
+    DataDirectory::Convention::Apple;
+#else
+    DataDirectory::Convention::Xdg;
+#endif
 
 DataDirectory::Choice prepare(const fs::path& dir) {
     std::error_code ec;
@@ -25,9 +26,27 @@ DataDirectory::Choice prepare(const fs::path& dir) {
     const fs::path chosen = ec ? dir : absolute.lexically_normal();
     fs::create_directories(chosen, ec);
     DataDirectory::Choice choice;
-    choice.appDir = DataDirectory::withSlash(chosen.string());
+    choice.appDir = DataDirectory::withSlash(os::toUtf8(chosen));
     choice.writable = DataDirectory::isWritable(choice.appDir);
     return choice;
+}
+
+DataDirectory::Choice chooseWith(const std::string& programFile,
+                                 const std::optional<std::string>& dataDir,
+                                 const std::string& userDir) {
+    if (dataDir) {
+        return prepare(os::toPath(*dataDir));
+    }
+    const fs::path programDir = os::toPath(programFile).parent_path();
+    std::error_code ec;
+    if (!programDir.empty() && fs::is_regular_file(programDir / SettingsFile::kFileName, ec) &&
+        DataDirectory::isWritable(os::toUtf8(programDir))) {
+        return prepare(programDir);
+    }
+    if (!userDir.empty()) {
+        return prepare(os::toPath(userDir));
+    }
+    return prepare(programDir.empty() ? fs::path(".") : programDir);
 }
 
 } // namespace
@@ -43,62 +62,53 @@ std::string DataDirectory::withSlash(std::string dir) {
 }
 
 bool DataDirectory::isWritable(const std::string& dir) {
-    const std::string prefix =
-        withSlash(dir) + ".lotrix-probe-" + std::to_string(static_cast<long>(::getpid())) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string probe = prefix + std::to_string(attempt);
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.c_str());
-            return true;
-        }
-        if (errno != EEXIST) {
-            return false;
-        }
+    return os::canCreateFilesIn(withSlash(dir));
+}
+
+std::string DataDirectory::userDirectory(Convention convention,
+                                         const UserEnvironment& environment) {
+    switch (convention) {
+    case Convention::Windows:
+        return environment.appData.empty() ? std::string() : environment.appData + "\\lotrix";
+    case Convention::Apple:
+        return environment.home.empty() ? std::string()
+                                        : environment.home + "/Library/Application Support/lotrix";
+    case Convention::Xdg:
+        break;
     }
-    return false;
+    // Relative values are not valid here and are ignored.
+    if (!environment.xdgDataHome.empty() && environment.xdgDataHome.front() == '/') {
+        return environment.xdgDataHome + "/lotrix";
+    }
+    return environment.home.empty() ? std::string() : environment.home + "/.local/share/lotrix";
 }
 
 DataDirectory::Choice DataDirectory::choose(const std::string& programFile,
                                             const std::optional<std::string>& dataDir,
                                             const std::string& xdgDataHome,
                                             const std::string& home) {
-    if (dataDir) {
-        return prepare(*dataDir);
-    }
-    const fs::path programDir = fs::path(programFile).parent_path();
-    std::error_code ec;
-    if (!programDir.empty() && fs::is_regular_file(programDir / SettingsFile::kFileName, ec) &&
-        isWritable(programDir.string())) {
-        return prepare(programDir);
-    }
-    // Relative values are not valid here and are ignored.
-    if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) {
-        return prepare(fs::path(xdgDataHome) / "lotrix");
-    }
-    if (!home.empty()) {
-        return prepare(fs::path(home) / ".local" / "share" / "lotrix");
-    }
-    return prepare(programDir.empty() ? fs::path(".") : programDir);
+    return chooseWith(programFile, dataDir,
+                      userDirectory(Convention::Xdg, {xdgDataHome, home, std::string()}));
 }
 
 DataDirectory::Choice DataDirectory::choose(const std::string& programFile,
                                             const std::optional<std::string>& dataDir) {
-    return choose(programFile, dataDir, envOf("XDG_DATA_HOME"), envOf("HOME"));
+    const UserEnvironment environment{os::environmentValue("XDG_DATA_HOME"),
+                                      os::environmentValue("HOME"),
+                                      os::environmentValue("APPDATA")};
+    return chooseWith(programFile, dataDir, userDirectory(kThisSystem, environment));
 }
 
 std::string DataDirectory::programFile(const char* argv0) {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && !self.empty()) {
-        return self.string();
+    const std::string self = os::runningProgramFile();
+    if (!self.empty()) {
+        return self;
     }
     if (argv0 == nullptr || *argv0 == '\0') {
         return {};
     }
-    const fs::path given(argv0);
-    return fs::absolute(given, ec).string();
+    std::error_code ec;
+    return os::toUtf8(fs::absolute(os::toPath(argv0), ec));
 }
 
 } // namespace lotrix

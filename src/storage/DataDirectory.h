@@ -12,13 +12,26 @@ struct DataDirectory {
         bool writable = false; // false when it could not be created or written
     };
 
+    // How a system names a user's data directory of a program.
+    enum class Convention { Xdg, Apple, Windows };
+    // The environment values the conventions read.
+    struct UserEnvironment {
+        std::string xdgDataHome; // $XDG_DATA_HOME
+        std::string home;        // $HOME
+        std::string appData;     // %APPDATA%
+    };
+    // The user's data directory: $XDG_DATA_HOME/lotrix when that is absolute,
+    // else ~/.local/share/lotrix; ~/Library/Application Support/lotrix on
+    // macOS; %APPDATA%\lotrix on Windows. Empty when the values do not tell.
+    static std::string userDirectory(Convention convention, const UserEnvironment& environment);
+
     // --data-dir when given; else the program file's directory when it
     // already holds dane.dk and is writable (a portable installation); else
-    // $XDG_DATA_HOME/lotrix, by default ~/.local/share/lotrix. The chosen
+    // the user's data directory under the XDG convention. The chosen
     // directory is created when missing.
     static Choice choose(const std::string& programFile, const std::optional<std::string>& dataDir,
                          const std::string& xdgDataHome, const std::string& home);
-    // The same with $XDG_DATA_HOME and $HOME of the environment.
+    // The same with this system's convention and environment.
     static Choice choose(const std::string& programFile, const std::optional<std::string>& dataDir);
 
     // The full path of the running program, from the system when it tells,

@@ -3,6 +3,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -143,6 +144,42 @@ TEST(DataDirectory, Choice) {
     // A directory that cannot be created is chosen but reported unwritable.
     choice = DataDirectory::choose(program.string(), program.string() + "/data", xdg, home);
     EXPECT_FALSE(choice.writable);
+}
+
+TEST(DataDirectory, UserDirectoryOfEachSystem) {
+    using C = DataDirectory::Convention;
+    const struct {
+        C convention;
+        DataDirectory::UserEnvironment environment;
+        std::string dir;
+    } cases[] = {
+        {C::Xdg, {"/x", "/h", "C:\\a"}, "/x/lotrix"},
+        {C::Xdg, {"", "/h", ""}, "/h/.local/share/lotrix"},
+        {C::Xdg, {"x", "/h", ""}, "/h/.local/share/lotrix"},
+        {C::Xdg, {"", "", "C:\\a"}, ""},
+        {C::Apple, {"/x", "/Users/u", ""}, "/Users/u/Library/Application Support/lotrix"},
+        {C::Apple, {"/x", "", ""}, ""},
+        {C::Windows,
+         {"/x", "/h", "C:\\Users\\Zoë\\AppData\\Roaming"},
+         "C:\\Users\\Zoë\\AppData\\Roaming\\lotrix"},
+        {C::Windows, {"/x", "/h", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataDirectory::userDirectory(c.convention, c.environment), c.dir)
+            << static_cast<int>(c.convention) << " " << c.environment.xdgDataHome << " "
+            << c.environment.home << " " << c.environment.appData;
+    }
+}
+
+// The environment's choice on this system, with the test's own XDG_DATA_HOME.
+TEST(DataDirectory, ChoiceFromTheEnvironment) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(xdg, nullptr) << "the test runner sets XDG_DATA_HOME";
+    const fs::path root = test::freshDataDir("choice-environment");
+    const DataDirectory::Choice choice =
+        DataDirectory::choose((root / "lotrix").string(), std::nullopt);
+    EXPECT_EQ(choice.appDir, DataDirectory::withSlash(xdg) + "lotrix/");
+    EXPECT_TRUE(choice.writable);
 }
 
 TEST(DataDirectory, ProgramFileIsThisProgram) {
