@@ -20,6 +20,15 @@ constexpr DataDirectory::Convention kThisSystem =
     DataDirectory::Convention::Xdg;
 #endif
 
+bool isSeparator(char c) {
+#ifdef _WIN32
+    // Windows separates with a backslash as well.
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
 DataDirectory::Choice prepare(const fs::path& dir) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(dir, ec);
@@ -52,7 +61,7 @@ DataDirectory::Choice chooseWith(const std::string& programFile,
 } // namespace
 
 std::string DataDirectory::withSlash(std::string dir) {
-    while (dir.size() > 1 && dir.back() == '/') {
+    while (dir.size() > 1 && isSeparator(dir.back())) {
         dir.pop_back();
     }
     if (dir != "/") {

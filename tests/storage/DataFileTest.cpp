@@ -1,13 +1,16 @@
 #include "storage/DataFile.h"
 
+#include "storage/FileSystem.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace lotrix {
 namespace {
@@ -112,6 +115,39 @@ TEST(DataFile, LongLinesAreKeptWhole) {
     EXPECT_EQ(lines[1], "next");
 }
 
+// Names the Windows ANSI code page cannot hold, and a replacement that
+// leaves no temporary file behind.
+TEST(DataFile, AnyNameIsWrittenAndReplaced) {
+    const fs::path root = test::freshDataDir("names");
+    const std::string dir = os::toUtf8(root) + "/zażółć ĄŻ Ωмир 日本";
+    ASSERT_TRUE(fs::create_directory(os::toPath(dir)));
+    const std::string path = dir + "/dane ł😀.dk";
+    EXPECT_TRUE(datafile::ensureExists(path));
+    EXPECT_TRUE(fs::is_regular_file(os::toPath(path)));
+    EXPECT_TRUE(datafile::replaceFile(path, "old"));
+    EXPECT_TRUE(datafile::replaceFile(path, "new\r\n"));
+    EXPECT_EQ(datafile::readBytes(path), "new\r\n");
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(os::toPath(dir))) {
+        EXPECT_EQ(os::toUtf8(entry.path().filename()), "dane ł😀.dk");
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+// A device is written into, never replaced by a new file.
+TEST(DataFile, NullDeviceIsWrittenInPlace) {
+#ifdef _WIN32
+    const std::string device = "NUL";
+#else
+    const std::string device = "/dev/null";
+#endif
+    EXPECT_TRUE(datafile::replaceFile(device, "x"));
+    EXPECT_EQ(datafile::readBytes(device), "");
+}
+
+// Modes, symbolic links and named pipes as POSIX has them.
+#ifndef _WIN32
 TEST(DataFile, ReplaceLeavesNoTemporaryFileAndKeepsModeAndLinks) {
     const fs::path dir = test::freshDataDir("replace");
     const fs::path real = dir / "real.dk";
@@ -155,6 +191,7 @@ TEST(DataFile, PipeIsWrittenInPlaceAlsoThroughALink) {
     }
     EXPECT_TRUE(fs::is_symlink(dir / "link"));
 }
+#endif
 
 TEST(DataFile, FailedWriteIsReportedAndChangesNothing) {
     const fs::path dir = test::freshDataDir("fail");
@@ -178,6 +215,7 @@ TEST(DataFile, FailedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(entries, 2);
 }
 
+#ifndef _WIN32
 TEST(DataFile, ReadOnlyDirectoryKeepsTheOldFile) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root, which writes into read-only directories";
@@ -191,6 +229,7 @@ TEST(DataFile, ReadOnlyDirectoryKeepsTheOldFile) {
     EXPECT_EQ(readBytes(dir / "a.dk"), "old\r\n");
     EXPECT_EQ(sink.messages.size(), 1u);
 }
+#endif
 
 TEST(DataFile, RawBytesAreWrittenUnconverted) {
     const fs::path dir = test::freshDataDir("raw");

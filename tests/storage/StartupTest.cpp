@@ -1,13 +1,15 @@
 #include "storage/DataDirectory.h"
+#include "storage/FileSystem.h"
 #include "storage/StartupFiles.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace lotrix {
 namespace {
@@ -15,6 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::writeBytes;
+
+// A directory as choose gives it: absolute, normal, with one trailing "/".
+std::string chosenFormOf(const fs::path& dir) {
+    return DataDirectory::withSlash(os::toUtf8(fs::absolute(dir).lexically_normal()));
+}
 
 int entriesIn(const fs::path& dir) {
     int count = 0;
@@ -90,6 +97,8 @@ TEST(Startup, UnwritableDirectoryIsReportedOnceAndStartGoesOn) {
     EXPECT_EQ(form.m_mainHeader, "Nagłówek główny");
 }
 
+// Windows has no mode bits for a directory to refuse new files.
+#ifndef _WIN32
 TEST(Startup, ReadOnlyDirectoryStillLoadsItsFiles) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root, which writes into read-only directories";
@@ -105,6 +114,7 @@ TEST(Startup, ReadOnlyDirectoryStillLoadsItsFiles) {
     EXPECT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(form.m_sellerId, 5);
 }
+#endif
 
 TEST(DataDirectory, WithSlash) {
     EXPECT_EQ(DataDirectory::withSlash("/a"), "/a/");
@@ -122,23 +132,23 @@ TEST(DataDirectory, Choice) {
 
     // --data-dir wins and is created.
     auto choice = DataDirectory::choose(program.string(), (root / "given//").string(), xdg, home);
-    EXPECT_EQ(choice.appDir, (root / "given").string() + "/");
+    EXPECT_EQ(choice.appDir, chosenFormOf(root / "given"));
     EXPECT_TRUE(choice.writable);
     EXPECT_TRUE(fs::is_directory(root / "given"));
 
     // Without dane.dk beside the program: the per-user directory.
     choice = DataDirectory::choose(program.string(), std::nullopt, xdg, home);
-    EXPECT_EQ(choice.appDir, xdg + "/lotrix/");
+    EXPECT_EQ(choice.appDir, chosenFormOf(xdg + "/lotrix"));
     EXPECT_TRUE(fs::is_directory(xdg + "/lotrix"));
     choice = DataDirectory::choose(program.string(), std::nullopt, "", home);
-    EXPECT_EQ(choice.appDir, home + "/.local/share/lotrix/");
+    EXPECT_EQ(choice.appDir, chosenFormOf(home + "/.local/share/lotrix"));
     choice = DataDirectory::choose(program.string(), std::nullopt, "relative/xdg", home);
-    EXPECT_EQ(choice.appDir, home + "/.local/share/lotrix/");
+    EXPECT_EQ(choice.appDir, chosenFormOf(home + "/.local/share/lotrix"));
 
     // A portable installation keeps its files beside the program.
     writeBytes(root / "bin" / "dane.dk", "");
     choice = DataDirectory::choose(program.string(), std::nullopt, xdg, home);
-    EXPECT_EQ(choice.appDir, (root / "bin").string() + "/");
+    EXPECT_EQ(choice.appDir, chosenFormOf(root / "bin"));
     EXPECT_TRUE(choice.writable);
 
     // A directory that cannot be created is chosen but reported unwritable.
@@ -171,21 +181,36 @@ TEST(DataDirectory, UserDirectoryOfEachSystem) {
     }
 }
 
-// The environment's choice on this system, with the test's own XDG_DATA_HOME.
+// The test runner points XDG_DATA_HOME and APPDATA into the test's directory.
 TEST(DataDirectory, ChoiceFromTheEnvironment) {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    ASSERT_NE(xdg, nullptr) << "the test runner sets XDG_DATA_HOME";
+#ifdef __APPLE__
+    GTEST_SKIP() << "macOS keeps the user's data under $HOME";
+#endif
+#ifdef _WIN32
+    const std::string base = os::environmentValue("APPDATA");
+    const std::string userDir = base + "\\lotrix";
+#else
+    const std::string base = os::environmentValue("XDG_DATA_HOME");
+    const std::string userDir = base + "/lotrix";
+#endif
+    ASSERT_FALSE(base.empty()) << "run through CTest";
     const fs::path root = test::freshDataDir("choice-environment");
     const DataDirectory::Choice choice =
         DataDirectory::choose((root / "lotrix").string(), std::nullopt);
-    EXPECT_EQ(choice.appDir, DataDirectory::withSlash(xdg) + "lotrix/");
+    EXPECT_EQ(choice.appDir, chosenFormOf(os::toPath(userDir)));
+    EXPECT_TRUE(fs::is_directory(os::toPath(userDir)));
     EXPECT_TRUE(choice.writable);
 }
 
 TEST(DataDirectory, ProgramFileIsThisProgram) {
     const std::string self = DataDirectory::programFile("ignored");
-    EXPECT_TRUE(fs::path(self).is_absolute());
+    const fs::path path = os::toPath(self);
+    EXPECT_TRUE(path.is_absolute()) << self;
+    EXPECT_EQ(path.stem(), "storage_startup_tests");
+    EXPECT_TRUE(fs::is_regular_file(path)) << self;
+#ifdef __linux__
     EXPECT_TRUE(fs::equivalent(self, "/proc/self/exe"));
+#endif
 }
 
 } // namespace
