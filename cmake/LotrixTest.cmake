@@ -1,6 +1,16 @@
 # One place that registers a test program and gives it its environment:
 # no display for Qt and a fresh data directory of its own.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest is installed for the target system: it is built from the
+  # sources Debian's googletest package ships.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# Suites that call POSIX or iconv themselves and so do not build for Windows.
+set(LOTRIX_POSIX_ONLY_TESTS storage_codec_tests app_page_mode_tests)
 
 set(LOTRIX_TEST_DATA_ROOT "${CMAKE_BINARY_DIR}/test-data")
 
@@ -9,6 +19,11 @@ set(LOTRIX_TEST_DATA_ROOT "${CMAKE_BINARY_DIR}/test-data")
 function(lotrix_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_QT AND NOT LOTRIX_BUILD_GUI)
+    return()
+  endif()
+  if(WIN32 AND T_NAME IN_LIST LOTRIX_POSIX_ONLY_TESTS)
+    # Still a target, which the suite's own list may refer to, but never built.
+    add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
@@ -22,7 +37,7 @@ function(lotrix_add_test)
   endif()
   set(data_dir "${LOTRIX_TEST_DATA_ROOT}/${T_NAME}")
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOTRIX_TEST_DATA_DIR=${data_dir};LOTRIX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;XDG_DATA_HOME=${data_dir}/xdg"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOTRIX_TEST_DATA_DIR=${data_dir};LOTRIX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;XDG_DATA_HOME=${data_dir}/xdg;APPDATA=${data_dir}/appdata"
     FIXTURES_REQUIRED lotrix_test_data
     LABELS "${T_LABELS}")
 endfunction()

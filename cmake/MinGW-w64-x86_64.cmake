@@ -1,0 +1,23 @@
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (package
+# g++-mingw-w64-x86-64-posix), whose posix flavour has std::thread.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The programs run without the compiler's DLLs beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Wine, when there, runs the test programs.
+find_program(LOTRIX_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CACHE)
+if(LOTRIX_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${LOTRIX_WINE}")
+endif()
