@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/PageMode.h"
+#include "storage/FileSystem.h"
 #ifndef LOTRIX_NO_WINDOW
 #include "app/WindowMain.h"
 #endif
@@ -9,7 +10,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = lotrix::os::programArguments(argc, argv);
     const lotrix::CommandLine options = lotrix::parseCommandLine(args);
     switch (options.mode) {
     case lotrix::CommandLine::Mode::Help:
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     case lotrix::CommandLine::Mode::Page:
         // No QApplication here: the page mode needs no display.
+        lotrix::os::useBinaryStandardOutput();
         return lotrix::runPageMode(options, std::cout, std::cerr);
     case lotrix::CommandLine::Mode::Window:
         break;

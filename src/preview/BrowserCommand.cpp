@@ -1,5 +1,7 @@
 #include "preview/BrowserCommand.h"
 
+#include "storage/FileSystem.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -75,7 +77,8 @@ std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
     // The browser dialog's file chooser stores the program's path unquoted;
     // when the whole setting names a file it is that program, blanks and all.
     std::error_code error;
-    if (!setting.empty() && std::filesystem::is_regular_file(std::string(setting), error)) {
+    if (!setting.empty() &&
+        std::filesystem::is_regular_file(os::toPath(std::string(setting)), error)) {
         return BrowserCommand{std::string(setting), {filePath}};
     }
     std::optional<std::vector<std::string>> words = splitCommandLine(setting);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The few services of the operating system that the data files need, one
 // implementation a system. Every path is UTF-8, on Windows too.
@@ -34,5 +35,13 @@ bool canCreateFilesIn(const std::string& dir);
 
 // The full path of the running program; empty when the system does not tell.
 std::string runningProgramFile();
+
+// The arguments after the program's name as UTF-8; on Windows taken from the
+// wide command line, since argv there is in the ANSI code page.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+// Standard output passes bytes as they are: on Windows no CR is put before
+// each LF of a page that goes to a file or a pipe.
+void useBinaryStandardOutput();
 
 } // namespace lotrix::os

@@ -177,4 +177,10 @@ std::string runningProgramFile() {
     return ec ? std::string() : self.string();
 }
 
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
+void useBinaryStandardOutput() {}
+
 } // namespace lotrix::os
