@@ -72,6 +72,53 @@ std::optional<std::vector<std::string>> splitCommandLine(std::string_view line) 
     return words;
 }
 
+std::vector<std::string> splitWindowsCommandLine(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if ((c == ' ' || c == '\t') && !quoted) {
+            if (inWord) {
+                words.push_back(std::move(word));
+                word.clear();
+                inWord = false;
+            }
+            ++i;
+            continue;
+        }
+        inWord = true;
+        if (c == '\\') {
+            std::size_t run = 0;
+            while (i < line.size() && line[i] == '\\') {
+                ++run;
+                ++i;
+            }
+            if (i < line.size() && line[i] == '"') {
+                word.append(run / 2, '\\');
+                if (run % 2 == 1) {
+                    word.push_back('"');
+                    ++i;
+                }
+            } else {
+                word.append(run, '\\');
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+            ++i;
+        } else {
+            word.push_back(c);
+            ++i;
+        }
+    }
+    if (inWord) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
 std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
                                                 const std::string& filePath) {
     // The browser dialog's file chooser stores the program's path unquoted;
@@ -81,7 +128,11 @@ std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
         std::filesystem::is_regular_file(os::toPath(std::string(setting)), error)) {
         return BrowserCommand{std::string(setting), {filePath}};
     }
+#ifdef _WIN32
+    std::optional<std::vector<std::string>> words = splitWindowsCommandLine(setting);
+#else
     std::optional<std::vector<std::string>> words = splitCommandLine(setting);
+#endif
     if (!words) {
         return std::nullopt;
     }

@@ -13,6 +13,13 @@ namespace lotrix {
 // takes the next character literally. Nothing when a quote is left open.
 std::optional<std::vector<std::string>> splitCommandLine(std::string_view line);
 
+// The words as Windows programs split their command line, so that paths
+// keep their backslashes: blanks outside double quotes separate words, and a
+// backslash is literal except in a run of them before a double quote, where
+// each pair gives one backslash and an odd one makes the quote literal. An
+// open quote runs to the end of the line.
+std::vector<std::string> splitWindowsCommandLine(std::string_view line);
+
 struct BrowserCommand {
     // Empty when the setting names no program: the desktop's default
     // browser opens the file then.
@@ -23,7 +30,8 @@ struct BrowserCommand {
 // The browser setting as program and arguments, with the preview file added
 // as one argument of its own so a path with blanks stays whole. A setting
 // that is the path of an existing file is the program alone; any other is
-// split as a command line. Nothing when the setting cannot be split.
+// split as a command line of this system. Nothing when the setting cannot
+// be split.
 std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
                                                 const std::string& filePath);
 

@@ -46,10 +46,28 @@ TEST(SplitCommandLine, RefusesAnOpenQuote) {
     }
 }
 
+TEST(SplitWindowsCommandLine, KeepsBackslashesOfPaths) {
+    const SplitCase cases[] = {
+        {"", {}},
+        {"C:\\Firefox\\firefox.exe -private", {"C:\\Firefox\\firefox.exe", "-private"}},
+        {"\"C:\\Program Files\\Opera\\opera.exe\" --new-window",
+         {"C:\\Program Files\\Opera\\opera.exe", "--new-window"}},
+        {"\\\\server\\share\\run.exe", {"\\\\server\\share\\run.exe"}},
+        {"a\\\\\"b c\"", {"a\\b c"}},
+        {"a\\\\\\\"b", {"a\\\"b"}},
+        {"'single' \"\"", {"'single'", ""}},
+        {"\"open quote runs on", {"open quote runs on"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(splitWindowsCommandLine(c.line), c.words);
+    }
+}
+
 TEST(BrowserCommandFor, AddsTheFileAsOneArgumentOfItsOwn) {
     const std::string file = "/home/jan/Moje aukcje/podglad.html";
     const std::optional<BrowserCommand> command =
-        browserCommandFor("\"/opt/My Browser/run\" --private 'a b'", file);
+        browserCommandFor("\"/opt/My Browser/run\" --private \"a b\"", file);
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(command->program, "/opt/My Browser/run");
     EXPECT_EQ(command->arguments, (Words{"--private", "a b", file}));
@@ -80,7 +98,23 @@ TEST(BrowserCommandFor, AnEmptySettingLeavesTheProgramToTheDesktop) {
         EXPECT_EQ(command->program, "");
         EXPECT_TRUE(command->arguments.empty());
     }
+}
+
+TEST(BrowserCommandFor, SplitsByTheRulesOfThisSystem) {
+#ifdef _WIN32
+    const std::optional<BrowserCommand> command =
+        browserCommandFor("C:\\Opera\\opera.exe 'x'", "C:\\p.html");
+    ASSERT_TRUE(command.has_value());
+    EXPECT_EQ(command->program, "C:\\Opera\\opera.exe");
+    EXPECT_EQ(command->arguments, (Words{"'x'", "C:\\p.html"}));
+#else
+    const std::optional<BrowserCommand> command =
+        browserCommandFor("/opt/My\\ Browser/run 'a b'", "/x/p.html");
+    ASSERT_TRUE(command.has_value());
+    EXPECT_EQ(command->program, "/opt/My Browser/run");
+    EXPECT_EQ(command->arguments, (Words{"a b", "/x/p.html"}));
     EXPECT_FALSE(browserCommandFor("'firefox", "/x/podglad.html").has_value());
+#endif
 }
 
 } // namespace
