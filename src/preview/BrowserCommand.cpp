@@ -17,26 +17,45 @@ bool escapableInDoubleQuotes(char c) {
     return c == '$' || c == '`' || c == '"' || c == '\\';
 }
 
+// Collects the words; a quoted empty text ("") is a word of its own, so it
+// tracks that a word began rather than testing for an empty one.
+class WordList {
+public:
+    std::string& current() {
+        m_inWord = true;
+        return m_word;
+    }
+    void endWord() {
+        if (m_inWord) {
+            m_words.push_back(std::move(m_word));
+            m_word.clear();
+            m_inWord = false;
+        }
+    }
+    std::vector<std::string> take() {
+        endWord();
+        return std::move(m_words);
+    }
+
+private:
+    std::vector<std::string> m_words;
+    std::string m_word;
+    bool m_inWord = false;
+};
+
 } // namespace
 
 std::optional<std::vector<std::string>> splitCommandLine(std::string_view line) {
-    std::vector<std::string> words;
-    std::string word;
-    // A quoted empty text ("") is a word of its own, so track that a word began.
-    bool inWord = false;
+    WordList words;
     std::size_t i = 0;
     while (i < line.size()) {
         const char c = line[i];
         if (isBlank(c)) {
-            if (inWord) {
-                words.push_back(std::move(word));
-                word.clear();
-                inWord = false;
-            }
+            words.endWord();
             ++i;
             continue;
         }
-        inWord = true;
+        std::string& word = words.current();
         if (c == '\'') {
             const std::size_t close = line.find('\'', i + 1);
             if (close == std::string_view::npos) {
@@ -66,30 +85,21 @@ std::optional<std::vector<std::string>> splitCommandLine(std::string_view line) 
             ++i;
         }
     }
-    if (inWord) {
-        words.push_back(std::move(word));
-    }
-    return words;
+    return words.take();
 }
 
 std::vector<std::string> splitWindowsCommandLine(std::string_view line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
+    WordList words;
     bool quoted = false;
     std::size_t i = 0;
     while (i < line.size()) {
         const char c = line[i];
         if ((c == ' ' || c == '\t') && !quoted) {
-            if (inWord) {
-                words.push_back(std::move(word));
-                word.clear();
-                inWord = false;
-            }
+            words.endWord();
             ++i;
             continue;
         }
-        inWord = true;
+        std::string& word = words.current();
         if (c == '\\') {
             std::size_t run = 0;
             while (i < line.size() && line[i] == '\\') {
@@ -113,10 +123,7 @@ std::vector<std::string> splitWindowsCommandLine(std::string_view line) {
             ++i;
         }
     }
-    if (inWord) {
-        words.push_back(std::move(word));
-    }
-    return words;
+    return words.take();
 }
 
 std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
