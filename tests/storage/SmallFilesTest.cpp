@@ -384,6 +384,7 @@ TEST(SettingsFile, BrokenFiles) {
         {"CR LF", old, oldValues},
         {"LF", lfOnly(old), oldValues},
         {"no final line end", noFinalEnd(old), oldValues},
+        {"seven lines", old + "6\r\n7\r\n", oldValues},
         {"cut inside line 2",
          cutBefore(old, "banner"),
          {objects, "http://obiekty.example.pl/mój%20", "t", "p", "77"}},
