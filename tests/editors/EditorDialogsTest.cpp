@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -72,6 +73,7 @@ private slots:
     void textEditorRefusals();
     void textEditorGalleryMarker();
     void textEditorModesAndCollapse();
+    void textEditorNeonTakesEveryControl();
     void textEditorColourAndOwnPhotoDialog();
     void keywordsDialog();
     void rightClickDialog();
@@ -132,6 +134,9 @@ void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
     bool stayedOpen = false;
     whenShown<CLinkDlg>([&](CLinkDlg* dialog) {
         control(dialog, 1)->click();
+        lineEdit(dialog, 1004)->setText(QStringLiteral("x.pl"));
+        control(dialog, 1)->click();
+        lineEdit(dialog, 1004)->clear();
         lineEdit(dialog, 1003)->setText(QStringLiteral("Mój \"sklep\""));
         control(dialog, 1)->click();
         stayedOpen = dialog->isVisible();
@@ -140,7 +145,7 @@ void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
     });
     m_host->button(1037)->click();
     QVERIFY(stayedOpen);
-    QCOMPARE(m_prompter->messages.size(), std::size_t{2});
+    QCOMPARE(m_prompter->messages.size(), std::size_t{3});
     QVERIFY(hasMessage(*m_prompter, "Informacja", "Podaj tekst i adres linku."));
     QCOMPARE(m_host->description(),
              std::string("opis<a href=\"http://x.pl/?a=\"1\"\">Mój &quot;sklep&quot;</a>"));
@@ -447,6 +452,30 @@ void EditorDialogsTest::textEditorModesAndCollapse() {
     m_host->button(1226)->click();
 }
 
+void EditorDialogsTest::textEditorNeonTakesEveryControl() {
+    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+        control(dialog, 1233)->click();
+        auto* font = control<QComboBox>(dialog, 1007);
+        font->setCurrentIndex(font->findText(QStringLiteral("Tahoma")));
+        auto* size = control<QComboBox>(dialog, 1005);
+        size->setCurrentIndex(size->findText(QStringLiteral("100")));
+        for (int id : {1021, 1053, 1237, 1242}) {
+            control(dialog, id)->click();
+        }
+        control<QSpinBox>(dialog, 1239)->setValue(120);
+        control<QSpinBox>(dialog, 1240)->setValue(4);
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Promocja"));
+        control(dialog, 1017)->click();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(m_host->description(),
+             std::string("opis<font face=\"Tahoma\"  style=\"font-size: 100pt; font-weight: 700; "
+                         "text-decoration: underline\"><marquee scrollamount=\"4\" "
+                         "scrolldelay=\"120\" direction=\"right\" behavior=\"slide\"><b><i>"
+                         "Promocja</i></b></marquee></font>"));
+}
+
 void EditorDialogsTest::textEditorColourAndOwnPhotoDialog() {
     m_prompter->answerFile(QStringLiteral("/x.jpg"));
     QString colourText;
@@ -554,6 +583,15 @@ void EditorDialogsTest::rightClickDialog() {
     QVERIFY(!m_host->check(1246)->isChecked());
     QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
     QVERIFY(m_host->sink.messages.empty());
+
+    // An emptied field is stored and used as it is, not as the default message.
+    whenShown<CRightClickDlg>([](CRightClickDlg* dialog) {
+        lineEdit(dialog, 1003)->clear();
+        control(dialog, 1)->click();
+    });
+    m_host->check(1246)->click();
+    QCOMPARE(m_host->form().m_rightClickText, std::string());
+    QCOMPARE(std::filesystem::file_size(m_appDir + "blokada.dk"), std::uintmax_t{0});
 }
 
 void EditorDialogsTest::lineEditsKeepLongTexts() {
@@ -570,6 +608,17 @@ void EditorDialogsTest::lineEditsKeepLongTexts() {
 }
 
 void EditorDialogsTest::panelDialog() {
+    QString firstCode = QStringLiteral("?");
+    bool firstPlaceShown = false;
+    whenShown<CPanelDlg>([&](CPanelDlg* dialog) {
+        firstCode = textEdit(dialog, 1003)->toPlainText();
+        firstPlaceShown = control(dialog, 1228)->isChecked();
+        dialog->reject();
+    });
+    m_host->check(1252)->click();
+    QVERIFY(firstCode.isEmpty());
+    QVERIFY(firstPlaceShown);
+
     m_host->form().m_panelCode = "<b>panel</b>";
     m_host->form().m_panelPlace = 1;
     QString shownCode;
