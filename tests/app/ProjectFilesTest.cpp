@@ -81,6 +81,15 @@ private slots:
         // The gallery is in the description already: it cannot be placed twice.
         QVERIFY(!f.control<QCheckBox>(1021)->isEnabled());
         QVERIFY(f.prompter.messages.empty());
+
+        // A snapshot without the gallery unticks the box but cannot free it again.
+        auto withoutGallery = lines;
+        withoutGallery[13] = "FALSE";
+        lotrix::test::RecordingMessageSink sink;
+        QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), withoutGallery, sink));
+        click(f, 1251);
+        QVERIFY(!f.control<QCheckBox>(1021)->isChecked());
+        QVERIFY(!f.control<QCheckBox>(1021)->isEnabled());
     }
 
     void loadAllOfAMissingSnapshotEmptiesOnlyTheDescription() {
