@@ -318,6 +318,68 @@ private slots:
         QCOMPARE(f.window->form().m_bgColor, std::string("<b>#12</b>"));
     }
 
+    // Each colour button of the window itself changes the text beside it and
+    // no other (some share their number with controls of dialogs); the scheme
+    // list and the scheme file buttons set all ten.
+    void colourControlsOfTheWindow() {
+        WindowFixture f("colour-buttons");
+        const struct {
+            int button;
+            int colourText;
+            int swatch; // 0: an own colour typed into 1223
+            const char* colour;
+        } picks[] = {
+            {1014, 1038, 1002, "#FF99FF"}, {1015, 1039, 1219, "#FFFFCC"},
+            {1016, 1040, 1200, "#003399"}, {1051, 1052, 1065, "#FFFF66"},
+            {1017, 1041, 1218, "#000000"}, {1002, 1044, 0, "#000002"},
+            {1018, 1042, 0, "#000018"},    {1045, 1046, 0, "#000045"},
+            {1001, 1043, 0, "#000001"},    {1056, 1050, 0, "#000056"},
+        };
+        const auto colourTexts = [&] {
+            QStringList texts;
+            for (const auto& pick : picks) {
+                texts << text(f, pick.colourText);
+            }
+            return texts;
+        };
+        for (qsizetype i = 0; i < qsizetype(std::size(picks)); ++i) {
+            const auto& pick = picks[i];
+            QStringList expected = colourTexts();
+            expected[i] = QString::fromUtf8(pick.colour);
+            lotrix::test::whenModal([&pick](QDialog& palette) {
+                if (pick.swatch != 0) {
+                    palette.findChild<QAbstractButton*>(QString::number(pick.swatch))->click();
+                    return;
+                }
+                auto* own = palette.findChild<QLineEdit*>(QStringLiteral("1223"));
+                own->selectAll();
+                QTest::keyClicks(own, QString::fromUtf8(pick.colour));
+                palette.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            });
+            f.control<QPushButton>(pick.button)->click();
+            QCOMPARE(colourTexts(), expected);
+        }
+
+        // The picked colours go to a scheme file and come back from it.
+        const QStringList picked = colourTexts();
+        const QString schemeFile = QString::fromStdString(f.path("schemat.txt").string());
+        f.prompter.answerFile(schemeFile);
+        f.control<QPushButton>(1054)->click();
+        QCOMPARE(f.file("schemat.txt"), std::string("#FF99FF#FFFFCC#003399#000000#000018#FFFF66"
+                                                    "#000001#000002#000045#000056"));
+
+        f.control<QComboBox>(1020)->setCurrentIndex(7); // "kremowy2"
+        QCOMPARE(colourTexts(),
+                 QStringList({"#FFFAEE", "#FFFFFF", "#CCCC99", "#ECE2D5", "#FEE5CA", "#A8907F",
+                              "#ECE2D5", "#847681", "#A8907F", "#FEE5CA"}));
+
+        f.prompter.answerFile(schemeFile);
+        f.control<QPushButton>(1055)->click();
+        QCOMPARE(colourTexts(), picked);
+        QCOMPARE(f.control<QComboBox>(1020)->currentIndex(), 15);
+        QVERIFY(f.prompter.messages.empty());
+    }
+
     void longValuesSurvivePushAndPull() {
         WindowFixture f("long-values");
         AuctionForm& form = f.window->form();
