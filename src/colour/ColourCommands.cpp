@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <array>
 
 namespace lotrix {
@@ -44,10 +43,6 @@ FileDialogRequest schemeFileRequest() {
     request.filters = {QStringLiteral("Plik tekstowy (*.txt *.TXT)")};
     request.defaultSuffix = QStringLiteral("txt");
     return request;
-}
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -113,7 +108,7 @@ void ColourCommands::SaveSchemeFile() {
     }
     const QString path = Prompter::current().saveFile(m_host.window(), schemeFileRequest());
     if (!path.isEmpty()) {
-        SchemeFile::save(localPath(path), m_host.form(), m_host.messages());
+        SchemeFile::save(path.toStdString(), m_host.form(), m_host.messages());
     }
     m_host.push();
 }
@@ -126,7 +121,7 @@ void ColourCommands::ImportSchemeFile() {
     if (path.isEmpty()) {
         return;
     }
-    SchemeFile::import(localPath(path), m_host.form(), m_host.messages());
+    SchemeFile::import(path.toStdString(), m_host.form(), m_host.messages());
     m_host.push();
 }
 
