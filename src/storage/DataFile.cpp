@@ -42,9 +42,13 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string> loadLines(const std::string& path) {
+std::string loadText(const std::string& path) {
     ensureExists(path);
-    return splitLines(readText(path));
+    return readText(path);
+}
+
+std::vector<std::string> loadLines(const std::string& path) {
+    return splitLines(loadText(path));
 }
 
 std::string oneLine(std::string_view value) {

@@ -33,6 +33,8 @@ std::string readText(const std::string& path);
 // LF. A last line without a line end counts; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
 
+// ensureExists, then the file's text as UTF-8.
+std::string loadText(const std::string& path);
 // ensureExists, then the file's lines.
 std::vector<std::string> loadLines(const std::string& path);
 

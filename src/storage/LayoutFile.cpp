@@ -32,9 +32,7 @@ void LayoutFile::parse(std::string_view text, AuctionForm& form) {
 }
 
 void LayoutFile::load(AuctionForm& form) {
-    const std::string path = form.m_appDir + kFileName;
-    datafile::ensureExists(path);
-    parse(datafile::readText(path), form);
+    parse(datafile::loadText(form.m_appDir + kFileName), form);
 }
 
 bool LayoutFile::save(const AuctionForm& form, MessageSink& messages) {

@@ -42,9 +42,7 @@ PanelFile::Content PanelFile::parse(std::string_view text) {
 }
 
 void PanelFile::load(AuctionForm& form) {
-    const std::string path = form.m_appDir + kFileName;
-    datafile::ensureExists(path);
-    Content content = parse(datafile::readText(path));
+    Content content = parse(datafile::loadText(form.m_appDir + kFileName));
     if (content.code) {
         form.m_panelCode = std::move(*content.code);
     }

@@ -208,10 +208,8 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
 }
 
 ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form) {
-    const std::string path = form.m_appDir + kFileName;
-    datafile::ensureExists(path);
     const std::string appDir = form.m_appDir;
-    return parse(datafile::readText(path), form,
+    return parse(datafile::loadText(form.m_appDir + kFileName), form,
                  [&appDir] { return KeywordsFile::keywordsText(KeywordsFile::load(appDir)); });
 }
 

@@ -9,9 +9,7 @@ std::string RightClickFile::parse(std::string_view text) {
 }
 
 std::string RightClickFile::load(const std::string& appDir) {
-    const std::string path = appDir + kFileName;
-    datafile::ensureExists(path);
-    return parse(datafile::readText(path));
+    return parse(datafile::loadText(appDir + kFileName));
 }
 
 bool RightClickFile::save(const std::string& appDir, const std::string& text,

@@ -36,9 +36,7 @@ void SettingsFile::parse(std::string_view text, AuctionForm& form) {
 }
 
 void SettingsFile::load(AuctionForm& form) {
-    const std::string path = form.m_appDir + kFileName;
-    datafile::ensureExists(path);
-    parse(datafile::readText(path), form);
+    parse(datafile::loadText(form.m_appDir + kFileName), form);
 }
 
 bool SettingsFile::save(const AuctionForm& form, MessageSink& messages) {
