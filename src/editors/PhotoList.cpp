@@ -134,7 +134,7 @@ bool insertGalleryPhoto(PhotoDialogState& state, int selected, MessageSink& mess
                             picture + "\"><img border=\"0\" src=\"" + picture +
                             "\" width=" + state.m_photoWidth + "></A>');</script></p>";
     }
-    state.m_galleryPicturesUsed = "tak";
+    state.m_galleryPicturesUsed = kGalleryPicturesUsed;
     return true;
 }
 

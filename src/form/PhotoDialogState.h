@@ -7,6 +7,10 @@ namespace lotrix {
 
 inline constexpr int kPhotoListSize = 8;
 
+// Values of m_galleryPicturesUsed: a photo of the list is on the page, or not.
+inline constexpr const char* kGalleryPicturesUsed = "tak";
+inline constexpr const char* kGalleryPicturesUnused = "nie";
+
 // The fields of one photo dialog, kept between its openings.
 struct PhotoDialogState {
     int m_photoSource = 0; // 0 a web address, 1 a photo of the auction's own list
@@ -23,7 +27,7 @@ struct PhotoDialogState {
 inline PhotoDialogState mainPhotoDialogStartState() {
     PhotoDialogState state;
     state.m_photoWidth = "700";
-    state.m_galleryPicturesUsed = "nie";
+    state.m_galleryPicturesUsed = kGalleryPicturesUnused;
     return state;
 }
 

@@ -53,7 +53,7 @@ bool PageGenerator::BuildPage(AuctionForm& form) {
     if (form.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
         page += templates::kMenuDisplayScript;
     }
-    if (form.m_photoDlg.m_galleryPicturesUsed == templates::kGalleryUsed) {
+    if (form.m_photoDlg.m_galleryPicturesUsed == kGalleryPicturesUsed) {
         page += templates::kHiddenGallery;
     }
     page += BuildLinkStyleSheet(form);

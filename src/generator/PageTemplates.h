@@ -22,8 +22,6 @@ inline constexpr std::string_view kMenuDisplayScript = " <head> <SCRIPT TYPE=\"t
 // Verbatim; the gallery placeholder in a division hidden at once.
 inline constexpr std::string_view kHiddenGallery = "<SCRIPT>function display(id, co){if (document.getElementById) document.getElementById(id).style.display = co;  else if (document.all) document.all[id].style.display = co;}</SCRIPT><DIV ID=\"gg\"><GALERIA></DIV><SCRIPT>display('gg','none');</SCRIPT>";
 
-inline constexpr std::string_view kGalleryUsed = "tak";
-
 // The value is quoted so that several words stay one value.
 inline constexpr std::string_view kKeywordsMeta = " <META NAME=\"Keywords\" CONTENT=\"%s\"> ";
 

@@ -195,7 +195,7 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
             photos.m_photoUrls[entry] = undoublePercents(line);
         }
         if (!line.empty()) {
-            photos.m_galleryPicturesUsed = "tak";
+            photos.m_galleryPicturesUsed = kGalleryPicturesUsed;
         }
     }
     for (std::size_t n = kFixedLines + 1; n <= fileLines.size(); ++n) {
