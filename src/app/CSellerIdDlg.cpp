@@ -1,6 +1,7 @@
 #include "app/CSellerIdDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 
 #include <QIntValidator>
 #include <QLabel>
@@ -10,7 +11,7 @@
 
 namespace lotrix {
 
-CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit(this)) {
+CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(newLineEdit(this, 1001)) {
     setWindowTitle(QStringLiteral("Numer sprzedającego"));
     const DialogUnits du(*this);
     setFixedSize(du.size(200, 62));
@@ -18,7 +19,6 @@ CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineE
     auto* label = new QLabel(QStringLiteral("Twój numer użytkownika w serwisie aukcyjnym:"), this);
     du.place(label, 7, 7, 186, 8);
 
-    m_edit->setObjectName(QStringLiteral("1001"));
     // The same range the settings file accepts, so any stored number can be confirmed.
     m_edit->setValidator(new QIntValidator(std::numeric_limits<int>::min(),
                                            std::numeric_limits<int>::max(), m_edit));

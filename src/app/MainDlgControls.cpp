@@ -2,6 +2,7 @@
 #include "app/CMainDlg.h"
 #include "app/DurationEdit.h"
 #include "app/FormTextEdit.h"
+#include "app/LineEdit.h"
 #include "app/WindowTexts.h"
 #include "resources/Pictures.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 #include <span>
 
 namespace lotrix {
@@ -39,10 +39,7 @@ public:
         return put(new QGroupBox(QString::fromUtf8(title), m_parent), 0, l, t, w, h);
     }
     QLineEdit* edit(int id, int l, int t, int w, int h = 12) const {
-        auto* line = put(new QLineEdit(m_parent), id, l, t, w, h);
-        // Any length: a loaded value must come back whole at the next pull.
-        line->setMaxLength(std::numeric_limits<int>::max());
-        return line;
+        return put(newLineEdit(m_parent, id), id, l, t, w, h);
     }
     FormTextEdit* multiLine(int id, int l, int t, int w, int h) const {
         return put(new FormTextEdit(m_parent), id, l, t, w, h);

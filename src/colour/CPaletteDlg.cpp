@@ -1,6 +1,7 @@
 #include "colour/CPaletteDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 #include "app/Prompter.h"
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 
 namespace lotrix {
 
@@ -63,9 +63,7 @@ CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
     help->setGeometry(units.rect(41, 206, 16, 14).translated(-group->pos()));
     connect(help, &QPushButton::clicked, this, &CPaletteDlg::showOwnColorHelp);
 
-    m_ownColorEdit = new QLineEdit(group);
-    m_ownColorEdit->setObjectName(id(kOwnColorId));
-    m_ownColorEdit->setMaxLength(std::numeric_limits<int>::max());
+    m_ownColorEdit = newLineEdit(group, kOwnColorId);
     m_ownColorEdit->setGeometry(units.rect(67, 206, 78, 14).translated(-group->pos()));
     connect(m_ownColorEdit, &QLineEdit::textEdited, this, &CPaletteDlg::ownColorEdited);
 

@@ -1,6 +1,7 @@
 #include "editors/CKeywordsDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 #include "app/PromptMessageSink.h"
 #include "editors/EditorWidgets.h"
 #include "storage/KeywordsFile.h"
@@ -23,7 +24,7 @@ CKeywordsDlg::CKeywordsDlg(QWidget* parent) : QDialog(parent) {
     du.place(m_list, 14, 18, 106, 127);
 
     du.place(new QGroupBox(QStringLiteral("Nowe słowo"), this), 133, 7, 114, 48);
-    m_newKeywordEdit = numbered(new QLineEdit(this), 1003);
+    m_newKeywordEdit = newLineEdit(this, 1003);
     du.place(m_newKeywordEdit, 140, 18, 100, 12);
     auto* add = numbered(new QPushButton(QStringLiteral("Dodaj"), this), 1001);
     add->setDefault(true);

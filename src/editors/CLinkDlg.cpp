@@ -1,6 +1,7 @@
 #include "editors/CLinkDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 #include "app/Prompter.h"
 #include "editors/EditorWidgets.h"
 #include "generator/EscapeQuotes.h"
@@ -17,10 +18,10 @@ CLinkDlg::CLinkDlg(QWidget* parent) : QDialog(parent) {
     setFixedSize(du.size(200, 102));
 
     du.place(new QGroupBox(QStringLiteral("Tytuł linku"), this), 7, 7, 186, 30);
-    m_titleEdit = numbered(new QLineEdit(this), 1003);
+    m_titleEdit = newLineEdit(this, 1003);
     du.place(m_titleEdit, 14, 18, 172, 12);
     du.place(new QGroupBox(QStringLiteral("Adress"), this), 7, 41, 186, 30);
-    m_urlEdit = numbered(new QLineEdit(this), 1004);
+    m_urlEdit = newLineEdit(this, 1004);
     du.place(m_urlEdit, 14, 52, 172, 12);
 
     auto* add = numbered(new QPushButton(QStringLiteral("Dodaj"), this), 1);

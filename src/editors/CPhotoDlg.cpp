@@ -1,6 +1,7 @@
 #include "editors/CPhotoDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 #include "app/PromptMessageSink.h"
 #include "app/Prompter.h"
 #include "editors/EditorWidgets.h"
@@ -42,7 +43,7 @@ CPhotoDlg::CPhotoDlg(PhotoDialogState& state, QWidget* parent) : QDialog(parent)
     sizes->addButton(m_originalSize);
     sizes->addButton(m_fittedSize);
     du.place(new QLabel(QStringLiteral("Szerokość"), this), 14, 81, 40, 8);
-    m_widthEdit = numbered(new QLineEdit(this), 1004);
+    m_widthEdit = newLineEdit(this, 1004);
     m_widthEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     du.place(m_widthEdit, 56, 79, 40, 12);
@@ -57,7 +58,7 @@ CPhotoDlg::CPhotoDlg(PhotoDialogState& state, QWidget* parent) : QDialog(parent)
 
     m_addressGroup = numbered(new QGroupBox(QStringLiteral("Adres do obrazka"), this), 1253);
     du.place(m_addressGroup, 7, 97, 246, 30);
-    m_addressEdit = numbered(new QLineEdit(this), 1003);
+    m_addressEdit = newLineEdit(this, 1003);
     du.place(m_addressEdit, 14, 108, 232, 12);
 
     auto* insert = numbered(new QPushButton(QStringLiteral("Wstaw"), this), 1);

@@ -1,6 +1,7 @@
 #include "editors/CRightClickDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 #include "app/PromptMessageSink.h"
 #include "editors/EditorWidgets.h"
 #include "storage/RightClickFile.h"
@@ -21,7 +22,7 @@ CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
                              this);
     label->setWordWrap(true);
     du.place(label, 7, 7, 172, 18);
-    m_alertEdit = numbered(new QLineEdit(this), 1003);
+    m_alertEdit = newLineEdit(this, 1003);
     du.place(m_alertEdit, 7, 29, 172, 12);
     auto* confirm = numbered(new QPushButton(QStringLiteral("Zatwierdź"), this), 1);
     confirm->setDefault(true);

@@ -1,6 +1,7 @@
 #include "editors/CTextEditorDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 #include "app/PromptMessageSink.h"
 #include "editors/EditorWidgets.h"
 #include "resources/Pictures.h"
@@ -165,7 +166,7 @@ void CTextEditorDlg::buildControls() {
     du.place(m_neonColourButton, 297, 141, 10, 10);
 
     du.place(new QLabel(QStringLiteral("http://"), this), 239, 163, 24, 8);
-    m_linkEdit = numbered(new QLineEdit(this), 1004);
+    m_linkEdit = newLineEdit(this, 1004);
     du.place(m_linkEdit, 263, 161, 124, 12);
 
     m_galleryButton = pushLike("wstaw galerię", 1225, this);

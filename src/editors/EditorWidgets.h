@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QLineEdit>
 #include <QObject>
 #include <QString>
-#include <limits>
 #include <string>
-#include <type_traits>
 
 class QAbstractButton;
 class QPlainTextEdit;
@@ -16,10 +13,6 @@ namespace lotrix {
 // Every control carries its control number as its object name.
 template <class Widget> Widget* numbered(Widget* widget, int id) {
     widget->setObjectName(QString::number(id));
-    // A line edit would otherwise cut what is pasted or loaded at 32767 characters.
-    if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
-        widget->setMaxLength(std::numeric_limits<int>::max());
-    }
     return widget;
 }
 

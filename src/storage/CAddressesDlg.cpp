@@ -1,25 +1,13 @@
 #include "storage/CAddressesDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 
 namespace lotrix {
-
-namespace {
-
-QLineEdit* addressEdit(QWidget* parent, int control) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(control));
-    // No length limit: a long address must come back whole.
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    return edit;
-}
-
-} // namespace
 
 CAddressesDlg::CAddressesDlg(QWidget* parent)
     : QDialog(parent), m_objects(nullptr), m_banner(nullptr), m_background(nullptr) {
@@ -29,15 +17,15 @@ CAddressesDlg::CAddressesDlg(QWidget* parent)
 
     du.place(new QGroupBox(QStringLiteral("Adres mojej strony z obiektami graficznymi"), this), 21,
              13, 213, 46);
-    m_objects = addressEdit(this, 1003);
+    m_objects = newLineEdit(this, 1003);
     du.place(m_objects, 34, 32, 185, 14);
     du.place(new QGroupBox(QStringLiteral("Adres do Twojego pliku z bannerem"), this), 21, 77, 213,
              38);
-    m_banner = addressEdit(this, 1004);
+    m_banner = newLineEdit(this, 1004);
     du.place(m_banner, 34, 93, 185, 14);
     du.place(new QGroupBox(QStringLiteral("Adres do Twojego pliku z obrazem tła"), this), 21, 117,
              213, 38);
-    m_background = addressEdit(this, 1006);
+    m_background = newLineEdit(this, 1006);
     du.place(m_background, 34, 133, 185, 14);
 
     auto* ok = new QPushButton(QStringLiteral("Zapisz ustawienia"), this);

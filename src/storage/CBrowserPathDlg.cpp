@@ -1,13 +1,13 @@
 #include "storage/CBrowserPathDlg.h"
 
 #include "app/DialogUnits.h"
+#include "app/LineEdit.h"
 #include "app/Prompter.h"
 #include "form/MessageSink.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 
 namespace lotrix {
 
@@ -34,14 +34,12 @@ FileDialogRequest browserRequest() {
 
 } // namespace
 
-CBrowserPathDlg::CBrowserPathDlg(QWidget* parent) : QDialog(parent), m_path(new QLineEdit(this)) {
+CBrowserPathDlg::CBrowserPathDlg(QWidget* parent)
+    : QDialog(parent), m_path(newLineEdit(this, 1003)) {
     setWindowTitle(QStringLiteral("Ścieżka adresowa do przeglądarki"));
     const DialogUnits du(*this);
     setFixedSize(du.size(316, 60));
 
-    m_path->setObjectName(QStringLiteral("1003"));
-    // No length limit: a long command must come back whole.
-    m_path->setMaxLength(std::numeric_limits<int>::max());
     du.place(m_path, 7, 16, 262, 14);
 
     auto* findButton = new QPushButton(QStringLiteral("Znajdź"), this);
