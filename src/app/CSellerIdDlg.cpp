@@ -1,7 +1,7 @@
 #include "app/CSellerIdDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
+#include "app/TextFields.h"
 
 #include <QIntValidator>
 #include <QLabel>

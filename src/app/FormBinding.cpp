@@ -2,7 +2,7 @@
 
 #include "app/DurationEdit.h"
 #include "app/Prompter.h"
-#include "editors/EditorWidgets.h"
+#include "app/TextFields.h"
 #include "form/MessageSink.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "app/CMainDlg.h"
 #include "app/DurationEdit.h"
 #include "app/FormTextEdit.h"
-#include "app/LineEdit.h"
+#include "app/TextFields.h"
 #include "app/WindowTexts.h"
 #include "resources/Pictures.h"
 

@@ -1,8 +1,8 @@
 #include "colour/CPaletteDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
 #include "app/Prompter.h"
+#include "app/TextFields.h"
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
 

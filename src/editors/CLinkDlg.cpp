@@ -1,8 +1,8 @@
 #include "editors/CLinkDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
 #include "app/Prompter.h"
+#include "app/TextFields.h"
 #include "editors/EditorWidgets.h"
 #include "generator/EscapeQuotes.h"
 

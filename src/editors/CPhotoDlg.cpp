@@ -1,9 +1,9 @@
 #include "editors/CPhotoDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
 #include "app/PromptMessageSink.h"
 #include "app/Prompter.h"
+#include "app/TextFields.h"
 #include "editors/EditorWidgets.h"
 #include "editors/PhotoList.h"
 

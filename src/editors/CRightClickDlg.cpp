@@ -1,8 +1,8 @@
 #include "editors/CRightClickDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
 #include "app/PromptMessageSink.h"
+#include "app/TextFields.h"
 #include "editors/EditorWidgets.h"
 #include "storage/RightClickFile.h"
 

@@ -1,8 +1,8 @@
 #include "editors/CTextEditorDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
 #include "app/PromptMessageSink.h"
+#include "app/TextFields.h"
 #include "editors/EditorWidgets.h"
 #include "resources/Pictures.h"
 

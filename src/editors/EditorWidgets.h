@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/TextFields.h"
+
 #include <QObject>
 #include <QString>
 #include <string>
 
 class QAbstractButton;
-class QPlainTextEdit;
 class QWidget;
 
 namespace lotrix {
@@ -22,8 +23,6 @@ inline QString qtText(const std::string& text) {
 inline std::string coreText(const QString& text) {
     return text.toStdString();
 }
-// The text of a multi-line field as typed, no-break spaces included.
-std::string coreText(const QPlainTextEdit& edit);
 
 // Makes Enter in a multi-line field press a button instead of breaking the
 // line, as in the dialogs whose default button Enter runs from anywhere.

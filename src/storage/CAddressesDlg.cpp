@@ -1,7 +1,7 @@
 #include "storage/CAddressesDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
+#include "app/TextFields.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "storage/CBrowserPathDlg.h"
 
 #include "app/DialogUnits.h"
-#include "app/LineEdit.h"
 #include "app/Prompter.h"
+#include "app/TextFields.h"
 #include "form/MessageSink.h"
 
 #include <QFileInfo>

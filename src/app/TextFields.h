@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace lotrix {
@@ -8,5 +11,8 @@ namespace lotrix {
 // A single-line field carrying its control number, without Qt's limit of
 // 32767 characters: a long value loaded from a file must come back whole.
 QLineEdit* newLineEdit(QWidget* parent, int control);
+
+// The text of a multi-line field as typed, no-break spaces included.
+std::string coreText(const QPlainTextEdit& edit);
 
 } // namespace lotrix
