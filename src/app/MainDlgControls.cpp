@@ -64,11 +64,7 @@ public:
         b->setIcon(picture(812));
         b->setIconSize(QSize(10, 10));
         b->setFocusPolicy(Qt::TabFocus);
-        auto* c = put(new QLabel(m_parent), text, textLeft, t, textWidth, 10);
-        // An own colour is any text; markup in it is shown as typed.
-        c->setTextFormat(Qt::PlainText);
-        c->setAlignment(Qt::AlignCenter);
-        c->setFrameShape(QFrame::Box);
+        put(newColourText(m_parent, text), text, textLeft, t, textWidth, 10);
     }
     QPushButton* imageButton(int id, const char* caption, int picture, int l, int t) const {
         auto* b = put(new QPushButton(m_parent), id, l, t, 24, 21);

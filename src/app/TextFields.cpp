@@ -1,5 +1,6 @@
 #include "app/TextFields.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -12,6 +13,14 @@ QLineEdit* newLineEdit(QWidget* parent, int control) {
     edit->setObjectName(QString::number(control));
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
+}
+QLabel* newColourText(QWidget* parent, int control) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::number(control));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    return label;
 }
 
 std::string coreText(const QPlainTextEdit& edit) {

@@ -38,13 +38,6 @@ QPushButton* plainButton(const char* caption, int id, QWidget* parent) {
     return button;
 }
 
-QLabel* colourText(int id, QWidget* parent) {
-    auto* label = numbered(new QLabel(parent), id);
-    label->setFrameShape(QFrame::Box);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 QSpinBox* wholeNumber(int id, QWidget* parent) {
     auto* edit = numbered(new QSpinBox(parent), id);
     edit->setRange(0, 99999);
@@ -95,7 +88,7 @@ void CTextEditorDlg::buildControls() {
     du.place(new QLabel(QStringLiteral("kolor"), this), 147, 20, 18, 8);
     m_colorLabel = numbered(new QLabel(this), 1244);
     du.place(m_colorLabel, 166, 7, 60, 8);
-    m_textColourText = colourText(1231, this);
+    m_textColourText = newColourText(this, 1231);
     du.place(m_textColourText, 166, 18, 44, 12);
     m_textColourButton = plainButton("", 1001, this);
     du.place(m_textColourButton, 214, 19, 10, 10);
@@ -160,7 +153,7 @@ void CTextEditorDlg::buildControls() {
     du.place(m_amountEdit, 355, 110, 26, 11);
 
     du.place(new QGroupBox(QStringLiteral("Kolor tła"), this), 239, 129, 148, 27);
-    m_neonColourText = colourText(1235, this);
+    m_neonColourText = newColourText(this, 1235);
     du.place(m_neonColourText, 245, 140, 48, 12);
     m_neonColourButton = plainButton("", 1002, this);
     du.place(m_neonColourButton, 297, 141, 10, 10);
