@@ -17,8 +17,4 @@ void DurationEdit::setWholeText(const QString& text) {
     setText(text);
 }
 
-int DurationEdit::characterCount() const {
-    return static_cast<int>(text().toUcs4().size());
-}
-
 } // namespace lotrix

@@ -17,8 +17,6 @@ public:
     explicit DurationEdit(QWidget* parent = nullptr);
 
     void setWholeText(const QString& text);
-    // Characters (code points) in the edit.
-    int characterCount() const;
 };
 
 } // namespace lotrix

@@ -3,6 +3,7 @@
 #include "app/DurationEdit.h"
 #include "app/Prompter.h"
 #include "app/TextFields.h"
+#include "form/DurationRule.h"
 #include "form/MessageSink.h"
 
 #include <QCheckBox>
@@ -88,14 +89,15 @@ bool FormBinding::pull(AuctionForm& form) const {
             break;
         case K::Duration: {
             auto* edit = find<DurationEdit>(m_window, e.control);
-            if (edit->characterCount() > DurationEdit::kMaxTyped) {
+            std::string time = edit->text().toStdString();
+            if (!durationFits(time)) {
                 Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
                                             QString::fromUtf8(kDurationTooLong));
                 edit->setFocus();
                 edit->selectAll();
                 return false;
             }
-            form.*e.text = edit->text().toStdString();
+            form.*e.text = std::move(time);
             break;
         }
         case K::MultiLine:
