@@ -30,11 +30,10 @@ function(lotrix_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} lotrix_warnings lotrix_test_support)
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test Qt6::Widgets)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set(data_dir "${LOTRIX_TEST_DATA_ROOT}/${T_NAME}")
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOTRIX_TEST_DATA_DIR=${data_dir};LOTRIX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;XDG_DATA_HOME=${data_dir}/xdg;APPDATA=${data_dir}/appdata"
