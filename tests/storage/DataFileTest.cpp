@@ -160,12 +160,7 @@ TEST(DataFile, ReplaceLeavesNoTemporaryFileAndKeepsModeAndLinks) {
     EXPECT_EQ(readBytes(real), "new");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(test::entryCount(dir), 2);
 }
 
 // What /dev/stdout or a named pipe gets: written into, never replaced.
@@ -208,11 +203,7 @@ TEST(DataFile, FailedWriteIsReportedAndChangesNothing) {
     fs::create_directory(dir / "taken.dk");
     EXPECT_FALSE(datafile::writeText((dir / "taken.dk").string(), "a", sink));
     EXPECT_TRUE(fs::is_directory(dir / "taken.dk"));
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(test::entryCount(dir), 2);
 }
 
 #ifndef _WIN32

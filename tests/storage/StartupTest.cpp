@@ -23,14 +23,6 @@ std::string chosenFormOf(const fs::path& dir) {
     return DataDirectory::withSlash(os::toUtf8(fs::absolute(dir).lexically_normal()));
 }
 
-int entriesIn(const fs::path& dir) {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(Startup, FirstStartInAnEmptyDirectory) {
     const fs::path dir = test::freshDataDir("first-start");
     AuctionForm form;
@@ -58,7 +50,7 @@ TEST(Startup, FirstStartInAnEmptyDirectory) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
         EXPECT_EQ(fs::file_size(dir / name), 0u) << name;
     }
-    EXPECT_EQ(entriesIn(dir), 4);
+    EXPECT_EQ(test::entryCount(dir), 4);
 }
 
 TEST(Startup, LoadsEveryFile) {

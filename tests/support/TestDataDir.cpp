@@ -40,6 +40,14 @@ fs::path sourceFile(const std::string& relativePath) {
     return fs::path(root) / relativePath;
 }
 
+int entryCount(const fs::path& dir) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
+        ++count;
+    }
+    return count;
+}
+
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -15,6 +15,9 @@ std::string appDirOf(const std::filesystem::path& dir);
 // Fixture files kept in the source tree below tests/.
 std::filesystem::path sourceFile(const std::string& relativePath);
 
+// How many entries a directory holds: what a write left behind.
+int entryCount(const std::filesystem::path& dir);
+
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
