@@ -1,6 +1,7 @@
 #include "storage/ProjectSnapshot.h"
 
 #include "BrokenText.h"
+#include "Fixtures.h"
 #include "colour/SchemePresets.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
@@ -15,12 +16,9 @@
 namespace lotrix {
 namespace {
 
+using test::fixture;
 using test::readBytes;
 using test::writeBytes;
-
-std::string fixture(const std::string& name) {
-    return readBytes(test::sourceFile("storage/fixtures/" + name));
-}
 
 std::string freshAppDir(const std::string& name) {
     return test::appDirOf(test::freshDataDir(name));

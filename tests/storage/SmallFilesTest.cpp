@@ -1,6 +1,7 @@
 // The one-purpose data files: keywords, right-click message, panel, custom
 // layout columns, settings, colour schemes and seller data.
 #include "BrokenText.h"
+#include "Fixtures.h"
 #include "colour/SchemePresets.h"
 #include "form/Utf8.h"
 #include "storage/KeywordsFile.h"
@@ -24,14 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using test::cutBefore;
+using test::fixture;
 using test::lfOnly;
 using test::noFinalEnd;
 using test::readBytes;
 using test::writeBytes;
-
-std::string fixture(const std::string& name) {
-    return readBytes(test::sourceFile("storage/fixtures/" + name));
-}
 
 std::string cp1250Text(const std::string& bytes) {
     return cp1250::toUtf8(bytes);
