@@ -19,16 +19,6 @@ using lotrix::test::WindowFixture;
 
 namespace {
 
-QString text(WindowFixture& f, int id) {
-    if (auto* edit = f.control<QLineEdit>(id)) {
-        return edit->text();
-    }
-    if (auto* label = f.control<QLabel>(id)) {
-        return label->text();
-    }
-    return f.control<QPlainTextEdit>(id)->toPlainText();
-}
-
 std::vector<std::string> listing(const std::filesystem::path& dir) {
     std::vector<std::string> entries;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -58,14 +48,14 @@ private slots:
         }
 
         for (const int id : {1006, 1008, 1010, 1012}) {
-            QCOMPARE(text(f, id), QStringLiteral("1.0"));
+            QCOMPARE(f.text(id), QStringLiteral("1.0"));
         }
-        QCOMPARE(text(f, 1023), QStringLiteral("Za pobraniem - 13zł"));
-        QCOMPARE(text(f, 1024), QStringLiteral("Wpłata na konto - 8zł"));
-        QCOMPARE(text(f, 1026), QStringLiteral("Piotrytet - 1zł"));
-        QCOMPARE(text(f, 1027), QString());
-        QCOMPARE(text(f, 1003), QStringLiteral("Nagłówek główny"));
-        QCOMPARE(text(f, 1004), QStringLiteral("Nagłówek tabeli z opisem"));
+        QCOMPARE(f.text(1023), QStringLiteral("Za pobraniem - 13zł"));
+        QCOMPARE(f.text(1024), QStringLiteral("Wpłata na konto - 8zł"));
+        QCOMPARE(f.text(1026), QStringLiteral("Piotrytet - 1zł"));
+        QCOMPARE(f.text(1027), QString());
+        QCOMPARE(f.text(1003), QStringLiteral("Nagłówek główny"));
+        QCOMPARE(f.text(1004), QStringLiteral("Nagłówek tabeli z opisem"));
         QVERIFY(f.control<QCheckBox>(1053)->isChecked());
         QVERIFY(f.control<QCheckBox>(1225)->isChecked());
         QVERIFY(f.control<QRadioButton>(1228)->isChecked());
@@ -74,10 +64,10 @@ private slots:
         AuctionForm scheme;
         QVERIFY(applySchemePreset(scheme, 0));
         QVERIFY(!scheme.m_bgColor.empty());
-        QCOMPARE(text(f, 1038), QString::fromStdString(scheme.m_bgColor));
-        QCOMPARE(text(f, 1043), QString::fromStdString(scheme.m_mainHeaderColor));
-        QCOMPARE(text(f, 1046), QString::fromStdString(scheme.m_tableFillColor));
-        QCOMPARE(text(f, 1050), QString::fromStdString(scheme.m_descColor));
+        QCOMPARE(f.text(1038), QString::fromStdString(scheme.m_bgColor));
+        QCOMPARE(f.text(1043), QString::fromStdString(scheme.m_mainHeaderColor));
+        QCOMPARE(f.text(1046), QString::fromStdString(scheme.m_tableFillColor));
+        QCOMPARE(f.text(1050), QString::fromStdString(scheme.m_descColor));
 
         const struct {
             int id;
@@ -149,8 +139,8 @@ private slots:
         QTest::keyClicks(widget, QStringLiteral("abc"));
         QTest::keyClick(widget, Qt::Key_Return);
 
-        QCOMPARE(text(f, edit), QStringLiteral("Żółw abc"));
-        QVERIFY(!text(f, edit).contains(QLatin1Char('\n')));
+        QCOMPARE(f.text(edit), QStringLiteral("Żółw abc"));
+        QVERIFY(!f.text(edit).contains(QLatin1Char('\n')));
         const std::string& page = f.window->form().m_pageCode;
         QVERIFY(page.find("Żółw abc") != std::string::npos);
         const QMimeData* clip = QApplication::clipboard()->mimeData();
@@ -237,9 +227,9 @@ private slots:
         form.m_bannerCombo = 5;
         form.m_siteExitCombo = 25;
         f.window->push();
-        QCOMPARE(text(f, 1028), QStringLiteral("linia 1\nlinia 2"));
-        QCOMPARE(text(f, 1029), QStringLiteral("100% zwrotu"));
-        QCOMPARE(text(f, 1052), QStringLiteral("#123456"));
+        QCOMPARE(f.text(1028), QStringLiteral("linia 1\nlinia 2"));
+        QCOMPARE(f.text(1029), QStringLiteral("100% zwrotu"));
+        QCOMPARE(f.text(1052), QStringLiteral("#123456"));
         QVERIFY(f.control<QCheckBox>(1022)->isChecked());
         QVERIFY(!f.control<QCheckBox>(1053)->isChecked());
         QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 5);
@@ -282,7 +272,7 @@ private slots:
         AuctionForm& form = f.window->form();
         form.m_siteEnterTime = "12345";
         f.window->push();
-        QCOMPARE(text(f, 1010), QStringLiteral("12345"));
+        QCOMPARE(f.text(1010), QStringLiteral("12345"));
         f.control<QLineEdit>(1003)->setText(QStringLiteral("nowy"));
         QApplication::clipboard()->setText(QStringLiteral("kept"));
 
@@ -338,7 +328,7 @@ private slots:
         const auto colourTexts = [&] {
             QStringList texts;
             for (const auto& pick : picks) {
-                texts << text(f, pick.colourText);
+                texts << f.text(pick.colourText);
             }
             return texts;
         };
@@ -438,7 +428,7 @@ private slots:
             title = dialog.windowTitle();
             dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
         });
-        f.window->findChild<QAction*>(QStringLiteral("32773"))->trigger();
+        f.triggerMenu(32773);
         QCOMPARE(title, QStringLiteral("O programie Lotrix"));
     }
 };

@@ -5,37 +5,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 using namespace lotrix;
 using lotrix::test::WindowFixture;
-
-namespace {
-
-void click(WindowFixture& f, int id) {
-    f.control<QAbstractButton>(id)->click();
-}
-
-void setText(WindowFixture& f, int id, const QString& text) {
-    if (auto* edit = f.control<QLineEdit>(id)) {
-        edit->setText(text);
-    } else {
-        f.control<QPlainTextEdit>(id)->setPlainText(text);
-    }
-}
-
-QString text(WindowFixture& f, int id) {
-    if (auto* edit = f.control<QLineEdit>(id)) {
-        return edit->text();
-    }
-    return f.control<QPlainTextEdit>(id)->toPlainText();
-}
-
-} // namespace
 
 class ProjectFilesTest : public QObject {
     Q_OBJECT
@@ -43,16 +17,16 @@ class ProjectFilesTest : public QObject {
 private slots:
     void saveAllThenLoadAllRestoresTheWindow() {
         WindowFixture f("save-load");
-        setText(f, 1003, QStringLiteral("Rower górski"));
-        setText(f, 1028, QStringLiteral("opis"));
-        setText(f, 1029, QStringLiteral("100% zwrotu"));
-        setText(f, 1012, QStringLiteral("2.5"));
+        f.setText(1003, QStringLiteral("Rower górski"));
+        f.setText(1028, QStringLiteral("opis"));
+        f.setText(1029, QStringLiteral("100% zwrotu"));
+        f.setText(1012, QStringLiteral("2.5"));
         f.control<QComboBox>(1005)->setCurrentIndex(3);
         f.control<QComboBox>(1019)->setCurrentIndex(4);
         f.control<QCheckBox>(1022)->setChecked(true);
         f.control<QCheckBox>(1021)->setChecked(true);
         f.control<QRadioButton>(1227)->setChecked(true);
-        click(f, 1250);
+        f.click(1250);
 
         const auto lines = datafile::splitLines(datafile::readText(f.path("zapis.dk").string()));
         QCOMPARE(lines.size(), std::size_t{58});
@@ -61,19 +35,19 @@ private slots:
         QCOMPARE(lines[29], std::string("3"));
         QCOMPARE(lines[57], std::string("opis"));
 
-        setText(f, 1003, QStringLiteral("inny"));
-        setText(f, 1028, QStringLiteral("inny opis"));
-        setText(f, 1012, QStringLiteral("9"));
+        f.setText(1003, QStringLiteral("inny"));
+        f.setText(1028, QStringLiteral("inny opis"));
+        f.setText(1012, QStringLiteral("9"));
         f.control<QComboBox>(1005)->setCurrentIndex(0);
         f.control<QComboBox>(1019)->setCurrentIndex(0);
         f.control<QCheckBox>(1022)->setChecked(false);
         f.control<QRadioButton>(1228)->setChecked(true);
-        click(f, 1251);
+        f.click(1251);
 
-        QCOMPARE(text(f, 1003), QStringLiteral("Rower górski"));
-        QCOMPARE(text(f, 1028), QStringLiteral("opis"));
-        QCOMPARE(text(f, 1029), QStringLiteral("100% zwrotu"));
-        QCOMPARE(text(f, 1012), QStringLiteral("2.5"));
+        QCOMPARE(f.text(1003), QStringLiteral("Rower górski"));
+        QCOMPARE(f.text(1028), QStringLiteral("opis"));
+        QCOMPARE(f.text(1029), QStringLiteral("100% zwrotu"));
+        QCOMPARE(f.text(1012), QStringLiteral("2.5"));
         QCOMPARE(f.control<QComboBox>(1005)->currentIndex(), 3);
         QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 4);
         QVERIFY(f.control<QCheckBox>(1022)->isChecked());
@@ -87,53 +61,53 @@ private slots:
         withoutGallery[13] = "FALSE";
         lotrix::test::RecordingMessageSink sink;
         QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), withoutGallery, sink));
-        click(f, 1251);
+        f.click(1251);
         QVERIFY(!f.control<QCheckBox>(1021)->isChecked());
         QVERIFY(!f.control<QCheckBox>(1021)->isEnabled());
     }
 
     void loadAllOfAMissingSnapshotEmptiesOnlyTheDescription() {
         WindowFixture f("load-missing");
-        setText(f, 1028, QStringLiteral("opis"));
-        setText(f, 1048, QStringLiteral("555"));
-        click(f, 1251);
-        QCOMPARE(text(f, 1028), QString());
-        QCOMPARE(text(f, 1048), QStringLiteral("555"));
+        f.setText(1028, QStringLiteral("opis"));
+        f.setText(1048, QStringLiteral("555"));
+        f.click(1251);
+        QCOMPARE(f.text(1028), QString());
+        QCOMPARE(f.text(1048), QStringLiteral("555"));
         QVERIFY(std::filesystem::exists(f.path("zapis.dk")));
         QVERIFY(f.control<QCheckBox>(1021)->isEnabled());
     }
 
     void loadedLongDurationStopsTheNextAction() {
         WindowFixture f("load-long-duration");
-        click(f, 1250);
+        f.click(1250);
         auto lines = datafile::splitLines(datafile::readText(f.path("zapis.dk").string()));
         lines[33] = "12345";
         lotrix::test::RecordingMessageSink sink;
         QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), lines, sink));
-        click(f, 1251);
-        QCOMPARE(text(f, 1006), QStringLiteral("12345"));
+        f.click(1251);
+        QCOMPARE(f.text(1006), QStringLiteral("12345"));
 
         QApplication::clipboard()->setText(QStringLiteral("kept"));
-        click(f, 1);
+        f.click(1);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].text, QString::fromUtf8(kDurationTooLong));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 
         // A save stops as well rather than storing stale fields.
         const std::string saved = f.file("zapis.dk");
-        setText(f, 1003, QStringLiteral("zmieniony"));
-        click(f, 1250);
+        f.setText(1003, QStringLiteral("zmieniony"));
+        f.click(1250);
         QCOMPARE(f.file("zapis.dk"), saved);
     }
 
     void sellerDataSaveAndImport() {
         WindowFixture f("seller-data");
         const auto file = f.path("sprzedawca.txt");
-        setText(f, 1048, QStringLiteral("123"));
-        setText(f, 1025, QStringLiteral("61 1090 1014"));
-        setText(f, 1029, QStringLiteral("Wysyłka w 24h"));
+        f.setText(1048, QStringLiteral("123"));
+        f.setText(1025, QStringLiteral("61 1090 1014"));
+        f.setText(1029, QStringLiteral("Wysyłka w 24h"));
         f.prompter.answerFile(QString::fromStdString(file.string()));
-        click(f, 1030);
+        f.click(1030);
 
         QCOMPARE(f.prompter.fileRequests.size(), std::size_t{1});
         const FileDialogRequest& request = f.prompter.fileRequests[0];
@@ -147,27 +121,27 @@ private slots:
                                                        "ata na konto - 8z\xB3\r\n"
                                                        "Piotrytet - 1z\xB3\r\n\r\n"));
 
-        setText(f, 1048, QStringLiteral("999"));
-        setText(f, 1023, QStringLiteral("inna"));
-        setText(f, 1003, QStringLiteral("Nagłówek zostaje"));
+        f.setText(1048, QStringLiteral("999"));
+        f.setText(1023, QStringLiteral("inna"));
+        f.setText(1003, QStringLiteral("Nagłówek zostaje"));
         f.control<QCheckBox>(1053)->setChecked(false);
         f.prompter.answerFile(QString());
-        click(f, 1031);
-        QCOMPARE(text(f, 1048), QStringLiteral("999"));
+        f.click(1031);
+        QCOMPARE(f.text(1048), QStringLiteral("999"));
 
         f.prompter.answerFile(QString::fromStdString(file.string()));
-        click(f, 1031);
-        QCOMPARE(text(f, 1048), QStringLiteral("123"));
-        QCOMPARE(text(f, 1023), QStringLiteral("Za pobraniem - 13zł"));
-        QCOMPARE(text(f, 1029), QStringLiteral("Wysyłka w 24h"));
+        f.click(1031);
+        QCOMPARE(f.text(1048), QStringLiteral("123"));
+        QCOMPARE(f.text(1023), QStringLiteral("Za pobraniem - 13zł"));
+        QCOMPARE(f.text(1029), QStringLiteral("Wysyłka w 24h"));
         QVERIFY(f.control<QCheckBox>(1053)->isChecked());
-        QCOMPARE(text(f, 1003), QStringLiteral("Nagłówek zostaje"));
+        QCOMPARE(f.text(1003), QStringLiteral("Nagłówek zostaje"));
     }
 
     void cancelledSellerDataSaveWritesNothing() {
         WindowFixture f("seller-cancel");
         f.prompter.answerFile(QString());
-        click(f, 1030);
+        f.click(1030);
         QCOMPARE(f.prompter.fileRequests.size(), std::size_t{1});
         QVERIFY(!std::filesystem::exists(f.path("sprzedawca.txt")));
     }

@@ -22,10 +22,6 @@ void click(QDialog& dialog, int id) {
     child<QPushButton>(dialog, id)->click();
 }
 
-void triggerMenu(WindowFixture& f, int command) {
-    f.window->findChild<QAction*>(QString::number(command))->trigger();
-}
-
 // Fills the three addresses and closes the dialog with `button`.
 void answerAddresses(int button) {
     whenModal([button](QDialog& dialog) {
@@ -93,12 +89,12 @@ private slots:
     void addressesFromTheMenuRewriteDane() {
         WindowFixture f("addresses");
         answerAddresses(2);
-        triggerMenu(f, 32771);
+        f.triggerMenu(32771);
         QCOMPARE(f.file("dane.dk"), std::string());
         QVERIFY(f.window->form().m_objectsUrl.empty());
 
         answerAddresses(1);
-        triggerMenu(f, 32771);
+        f.triggerMenu(32771);
         QCOMPARE(f.file("dane.dk"), std::string(kAddressesFile));
 
         // The next start reads them back into the dialog.
@@ -154,7 +150,7 @@ private slots:
             *field = longText;
         }
         whenModal([](QDialog& dialog) { click(dialog, 1); });
-        triggerMenu(f, command);
+        f.triggerMenu(command);
         for (const std::string* field :
              {&form.m_objectsUrl, &form.m_bannerUrl, &form.m_backgroundUrl, &form.m_browserPath}) {
             QCOMPARE(field->size(), longText.size());
@@ -176,7 +172,7 @@ private slots:
             shown = child<QLineEdit>(dialog, 1003)->text();
             click(dialog, 2);
         });
-        triggerMenu(f, 32774);
+        f.triggerMenu(32774);
 
         QCOMPARE(shown, QString::fromStdString(browser.string()));
         QCOMPARE(f.window->form().m_browserPath, browser.string());
@@ -197,7 +193,7 @@ private slots:
             click(dialog, 1001);
             click(dialog, 1);
         });
-        triggerMenu(f, 32774);
+        f.triggerMenu(32774);
         QCOMPARE(f.window->form().m_browserPath, std::string("/usr/bin/firefox"));
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n/usr/bin/firefox\r\n0\r\n"));
     }
@@ -205,7 +201,7 @@ private slots:
     void browserHelpMessage() {
         WindowFixture f("browser-help");
         whenModal([](QDialog& dialog) { click(dialog, 1002); });
-        triggerMenu(f, 32774);
+        f.triggerMenu(32774);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Lotrix"));
         QVERIFY(f.prompter.messages[0].text.startsWith(
@@ -221,7 +217,7 @@ private slots:
             QTest::keyClicks(edit, QStringLiteral("12a345"));
             click(dialog, 1);
         });
-        triggerMenu(f, 32775);
+        f.triggerMenu(32775);
         QCOMPARE(f.window->form().m_sellerId, 12345);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
 
@@ -229,7 +225,7 @@ private slots:
             child<QLineEdit>(dialog, 1001)->setText(QStringLiteral("7"));
             click(dialog, 2);
         });
-        triggerMenu(f, 32775);
+        f.triggerMenu(32775);
         QCOMPARE(f.window->form().m_sellerId, 12345);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
 
@@ -244,7 +240,7 @@ private slots:
             QVERIFY(save->isEnabled());
             click(dialog, 1);
         });
-        triggerMenu(f, 32775);
+        f.triggerMenu(32775);
         QCOMPARE(f.window->form().m_sellerId, -42);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n-42\r\n"));
     }

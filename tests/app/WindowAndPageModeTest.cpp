@@ -10,7 +10,6 @@
 #include "storage/SettingsFile.h"
 #include "support/RecordingMessageSink.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QtTest>
 #include <sstream>
@@ -110,8 +109,8 @@ private slots:
 
         fillForm(f.window->form(), layout);
         f.window->push();
-        f.control<QAbstractButton>(1250)->click();
-        f.control<QAbstractButton>(1)->click();
+        f.click(1250);
+        f.click(1);
         const QString clipboard = QApplication::clipboard()->text();
         QVERIFY(clipboard.contains(QStringLiteral("Rower górski 100% %s \\n <Żółw>")));
         QVERIFY(f.prompter.messages.empty());

@@ -2,13 +2,15 @@
 
 #include "app/CMainDlg.h"
 #include "app/Prompter.h"
+#include "support/ModalDriver.h"
 #include "support/TestDataDir.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +28,27 @@ struct WindowFixture {
         : dir(std::move(prepared.dir)), window(std::make_unique<CMainDlg>(appDirOf(dir))) {}
 
     template <class T> T* control(int id) { return window->control<T>(id); }
+    void click(int id) { control<QAbstractButton>(id)->click(); }
+    void triggerMenu(int command) {
+        window->findChild<QAction*>(QString::number(command))->trigger();
+    }
+    // What a line edit, a label or a multi-line edit shows.
+    QString text(int id) {
+        if (auto* edit = control<QLineEdit>(id)) {
+            return edit->text();
+        }
+        if (auto* label = control<QLabel>(id)) {
+            return label->text();
+        }
+        return control<QPlainTextEdit>(id)->toPlainText();
+    }
+    void setText(int id, const QString& text) {
+        if (auto* edit = control<QLineEdit>(id)) {
+            edit->setText(text);
+        } else {
+            control<QPlainTextEdit>(id)->setPlainText(text);
+        }
+    }
     std::string file(const std::string& name) const { return readBytes(dir / name); }
     std::filesystem::path path(const std::string& name) const { return dir / name; }
 
@@ -33,20 +56,5 @@ struct WindowFixture {
     std::filesystem::path dir;
     std::unique_ptr<CMainDlg> window;
 };
-
-// Runs `act` on the next modal dialog once it is open; the dialog must be
-// closed by `act`, or it is rejected so that the test does not hang.
-inline void whenModal(std::function<void(QDialog&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        act(*dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-        }
-    });
-}
 
 } // namespace lotrix::test

@@ -1,10 +1,10 @@
 #include "colour/ColourCommands.h"
 
-#include "ModalDriver.h"
 #include "app/FormHost.h"
 #include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "colour/WebSafePalette.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 

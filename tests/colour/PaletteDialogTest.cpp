@@ -1,8 +1,8 @@
-#include "ModalDriver.h"
 #include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
+#include "support/ModalDriver.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

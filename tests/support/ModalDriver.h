@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QTimer>
 
 namespace lotrix::test {
 
-// Runs `step` on the next modal dialog of type Dialog once it is shown.
-// A step that leaves the dialog open gets it cancelled, and a dialog that
-// never opens is given up after a few seconds, so no test can hang.
-template <class Dialog, class Step> void whenModal(Step step) {
+// Runs `step` on the next modal dialog of type Dialog (any dialog unless
+// told) once it is shown. A step that leaves the dialog open gets it
+// cancelled, and a dialog that never opens is given up after a few seconds,
+// so no test can hang.
+template <class Dialog = QDialog, class Step> void whenModal(Step step) {
     auto* timer = new QTimer(qApp);
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, step, deadline] {
