@@ -23,24 +23,7 @@ const std::string kCentredSpacer = "<table cellpadding=0 cellspacing=0 align=cen
 
 class FixedLayoutsTest : public ::testing::Test {
 protected:
-    std::string build(AuctionForm& form) {
-        std::string page;
-        switch (form.m_layout) {
-        case 0:
-            generator.BuildLeftColumnLayout(form, page);
-            break;
-        case 1:
-            generator.BuildRowsLayout(form, page);
-            break;
-        case 2:
-            generator.BuildRightColumnLayout(form, page);
-            break;
-        default:
-            generator.BuildCentredLayout(form, page);
-            break;
-        }
-        return page;
-    }
+    std::string build(AuctionForm& form) { return test::layoutSection(generator, form); }
 
     static AuctionForm fullForm(int layout) {
         AuctionForm form = test::colouredForm(layout);

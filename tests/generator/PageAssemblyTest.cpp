@@ -167,28 +167,8 @@ TEST_F(PageAssemblyTest, LayoutSectionFollowsTheHeader) {
     for (int layout = 0; layout <= static_cast<int>(PageLayout::Custom); ++layout) {
         AuctionForm form = test::colouredForm(layout);
         ASSERT_TRUE(generator.BuildPage(form));
-        std::string section;
         AuctionForm copy = form;
-        switch (layout) {
-        case 0:
-            generator.BuildLeftColumnLayout(copy, section);
-            break;
-        case 1:
-            generator.BuildRowsLayout(copy, section);
-            break;
-        case 2:
-            generator.BuildRightColumnLayout(copy, section);
-            break;
-        case 3:
-            generator.BuildCentredLayout(copy, section);
-            break;
-        case 4:
-            generator.BuildPopOutMenuLayout(copy, section);
-            break;
-        default:
-            section = generator.BuildCustomLayout(copy);
-            break;
-        }
+        const std::string section = test::layoutSection(generator, copy);
         EXPECT_TRUE(form.m_pageCode.ends_with(form.m_headerBlock + section)) << layout;
     }
 }
