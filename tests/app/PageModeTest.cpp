@@ -93,13 +93,19 @@ std::vector<std::string> snapshotLines(const std::string& header, const std::str
     return lines;
 }
 
-// The form the window would hold after start-up and loading those files.
-AuctionForm windowForm(const std::string& header, int layout) {
+// The form of a window started in an empty directory.
+AuctionForm startForm() {
     AuctionForm form;
     applySchemePreset(form, 0);
     applyStartTexts(form);
     form.m_photoDlg = mainPhotoDialogStartState();
     form.m_rightClickText = "zablokowane";
+    return form;
+}
+
+// The form the window would hold after start-up and loading those files.
+AuctionForm windowForm(const std::string& header, int layout) {
+    AuctionForm form = startForm();
     form.m_sellerId = 4242;
     form.m_mainHeader = header;
     form.m_descHeader = "Opis roweru";
@@ -133,12 +139,7 @@ TEST(PageMode, EmptyDirectoryGivesTheStartPage) {
     const Outcome run = runPage({"--page", "--data-dir", dir.string()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    AuctionForm form;
-    applySchemePreset(form, 0);
-    applyStartTexts(form);
-    form.m_photoDlg = mainPhotoDialogStartState();
-    form.m_rightClickText = "zablokowane";
-    EXPECT_EQ(run.out, expectedPage(form));
+    EXPECT_EQ(run.out, expectedPage(startForm()));
     EXPECT_TRUE(fs::exists(dir / "zapis.dk"));
 }
 
