@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lotrix;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = fuzz::inputBytes(data, size);
     const std::string text = cp1250::toUtf8(bytes);
     fuzz::require(utf8::encode(utf8::decode(text)) == text, "decoded text is valid UTF-8");
     fuzz::require(cp1250::fromUtf8(text) == bytes, "every file writes back byte for byte");

@@ -10,9 +10,14 @@
 
 namespace lotrix::fuzz {
 
+// The fuzz input as the bytes of a file.
+inline std::string inputBytes(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
 // The fuzz input as the readers see a file: Windows-1250 bytes as UTF-8.
 inline std::string fileText(const std::uint8_t* data, std::size_t size) {
-    return cp1250::toUtf8(std::string(reinterpret_cast<const char*>(data), size));
+    return cp1250::toUtf8(inputBytes(data, size));
 }
 
 // A broken property is a crash, so the fuzzer keeps the input.
