@@ -1,15 +1,16 @@
 // Saves pictures of the text editor (expanded and collapsed) and the photo
 // dialog for a visual check: editors_screenshots OUTPUT_DIR
+#include "ModalDriver.h"
 #include "editors/CPhotoDlg.h"
 #include "editors/CTextEditorDlg.h"
 #include "editors/PhotoList.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 using namespace lotrix;
+using lotrix::test::control;
 
 namespace {
 
@@ -33,13 +34,10 @@ int main(int argc, char** argv) {
     CTextEditorDlg editor;
     editor.fields().m_textColor = "#CC0033";
     saveWhenShown(dir + "/text-editor-expanded.png", [dir](QDialog* dialog) {
-        dialog->findChild<QPlainTextEdit*>(QStringLiteral("1003"), Qt::FindDirectChildrenOnly)
-            ->setPlainText(QStringLiteral("Zażółć gęślą jaźń"));
-        dialog->findChild<QAbstractButton*>(QStringLiteral("1017"), Qt::FindDirectChildrenOnly)
-            ->click();
+        control<QPlainTextEdit>(dialog, 1003)->setPlainText(QStringLiteral("Zażółć gęślą jaźń"));
+        control(dialog, 1017)->click();
         dialog->grab().save(dir + "/text-editor-piece.png");
-        dialog->findChild<QAbstractButton*>(QStringLiteral("1014"), Qt::FindDirectChildrenOnly)
-            ->click();
+        control(dialog, 1014)->click();
         QTimer::singleShot(300, dialog, [dialog, dir] {
             dialog->grab().save(dir + "/text-editor-collapsed.png");
             dialog->reject();
