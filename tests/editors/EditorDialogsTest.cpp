@@ -1,5 +1,5 @@
+#include "DialogControl.h"
 #include "FakeFormHost.h"
-#include "ModalDriver.h"
 #include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "editors/CKeywordsDlg.h"
@@ -13,6 +13,7 @@
 #include "storage/KeywordsFile.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
+#include "support/ModalDriver.h"
 #include "support/TestDataDir.h"
 
 #include <QComboBox>
@@ -30,14 +31,14 @@
 using namespace lotrix;
 using lotrix::test::control;
 using lotrix::test::FakeFormHost;
-using lotrix::test::whenShown;
+using lotrix::test::whenModal;
 
 namespace {
 
-QLineEdit* lineEdit(QWidget* dialog, int id) {
+QLineEdit* lineEdit(QWidget& dialog, int id) {
     return control<QLineEdit>(dialog, id);
 }
-QPlainTextEdit* textEdit(QWidget* dialog, int id) {
+QPlainTextEdit* textEdit(QWidget& dialog, int id) {
     return control<QPlainTextEdit>(dialog, id);
 }
 
@@ -116,9 +117,9 @@ void EditorDialogsTest::insertButtonsAppendAtTheEnd() {
 
 void EditorDialogsTest::refusedPullStopsTheAction() {
     bool opened = false;
-    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+    whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
         opened = true;
-        dialog->reject();
+        dialog.reject();
     });
     m_host->refusePull = true;
     m_host->check(1248)->click();
@@ -132,14 +133,14 @@ void EditorDialogsTest::refusedPullStopsTheAction() {
 
 void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
     bool stayedOpen = false;
-    whenShown<CLinkDlg>([&](CLinkDlg* dialog) {
+    whenModal<CLinkDlg>([&](CLinkDlg& dialog) {
         control(dialog, 1)->click();
         lineEdit(dialog, 1004)->setText(QStringLiteral("x.pl"));
         control(dialog, 1)->click();
         lineEdit(dialog, 1004)->clear();
         lineEdit(dialog, 1003)->setText(QStringLiteral("Mój \"sklep\""));
         control(dialog, 1)->click();
-        stayedOpen = dialog->isVisible();
+        stayedOpen = dialog.isVisible();
         lineEdit(dialog, 1004)->setText(QStringLiteral("http://x.pl/?a=\"1\""));
         control(dialog, 1)->click();
     });
@@ -152,7 +153,7 @@ void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
 }
 
 void EditorDialogsTest::linkDialogCancelLeavesDescription() {
-    whenShown<CLinkDlg>([&](CLinkDlg* dialog) {
+    whenModal<CLinkDlg>([&](CLinkDlg& dialog) {
         lineEdit(dialog, 1003)->setText(QStringLiteral("tytuł"));
         lineEdit(dialog, 1004)->setText(QStringLiteral("x.pl"));
         control(dialog, 2)->click();
@@ -162,10 +163,10 @@ void EditorDialogsTest::linkDialogCancelLeavesDescription() {
 
     QString title = QStringLiteral("?");
     QString url = QStringLiteral("?");
-    whenShown<CLinkDlg>([&](CLinkDlg* dialog) {
+    whenModal<CLinkDlg>([&](CLinkDlg& dialog) {
         title = lineEdit(dialog, 1003)->text();
         url = lineEdit(dialog, 1004)->text();
-        dialog->reject();
+        dialog.reject();
     });
     m_host->button(1037)->click();
     QVERIFY(title.isEmpty());
@@ -173,7 +174,7 @@ void EditorDialogsTest::linkDialogCancelLeavesDescription() {
 }
 
 void EditorDialogsTest::photoFromWebAddress() {
-    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+    whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
         QVERIFY(!control(dialog, 1001)->isEnabled());
         QVERIFY(!control(dialog, 1002)->isEnabled());
         QVERIFY(!control<QListWidget>(dialog, 1247)->isEnabled());
@@ -182,7 +183,7 @@ void EditorDialogsTest::photoFromWebAddress() {
                  QStringLiteral("Podaj adres WWW do obrazka:"));
         QCOMPARE(lineEdit(dialog, 1004)->text(), QStringLiteral("700"));
         control(dialog, 1)->click();
-        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog.isVisible());
         lineEdit(dialog, 1003)->setText(QStringLiteral("http://x.pl/a.jpg"));
         control(dialog, 1232)->click();
         QVERIFY(lineEdit(dialog, 1004)->isEnabled());
@@ -205,7 +206,7 @@ void EditorDialogsTest::photoFromGalleryList() {
     QStringList entries;
     QString addressAfterAdding;
     QString addressOfSecond;
-    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+    whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
         control(dialog, 1228)->click();
         QVERIFY(control(dialog, 1001)->isEnabled());
         QCOMPARE(control<QGroupBox>(dialog, 1253)->title(),
@@ -247,7 +248,7 @@ void EditorDialogsTest::photoListIsRebuiltAndCleared() {
     int selectedAtOpening = -1;
     QString addressAtOpening;
     int rowsAfterClear = -1;
-    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+    whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
         auto* list = control<QListWidget>(dialog, 1247);
         rowsAtOpening = list->count();
         selectedAtOpening = list->currentRow();
@@ -256,7 +257,7 @@ void EditorDialogsTest::photoListIsRebuiltAndCleared() {
         rowsAfterClear = list->count();
         QVERIFY(lineEdit(dialog, 1003)->text().isEmpty());
         control(dialog, 1)->click();
-        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog.isVisible());
         control(dialog, 2)->click();
     });
     m_host->button(1047)->click();
@@ -268,9 +269,9 @@ void EditorDialogsTest::photoListIsRebuiltAndCleared() {
     QCOMPARE(m_host->description(), std::string("opis"));
 
     int rowsAtReopening = -1;
-    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+    whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
         rowsAtReopening = control<QListWidget>(dialog, 1247)->count();
-        dialog->reject();
+        dialog.reject();
     });
     m_host->button(1047)->click();
     QCOMPARE(rowsAtReopening, 0);
@@ -284,10 +285,10 @@ void EditorDialogsTest::ninthPhotoIsRefused() {
     }
     m_prompter->answerFile(QStringLiteral("/9.jpg"));
     int rows = -1;
-    whenShown<CPhotoDlg>([&](CPhotoDlg* dialog) {
+    whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
         control(dialog, 1001)->click();
         rows = control<QListWidget>(dialog, 1247)->count();
-        dialog->reject();
+        dialog.reject();
     });
     m_host->button(1047)->click();
     QCOMPARE(rows, 8);
@@ -304,10 +305,10 @@ void EditorDialogsTest::galleryCheckInsertsTheMarkerOnce() {
 
     bool editorCheckEnabled = true;
     bool editorCheckTicked = false;
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         editorCheckEnabled = control(dialog, 1225)->isEnabled();
         editorCheckTicked = control(dialog, 1225)->isChecked();
-        dialog->reject();
+        dialog.reject();
     });
     m_host->button(1226)->click();
     QVERIFY(!editorCheckEnabled);
@@ -317,7 +318,7 @@ void EditorDialogsTest::galleryCheckInsertsTheMarkerOnce() {
 void EditorDialogsTest::textEditorAddsPiecesAndSaves() {
     QString afterNewLine;
     QString inputAfterEnter = QStringLiteral("?");
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
         control(dialog, 1017)->click();
         QVERIFY(textEdit(dialog, 1003)->toPlainText().isEmpty());
@@ -342,13 +343,13 @@ void EditorDialogsTest::textEditorAddsPiecesAndSaves() {
 
 void EditorDialogsTest::textEditorRefusals() {
     bool stayedOpen = false;
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         control(dialog, 1017)->click();
         control(dialog, 1)->click();
-        stayedOpen = dialog->isVisible();
+        stayedOpen = dialog.isVisible();
         textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
         control(dialog, 1017)->click();
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     m_host->button(1226)->click();
     QVERIFY(stayedOpen);
@@ -359,11 +360,11 @@ void EditorDialogsTest::textEditorRefusals() {
 
 void EditorDialogsTest::textEditorGalleryMarker() {
     QString code;
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         control(dialog, 1225)->click();
         code = textEdit(dialog, 1006)->toPlainText();
         QVERIFY(!control(dialog, 1225)->isEnabled());
-        dialog->reject();
+        dialog.reject();
     });
     m_host->button(1226)->click();
     QCOMPARE(code, QStringLiteral("<br><tt><GALERIA></tt><br>"));
@@ -373,7 +374,7 @@ void EditorDialogsTest::textEditorGalleryMarker() {
 
     bool ticked = false;
     bool enabled = true;
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         ticked = control(dialog, 1225)->isChecked();
         enabled = control(dialog, 1225)->isEnabled();
         QVERIFY(textEdit(dialog, 1006)->toPlainText().isEmpty());
@@ -390,14 +391,14 @@ void EditorDialogsTest::textEditorGalleryMarker() {
 }
 
 void EditorDialogsTest::textEditorModesAndCollapse() {
-    const auto enabled = [](QWidget* dialog, std::initializer_list<int> ids) {
+    const auto enabled = [](QWidget& dialog, std::initializer_list<int> ids) {
         QList<bool> states;
         for (int id : ids) {
             states << control<QWidget>(dialog, id)->isEnabled();
         }
         return states;
     };
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         const auto neonOnly = {1236, 1237, 1239, 1240, 1241, 1242, 1243, 1002};
         QCOMPARE(control<QGroupBox>(dialog, 1245)->title(), QStringLiteral("Wpisz tekst:"));
         QCOMPARE(control<QLabel>(dialog, 1244)->text(), QStringLiteral("Kolor tekstu"));
@@ -421,15 +422,15 @@ void EditorDialogsTest::textEditorModesAndCollapse() {
         textEdit(dialog, 1003)->setPlainText(QStringLiteral("Sklep"));
         control(dialog, 1017)->click();
 
-        const int expandedHeight = dialog->height();
+        const int expandedHeight = dialog.height();
         control(dialog, 1014)->click();
         QCOMPARE(control(dialog, 1014)->text(), QStringLiteral("Rozwiń"));
-        QVERIFY(dialog->isCollapsed());
-        QVERIFY(dialog->height() < expandedHeight);
-        QVERIFY(control(dialog, 1014)->geometry().bottom() < dialog->height());
+        QVERIFY(dialog.isCollapsed());
+        QVERIFY(dialog.height() < expandedHeight);
+        QVERIFY(control(dialog, 1014)->geometry().bottom() < dialog.height());
         control(dialog, 1014)->click();
         QCOMPARE(control(dialog, 1014)->text(), QStringLiteral("Zwiń"));
-        QCOMPARE(dialog->height(), expandedHeight);
+        QCOMPARE(dialog.height(), expandedHeight);
         control(dialog, 1014)->click();
         control(dialog, 1)->click();
     });
@@ -439,21 +440,21 @@ void EditorDialogsTest::textEditorModesAndCollapse() {
                          "style=\"font-size: 12pt;\"><font face=\"Arial\">Sklep</font></span></a>"
                          "</p>"));
 
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
-        QVERIFY(!dialog->isCollapsed());
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
+        QVERIFY(!dialog.isCollapsed());
         QVERIFY(control(dialog, 1232)->isChecked());
         QVERIFY(control(dialog, 1227)->isChecked());
         QCOMPARE(lineEdit(dialog, 1004)->text(), QStringLiteral("sklep.pl"));
         QCOMPARE(control<QComboBox>(dialog, 1005)->currentText(), QStringLiteral("12"));
         QCOMPARE(control<QComboBox>(dialog, 1007)->currentText(),
                  QStringLiteral("Arial (standardowa)"));
-        dialog->reject();
+        dialog.reject();
     });
     m_host->button(1226)->click();
 }
 
 void EditorDialogsTest::textEditorNeonTakesEveryControl() {
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         control(dialog, 1233)->click();
         auto* font = control<QComboBox>(dialog, 1007);
         font->setCurrentIndex(font->findText(QStringLiteral("Tahoma")));
@@ -479,12 +480,12 @@ void EditorDialogsTest::textEditorNeonTakesEveryControl() {
 void EditorDialogsTest::textEditorColourAndOwnPhotoDialog() {
     m_prompter->answerFile(QStringLiteral("/x.jpg"));
     QString colourText;
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* editor) {
-        whenShown<CPaletteDlg>([](CPaletteDlg* palette) { control(palette, 1002)->click(); });
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& editor) {
+        whenModal<CPaletteDlg>([](CPaletteDlg& palette) { control(palette, 1002)->click(); });
         control(editor, 1001)->click();
         colourText = control<QLabel>(editor, 1231)->text();
 
-        whenShown<CPhotoDlg>([](CPhotoDlg* photo) {
+        whenModal<CPhotoDlg>([](CPhotoDlg& photo) {
             control(photo, 1228)->click();
             control(photo, 1001)->click();
             control(photo, 1)->click();
@@ -509,7 +510,7 @@ void EditorDialogsTest::textEditorColourAndOwnPhotoDialog() {
 
 void EditorDialogsTest::keywordsDialog() {
     int rowsAtFirstOpening = -1;
-    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+    whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
         rowsAtFirstOpening = control<QListWidget>(dialog, 1247)->count();
         control(dialog, 1001)->click();
         lineEdit(dialog, 1003)->setText(QStringLiteral("rower"));
@@ -530,14 +531,14 @@ void EditorDialogsTest::keywordsDialog() {
     QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
 
     QStringList rebuilt;
-    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+    whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
         auto* list = control<QListWidget>(dialog, 1247);
         for (int i = 0; i < list->count(); ++i) {
             rebuilt << list->item(i)->text();
         }
         emit list->itemDoubleClicked(list->item(0));
         QCOMPARE(list->count(), 1);
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     m_host->check(1248)->click();
     QCOMPARE(rebuilt, (QStringList{QStringLiteral("rower"), QStringLiteral("górski rower")}));
@@ -545,7 +546,7 @@ void EditorDialogsTest::keywordsDialog() {
     QVERIFY(!m_host->check(1248)->isChecked());
     QCOMPARE(KeywordsFile::load(m_appDir), stored);
 
-    whenShown<CKeywordsDlg>([&](CKeywordsDlg* dialog) {
+    whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
         control<QListWidget>(dialog, 1247)->clear();
         control(dialog, 1)->click();
     });
@@ -557,7 +558,7 @@ void EditorDialogsTest::keywordsDialog() {
 void EditorDialogsTest::rightClickDialog() {
     RightClickFile::save(m_appDir, "Stare", m_host->sink);
     QString firstField;
-    whenShown<CRightClickDlg>([&](CRightClickDlg* dialog) {
+    whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
         firstField = lineEdit(dialog, 1003)->text();
         lineEdit(dialog, 1003)->setText(QStringLiteral("Nie kopiuj 100%"));
         control(dialog, 1)->click();
@@ -572,10 +573,10 @@ void EditorDialogsTest::rightClickDialog() {
     QCOMPARE(m_host->form().m_rightClickText, std::string("Nie kopiuj 100%"));
 
     QString secondField;
-    whenShown<CRightClickDlg>([&](CRightClickDlg* dialog) {
+    whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
         secondField = lineEdit(dialog, 1003)->text();
         lineEdit(dialog, 1003)->setText(QStringLiteral("inny"));
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     m_host->check(1246)->click();
     QCOMPARE(secondField, QStringLiteral("Nie kopiuj 100%"));
@@ -585,7 +586,7 @@ void EditorDialogsTest::rightClickDialog() {
     QVERIFY(m_host->sink.messages.empty());
 
     // An emptied field is stored and used as it is, not as the default message.
-    whenShown<CRightClickDlg>([](CRightClickDlg* dialog) {
+    whenModal<CRightClickDlg>([](CRightClickDlg& dialog) {
         lineEdit(dialog, 1003)->clear();
         control(dialog, 1)->click();
     });
@@ -598,7 +599,7 @@ void EditorDialogsTest::lineEditsKeepLongTexts() {
     const std::string longText(40000, 'x');
     RightClickFile::save(m_appDir, longText, m_host->sink);
     int shownLength = 0;
-    whenShown<CRightClickDlg>([&](CRightClickDlg* dialog) {
+    whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
         shownLength = static_cast<int>(lineEdit(dialog, 1003)->text().size());
         control(dialog, 1)->click();
     });
@@ -610,10 +611,10 @@ void EditorDialogsTest::lineEditsKeepLongTexts() {
 void EditorDialogsTest::panelDialog() {
     QString firstCode = QStringLiteral("?");
     bool firstPlaceShown = false;
-    whenShown<CPanelDlg>([&](CPanelDlg* dialog) {
+    whenModal<CPanelDlg>([&](CPanelDlg& dialog) {
         firstCode = textEdit(dialog, 1003)->toPlainText();
         firstPlaceShown = control(dialog, 1228)->isChecked();
-        dialog->reject();
+        dialog.reject();
     });
     m_host->check(1252)->click();
     QVERIFY(firstCode.isEmpty());
@@ -623,7 +624,7 @@ void EditorDialogsTest::panelDialog() {
     m_host->form().m_panelPlace = 1;
     QString shownCode;
     bool placeShown = false;
-    whenShown<CPanelDlg>([&](CPanelDlg* dialog) {
+    whenModal<CPanelDlg>([&](CPanelDlg& dialog) {
         shownCode = textEdit(dialog, 1003)->toPlainText();
         placeShown = control(dialog, 1229)->isChecked();
         textEdit(dialog, 1003)->setPlainText(QStringLiteral("<i>aukcje</i>"));
@@ -642,12 +643,12 @@ void EditorDialogsTest::panelDialog() {
     QCOMPARE(stored.m_panelPlace, 2);
 
     m_host->check(1252)->click();
-    whenShown<CPanelDlg>([](CPanelDlg* dialog) { control(dialog, 1)->click(); });
+    whenModal<CPanelDlg>([](CPanelDlg& dialog) { control(dialog, 1)->click(); });
     m_host->check(1252)->click();
     QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i><i>aukcje</i>"));
 
     m_host->check(1252)->click();
-    whenShown<CPanelDlg>([](CPanelDlg* dialog) {
+    whenModal<CPanelDlg>([](CPanelDlg& dialog) {
         textEdit(dialog, 1003)->setPlainText(QStringLiteral("zmiana"));
         control(dialog, 1228)->click();
         control(dialog, 2)->click();
@@ -663,7 +664,7 @@ void EditorDialogsTest::panelDialog() {
 
 void EditorDialogsTest::multiLineFieldsKeepNoBreakSpaces() {
     const QString typed = QString::fromUtf8("w\u00A0domu\n100\u00A0zł");
-    whenShown<CTextEditorDlg>([&](CTextEditorDlg* dialog) {
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         textEdit(dialog, 1003)->setPlainText(typed);
         control(dialog, 1017)->click();
         control(dialog, 1)->click();
@@ -673,7 +674,7 @@ void EditorDialogsTest::multiLineFieldsKeepNoBreakSpaces() {
              std::string("<p align=\"left\"><font style=\"font-size: 12pt;\" face=\"Arial\">"
                          "w\u00A0domu\n100\u00A0zł</font></p>"));
 
-    whenShown<CPanelDlg>([&](CPanelDlg* dialog) {
+    whenModal<CPanelDlg>([&](CPanelDlg& dialog) {
         textEdit(dialog, 1003)->setPlainText(typed);
         control(dialog, 1)->click();
     });

@@ -1,6 +1,6 @@
 // Saves pictures of the text editor (expanded and collapsed) and the photo
 // dialog for a visual check: editors_screenshots OUTPUT_DIR
-#include "ModalDriver.h"
+#include "DialogControl.h"
 #include "editors/CPhotoDlg.h"
 #include "editors/CTextEditorDlg.h"
 #include "editors/PhotoList.h"
@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
     CTextEditorDlg editor;
     editor.fields().m_textColor = "#CC0033";
     saveWhenShown(dir + "/text-editor-expanded.png", [dir](QDialog* dialog) {
-        control<QPlainTextEdit>(dialog, 1003)->setPlainText(QStringLiteral("Zażółć gęślą jaźń"));
-        control(dialog, 1017)->click();
+        control<QPlainTextEdit>(*dialog, 1003)->setPlainText(QStringLiteral("Zażółć gęślą jaźń"));
+        control(*dialog, 1017)->click();
         dialog->grab().save(dir + "/text-editor-piece.png");
-        control(dialog, 1014)->click();
+        control(*dialog, 1014)->click();
         QTimer::singleShot(300, dialog, [dialog, dir] {
             dialog->grab().save(dir + "/text-editor-collapsed.png");
             dialog->reject();

@@ -13,6 +13,7 @@ namespace lotrix::test {
 // so no test can hang.
 template <class Dialog = QDialog, class Step> void whenModal(Step step) {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("whenModal"));
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, step, deadline] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -29,6 +30,14 @@ template <class Dialog = QDialog, class Step> void whenModal(Step step) {
         }
     });
     timer->start(0);
+}
+
+// Drops the steps whose dialog has not shown, so they cannot act on a
+// later test's dialog.
+inline void cancelPendingSteps() {
+    for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("whenModal"))) {
+        delete timer;
+    }
 }
 
 } // namespace lotrix::test
