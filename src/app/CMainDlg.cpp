@@ -6,6 +6,7 @@
 #include "app/Prompter.h"
 #include "app/WindowTexts.h"
 #include "colour/ColourCommands.h"
+#include "editors/CRightClickDlg.h"
 #include "editors/EditorCommands.h"
 #include "generator/CLayoutDlg.h"
 #include "generator/PageGenerator.h"
@@ -135,7 +136,8 @@ void CMainDlg::startUp(const std::string& appDir) {
     }
     m_colour->applyScheme(0);
     pull();
-    loadStartupFiles(m_form, appDir, m_messages);
+    const StartupState state = loadStartupFiles(m_form, appDir, m_messages);
+    m_editors->rightClickDialog().m_alertText = state.alertText;
     push();
     for (const Tooltip& tip : mainTooltips()) {
         control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));

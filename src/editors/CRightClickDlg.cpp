@@ -32,11 +32,6 @@ CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
 
 int CRightClickDlg::run(const std::string& appDir) {
     m_appDir = appDir;
-    if (!m_alertTextLoaded) {
-        // Only this dialog writes the file, so it still holds what start-up read.
-        m_alertText = RightClickFile::load(appDir);
-        m_alertTextLoaded = true;
-    }
     push();
     m_alertEdit->setFocus();
     return exec();

@@ -15,9 +15,10 @@ public:
     explicit CRightClickDlg(QWidget* parent = nullptr);
 
     // "Zatwierdź" writes m_alertText to the file in appDir. The field keeps
-    // its text between openings; the first opening starts from the file.
+    // its text between openings.
     int run(const std::string& appDir);
 
+    // The stored message, which the window's start-up reads from the file.
     std::string m_alertText;
 
 private:
@@ -26,7 +27,6 @@ private:
     void push();
 
     std::string m_appDir;
-    bool m_alertTextLoaded = false;
     QLineEdit* m_alertEdit;
 };
 

@@ -431,6 +431,21 @@ private slots:
         f.triggerMenu(32773);
         QCOMPARE(title, QStringLiteral("O programie Lotrix"));
     }
+
+    void storedRightClickMessageIsReadAtStart() {
+        const auto dir = lotrix::test::freshDataDir("right-click-start");
+        // "Stare ż" in Windows-1250, as the file holds it.
+        lotrix::test::writeBytes(dir / "blokada.dk", "Stare \xBF");
+        WindowFixture f(WindowFixture::InDir{dir});
+        QCOMPARE(f.window->form().m_rightClickText, std::string("Stare ż"));
+        QString shown;
+        lotrix::test::whenModal([&](QDialog& dialog) {
+            shown = dialog.findChild<QLineEdit*>(QStringLiteral("1003"))->text();
+            dialog.reject();
+        });
+        f.click(1246);
+        QCOMPARE(shown, QStringLiteral("Stare ż"));
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -556,7 +556,8 @@ void EditorDialogsTest::keywordsDialog() {
 }
 
 void EditorDialogsTest::rightClickDialog() {
-    RightClickFile::save(m_appDir, "Stare", m_host->sink);
+    // What the window's start-up hands over from the file.
+    m_commands->rightClickDialog().m_alertText = "Stare";
     QString firstField;
     whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
         firstField = lineEdit(dialog, 1003)->text();
@@ -597,7 +598,7 @@ void EditorDialogsTest::rightClickDialog() {
 
 void EditorDialogsTest::lineEditsKeepLongTexts() {
     const std::string longText(40000, 'x');
-    RightClickFile::save(m_appDir, longText, m_host->sink);
+    m_commands->rightClickDialog().m_alertText = longText;
     int shownLength = 0;
     whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
         shownLength = static_cast<int>(lineEdit(dialog, 1003)->text().size());
