@@ -38,6 +38,9 @@ bool isWindowSystemOption(const std::string& name, bool& takesValue) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
     bool page = false;
+    bool marketplace = false;
+    bool check = false;
+    bool dataDir = false;
     bool windowSystem = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -66,7 +69,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         if (name == "--page" && !value) {
             page = true;
+        } else if (name == "--marketplace" && !value) {
+            marketplace = true;
+        } else if (name == "--check") {
+            const auto file = takeValue();
+            if (!file || file->empty()) {
+                return usageError("--check needs a file name");
+            }
+            check = true;
+            result.checkFile = *file;
         } else if (name == "--data-dir") {
+            dataDir = true;
             const auto dir = takeValue();
             if (!dir || dir->empty()) {
                 return usageError("--data-dir needs a directory");
@@ -112,13 +125,28 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return usageError("unknown argument: " + arg);
         }
     }
-    if (!page && (result.layout || result.output || result.windows1250Output)) {
-        return usageError("--layout, --output and --encoding need --page");
+    if (int(page) + int(marketplace) + int(check) > 1) {
+        return usageError("--page, --marketplace and --check go one at a time");
     }
-    if (page && windowSystem) {
-        return usageError("options of the window system do not go with --page");
+    if (check && (dataDir || result.output || result.layout || result.windows1250Output)) {
+        return usageError("--check takes only the file");
     }
-    result.mode = page ? CommandLine::Mode::Page : CommandLine::Mode::Window;
+    if (!page && (result.layout || result.windows1250Output)) {
+        return usageError("--layout and --encoding need --page");
+    }
+    if (!page && !marketplace && result.output) {
+        return usageError("--output needs --page or --marketplace");
+    }
+    if ((page || marketplace || check) && windowSystem) {
+        return usageError("options of the window system do not go with the page modes");
+    }
+    if (marketplace) {
+        result.mode = CommandLine::Mode::Marketplace;
+    } else if (check) {
+        result.mode = CommandLine::Mode::Check;
+    } else {
+        result.mode = page ? CommandLine::Mode::Page : CommandLine::Mode::Window;
+    }
     return result;
 }
 
@@ -128,6 +156,12 @@ std::string usageText(const std::string& programName) {
            "       " +
            programName +
            " --page [--data-dir DIR] [--layout N] [--output FILE] [--encoding windows-1250]\n"
+           "       " +
+           programName +
+           " --marketplace [--data-dir DIR] [--output FILE.json]\n"
+           "       " +
+           programName +
+           " --check FILE.json\n"
            "\n"
            "Without --page the window opens. With --page the saved project of the data\n"
            "directory is turned into the auction page without a window.\n"
@@ -135,7 +169,12 @@ std::string usageText(const std::string& programName) {
            "  --data-dir DIR     directory of the data files\n"
            "  --page             print the page built from the saved project\n"
            "  --layout N         page layout 0 to 5 instead of the saved one\n"
-           "  --output FILE      write the page to FILE instead of standard output\n"
+           "  --marketplace      print the description the marketplace accepts, as JSON,\n"
+           "                     built from the saved project; findings go to standard\n"
+           "                     error, exit code 1 when one is an error\n"
+           "  --check FILE       check a description file against the marketplace's rules\n"
+           "  --output FILE      write the page or the JSON to FILE instead of standard\n"
+           "                     output (with --marketplace also FILE's .html beside it)\n"
            "  --encoding ENC     utf-8 (default) or windows-1250\n"
            "  --help             show this text\n"
            "  --version          show the version\n"

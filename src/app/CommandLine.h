@@ -7,11 +7,12 @@
 namespace lotrix {
 
 struct CommandLine {
-    enum class Mode { Window, Page, Help, Version, UsageError };
+    enum class Mode { Window, Page, Marketplace, Check, Help, Version, UsageError };
     Mode mode = Mode::Window;
     std::optional<std::string> dataDir;
     std::optional<int> layout; // 0 to 5
     std::optional<std::string> output;
+    std::string checkFile;          // --check FILE
     bool windows1250Output = false; // --encoding windows-1250
     std::string error;              // what was wrong, for Mode::UsageError
 };

@@ -3,6 +3,9 @@
 #include "colour/SchemePresets.h"
 #include "form/DurationRule.h"
 #include "generator/PageGenerator.h"
+#ifndef LOTRIX_NO_MARKETPLACE
+#include "marketplace/MarketplaceMode.h"
+#endif
 #include "storage/DataDirectory.h"
 #include "storage/DataFile.h"
 #include "storage/ProjectSnapshot.h"
@@ -34,17 +37,26 @@ private:
     std::ostream& m_err;
 };
 
-} // namespace
-
-int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
-    StreamMessageSink messages(err);
+// The form as the window holds it after start-up and loading the project.
+AuctionForm savedProject(const CommandLine& options, MessageSink& messages) {
     const DataDirectory::Choice dir =
         DataDirectory::choose(DataDirectory::programFile(nullptr), options.dataDir);
-
     AuctionForm form;
     applySchemePreset(form, 0);
     loadStartupFiles(form, dir.appDir, messages);
     ProjectSnapshot::load(form);
+    return form;
+}
+
+#ifdef LOTRIX_NO_MARKETPLACE
+constexpr const char* kNoMarketplace = "lotrix: built without the marketplace description\n";
+#endif
+
+} // namespace
+
+int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    StreamMessageSink messages(err);
+    AuctionForm form = savedProject(options, messages);
     if (options.layout) {
         form.m_layout = *options.layout;
     }
@@ -65,6 +77,29 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
     }
     out << page << std::flush;
     return out ? 0 : 1;
+}
+
+int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
+#ifdef LOTRIX_NO_MARKETPLACE
+    (void)options;
+    (void)out;
+    err << kNoMarketplace;
+    return 2;
+#else
+    StreamMessageSink messages(err);
+    const AuctionForm form = savedProject(options, messages);
+    return marketplace::runMarketplaceExport(form, options.output, out, err, messages);
+#endif
+}
+
+int runCheckMode(const CommandLine& options, std::ostream& err) {
+#ifdef LOTRIX_NO_MARKETPLACE
+    (void)options;
+    err << kNoMarketplace;
+    return 2;
+#else
+    return marketplace::runMarketplaceCheck(options.checkFile, err);
+#endif
 }
 
 } // namespace lotrix

@@ -13,4 +13,11 @@ namespace lotrix {
 // (or the output file could not be written).
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err);
 
+// --marketplace: the same start-up and load, then the marketplace's export.
+// Exit code 0 without error findings, 1 with one.
+int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err);
+
+// --check FILE: the findings of a description file; 0 without an error, 1 with one.
+int runCheckMode(const CommandLine& options, std::ostream& err);
+
 } // namespace lotrix

@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
         // No QApplication here: the page mode needs no display.
         lotrix::os::useBinaryStandardOutput();
         return lotrix::runPageMode(options, std::cout, std::cerr);
+    case lotrix::CommandLine::Mode::Marketplace:
+        lotrix::os::useBinaryStandardOutput();
+        return lotrix::runMarketplacePageMode(options, std::cout, std::cerr);
+    case lotrix::CommandLine::Mode::Check:
+        return lotrix::runCheckMode(options, std::cerr);
     case lotrix::CommandLine::Mode::Window:
         break;
     }

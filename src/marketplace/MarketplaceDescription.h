@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lotrix::marketplace {
+
+// The marketplace's own byte limit of a description: the UTF-8 bytes of all
+// TEXT contents and all image addresses. The site does not define the count
+// more precisely than "the whole description, tags included".
+inline constexpr std::size_t kMaxDescriptionBytes = 40000;
+inline constexpr std::size_t kMaxSections = 100;
+inline constexpr std::size_t kMaxImages = 16;
+inline constexpr std::size_t kMaxImagesOrdinaryAccount = 10;
+
+struct Item {
+    enum class Type { Text, Image };
+    Type type = Type::Text;
+    std::string value; // the HTML content of a TEXT item, the address of an IMAGE
+
+    static Item text(std::string content) { return {Type::Text, std::move(content)}; }
+    static Item image(std::string url) { return {Type::Image, std::move(url)}; }
+    bool operator==(const Item&) const = default;
+};
+
+struct Section {
+    std::vector<Item> items;
+    bool operator==(const Section&) const = default;
+};
+
+// A part of the form or of the description that the marketplace takes
+// elsewhere or not at all, with where it goes on the site.
+struct LeftOut {
+    std::string what;
+    std::string reason;
+    bool operator==(const LeftOut&) const = default;
+};
+
+// A photo the seller adds to the offer's gallery on the site before the
+// description can show it: a local file, or a gallery entry.
+struct PhotoToUpload {
+    std::string path; // the local file; empty when the form does not tell
+    std::string note;
+    bool operator==(const PhotoToUpload&) const = default;
+};
+
+struct MarketplaceDescription {
+    std::vector<Section> sections;
+    std::vector<std::string> images; // the offer's gallery, in order
+    std::vector<LeftOut> leftOut;
+    std::vector<PhotoToUpload> photosToUpload;
+};
+
+// The bytes the site counts against kMaxDescriptionBytes.
+std::size_t countedBytes(const std::vector<Section>& sections);
+
+} // namespace lotrix::marketplace

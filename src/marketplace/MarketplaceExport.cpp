@@ -1,0 +1,69 @@
+#include "marketplace/MarketplaceExport.h"
+
+#include "marketplace/MarketplaceJson.h"
+#include "marketplace/MarketplaceTexts.h"
+#include "storage/DataFile.h"
+
+namespace lotrix::marketplace {
+
+namespace {
+
+std::string attributeValue(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string exportHtml(const MarketplaceDescription& description) {
+    std::string page = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>";
+    page += texts::kExportTitle;
+    page += "</title>\n</head>\n<body>\n";
+    for (const Section& section : description.sections) {
+        for (const Item& item : section.items) {
+            if (item.type == Item::Type::Text) {
+                page += item.value;
+            } else {
+                page += "<p><img src=\"" + attributeValue(item.value) +
+                        "\" alt=\"\" style=\"max-width: 100%\"></p>";
+            }
+            page += '\n';
+        }
+    }
+    page += "</body>\n</html>\n";
+    return page;
+}
+
+std::string htmlPathBeside(const std::string& jsonPath) {
+    static constexpr std::string_view kJson = ".json";
+    const std::size_t slash = jsonPath.find_last_of("/\\");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (jsonPath.size() > nameStart + kJson.size() && jsonPath.ends_with(kJson)) {
+        return jsonPath.substr(0, jsonPath.size() - kJson.size()) + ".html";
+    }
+    return jsonPath + ".html";
+}
+
+bool writeExport(const std::string& jsonPath, const MarketplaceDescription& description,
+                 MessageSink& messages) {
+    return datafile::writeBytes(jsonPath, exportJson(description), messages) &&
+           datafile::writeBytes(htmlPathBeside(jsonPath), exportHtml(description), messages);
+}
+
+} // namespace lotrix::marketplace

@@ -1,0 +1,188 @@
+#include "marketplace/MarketplaceJson.h"
+
+#include "marketplace/MarketplaceTexts.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace lotrix::marketplace {
+
+namespace {
+
+namespace t = texts;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kText = "TEXT";
+constexpr const char* kImage = "IMAGE";
+
+class Reader {
+public:
+    explicit Reader(ReadResult& result) : m_result(result) {}
+
+    void read(const Json& root) {
+        if (!root.is_object()) {
+            error("", t::kNotObject);
+            return;
+        }
+        if (!root.contains("description")) {
+            readDescription(root, "");
+            for (const Section& section : m_result.description.sections) {
+                for (const Item& item : section.items) {
+                    if (item.type == Item::Type::Image) {
+                        m_result.description.images.push_back(item.value);
+                    }
+                }
+            }
+            return;
+        }
+        // Other fields of an offer may stand beside the two of the export.
+        readDescription(root["description"], "description");
+        if (!root.contains("images")) {
+            return;
+        }
+        const Json& images = root["images"];
+        if (!images.is_array()) {
+            error("images", t::kNotArray);
+            return;
+        }
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            if (images[i].is_string()) {
+                m_result.description.images.push_back(images[i].get<std::string>());
+            } else {
+                error("images[" + std::to_string(i) + "]", t::kNotString);
+            }
+        }
+    }
+
+private:
+    void error(std::string path, std::string message) {
+        m_result.findings.push_back({Finding::Level::Error, std::move(path), std::move(message)});
+    }
+
+    void unknownFields(const Json& object, std::initializer_list<const char*> known,
+                       const std::string& path) {
+        for (const auto& [key, value] : object.items()) {
+            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
+                error(path, t::kUnknownField + key);
+            }
+        }
+    }
+
+    void readDescription(const Json& description, const std::string& path) {
+        if (!description.is_object()) {
+            error(path, t::kNotObject);
+            return;
+        }
+        unknownFields(description, {"sections"}, path);
+        if (!description.contains("sections")) {
+            error(path, t::kNoSections);
+            return;
+        }
+        const Json& sections = description["sections"];
+        if (!sections.is_array()) {
+            error("sections", t::kNotArray);
+            return;
+        }
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            m_result.description.sections.push_back(readSection(sections[s], s));
+        }
+    }
+
+    Section readSection(const Json& json, std::size_t s) {
+        const std::string path = "sections[" + std::to_string(s) + "]";
+        Section section;
+        if (!json.is_object()) {
+            error(path, t::kNotObject);
+            return section;
+        }
+        unknownFields(json, {"items"}, path);
+        if (!json.contains("items") || !json["items"].is_array()) {
+            error(path, t::kNotArray);
+            return section;
+        }
+        const Json& items = json["items"];
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string itemPath = path + ".items[" + std::to_string(i) + "]";
+            if (auto item = readItem(items[i], itemPath)) {
+                section.items.push_back(std::move(*item));
+            }
+        }
+        return section;
+    }
+
+    std::optional<Item> readItem(const Json& json, const std::string& path) {
+        if (!json.is_object()) {
+            error(path, t::kNotObject);
+            return std::nullopt;
+        }
+        const std::string type = json.contains("type") && json["type"].is_string()
+                                     ? json["type"].get<std::string>()
+                                     : std::string();
+        const bool text = type == kText;
+        if (!text && type != kImage) {
+            error(path, t::kUnknownType);
+            return std::nullopt;
+        }
+        const char* field = text ? "content" : "url";
+        unknownFields(json, {"type", field}, path);
+        if (!json.contains(field) || !json[field].is_string()) {
+            error(path + "." + field, t::kNotString);
+            return std::nullopt;
+        }
+        const std::string value = json[field].get<std::string>();
+        return text ? Item::text(value) : Item::image(value);
+    }
+
+    ReadResult& m_result;
+};
+
+} // namespace
+
+std::string exportJson(const MarketplaceDescription& description) {
+    Json sections = Json::array();
+    for (const Section& section : description.sections) {
+        Json items = Json::array();
+        for (const Item& item : section.items) {
+            if (item.type == Item::Type::Text) {
+                items.push_back({{"type", kText}, {"content", item.value}});
+            } else {
+                items.push_back({{"type", kImage}, {"url", item.value}});
+            }
+        }
+        sections.push_back({{"items", std::move(items)}});
+    }
+    Json root;
+    root["images"] = description.images;
+    root["description"] = {{"sections", std::move(sections)}};
+    // Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+ReadResult readExportJson(std::string_view text) {
+    ReadResult result;
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        result.findings.push_back({Finding::Level::Error, "", t::kNotJson + std::string(e.what())});
+        result.parsed = false;
+        return result;
+    }
+    Reader(result).read(root);
+    return result;
+}
+
+std::vector<Finding> checkExportText(std::string_view text) {
+    ReadResult read = readExportJson(text);
+    if (!read.parsed) {
+        return read.findings;
+    }
+    std::vector<Finding> findings = std::move(read.findings);
+    for (Finding& finding : checkDescription(read.description)) {
+        findings.push_back(std::move(finding));
+    }
+    sortErrorsFirst(findings);
+    return findings;
+}
+
+} // namespace lotrix::marketplace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "marketplace/MarketplaceChecker.h"
+#include "marketplace/MarketplaceDescription.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lotrix::marketplace {
+
+// The export: {"images": [URL, ...], "description": {"sections": [...]}},
+// two fields of the site's offer model, UTF-8.
+std::string exportJson(const MarketplaceDescription& description);
+
+struct ReadResult {
+    MarketplaceDescription description; // what could be read of it
+    std::vector<Finding> findings;      // what does not fit the site's model
+    bool parsed = true;                 // false when the text is not JSON at all
+};
+
+// An export, or a bare description {"sections": [...]} whose images are
+// then those of its IMAGE items.
+ReadResult readExportJson(std::string_view text);
+
+// Reads a file's text and checks it against every rule.
+std::vector<Finding> checkExportText(std::string_view text);
+
+} // namespace lotrix::marketplace

@@ -1,0 +1,40 @@
+#include "marketplace/MarketplaceMode.h"
+
+#include "marketplace/MarketplaceChecker.h"
+#include "marketplace/MarketplaceConverter.h"
+#include "marketplace/MarketplaceExport.h"
+#include "marketplace/MarketplaceJson.h"
+#include "storage/DataFile.h"
+
+#include <ostream>
+
+namespace lotrix::marketplace {
+
+namespace {
+
+int report(const std::vector<Finding>& findings, std::ostream& err) {
+    for (const Finding& finding : findings) {
+        err << findingLine(finding) << '\n';
+    }
+    err << std::flush;
+    return hasError(findings) ? 1 : 0;
+}
+
+} // namespace
+
+int runMarketplaceExport(const AuctionForm& form, const std::optional<std::string>& output,
+                         std::ostream& out, std::ostream& err, MessageSink& messages) {
+    const MarketplaceDescription description = convertForMarketplace(form);
+    const int status = report(checkDescription(description), err);
+    if (output) {
+        return writeExport(*output, description, messages) ? status : 1;
+    }
+    out << exportJson(description) << std::flush;
+    return out ? status : 1;
+}
+
+int runMarketplaceCheck(const std::string& file, std::ostream& err) {
+    return report(checkExportText(datafile::readBytes(file)), err);
+}
+
+} // namespace lotrix::marketplace

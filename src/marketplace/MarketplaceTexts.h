@@ -1,0 +1,117 @@
+#pragma once
+
+// Every Polish text of the marketplace description: what was left out and
+// why, the findings of the check, the notes on photos to upload.
+namespace lotrix::marketplace::texts {
+
+// Left out of the description, and where each thing goes on the site.
+inline constexpr const char* kPhone = "Numer telefonu";
+inline constexpr const char* kMessenger = "Numer Gadu-Gadu";
+inline constexpr const char* kContactReason =
+    "Allegro nie pozwala na dane kontaktowe w opisie; kupujący widzą je w zakładce "
+    "„O sprzedającym” i piszą przez „Zadaj pytanie”.";
+inline constexpr const char* kAskSeller = "„Zadaj pytanie sprzedającemu”";
+inline constexpr const char* kAskSellerReason =
+    "Allegro samo pokazuje przycisk „Zadaj pytanie” przy każdej ofercie.";
+inline constexpr const char* kBankAccount = "Numer konta";
+inline constexpr const char* kBankAccountReason =
+    "Płatności obsługuje Allegro; formy płatności ustawisz w cenniku dostaw i płatności oferty.";
+inline constexpr const char* kShipping = "Koszty wysyłki";
+inline constexpr const char* kShippingReason =
+    "Dostawę i jej koszt wybierasz w cenniku dostaw oferty (zakładka „Dostawa i płatność”).";
+inline constexpr const char* kTerms = "Regulamin";
+inline constexpr const char* kTermsReason =
+    "Zwroty, reklamacje i gwarancję ustawisz w warunkach oferty (zakładki „Zwroty” i "
+    "„Reklamacje”).";
+inline constexpr const char* kBanner = "Banner";
+inline constexpr const char* kBackground = "Obraz tła";
+inline constexpr const char* kColours = "Kolory strony";
+inline constexpr const char* kTransitions = "Efekty przejścia";
+inline constexpr const char* kPopOutMenus = "Wysuwane menu";
+inline constexpr const char* kLookReason =
+    "Opis na Allegro ma jednolity wygląd strony: bez grafiki w tle, kolorów, skryptów i efektów.";
+inline constexpr const char* kRightClick = "Blokada prawego przycisku myszy";
+inline constexpr const char* kScriptReason = "Allegro nie pozwala na skrypty w opisie.";
+inline constexpr const char* kKeywords = "Słowa kluczowe";
+inline constexpr const char* kKeywordsReason =
+    "Ukryty tekst jest zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w tytule i "
+    "parametrach oferty.";
+inline constexpr const char* kPanel = "Panel trwających aukcji";
+inline constexpr const char* kPanelReason =
+    "Allegro samo pokazuje inne oferty sprzedającego pod opisem.";
+inline constexpr const char* kHiddenText = "Ukryty tekst w opisie";
+inline constexpr const char* kLinkPrefix = "Adres linku ";
+inline constexpr const char* kLinkReason =
+    "Linki są w opisie zabronione; został tylko tekst linku.";
+inline constexpr const char* kScript = "Skrypt w opisie";
+inline constexpr const char* kEmbedded = "Osadzony element (ramka, obiekt, formularz)";
+inline constexpr const char* kEmbeddedReason = "Opis na Allegro składa się tylko z tekstu i zdjęć.";
+inline constexpr const char* kTable = "Układ tabeli";
+inline constexpr const char* kTableReason =
+    "Opis na Allegro nie ma tabel; ich treść przeszła do akapitów.";
+
+// Photos to upload first.
+inline constexpr const char* kLocalPhotoNote =
+    "Zdjęcie z dysku: dodaj je do zdjęć oferty, zanim opis je pokaże.";
+inline constexpr const char* kListPhotoNote = "Zdjęcie z listy galerii: dodaj je do zdjęć oferty.";
+inline constexpr const char* kGalleryNote =
+    "Galeria: Allegro pokazuje zdjęcia oferty samo, nad opisem; dodaj je przy wystawianiu.";
+inline constexpr const char* kUnusableImageNote =
+    "Zdjęcie bez adresu http(s) z nazwą serwera: Allegro go nie pobierze; dodaj je do zdjęć "
+    "oferty.";
+
+// The dialog and the reading page of an export.
+inline constexpr const char* kExportTitle = "Opis dla Allegro";
+
+// Findings.
+inline constexpr const char* kLevelError = "BŁĄD";
+inline constexpr const char* kLevelWarning = "OSTRZEŻENIE";
+
+inline constexpr const char* kNotJson = "Plik nie jest poprawnym plikiem JSON: ";
+inline constexpr const char* kNotObject = "Oczekiwano obiektu JSON.";
+inline constexpr const char* kNoSections = "Brak listy sekcji „sections”.";
+inline constexpr const char* kNotArray = "Oczekiwano listy JSON.";
+inline constexpr const char* kNotString = "Oczekiwano tekstu.";
+inline constexpr const char* kUnknownField = "Nieznane pole: ";
+inline constexpr const char* kUnknownType = "Nieznany rodzaj elementu (dozwolone TEXT i IMAGE).";
+inline constexpr const char* kSectionCount = "Opis musi mieć od 1 do 100 sekcji.";
+inline constexpr const char* kItemCount = "Sekcja musi mieć jeden albo dwa elementy.";
+inline constexpr const char* kTwoTexts = "Sekcja nie może mieć dwóch tekstów obok siebie.";
+inline constexpr const char* kTooLong =
+    "Opis jest za długi: {} bajtów, Allegro przyjmuje najwyżej 40000.";
+inline constexpr const char* kEmptyText = "Pusty tekst.";
+inline constexpr const char* kTagNotAllowed = "Niedozwolony znacznik <{}>.";
+inline constexpr const char* kTagUpperCase = "Znacznik <{}> musi być pisany małymi literami.";
+inline constexpr const char* kTagAttributes = "Znacznik <{}> nie może mieć atrybutów.";
+inline constexpr const char* kTagPlace = "Znacznik <{}> nie może stać w tym miejscu.";
+inline constexpr const char* kTagUnclosed = "Znacznik <{}> nie jest zamknięty.";
+inline constexpr const char* kTagStrayEnd = "Zamknięcie </{}> bez otwarcia.";
+inline constexpr const char* kBareText = "Tekst poza akapitem, nagłówkiem lub listą.";
+inline constexpr const char* kComment = "Komentarze HTML są niedozwolone.";
+inline constexpr const char* kBareAmpersand = "Znak & trzeba zapisać jako &amp;.";
+inline constexpr const char* kBareLess = "Znak < trzeba zapisać jako &lt;.";
+inline constexpr const char* kBareGreater = "Znak > trzeba zapisać jako &gt;.";
+inline constexpr const char* kEntity =
+    "Niedozwolona encja &{}; (dozwolone &amp; &lt; &gt; &quot; &apos; &nbsp; i numeryczne).";
+inline constexpr const char* kImageUrl =
+    "Adres zdjęcia musi zaczynać się od http:// albo https:// i mieć nazwę serwera.";
+inline constexpr const char* kImageIp = "Adres zdjęcia nie może używać adresu IP.";
+inline constexpr const char* kImageNotInGallery =
+    "Zdjęcia z opisu nie ma na liście zdjęć oferty „images”.";
+inline constexpr const char* kTooManyImages = "Oferta może mieć najwyżej 16 zdjęć.";
+inline constexpr const char* kManyImages =
+    "Ponad 10 zdjęć przyjmą tylko niektóre konta; zwykłe konto ma limit 10.";
+inline constexpr const char* kNoImages =
+    "Oferta musi mieć co najmniej jedno zdjęcie; dodaj je na Allegro przy wystawianiu.";
+inline constexpr const char* kWebAddress =
+    "Adres strony w opisie: linki poza Allegro są zabronione.";
+inline constexpr const char* kEmailAddress =
+    "Adres e-mail w opisie: dane kontaktowe są zabronione.";
+inline constexpr const char* kPhoneNumber =
+    "Numer telefonu w opisie: dane kontaktowe są zabronione.";
+inline constexpr const char* kContactPrompt =
+    "Zachęta do kontaktu lub zakupu poza Allegro; Allegro może za to zablokować ofertę.";
+inline constexpr const char* kConditionsPhrase =
+    "Wysyłka, płatność, zwroty, gwarancja i EAN mają na Allegro własne pola oferty.";
+
+} // namespace lotrix::marketplace::texts
