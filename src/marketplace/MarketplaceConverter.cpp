@@ -86,6 +86,7 @@ public:
         if (m_form.m_insertGallery != 1) {
             addGallery();
         }
+        forgetLinksToOwnPhotos();
         buildSections();
     }
 
@@ -183,6 +184,14 @@ private:
         if (f.m_panelOn == 1) {
             leaveOut(t::kPanel, t::kPanelReason);
         }
+    }
+
+    // A photo linked to its full size is no link away from the offer.
+    void forgetLinksToOwnPhotos() {
+        std::erase_if(m_out.leftOut, [&](const LeftOut& entry) {
+            return std::any_of(m_out.images.begin(), m_out.images.end(),
+                               [&](const auto& url) { return entry.what == t::kLinkPrefix + url; });
+        });
     }
 
     void addPhoto(std::string path, const char* note) {
@@ -439,13 +448,13 @@ private:
                 m_space = true;
                 continue;
             }
+            // The blank between two runs stays outside the bold one.
+            if (m_space && !m_runs.empty()) {
+                (m_runs.back().bold && !bold ? m_runs.emplace_back(Run{{}, bold}) : m_runs.back())
+                    .html += ' ';
+            }
             if (m_runs.empty() || m_runs.back().bold != bold) {
                 m_runs.push_back({{}, bold});
-                if (m_space && m_runs.size() > 1) {
-                    m_runs.back().html += ' ';
-                }
-            } else if (m_space) {
-                m_runs.back().html += ' ';
             }
             m_space = false;
             const char one[] = {c, '\0'};

@@ -1,0 +1,101 @@
+#include "marketplace/MarketplaceConverter.h"
+#include "marketplace/MarketplaceExport.h"
+#include "marketplace/MarketplaceJson.h"
+#include "marketplace/SellerForm.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace lotrix::marketplace {
+namespace {
+
+TEST(Json, ExportReadsBackEqual) {
+    const MarketplaceDescription description = convertForMarketplace(test::sellerForm());
+    ASSERT_GT(description.sections.size(), 2u);
+    const std::string text = exportJson(description);
+
+    // The two fields of the site's offer model, Polish letters as themselves.
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json.size(), 2u);
+    EXPECT_TRUE(json.at("images").is_array());
+    EXPECT_TRUE(json.at("description").at("sections").is_array());
+    EXPECT_EQ(json["description"]["sections"][0]["items"][0]["type"], "TEXT");
+    EXPECT_NE(text.find("Zażółć gęślą jaźń 🚲"), std::string::npos);
+
+    const ReadResult read = readExportJson(text);
+    EXPECT_TRUE(read.parsed);
+    EXPECT_TRUE(read.findings.empty());
+    EXPECT_EQ(read.description.sections, description.sections);
+    EXPECT_EQ(read.description.images, description.images);
+    EXPECT_EQ(checkExportText(text), checkDescription(description));
+}
+
+TEST(Json, BareDescriptionTakesItsImagesAsTheGallery) {
+    const ReadResult read = readExportJson(
+        R"({"sections": [{"items": [{"type": "IMAGE", "url": "https://a.example.pl/1.jpg"},
+                                     {"type": "TEXT", "content": "<p>a</p>"}]}]})");
+    EXPECT_TRUE(read.findings.empty());
+    EXPECT_EQ(read.description.images, std::vector<std::string>{"https://a.example.pl/1.jpg"});
+    EXPECT_TRUE(checkExportText(R"({"sections": [{"items": [{"type": "TEXT",
+        "content": "<p>a</p>"}]}]})")
+                    .size() == 1); // only the warning that the offer has no photo
+}
+
+TEST(Json, WhatDoesNotFitTheModel) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not json {", ""},
+        {"[1, 2]", ""},
+        {R"({"description": {}})", "description"},
+        {R"({"description": {"sections": {}}})", "sections"},
+        {R"({"description": {"sections": [], "extra": 1}})", "description"},
+        {R"({"description": {"sections": [7]}})", "sections[0]"},
+        {R"({"description": {"sections": [{"items": [{"type": "VIDEO"}]}]}})",
+         "sections[0].items[0]"},
+        {R"({"description": {"sections": [{"items": [{"type": "TEXT", "content": 5}]}]}})",
+         "sections[0].items[0].content"},
+        {R"({"description": {"sections": [{"items": [{"type": "IMAGE", "url": "https://a.pl/x",
+            "alt": "x"}]}]}})",
+         "sections[0].items[0]"},
+        {R"({"images": "x", "description": {"sections": []}})", "images"},
+        {R"({"images": [3], "description": {"sections": []}})", "images[0]"},
+    };
+    for (const auto& [text, path] : cases) {
+        const ReadResult read = readExportJson(text);
+        ASSERT_FALSE(read.findings.empty()) << text;
+        EXPECT_EQ(read.findings[0].level, Finding::Level::Error) << text;
+        EXPECT_EQ(read.findings[0].path, path) << text;
+        EXPECT_TRUE(hasError(checkExportText(text))) << text;
+    }
+    EXPECT_FALSE(readExportJson("not json").parsed);
+}
+
+TEST(Json, ExportFileAndItsReadingPage) {
+    const MarketplaceDescription description = convertForMarketplace(test::sellerForm());
+    const auto dir = test::freshDataDir("marketplace-export");
+    const std::string file = (dir / "rower.json").string();
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(writeExport(file, description, sink));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(test::readBytes(file), exportJson(description));
+    const std::string page = test::readBytes(dir / "rower.html");
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    std::size_t at = 0;
+    for (const Section& section : description.sections) {
+        for (const Item& item : section.items) {
+            at = page.find(item.value, at);
+            ASSERT_NE(at, std::string::npos) << item.value;
+        }
+    }
+    EXPECT_EQ(htmlPathBeside("a/b.c/opis"), "a/b.c/opis.html");
+    EXPECT_EQ(htmlPathBeside("/x/.json"), "/x/.json.html");
+
+    const std::string blocked = (dir / "rower.json" / "x.json").string();
+    EXPECT_FALSE(writeExport(blocked, description, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find(blocked), std::string::npos);
+}
+
+} // namespace
+} // namespace lotrix::marketplace
