@@ -2,8 +2,6 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CSellerIdDlg.h"
-#include "app/FormTextEdit.h"
-#include "app/Prompter.h"
 #include "app/WindowTexts.h"
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
@@ -19,6 +17,10 @@
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
+#include "widgets/EditorWidgets.h"
+#include "widgets/FormTextEdit.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,9 +93,9 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
 
 void CMainDlg::connectCommands() {
     connect(m_create, &QPushButton::clicked, this, [this] { createPage(); });
+    // Enter runs the window's default command in the multi-line fields too.
     for (const int id : {1028, 1029}) {
-        connect(control<FormTextEdit>(id), &FormTextEdit::enterPressed, m_create,
-                &QPushButton::click);
+        new EnterPresses(control<FormTextEdit>(id), m_create);
     }
     const auto onClick = [this](int id, void (CMainDlg::*handler)()) {
         connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
@@ -161,7 +163,7 @@ bool CMainDlg::createPage() {
     // Plain text only: a rich-text flavour would paste as formatted text
     // instead of the code.
     auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(m_form.m_pageCode));
+    mime->setText(qtText(m_form.m_pageCode));
     QApplication::clipboard()->setMimeData(mime);
     return true;
 }
@@ -194,7 +196,7 @@ void CMainDlg::OnSaveSellerData() {
     }
     const QString path = Prompter::current().saveFile(this, sellerDataRequest());
     if (!path.isEmpty() && pull()) {
-        SellerDataFile::save(path.toStdString(), m_form, m_messages);
+        SellerDataFile::save(coreText(path), m_form, m_messages);
     }
     push();
 }
@@ -205,7 +207,7 @@ void CMainDlg::OnImportSellerData() {
     }
     const QString path = Prompter::current().openFile(this, sellerDataRequest());
     if (!path.isEmpty()) {
-        SellerDataFile::import(path.toStdString(), m_form);
+        SellerDataFile::import(coreText(path), m_form);
     }
     push();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/DialogUnits.h"
 #include "app/FormBinding.h"
-#include "app/FormHost.h"
-#include "app/PromptMessageSink.h"
 #include "form/AuctionForm.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/FormHost.h"
+#include "widgets/PromptMessageSink.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "colour/ColourCommands.h"
 
-#include "app/FormHost.h"
-#include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "colour/WebSafePalette.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
+#include "widgets/FormHost.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +17,8 @@
 #include <memory>
 
 namespace lotrix {
+
+using test::ScriptedPrompter;
 
 namespace {
 
