@@ -85,10 +85,10 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
         action->setObjectName(QString::number(command));
         connect(action, &QAction::triggered, this, handler);
     };
-    item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::OnAddresses);
-    item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::OnBrowserPath);
-    item(32773, QStringLiteral("&O programie..."), &CMainDlg::OnAbout);
-    item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::OnSellerId);
+    item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::onAddresses);
+    item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::onBrowserPath);
+    item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
+    item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
 }
 
 void CMainDlg::connectCommands() {
@@ -100,10 +100,10 @@ void CMainDlg::connectCommands() {
     const auto onClick = [this](int id, void (CMainDlg::*handler)()) {
         connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
     };
-    onClick(1250, &CMainDlg::OnSaveAll);
-    onClick(1251, &CMainDlg::OnLoadAll);
-    onClick(1030, &CMainDlg::OnSaveSellerData);
-    onClick(1031, &CMainDlg::OnImportSellerData);
+    onClick(1250, &CMainDlg::onSaveAll);
+    onClick(1251, &CMainDlg::onLoadAll);
+    onClick(1030, &CMainDlg::onSaveSellerData);
+    onClick(1031, &CMainDlg::onImportSellerData);
     onClick(1233, &CMainDlg::OnCustomLayout);
     // These only bring the form up to date.
     connect(control<QRadioButton>(1227), &QRadioButton::clicked, this, [this] { pull(); });
@@ -136,7 +136,7 @@ void CMainDlg::startUp(const std::string& appDir) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
-    m_colour->applyScheme(0);
+    m_colour->selectScheme(0);
     pull();
     const StartupState state = loadStartupFiles(m_form, appDir, m_messages);
     m_editors->rightClickDialog().m_alertText = state.alertText;
@@ -168,13 +168,13 @@ bool CMainDlg::createPage() {
     return true;
 }
 
-void CMainDlg::OnSaveAll() {
+void CMainDlg::onSaveAll() {
     if (pull()) {
         ProjectSnapshot::save(m_form, m_messages);
     }
 }
 
-void CMainDlg::OnLoadAll() {
+void CMainDlg::onLoadAll() {
     if (!pull()) {
         return;
     }
@@ -190,7 +190,7 @@ void CMainDlg::OnLoadAll() {
     push();
 }
 
-void CMainDlg::OnSaveSellerData() {
+void CMainDlg::onSaveSellerData() {
     if (!pull()) {
         return;
     }
@@ -201,7 +201,7 @@ void CMainDlg::OnSaveSellerData() {
     push();
 }
 
-void CMainDlg::OnImportSellerData() {
+void CMainDlg::onImportSellerData() {
     if (!pull()) {
         return;
     }
@@ -212,7 +212,7 @@ void CMainDlg::OnImportSellerData() {
     push();
 }
 
-void CMainDlg::OnAddresses() {
+void CMainDlg::onAddresses() {
     if (!pull()) {
         return;
     }
@@ -222,7 +222,7 @@ void CMainDlg::OnAddresses() {
     push();
 }
 
-void CMainDlg::OnBrowserPath() {
+void CMainDlg::onBrowserPath() {
     if (!pull()) {
         return;
     }
@@ -232,13 +232,13 @@ void CMainDlg::OnBrowserPath() {
     push();
 }
 
-void CMainDlg::OnSellerId() {
+void CMainDlg::onSellerId() {
     if (m_sellerIdDlg->edit(m_form)) {
         SettingsFile::save(m_form, m_messages);
     }
 }
 
-void CMainDlg::OnAbout() {
+void CMainDlg::onAbout() {
     m_aboutDlg->exec();
 }
 

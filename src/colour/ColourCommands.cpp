@@ -83,7 +83,7 @@ ColourCommands::~ColourCommands() {
     delete m_palette.data();
 }
 
-void ColourCommands::applyScheme(int index) {
+void ColourCommands::selectScheme(int index) {
     if (m_schemes != nullptr) {
         const QSignalBlocker quiet(m_schemes);
         m_schemes->setCurrentIndex(index);
