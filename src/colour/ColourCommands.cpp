@@ -1,9 +1,11 @@
 #include "colour/ColourCommands.h"
 
-#include "app/FormHost.h"
-#include "app/Prompter.h"
 #include "colour/SchemePresets.h"
+#include "form/FormControls.h"
 #include "storage/SchemeFile.h"
+#include "widgets/FormHost.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,28 +15,8 @@ namespace lotrix {
 
 namespace {
 
-constexpr int kSchemeList = 1020;
 constexpr int kSaveScheme = 1054;
 constexpr int kImportScheme = 1055;
-
-struct ColourButton {
-    int button;
-    WebColor AuctionForm::*field;
-};
-
-// The colour text beside each button shows its field through the window's push.
-constexpr std::array<ColourButton, 10> kColourButtons = {{
-    {1014, &AuctionForm::m_bgColor},
-    {1015, &AuctionForm::m_activeLinkColor},
-    {1016, &AuctionForm::m_visitedLinkColor},
-    {1051, &AuctionForm::m_mainHeaderBgColor},
-    {1017, &AuctionForm::m_tableTextColor},
-    {1002, &AuctionForm::m_headerTextColor},
-    {1018, &AuctionForm::m_tableBorderColor},
-    {1045, &AuctionForm::m_tableFillColor},
-    {1001, &AuctionForm::m_mainHeaderColor},
-    {1056, &AuctionForm::m_descColor},
-}};
 
 FileDialogRequest schemeFileRequest() {
     FileDialogRequest request;
@@ -48,21 +30,19 @@ FileDialogRequest schemeFileRequest() {
 } // namespace
 
 ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
-    // The controls are looked up before the palette exists: its swatches
-    // carry numbers that the window's controls use as well.
-    std::array<QAbstractButton*, kColourButtons.size()> buttons{};
-    for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
-        buttons[i] = host.control<QAbstractButton>(kColourButtons[i].button);
+    std::array<QAbstractButton*, std::size(controls::kColourRows)> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = host.control<QAbstractButton>(controls::kColourRows[i].button);
     }
-    m_schemes = host.control<QComboBox>(kSchemeList);
+    m_schemes = host.control<QComboBox>(controls::kSchemeList.control);
     auto* save = host.control<QAbstractButton>(kSaveScheme);
     auto* import = host.control<QAbstractButton>(kImportScheme);
 
     m_palette = new CPaletteDlg(host.window());
 
-    for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i] != nullptr) {
-            const auto field = kColourButtons[i].field;
+            const auto field = controls::kColourRows[i].field;
             connect(buttons[i], &QAbstractButton::clicked, this,
                     [this, field] { PickColor(field); });
         }
@@ -82,7 +62,7 @@ ColourCommands::~ColourCommands() {
     delete m_palette.data();
 }
 
-void ColourCommands::applyScheme(int index) {
+void ColourCommands::selectScheme(int index) {
     if (m_schemes != nullptr) {
         const QSignalBlocker quiet(m_schemes);
         m_schemes->setCurrentIndex(index);
@@ -97,7 +77,7 @@ void ColourCommands::ApplyScheme() {
     AuctionForm& form = m_host.form();
     if (applySchemePreset(form, form.m_schemeCombo)) {
         m_host.push();
-    } else if (form.m_schemeCombo == kOwnSchemeEntry) {
+    } else if (form.m_schemeCombo == controls::kSchemeList.ownEntry) {
         ImportSchemeFile();
     }
 }
@@ -108,7 +88,7 @@ void ColourCommands::SaveSchemeFile() {
     }
     const QString path = Prompter::current().saveFile(m_host.window(), schemeFileRequest());
     if (!path.isEmpty()) {
-        SchemeFile::save(path.toStdString(), m_host.form(), m_host.messages());
+        SchemeFile::save(coreText(path), m_host.form(), m_host.messages());
     }
     m_host.push();
 }
@@ -121,7 +101,7 @@ void ColourCommands::ImportSchemeFile() {
     if (path.isEmpty()) {
         return;
     }
-    SchemeFile::import(path.toStdString(), m_host.form(), m_host.messages());
+    SchemeFile::import(coreText(path), m_host.form(), m_host.messages());
     m_host.push();
 }
 

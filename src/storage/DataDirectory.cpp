@@ -36,7 +36,6 @@ DataDirectory::Choice prepare(const fs::path& dir) {
     fs::create_directories(chosen, ec);
     DataDirectory::Choice choice;
     choice.appDir = DataDirectory::withSlash(os::toUtf8(chosen));
-    choice.writable = DataDirectory::isWritable(choice.appDir);
     return choice;
 }
 

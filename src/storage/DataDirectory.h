@@ -9,7 +9,6 @@ namespace lotrix {
 struct DataDirectory {
     struct Choice {
         std::string appDir;
-        bool writable = false; // false when it could not be created or written
     };
 
     // How a system names a user's data directory of a program.

@@ -1,12 +1,13 @@
 #include "colour/ColourCommands.h"
 
-#include "app/FormHost.h"
-#include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "colour/WebSafePalette.h"
+#include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
+#include "widgets/FormHost.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <memory>
 
 namespace lotrix {
+
+using test::ScriptedPrompter;
 
 namespace {
 
@@ -39,67 +42,7 @@ const std::array<ColourRow, 10> kRows = {{
     {1056, 1050, &AuctionForm::m_descColor},
 }};
 
-// The colour part of the main window: the ten buttons with their colour
-// texts, the scheme list and its two buttons, bound to a form.
-class FakeWindow final : public QWidget, public FormHost {
-public:
-    FakeWindow() {
-        for (const ColourRow& row : kRows) {
-            new QPushButton(this);
-            children().back()->setObjectName(QString::number(row.button));
-            new QLabel(this);
-            children().back()->setObjectName(QString::number(row.text));
-        }
-        m_schemes = new QComboBox(this);
-        m_schemes->setObjectName("1020");
-        for (int entry = 0; entry < 16; ++entry) {
-            m_schemes->addItem(QString::number(entry));
-        }
-        for (const int id : {1054, 1055}) {
-            new QPushButton(this);
-            children().back()->setObjectName(QString::number(id));
-        }
-    }
-
-    AuctionForm& form() override { return m_form; }
-    bool pull() override {
-        for (const ColourRow& row : kRows) {
-            m_form.*row.field = text(row.text).toStdString();
-        }
-        m_form.m_schemeCombo = m_schemes->currentIndex();
-        return true;
-    }
-    void push() override {
-        ++pushes;
-        for (const ColourRow& row : kRows) {
-            findChild<QLabel*>(QString::number(row.text))
-                ->setText(QString::fromStdString(m_form.*row.field));
-        }
-        const QSignalBlocker quiet(m_schemes);
-        m_schemes->setCurrentIndex(m_form.m_schemeCombo);
-    }
-    bool createPage() override { return false; }
-    QWidget* window() override { return this; }
-    MessageSink& messages() override { return sink; }
-
-    QString text(int id) { return findChild<QLabel*>(QString::number(id))->text(); }
-    QStringList colourTexts() {
-        QStringList texts;
-        for (const ColourRow& row : kRows) {
-            texts << text(row.text);
-        }
-        return texts;
-    }
-    void click(int id) { QTest::mouseClick(control<QPushButton>(id), Qt::LeftButton); }
-    QComboBox& schemes() { return *m_schemes; }
-
-    test::RecordingMessageSink sink;
-    int pushes = 0;
-
-private:
-    AuctionForm m_form;
-    QComboBox* m_schemes;
-};
+using FakeWindow = test::FakeFormHost;
 
 const QStringList kArktyczny = {"#E6E9EF", "#697384", "#A4ACBC", "#C3CDDD", "#1D2E62",
                                 "#8493AE", "#C3CDDD", "#FFFFFF", "#7788A6", "#273D82"};
@@ -119,7 +62,7 @@ private slots:
     void eachButtonPicksItsOwnFieldOnTheOnePalette() {
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         QCOMPARE(window.colourTexts(), kArktyczny);
 
         for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -145,7 +88,7 @@ private slots:
     void ownColourTypedForOneButtonShowsForTheNext() {
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
             QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
             QTest::mouseClick(palette.findChild<QPushButton*>("1"), Qt::LeftButton);
@@ -166,7 +109,7 @@ private slots:
     void cancelledPickChangesNothing() {
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         const int pushes = window.pushes;
         test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
             QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
@@ -187,7 +130,7 @@ private slots:
         QCOMPARE(window.form().m_bgColor, "#FFFAEE");
 
         // Start-up: scheme 0 selected and applied even when the list was elsewhere.
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         QCOMPARE(window.schemes().currentIndex(), 0);
         QCOMPARE(window.colourTexts(), kArktyczny);
     }
@@ -196,7 +139,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(1); // "brązowy": ten different colours
+        commands.selectScheme(1); // "brązowy": ten different colours
         const QStringList saved = window.colourTexts();
         const QString path = schemeFile("saved.txt", "");
 
@@ -205,7 +148,7 @@ private slots:
         QCOMPARE(test::readBytes(path.toStdString()),
                  "#8A504D#FFC77B#BC3803#FFF5CB#FFA979#EFA984#7C3624#956E58#8B513F#FFCC00");
 
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         prompter.answerFile(path);
         window.click(1055);
         QCOMPARE(window.colourTexts(), saved);
@@ -226,7 +169,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         prompter.answerFile(schemeFile("own.txt", std::string(70, 'x')));
         window.schemes().setCurrentIndex(15);
         QCOMPARE(window.text(1038), "xxxxxxx");
@@ -234,7 +177,7 @@ private slots:
         QCOMPARE(prompter.fileRequests.size(), 1U);
 
         // Cancelled: colours as they were, the list stays on "własny".
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         window.schemes().setCurrentIndex(15);
         QCOMPARE(prompter.fileRequests.size(), 2U);
         QCOMPARE(window.colourTexts(), kArktyczny);
@@ -257,7 +200,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         prompter.answerFile(schemeFile("bad.txt", content.toStdString()));
         window.click(1055);
         QCOMPARE(window.colourTexts(), kArktyczny);
@@ -280,7 +223,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         const QString notADirectory = schemeFile("plain", "x");
         prompter.answerFile(notADirectory + "/scheme.txt");
         window.click(1054);
