@@ -8,6 +8,7 @@
 #include "form/FormControls.h"
 #include "generator/CLayoutDlg.h"
 #include "generator/PageGenerator.h"
+#include "marketplace/CMarketplaceDlg.h"
 #include "preview/PreviewCommand.h"
 #include "resources/Pictures.h"
 #include "storage/CAddressesDlg.h"
@@ -89,6 +90,8 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
     item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::onBrowserPath);
     item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
     item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
+    options->addAction(QStringLiteral("Opis dla &Allegro..."), this, &CMainDlg::onMarketplace)
+        ->setObjectName(QStringLiteral("marketplaceAction"));
 }
 
 void CMainDlg::connectCommands() {
@@ -105,6 +108,8 @@ void CMainDlg::connectCommands() {
     onClick(1030, &CMainDlg::onSaveSellerData);
     onClick(1031, &CMainDlg::onImportSellerData);
     onClick(1233, &CMainDlg::OnCustomLayout);
+    connect(m_client->findChild<QPushButton*>(QStringLiteral("marketplaceButton")),
+            &QPushButton::clicked, this, &CMainDlg::onMarketplace);
     // These only bring the form up to date.
     connect(control<QRadioButton>(1227), &QRadioButton::clicked, this, [this] { pull(); });
     connect(control<QCheckBox>(1053), &QCheckBox::clicked, this, [this] { pull(); });
@@ -264,6 +269,15 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
     if (pull()) {
         SettingsFile::save(m_form, m_messages);
     }
+}
+
+// Beside the form, not modal: it follows the controls as the seller types.
+void CMainDlg::onMarketplace() {
+    if (m_marketplaceDlg == nullptr) {
+        m_marketplaceDlg = new CMarketplaceDlg([this] { return m_binding.current(m_form); },
+                                               *m_client, m_messages, this);
+    }
+    m_marketplaceDlg->showBeside();
 }
 
 } // namespace lotrix

@@ -20,6 +20,7 @@ class CAboutDlg;
 class CAddressesDlg;
 class CBrowserPathDlg;
 class CLayoutDlg;
+class CMarketplaceDlg;
 class CSellerIdDlg;
 class ColourCommands;
 class EditorCommands;
@@ -52,6 +53,7 @@ private:
     void onAbout();
     void OnCustomLayout();
     void onOwnPicture(QComboBox* list, int ownEntry);
+    void onMarketplace();
 
     void buildControls();
     void buildMenu(QMenuBar* menu);
@@ -72,6 +74,7 @@ private:
     CBrowserPathDlg* m_browserPathDlg = nullptr;
     CLayoutDlg* m_layoutDlg = nullptr;
     CSellerIdDlg* m_sellerIdDlg = nullptr;
+    CMarketplaceDlg* m_marketplaceDlg = nullptr; // made at its first opening
 
     std::unique_ptr<ColourCommands> m_colour;
     std::unique_ptr<EditorCommands> m_editors;

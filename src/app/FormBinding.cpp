@@ -69,6 +69,15 @@ const std::vector<FormBinding::Entry>& FormBinding::entries() {
 }
 
 bool FormBinding::pull(AuctionForm& form) const {
+    return copyControls(form, true);
+}
+
+AuctionForm FormBinding::current(AuctionForm form) const {
+    copyControls(form, false);
+    return form;
+}
+
+bool FormBinding::copyControls(AuctionForm& form, bool refuseLongDurations) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
         case K::Text:
@@ -77,7 +86,7 @@ bool FormBinding::pull(AuctionForm& form) const {
         case K::Duration: {
             auto* edit = find<DurationEdit>(m_window, e.control);
             std::string time = coreText(edit->text());
-            if (!durationFits(time)) {
+            if (refuseLongDurations && !durationFits(time)) {
                 Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
                                             QString::fromUtf8(kDurationTooLong));
                 edit->setFocus();

@@ -31,11 +31,16 @@ public:
     // at a duration longer than 3 characters: says so, focuses that edit
     // and returns false; the fields after it keep their values.
     bool pull(AuctionForm& form) const;
+    // The form with whatever the controls show, nothing refused and nothing
+    // said: for views that follow the typing.
+    AuctionForm current(AuctionForm form) const;
     // Shows the form in the controls; combos are selected with their
     // signals blocked, so no change handler runs.
     void push(const AuctionForm& form) const;
 
 private:
+    bool copyControls(AuctionForm& form, bool refuseLongDurations) const;
+
     QWidget& m_window;
 };
 

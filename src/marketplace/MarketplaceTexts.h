@@ -62,6 +62,21 @@ inline constexpr const char* kUnusableImageNote =
 
 // The dialog and the reading page of an export.
 inline constexpr const char* kExportTitle = "Opis dla Allegro";
+inline constexpr const char* kImagePlaceholder = "Zdjęcie";
+inline constexpr const char* kFindingsGroup = "Uwagi";
+inline constexpr const char* kNoFindings = "Allegro przyjmie ten opis bez uwag.";
+inline constexpr const char* kLeftOutGroup = "Pominięte w opisie";
+inline constexpr const char* kPhotosGroup = "Zdjęcia do wgrania najpierw";
+inline constexpr const char* kPhotoWithoutPath = "(zdjęcie spoza listy)";
+inline constexpr const char* kCopy = "Kopiuj";
+inline constexpr const char* kCopySection = "Kopiuj sekcję";
+inline constexpr const char* kSave = "Zapisz…";
+inline constexpr const char* kClose = "Zamknij";
+inline constexpr const char* kSaveCaption = "Zapisz opis dla Allegro";
+inline constexpr const char* kSaveFilter = "Opis dla Allegro (*.json)";
+inline constexpr const char* kSaveName = "opis-allegro.json";
+// Filled by the dialog with the counts of sections, photos and bytes.
+inline constexpr const char* kSummary = "Sekcje: %1, zdjęcia: %2, bajty: %3 z 40000.";
 
 // Findings.
 inline constexpr const char* kLevelError = "BŁĄD";
