@@ -11,3 +11,6 @@ set(LOTRIX_FUZZ_TARGETS
   SchemeFileFuzz
   SellerDataFileFuzz
   SettingsFileFuzz)
+# The description a seller pastes, through the marketplace conversion; not
+# part of a cross-build.
+set(LOTRIX_MARKETPLACE_FUZZ_TARGETS MarketplaceFuzz)
