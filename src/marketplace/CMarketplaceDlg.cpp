@@ -35,9 +35,10 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// Typing shows in the preview this long after the last key, so a fast
-// typist does not wait for a conversion at every key.
-constexpr int kDebounceMs = 150;
+// A change shows in the preview at most this long after it was made; the
+// changes in between are converted once, so typing never waits for a
+// conversion at every key.
+constexpr int kUpdateDelayMs = 150;
 
 QListWidget* listIn(QWidget* parent, QVBoxLayout* column, const char* title, const char* name) {
     auto* group = new QGroupBox(text(title), parent);
@@ -122,9 +123,9 @@ CMarketplaceDlg::CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& 
         }
     });
 
-    m_debounce.setSingleShot(true);
-    m_debounce.setInterval(kDebounceMs);
-    connect(&m_debounce, &QTimer::timeout, this, &CMarketplaceDlg::refresh);
+    m_updateTimer.setSingleShot(true);
+    m_updateTimer.setInterval(kUpdateDelayMs);
+    connect(&m_updateTimer, &QTimer::timeout, this, &CMarketplaceDlg::refresh);
     followChanges(form);
 }
 
@@ -145,19 +146,24 @@ void CMarketplaceDlg::followChanges(QWidget& form) {
 
 void CMarketplaceDlg::showBeside() {
     refresh();
+    if (!m_placed && parentWidget() != nullptr) {
+        // The first time to the right of the window, so the form stays in view.
+        m_placed = true;
+        move(parentWidget()->window()->frameGeometry().topRight() + QPoint(8, 0));
+    }
     show();
     raise();
     activateWindow();
 }
 
 void CMarketplaceDlg::scheduleUpdate() {
-    if (isVisible()) {
-        m_debounce.start();
+    if (isVisible() && !m_updateTimer.isActive()) {
+        m_updateTimer.start();
     }
 }
 
 void CMarketplaceDlg::refresh() {
-    m_debounce.stop();
+    m_updateTimer.stop();
     m_description = marketplace::convertForMarketplace(m_source());
     m_findings = marketplace::checkDescription(m_description);
 

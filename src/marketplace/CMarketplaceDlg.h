@@ -46,7 +46,8 @@ private:
 
     FormSource m_source;
     MessageSink& m_messages;
-    QTimer m_debounce;
+    QTimer m_updateTimer;
+    bool m_placed = false;
     marketplace::MarketplaceDescription m_description;
     std::vector<marketplace::Finding> m_findings;
 

@@ -63,6 +63,14 @@ private slots:
                                  1000);
         QVERIFY(preview->toHtml().contains(QStringLiteral("font-weight")));
 
+        // Steady typing, a key every 60 ms, shows in the preview while it goes on.
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(description, Qt::Key_X);
+            QTest::qWait(60);
+        }
+        QVERIFY2(preview->toPlainText().contains(QStringLiteral("gorskixxxx")),
+                 qPrintable(preview->toPlainText()));
+
         // The window stays usable beside it, and so does the menu command.
         fixture.setText(1003, QStringLiteral("Okazja"));
         QTRY_VERIFY_WITH_TIMEOUT(preview->toPlainText().contains(QStringLiteral("Okazja")), 1000);
