@@ -164,7 +164,9 @@ ReadResult readExportJson(std::string_view text) {
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        result.findings.push_back({Finding::Level::Error, "", t::kNotJson + std::string(e.what())});
+        std::string message = t::kNotJson;
+        message.replace(message.find("{}"), 2, std::to_string(e.byte));
+        result.findings.push_back({Finding::Level::Error, "", std::move(message)});
         result.parsed = false;
         return result;
     }

@@ -15,7 +15,8 @@ std::string exportJson(const MarketplaceDescription& description);
 
 struct ReadResult {
     MarketplaceDescription description; // what could be read of it
-    std::vector<Finding> findings;      // what does not fit the site's model
+    std::vector<Finding> findings;      // what does not fit the site's model; an
+                                        // empty path means the whole text
     bool parsed = true;                 // false when the text is not JSON at all
 };
 

@@ -34,7 +34,14 @@ int runMarketplaceExport(const AuctionForm& form, const std::optional<std::strin
 }
 
 int runMarketplaceCheck(const std::string& file, std::ostream& err) {
-    return report(checkExportText(datafile::readBytes(file)), err);
+    std::vector<Finding> findings = checkExportText(datafile::readBytes(file));
+    // What concerns the whole file names the file.
+    for (Finding& finding : findings) {
+        if (finding.path.empty()) {
+            finding.path = file;
+        }
+    }
+    return report(findings, err);
 }
 
 } // namespace lotrix::marketplace

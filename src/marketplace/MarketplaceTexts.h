@@ -82,7 +82,8 @@ inline constexpr const char* kSummary = "Sekcje: %1, zdjęcia: %2, bajty: %3 z 4
 inline constexpr const char* kLevelError = "BŁĄD";
 inline constexpr const char* kLevelWarning = "OSTRZEŻENIE";
 
-inline constexpr const char* kNotJson = "Plik nie jest poprawnym plikiem JSON: ";
+inline constexpr const char* kNotJson =
+    "Plik jest pusty albo nie jest poprawnym plikiem JSON (błąd przy bajcie {}).";
 inline constexpr const char* kNotObject = "Oczekiwano obiektu JSON.";
 inline constexpr const char* kNoSections = "Brak listy sekcji „sections”.";
 inline constexpr const char* kNotArray = "Oczekiwano listy JSON.";

@@ -105,9 +105,10 @@ TEST(MarketplaceMode, CheckOfAFile) {
     EXPECT_EQ(run.err.rfind("BŁĄD: sections[0].items[0]: ", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
 
-    run = runProgram("--check " + quoted(dir / "missing.json"));
+    const fs::path missing = dir / "missing.json";
+    run = runProgram("--check " + quoted(missing));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.rfind("BŁĄD: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("BŁĄD: " + missing.string() + ": ", 0), 0u) << run.err;
 }
 
 TEST(MarketplaceMode, UsageErrors) {
