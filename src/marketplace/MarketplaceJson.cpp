@@ -61,7 +61,8 @@ private:
 
     void unknownFields(const Json& object, std::initializer_list<const char*> known,
                        const std::string& path) {
-        for (const auto& [key, value] : object.items()) {
+        for (auto field = object.begin(); field != object.end(); ++field) {
+            const std::string& key = field.key();
             if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
                 error(path, t::kUnknownField + key);
             }
@@ -167,6 +168,10 @@ ReadResult readExportJson(std::string_view text) {
         std::string message = t::kNotJson;
         message.replace(message.find("{}"), 2, std::to_string(e.byte));
         result.findings.push_back({Finding::Level::Error, "", std::move(message)});
+        result.parsed = false;
+        return result;
+    } catch (const Json::out_of_range&) {
+        result.findings.push_back({Finding::Level::Error, "", t::kJsonNumber});
         result.parsed = false;
         return result;
     }

@@ -84,6 +84,7 @@ inline constexpr const char* kLevelWarning = "OSTRZEŻENIE";
 
 inline constexpr const char* kNotJson =
     "Plik jest pusty albo nie jest poprawnym plikiem JSON (błąd przy bajcie {}).";
+inline constexpr const char* kJsonNumber = "Liczba w pliku jest za duża.";
 inline constexpr const char* kNotObject = "Oczekiwano obiektu JSON.";
 inline constexpr const char* kNoSections = "Brak listy sekcji „sections”.";
 inline constexpr const char* kNotArray = "Oczekiwano listy JSON.";

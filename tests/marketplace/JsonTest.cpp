@@ -46,6 +46,9 @@ TEST(Json, BareDescriptionTakesItsImagesAsTheGallery) {
 TEST(Json, WhatDoesNotFitTheModel) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"not json {", ""},
+        {"", ""},
+        {"68e866", ""},
+        {R"({"sections": [1e999]})", ""},
         {"[1, 2]", ""},
         {R"({"description": {}})", "description"},
         {R"({"description": {"sections": {}}})", "sections"},
