@@ -38,11 +38,7 @@ namespace lotrix {
 namespace {
 
 FileDialogRequest sellerDataRequest() {
-    FileDialogRequest request;
-    request.fileName = QStringLiteral("*.txt");
-    request.filters = {QStringLiteral("Plik tekstowy (*.txt)")};
-    request.defaultSuffix = QStringLiteral("txt");
-    return request;
+    return textFileRequest(QStringLiteral("Plik tekstowy (*.txt)"));
 }
 
 } // namespace
