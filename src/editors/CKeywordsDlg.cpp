@@ -7,7 +7,6 @@
 #include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
