@@ -2,6 +2,7 @@
 
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
+#include "form/PageLayout.h"
 
 #include <optional>
 
@@ -14,6 +15,8 @@ constexpr int kTransitionItems = 26;
 constexpr int kBackgroundItems = 22;
 constexpr int kBannerItems = 18;
 constexpr int kSchemeItems = 16;
+// The five fixed layouts and the custom one.
+constexpr int kLayoutCount = static_cast<int>(PageLayout::Custom) + 1;
 
 constexpr std::size_t kPhotoFirstLine = 42;
 
@@ -100,7 +103,7 @@ const std::vector<Fields>& fixedFields() {
         {nullptr, &F::m_gradient},
         {nullptr, &F::m_blockRightClick},
         {nullptr, &F::m_keywordsOn},
-        {nullptr, nullptr, &F::m_layout, 5, true},
+        {nullptr, nullptr, &F::m_layout, kLayoutCount, true},
         {nullptr, nullptr, &F::m_schemeCombo, kSchemeItems},
         {nullptr, nullptr, &F::m_backgroundCombo, kBackgroundItems},
         {&F::m_bgColor},
@@ -207,10 +210,12 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
     return result;
 }
 
-ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form) {
+ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form,
+                                                  const datafile::Reading& reading) {
     const std::string appDir = form.m_appDir;
-    return parse(datafile::loadText(form.m_appDir + kFileName), form,
-                 [&appDir] { return KeywordsFile::keywordsText(KeywordsFile::load(appDir)); });
+    return parse(datafile::loadText(form.m_appDir + kFileName, reading), form, [&appDir, &reading] {
+        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
+    });
 }
 
 } // namespace lotrix
