@@ -10,7 +10,7 @@ else()
 endif()
 
 # Suites that call POSIX or iconv themselves and so do not build for Windows.
-set(LOTRIX_POSIX_ONLY_TESTS storage_codec_tests app_page_mode_tests)
+set(LOTRIX_POSIX_ONLY_TESTS storage_codec_tests cli_page_mode_tests)
 
 set(LOTRIX_TEST_DATA_ROOT "${CMAKE_BINARY_DIR}/test-data")
 
@@ -29,7 +29,7 @@ function(lotrix_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} lotrix_warnings lotrix_test_support)
   if(T_QT)
-    target_link_libraries(${T_NAME} PRIVATE Qt6::Test Qt6::Widgets)
+    target_link_libraries(${T_NAME} PRIVATE lotrix_test_support_ui Qt6::Test Qt6::Widgets)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock)
   endif()

@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
 
-#include "app/DialogUnits.h"
 #include "resources/Pictures.h"
+#include "widgets/DialogUnits.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,8 +2,6 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CSellerIdDlg.h"
-#include "app/FormTextEdit.h"
-#include "app/Prompter.h"
 #include "app/WindowTexts.h"
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
@@ -19,6 +17,10 @@
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
+#include "widgets/EditorWidgets.h"
+#include "widgets/FormTextEdit.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,25 +85,25 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
         action->setObjectName(QString::number(command));
         connect(action, &QAction::triggered, this, handler);
     };
-    item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::OnAddresses);
-    item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::OnBrowserPath);
-    item(32773, QStringLiteral("&O programie..."), &CMainDlg::OnAbout);
-    item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::OnSellerId);
+    item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::onAddresses);
+    item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::onBrowserPath);
+    item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
+    item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
 }
 
 void CMainDlg::connectCommands() {
     connect(m_create, &QPushButton::clicked, this, [this] { createPage(); });
+    // Enter runs the window's default command in the multi-line fields too.
     for (const int id : {1028, 1029}) {
-        connect(control<FormTextEdit>(id), &FormTextEdit::enterPressed, m_create,
-                &QPushButton::click);
+        new EnterPresses(control<FormTextEdit>(id), m_create);
     }
     const auto onClick = [this](int id, void (CMainDlg::*handler)()) {
         connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
     };
-    onClick(1250, &CMainDlg::OnSaveAll);
-    onClick(1251, &CMainDlg::OnLoadAll);
-    onClick(1030, &CMainDlg::OnSaveSellerData);
-    onClick(1031, &CMainDlg::OnImportSellerData);
+    onClick(1250, &CMainDlg::onSaveAll);
+    onClick(1251, &CMainDlg::onLoadAll);
+    onClick(1030, &CMainDlg::onSaveSellerData);
+    onClick(1031, &CMainDlg::onImportSellerData);
     onClick(1233, &CMainDlg::OnCustomLayout);
     // These only bring the form up to date.
     connect(control<QRadioButton>(1227), &QRadioButton::clicked, this, [this] { pull(); });
@@ -134,7 +136,7 @@ void CMainDlg::startUp(const std::string& appDir) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
-    m_colour->applyScheme(0);
+    m_colour->selectScheme(0);
     pull();
     const StartupState state = loadStartupFiles(m_form, appDir, m_messages);
     m_editors->rightClickDialog().m_alertText = state.alertText;
@@ -161,18 +163,18 @@ bool CMainDlg::createPage() {
     // Plain text only: a rich-text flavour would paste as formatted text
     // instead of the code.
     auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(m_form.m_pageCode));
+    mime->setText(qtText(m_form.m_pageCode));
     QApplication::clipboard()->setMimeData(mime);
     return true;
 }
 
-void CMainDlg::OnSaveAll() {
+void CMainDlg::onSaveAll() {
     if (pull()) {
         ProjectSnapshot::save(m_form, m_messages);
     }
 }
 
-void CMainDlg::OnLoadAll() {
+void CMainDlg::onLoadAll() {
     if (!pull()) {
         return;
     }
@@ -188,29 +190,29 @@ void CMainDlg::OnLoadAll() {
     push();
 }
 
-void CMainDlg::OnSaveSellerData() {
+void CMainDlg::onSaveSellerData() {
     if (!pull()) {
         return;
     }
     const QString path = Prompter::current().saveFile(this, sellerDataRequest());
     if (!path.isEmpty() && pull()) {
-        SellerDataFile::save(path.toStdString(), m_form, m_messages);
+        SellerDataFile::save(coreText(path), m_form, m_messages);
     }
     push();
 }
 
-void CMainDlg::OnImportSellerData() {
+void CMainDlg::onImportSellerData() {
     if (!pull()) {
         return;
     }
     const QString path = Prompter::current().openFile(this, sellerDataRequest());
     if (!path.isEmpty()) {
-        SellerDataFile::import(path.toStdString(), m_form);
+        SellerDataFile::import(coreText(path), m_form);
     }
     push();
 }
 
-void CMainDlg::OnAddresses() {
+void CMainDlg::onAddresses() {
     if (!pull()) {
         return;
     }
@@ -220,7 +222,7 @@ void CMainDlg::OnAddresses() {
     push();
 }
 
-void CMainDlg::OnBrowserPath() {
+void CMainDlg::onBrowserPath() {
     if (!pull()) {
         return;
     }
@@ -230,13 +232,13 @@ void CMainDlg::OnBrowserPath() {
     push();
 }
 
-void CMainDlg::OnSellerId() {
+void CMainDlg::onSellerId() {
     if (m_sellerIdDlg->edit(m_form)) {
         SettingsFile::save(m_form, m_messages);
     }
 }
 
-void CMainDlg::OnAbout() {
+void CMainDlg::onAbout() {
     m_aboutDlg->exec();
 }
 

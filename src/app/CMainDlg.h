@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/DialogUnits.h"
 #include "app/FormBinding.h"
-#include "app/FormHost.h"
-#include "app/PromptMessageSink.h"
 #include "form/AuctionForm.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/FormHost.h"
+#include "widgets/PromptMessageSink.h"
 
 #include <QDialog>
 #include <memory>
@@ -42,14 +42,14 @@ public:
     MessageSink& messages() override { return m_messages; }
 
 private:
-    void OnSaveAll();
-    void OnLoadAll();
-    void OnSaveSellerData();
-    void OnImportSellerData();
-    void OnAddresses();
-    void OnBrowserPath();
-    void OnSellerId();
-    void OnAbout();
+    void onSaveAll();
+    void onLoadAll();
+    void onSaveSellerData();
+    void onImportSellerData();
+    void onAddresses();
+    void onBrowserPath();
+    void onSellerId();
+    void onAbout();
     void OnCustomLayout();
     void onOwnPicture(QComboBox* list, int ownEntry);
 

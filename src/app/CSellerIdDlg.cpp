@@ -1,7 +1,7 @@
 #include "app/CSellerIdDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/TextFields.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/TextFields.h"
 
 #include <QIntValidator>
 #include <QLabel>

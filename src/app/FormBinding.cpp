@@ -1,10 +1,11 @@
 #include "app/FormBinding.h"
 
 #include "app/DurationEdit.h"
-#include "app/Prompter.h"
-#include "app/TextFields.h"
 #include "form/DurationRule.h"
 #include "form/MessageSink.h"
+#include "widgets/ControlLookup.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,11 +23,7 @@ using K = FormBinding::Kind;
 using F = AuctionForm;
 
 template <class T> T* find(QWidget& window, int id) {
-    return window.findChild<T*>(QString::number(id));
-}
-
-QString toQt(const std::string& text) {
-    return QString::fromStdString(text);
+    return findControl<T>(window, id);
 }
 
 } // namespace
@@ -85,11 +82,11 @@ bool FormBinding::pull(AuctionForm& form) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
         case K::Text:
-            form.*e.text = find<QLineEdit>(m_window, e.control)->text().toStdString();
+            form.*e.text = coreText(find<QLineEdit>(m_window, e.control)->text());
             break;
         case K::Duration: {
             auto* edit = find<DurationEdit>(m_window, e.control);
-            std::string time = edit->text().toStdString();
+            std::string time = coreText(edit->text());
             if (!durationFits(time)) {
                 Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
                                             QString::fromUtf8(kDurationTooLong));
@@ -104,7 +101,7 @@ bool FormBinding::pull(AuctionForm& form) const {
             form.*e.text = coreText(*find<QPlainTextEdit>(m_window, e.control));
             break;
         case K::ColourText:
-            form.*e.text = find<QLabel>(m_window, e.control)->text().toStdString();
+            form.*e.text = coreText(find<QLabel>(m_window, e.control)->text());
             break;
         case K::Check:
             form.*e.flag = find<QCheckBox>(m_window, e.control)->isChecked() ? 1 : 0;
@@ -130,21 +127,21 @@ void FormBinding::push(const AuctionForm& form) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
         case K::Text:
-            find<QLineEdit>(m_window, e.control)->setText(toQt(form.*e.text));
+            find<QLineEdit>(m_window, e.control)->setText(qtText(form.*e.text));
             break;
         case K::Duration:
-            find<DurationEdit>(m_window, e.control)->setWholeText(toQt(form.*e.text));
+            find<DurationEdit>(m_window, e.control)->setWholeText(qtText(form.*e.text));
             break;
         case K::MultiLine: {
             auto* edit = find<QPlainTextEdit>(m_window, e.control);
             if (coreText(*edit) != form.*e.text) {
-                edit->setPlainText(toQt(form.*e.text));
+                edit->setPlainText(qtText(form.*e.text));
                 edit->moveCursor(QTextCursor::End);
             }
             break;
         }
         case K::ColourText:
-            find<QLabel>(m_window, e.control)->setText(toQt(form.*e.text));
+            find<QLabel>(m_window, e.control)->setText(qtText(form.*e.text));
             break;
         case K::Check: {
             auto* box = find<QCheckBox>(m_window, e.control);

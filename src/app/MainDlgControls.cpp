@@ -1,10 +1,11 @@
 // The controls of dialog 102 at their places, in dialog units.
 #include "app/CMainDlg.h"
 #include "app/DurationEdit.h"
-#include "app/FormTextEdit.h"
-#include "app/TextFields.h"
 #include "app/WindowTexts.h"
 #include "resources/Pictures.h"
+#include "widgets/ControlBuilder.h"
+#include "widgets/FormTextEdit.h"
+#include "widgets/TextFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,65 +20,6 @@
 namespace lotrix {
 
 namespace {
-
-class Builder {
-public:
-    Builder(QWidget* parent, const DialogUnits& du) : m_parent(parent), m_du(du) {}
-
-    template <class W> W* put(W* widget, int id, int l, int t, int w, int h) const {
-        if (id != 0) {
-            widget->setObjectName(QString::number(id));
-        }
-        m_du.place(widget, l, t, w, h);
-        return widget;
-    }
-
-    QLabel* label(const char* text, int l, int t, int w, int h = 8) const {
-        return put(new QLabel(QString::fromUtf8(text), m_parent), 0, l, t, w, h);
-    }
-    QGroupBox* group(const char* title, int l, int t, int w, int h) const {
-        return put(new QGroupBox(QString::fromUtf8(title), m_parent), 0, l, t, w, h);
-    }
-    QLineEdit* edit(int id, int l, int t, int w, int h = 12) const {
-        return put(newLineEdit(m_parent, id), id, l, t, w, h);
-    }
-    FormTextEdit* multiLine(int id, int l, int t, int w, int h) const {
-        return put(new FormTextEdit(m_parent), id, l, t, w, h);
-    }
-    QPushButton* button(int id, const char* text, int l, int t, int w, int h) const {
-        return put(new QPushButton(QString::fromUtf8(text), m_parent), id, l, t, w, h);
-    }
-    QCheckBox* check(int id, const char* text, int l, int t, int w, int h) const {
-        return put(new QCheckBox(QString::fromUtf8(text), m_parent), id, l, t, w, h);
-    }
-    QComboBox* list(int id, std::span<const char* const> items, int l, int t, int w) const {
-        auto* combo = put(new QComboBox(m_parent), id, l, t, w, 12);
-        for (const char* item : items) {
-            combo->addItem(QString::fromUtf8(item));
-        }
-        combo->setMaxVisibleItems(16);
-        return combo;
-    }
-    // A colour button (bitmap 812) and the centred, bordered text beside it.
-    void colour(int button, int text, int buttonLeft, int textLeft, int t, int textWidth) const {
-        auto* b = put(new QPushButton(m_parent), button, buttonLeft, t, 10, 10);
-        b->setIcon(picture(812));
-        b->setIconSize(QSize(10, 10));
-        b->setFocusPolicy(Qt::TabFocus);
-        put(newColourText(m_parent, text), text, textLeft, t, textWidth, 10);
-    }
-    QPushButton* imageButton(int id, const char* caption, int picture, int l, int t) const {
-        auto* b = put(new QPushButton(m_parent), id, l, t, 24, 21);
-        b->setAccessibleName(QString::fromUtf8(caption));
-        b->setIcon(lotrix::picture(picture));
-        b->setIconSize(QSize(32, 32));
-        return b;
-    }
-
-private:
-    QWidget* m_parent;
-    const DialogUnits& m_du;
-};
 
 struct Transition {
     const char* label;
@@ -113,7 +55,7 @@ const LayoutButton kLayoutRow[] = {{1228, 825}, {1229, 828}, {1230, 827},
 } // namespace
 
 void CMainDlg::buildControls() {
-    const Builder b(m_client, m_du);
+    const ControlBuilder b(m_client, m_du);
 
     // Left column: headers, contact, account, terms, shipping.
     auto* frame = b.put(new QFrame(m_client), 0, 7, 7, 148, 372);

@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
-#include "app/PageMode.h"
+#include "cli/CommandLine.h"
+#include "cli/PageMode.h"
 #include "storage/FileSystem.h"
 #ifndef LOTRIX_NO_WINDOW
 #include "app/WindowMain.h"

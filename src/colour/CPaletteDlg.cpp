@@ -1,10 +1,10 @@
 #include "colour/CPaletteDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/Prompter.h"
-#include "app/TextFields.h"
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -92,7 +92,7 @@ bool CPaletteDlg::PickColor(WebColor& colour) {
 }
 
 void CPaletteDlg::prepareOpening() {
-    m_ownColorEdit->setText(QString::fromStdString(m_ownColorText));
+    m_ownColorEdit->setText(qtText(m_ownColorText));
     if (!m_swatchImagesLoaded) {
         for (SwatchButton* swatch : m_swatches) {
             swatch->setImage(swatch->createImage());
@@ -102,7 +102,7 @@ void CPaletteDlg::prepareOpening() {
 }
 
 void CPaletteDlg::ownColorEdited(const QString& text) {
-    m_ownColorText = text.toStdString();
+    m_ownColorText = coreText(text);
     m_color = m_ownColorText;
 }
 
@@ -114,7 +114,7 @@ void CPaletteDlg::showOwnColorHelp() {
 }
 
 void CPaletteDlg::acceptOk() {
-    m_ownColorText = m_ownColorEdit->text().toStdString();
+    m_ownColorText = coreText(m_ownColorEdit->text());
     accept();
 }
 

@@ -1,9 +1,10 @@
 #include "colour/ColourCommands.h"
 
-#include "app/FormHost.h"
-#include "app/Prompter.h"
 #include "colour/SchemePresets.h"
 #include "storage/SchemeFile.h"
+#include "widgets/FormHost.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -82,7 +83,7 @@ ColourCommands::~ColourCommands() {
     delete m_palette.data();
 }
 
-void ColourCommands::applyScheme(int index) {
+void ColourCommands::selectScheme(int index) {
     if (m_schemes != nullptr) {
         const QSignalBlocker quiet(m_schemes);
         m_schemes->setCurrentIndex(index);
@@ -108,7 +109,7 @@ void ColourCommands::SaveSchemeFile() {
     }
     const QString path = Prompter::current().saveFile(m_host.window(), schemeFileRequest());
     if (!path.isEmpty()) {
-        SchemeFile::save(path.toStdString(), m_host.form(), m_host.messages());
+        SchemeFile::save(coreText(path), m_host.form(), m_host.messages());
     }
     m_host.push();
 }
@@ -121,7 +122,7 @@ void ColourCommands::ImportSchemeFile() {
     if (path.isEmpty()) {
         return;
     }
-    SchemeFile::import(path.toStdString(), m_host.form(), m_host.messages());
+    SchemeFile::import(coreText(path), m_host.form(), m_host.messages());
     m_host.push();
 }
 

@@ -23,8 +23,8 @@ public:
     ~ColourCommands() override;
 
     // Selects entry `index` of the scheme list and applies it exactly as if
-    // the user had chosen it; the window runs applyScheme(0) at start-up.
-    void applyScheme(int index);
+    // the user had chosen it; the window runs selectScheme(0) at start-up.
+    void selectScheme(int index);
 
     // Selection change of 1020: a built-in scheme, or the import for "własny".
     void ApplyScheme();

@@ -1,5 +1,7 @@
 #include "colour/SwatchButton.h"
 
+#include "widgets/TextFields.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -23,7 +25,7 @@ QPixmap SwatchButton::createImage() const {
     QImage image(pixels.size(), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter(&image).fillRect(pixels.adjusted(frame, frame, -frame, -frame),
-                              QColor(QString::fromStdString(m_colour)));
+                              QColor(qtText(m_colour)));
     QPixmap result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(ratio);
     return result;

@@ -1,10 +1,10 @@
 #include "editors/CLinkDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/Prompter.h"
-#include "app/TextFields.h"
-#include "editors/EditorWidgets.h"
 #include "generator/EscapeQuotes.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/EditorWidgets.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

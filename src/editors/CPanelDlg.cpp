@@ -1,7 +1,7 @@
 #include "editors/CPanelDlg.h"
 
-#include "app/DialogUnits.h"
-#include "editors/EditorWidgets.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/EditorWidgets.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "editors/CPhotoDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/PromptMessageSink.h"
-#include "app/Prompter.h"
-#include "app/TextFields.h"
-#include "editors/EditorWidgets.h"
 #include "editors/PhotoList.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/EditorWidgets.h"
+#include "widgets/PromptMessageSink.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

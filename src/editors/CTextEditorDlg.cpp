@@ -1,10 +1,10 @@
 #include "editors/CTextEditorDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/PromptMessageSink.h"
-#include "app/TextFields.h"
-#include "editors/EditorWidgets.h"
 #include "resources/Pictures.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/EditorWidgets.h"
+#include "widgets/PromptMessageSink.h"
+#include "widgets/TextFields.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,6 +1,5 @@
 #include "editors/EditorCommands.h"
 
-#include "app/FormHost.h"
 #include "editors/CKeywordsDlg.h"
 #include "editors/CLinkDlg.h"
 #include "editors/CPanelDlg.h"
@@ -10,6 +9,7 @@
 #include "editors/DescriptionInserts.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
+#include "widgets/FormHost.h"
 
 #include <QAbstractButton>
 #include <QSignalBlocker>

@@ -32,7 +32,6 @@ public:
 
     CTextEditorDlg& textEditor() { return *m_textEditor; }
     CPhotoDlg& photoDialog() { return *m_photoDlg; }
-    CLinkDlg& linkDialog() { return *m_linkDlg; }
     CKeywordsDlg& keywordsDialog() { return *m_keywordsDlg; }
     CRightClickDlg& rightClickDialog() { return *m_rightClickDlg; }
     CPanelDlg& panelDialog() { return *m_panelDlg; }

@@ -1,6 +1,6 @@
 #include "generator/CLayoutDlg.h"
 
-#include "app/DialogUnits.h"
+#include "widgets/DialogUnits.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,6 +3,7 @@
 #include "form/MessageSink.h"
 #include "preview/BrowserCommand.h"
 #include "preview/PreviewFile.h"
+#include "widgets/TextFields.h"
 
 #include <QAbstractButton>
 #include <optional>
@@ -43,7 +44,7 @@ void PreviewCommand::openInBrowser(const std::string& filePath) {
     const std::string& setting = m_host.form().m_browserPath;
     const std::optional<BrowserCommand> command = browserCommandFor(setting, filePath);
     if (command && command->program.empty()) {
-        if (!m_launcher.openUrl(QUrl::fromLocalFile(QString::fromStdString(filePath)))) {
+        if (!m_launcher.openUrl(QUrl::fromLocalFile(qtText(filePath)))) {
             m_host.messages().show(kErrorCaption, defaultBrowserFailure(filePath));
         }
         return;
@@ -51,9 +52,9 @@ void PreviewCommand::openInBrowser(const std::string& filePath) {
     if (command) {
         QStringList arguments;
         for (const std::string& argument : command->arguments) {
-            arguments << QString::fromStdString(argument);
+            arguments << qtText(argument);
         }
-        if (m_launcher.startDetached(QString::fromStdString(command->program), arguments)) {
+        if (m_launcher.startDetached(qtText(command->program), arguments)) {
             return;
         }
     }

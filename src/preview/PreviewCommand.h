@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FormHost.h"
 #include "preview/ProgramLauncher.h"
+#include "widgets/FormHost.h"
 
 #include <QObject>
 #include <string>

@@ -1,7 +1,7 @@
 #include "storage/CAddressesDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/TextFields.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/TextFields.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -42,16 +42,16 @@ CAddressesDlg::CAddressesDlg(QWidget* parent)
 }
 
 bool CAddressesDlg::edit(AuctionForm& form) {
-    m_objects->setText(QString::fromStdString(form.m_objectsUrl));
-    m_banner->setText(QString::fromStdString(form.m_bannerUrl));
-    m_background->setText(QString::fromStdString(form.m_backgroundUrl));
+    m_objects->setText(qtText(form.m_objectsUrl));
+    m_banner->setText(qtText(form.m_bannerUrl));
+    m_background->setText(qtText(form.m_backgroundUrl));
     m_objects->setFocus();
     if (exec() != QDialog::Accepted) {
         return false;
     }
-    form.m_objectsUrl = m_objects->text().toStdString();
-    form.m_bannerUrl = m_banner->text().toStdString();
-    form.m_backgroundUrl = m_background->text().toStdString();
+    form.m_objectsUrl = coreText(m_objects->text());
+    form.m_bannerUrl = coreText(m_banner->text());
+    form.m_backgroundUrl = coreText(m_background->text());
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "storage/CBrowserPathDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/Prompter.h"
-#include "app/TextFields.h"
 #include "form/MessageSink.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -72,23 +72,23 @@ CBrowserPathDlg::CBrowserPathDlg(QWidget* parent)
 
 bool CBrowserPathDlg::edit(AuctionForm& form) {
     m_form = &form;
-    m_path->setText(QString::fromStdString(form.m_browserPath));
+    m_path->setText(qtText(form.m_browserPath));
     m_path->setFocus();
     const bool confirmed = exec() == QDialog::Accepted;
     if (confirmed) {
-        form.m_browserPath = m_path->text().toStdString();
+        form.m_browserPath = coreText(m_path->text());
     }
     m_form = nullptr;
     return confirmed;
 }
 
 void CBrowserPathDlg::find() {
-    m_form->m_browserPath = m_path->text().toStdString();
+    m_form->m_browserPath = coreText(m_path->text());
     const QString chosen = Prompter::current().openFile(this, browserRequest());
     if (!chosen.isEmpty() && QFileInfo(chosen).isExecutable()) {
-        m_form->m_browserPath = QFileInfo(chosen).absoluteFilePath().toStdString();
+        m_form->m_browserPath = coreText(QFileInfo(chosen).absoluteFilePath());
     }
-    m_path->setText(QString::fromStdString(m_form->m_browserPath));
+    m_path->setText(qtText(m_form->m_browserPath));
 }
 
 } // namespace lotrix

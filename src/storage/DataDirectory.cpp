@@ -39,7 +39,6 @@ DataDirectory::Choice chosenDirectory(const fs::path& dir, Creation creation) {
     choice.appDir = DataDirectory::withSlash(os::toUtf8(chosen));
     if (creation == Creation::Create) {
         fs::create_directories(chosen, ec);
-        choice.writable = DataDirectory::isWritable(choice.appDir);
     }
     return choice;
 }

@@ -9,7 +9,6 @@ namespace lotrix {
 struct DataDirectory {
     struct Choice {
         std::string appDir;
-        bool writable = false; // false when it could not be created or written
     };
 
     // How a system names a user's data directory of a program.
@@ -35,7 +34,7 @@ struct DataDirectory {
     static Choice choose(const std::string& programFile, const std::optional<std::string>& dataDir);
 
     // The directory choose would take, without creating it; for a reader
-    // that writes nothing. `writable` is left false.
+    // that writes nothing.
     static Choice locate(const std::string& programFile,
                          const std::optional<std::string>& dataDir);
 

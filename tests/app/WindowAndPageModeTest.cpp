@@ -2,7 +2,7 @@
 // the window builds: the headless page mode over the same data directory
 // gives the window's clipboard text byte for byte.
 #include "WindowTestSupport.h"
-#include "app/PageMode.h"
+#include "cli/PageMode.h"
 #include "storage/KeywordsFile.h"
 #include "storage/LayoutFile.h"
 #include "storage/PanelFile.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/CMainDlg.h"
-#include "app/Prompter.h"
 #include "support/ModalDriver.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
 #include <QAbstractButton>

@@ -1,12 +1,12 @@
 #include "colour/ColourCommands.h"
 
-#include "app/FormHost.h"
-#include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "colour/WebSafePalette.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
+#include "widgets/FormHost.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +17,8 @@
 #include <memory>
 
 namespace lotrix {
+
+using test::ScriptedPrompter;
 
 namespace {
 
@@ -119,7 +121,7 @@ private slots:
     void eachButtonPicksItsOwnFieldOnTheOnePalette() {
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         QCOMPARE(window.colourTexts(), kArktyczny);
 
         for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -145,7 +147,7 @@ private slots:
     void ownColourTypedForOneButtonShowsForTheNext() {
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
             QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
             QTest::mouseClick(palette.findChild<QPushButton*>("1"), Qt::LeftButton);
@@ -166,7 +168,7 @@ private slots:
     void cancelledPickChangesNothing() {
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         const int pushes = window.pushes;
         test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
             QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
@@ -187,7 +189,7 @@ private slots:
         QCOMPARE(window.form().m_bgColor, "#FFFAEE");
 
         // Start-up: scheme 0 selected and applied even when the list was elsewhere.
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         QCOMPARE(window.schemes().currentIndex(), 0);
         QCOMPARE(window.colourTexts(), kArktyczny);
     }
@@ -196,7 +198,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(1); // "brązowy": ten different colours
+        commands.selectScheme(1); // "brązowy": ten different colours
         const QStringList saved = window.colourTexts();
         const QString path = schemeFile("saved.txt", "");
 
@@ -205,7 +207,7 @@ private slots:
         QCOMPARE(test::readBytes(path.toStdString()),
                  "#8A504D#FFC77B#BC3803#FFF5CB#FFA979#EFA984#7C3624#956E58#8B513F#FFCC00");
 
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         prompter.answerFile(path);
         window.click(1055);
         QCOMPARE(window.colourTexts(), saved);
@@ -226,7 +228,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         prompter.answerFile(schemeFile("own.txt", std::string(70, 'x')));
         window.schemes().setCurrentIndex(15);
         QCOMPARE(window.text(1038), "xxxxxxx");
@@ -234,7 +236,7 @@ private slots:
         QCOMPARE(prompter.fileRequests.size(), 1U);
 
         // Cancelled: colours as they were, the list stays on "własny".
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         window.schemes().setCurrentIndex(15);
         QCOMPARE(prompter.fileRequests.size(), 2U);
         QCOMPARE(window.colourTexts(), kArktyczny);
@@ -257,7 +259,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         prompter.answerFile(schemeFile("bad.txt", content.toStdString()));
         window.click(1055);
         QCOMPARE(window.colourTexts(), kArktyczny);
@@ -280,7 +282,7 @@ private slots:
         ScriptedPrompter prompter;
         FakeWindow window;
         ColourCommands commands(window);
-        commands.applyScheme(0);
+        commands.selectScheme(0);
         const QString notADirectory = schemeFile("plain", "x");
         prompter.answerFile(notADirectory + "/scheme.txt");
         window.click(1054);

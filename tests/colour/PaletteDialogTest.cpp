@@ -1,8 +1,8 @@
-#include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
 #include "support/ModalDriver.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <QtTest>
 
 namespace lotrix {
+
+using test::ScriptedPrompter;
 
 namespace {
 

@@ -1,6 +1,4 @@
-#include "DialogControl.h"
 #include "FakeFormHost.h"
-#include "app/Prompter.h"
 #include "colour/CPaletteDlg.h"
 #include "editors/CKeywordsDlg.h"
 #include "editors/CLinkDlg.h"
@@ -13,7 +11,9 @@
 #include "storage/KeywordsFile.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
+#include "support/DialogControl.h"
 #include "support/ModalDriver.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
 #include <QComboBox>
@@ -31,6 +31,7 @@
 using namespace lotrix;
 using lotrix::test::control;
 using lotrix::test::FakeFormHost;
+using lotrix::test::ScriptedPrompter;
 using lotrix::test::whenModal;
 
 namespace {

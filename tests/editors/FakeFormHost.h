@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FormHost.h"
 #include "support/RecordingMessageSink.h"
+#include "widgets/FormHost.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #include "preview/PreviewCommand.h"
 
-#include "app/FormHost.h"
 #include "preview/PreviewFile.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
+#include "widgets/FormHost.h"
 
 #include <QPushButton>
 #include <QTest>

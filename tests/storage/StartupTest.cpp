@@ -125,7 +125,7 @@ TEST(DataDirectory, Choice) {
     // --data-dir wins and is created.
     auto choice = DataDirectory::choose(program.string(), (root / "given//").string(), xdg, home);
     EXPECT_EQ(choice.appDir, chosenFormOf(root / "given"));
-    EXPECT_TRUE(choice.writable);
+    EXPECT_TRUE(DataDirectory::isWritable(choice.appDir));
     EXPECT_TRUE(fs::is_directory(root / "given"));
 
     // Without dane.dk beside the program: the per-user directory.
@@ -141,11 +141,11 @@ TEST(DataDirectory, Choice) {
     writeBytes(root / "bin" / "dane.dk", "");
     choice = DataDirectory::choose(program.string(), std::nullopt, xdg, home);
     EXPECT_EQ(choice.appDir, chosenFormOf(root / "bin"));
-    EXPECT_TRUE(choice.writable);
+    EXPECT_TRUE(DataDirectory::isWritable(choice.appDir));
 
     // A directory that cannot be created is chosen but reported unwritable.
     choice = DataDirectory::choose(program.string(), program.string() + "/data", xdg, home);
-    EXPECT_FALSE(choice.writable);
+    EXPECT_FALSE(DataDirectory::isWritable(choice.appDir));
 }
 
 TEST(DataDirectory, UserDirectoryOfEachSystem) {
@@ -191,7 +191,7 @@ TEST(DataDirectory, ChoiceFromTheEnvironment) {
         DataDirectory::choose((root / "lotrix").string(), std::nullopt);
     EXPECT_EQ(choice.appDir, chosenFormOf(os::toPath(userDir)));
     EXPECT_TRUE(fs::is_directory(os::toPath(userDir)));
-    EXPECT_TRUE(choice.writable);
+    EXPECT_TRUE(DataDirectory::isWritable(choice.appDir));
 }
 
 TEST(DataDirectory, ProgramFileIsThisProgram) {

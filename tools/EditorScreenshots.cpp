@@ -1,9 +1,9 @@
 // Saves pictures of the text editor (expanded and collapsed) and the photo
 // dialog for a visual check: editors_screenshots OUTPUT_DIR
-#include "DialogControl.h"
 #include "editors/CPhotoDlg.h"
 #include "editors/CTextEditorDlg.h"
 #include "editors/PhotoList.h"
+#include "support/DialogControl.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

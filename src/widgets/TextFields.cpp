@@ -1,4 +1,4 @@
-#include "app/TextFields.h"
+#include "widgets/TextFields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ std::string coreText(const QPlainTextEdit& edit) {
             break;
         }
     }
-    return text.toStdString();
+    return coreText(text);
 }
 
 } // namespace lotrix

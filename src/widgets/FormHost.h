@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/AuctionForm.h"
+#include "widgets/ControlLookup.h"
 
 #include <QString>
 #include <QWidget>
@@ -30,16 +31,9 @@ public:
     virtual QWidget* window() = 0;
     virtual MessageSink& messages() = 0;
 
-    // A control of the main window itself; dialogs owned by the window reuse
-    // control numbers, so their controls are never returned.
+    // A control of the main window itself, never one of its dialogs'.
     template <class Control> Control* control(int id) {
-        QWidget* const top = window();
-        for (Control* found : top->findChildren<Control*>(QString::number(id))) {
-            if (found->window() == top->window()) {
-                return found;
-            }
-        }
-        return nullptr;
+        return findControl<Control>(*window(), id);
     }
 };
 

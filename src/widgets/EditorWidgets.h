@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/TextFields.h"
+#include "widgets/TextFields.h"
 
 #include <QObject>
 #include <QString>
-#include <string>
 
 class QAbstractButton;
 class QWidget;
@@ -15,13 +14,6 @@ namespace lotrix {
 template <class Widget> Widget* numbered(Widget* widget, int id) {
     widget->setObjectName(QString::number(id));
     return widget;
-}
-
-inline QString qtText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-inline std::string coreText(const QString& text) {
-    return text.toStdString();
 }
 
 // Makes Enter in a multi-line field press a button instead of breaking the

@@ -1,4 +1,4 @@
-#include "app/PageMode.h"
+#include "cli/PageMode.h"
 
 #include "colour/SchemePresets.h"
 #include "form/DurationRule.h"

@@ -1,4 +1,4 @@
-#include "app/Prompter.h"
+#include "widgets/Prompter.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -62,28 +62,6 @@ QString WidgetPrompter::saveFile(QWidget* parent, const FileDialogRequest& reque
         return {};
     }
     return dialog->selectedFiles().constFirst();
-}
-
-void ScriptedPrompter::message(QWidget*, const QString& caption, const QString& text) {
-    messages.push_back({caption, text});
-}
-
-QString ScriptedPrompter::openFile(QWidget*, const FileDialogRequest& request) {
-    return nextFile(request);
-}
-
-QString ScriptedPrompter::saveFile(QWidget*, const FileDialogRequest& request) {
-    return nextFile(request);
-}
-
-QString ScriptedPrompter::nextFile(const FileDialogRequest& request) {
-    fileRequests.push_back(request);
-    if (m_fileAnswers.empty()) {
-        return {};
-    }
-    QString answer = m_fileAnswers.front();
-    m_fileAnswers.pop_front();
-    return answer;
 }
 
 } // namespace lotrix

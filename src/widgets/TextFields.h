@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 class QLabel;
@@ -16,6 +17,14 @@ QLineEdit* newLineEdit(QWidget* parent, int control);
 // The framed, centred text that shows a colour beside its button. An own
 // colour is any text; markup in it is shown as typed.
 QLabel* newColourText(QWidget* parent, int control);
+
+// The one conversion between the core's UTF-8 text and Qt's.
+inline QString qtText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string coreText(const QString& text) {
+    return text.toStdString();
+}
 
 // The text of a multi-line field as typed, no-break spaces included.
 std::string coreText(const QPlainTextEdit& edit);

@@ -1,4 +1,4 @@
-#include "editors/EditorWidgets.h"
+#include "widgets/EditorWidgets.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "widgets/DialogUnits.h"
+
+#include <QString>
+#include <span>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace lotrix {
+
+class FormTextEdit;
+
+// Makes the controls of a dialog at their places in dialog units, each
+// carrying its control number (0: none) as its object name.
+class ControlBuilder {
+public:
+    ControlBuilder(QWidget* parent, const DialogUnits& du) : m_parent(parent), m_du(du) {}
+
+    template <class W> W* put(W* widget, int id, int l, int t, int w, int h) const {
+        if (id != 0) {
+            widget->setObjectName(QString::number(id));
+        }
+        m_du.place(widget, l, t, w, h);
+        return widget;
+    }
+
+    QLabel* label(const char* text, int l, int t, int w, int h = 8) const;
+    QGroupBox* group(const char* title, int l, int t, int w, int h) const;
+    QLineEdit* edit(int id, int l, int t, int w, int h = 12) const;
+    FormTextEdit* multiLine(int id, int l, int t, int w, int h) const;
+    QPushButton* button(int id, const char* text, int l, int t, int w, int h) const;
+    // A button that Enter never presses, even when it has the focus: Enter
+    // belongs to the dialog's default button.
+    QPushButton* sideButton(int id, const char* text, int l, int t, int w, int h) const;
+    QCheckBox* check(int id, const char* text, int l, int t, int w, int h) const;
+    QComboBox* list(int id, std::span<const char* const> items, int l, int t, int w) const;
+    // A colour button (bitmap 812) and the centred, bordered text beside it.
+    QPushButton* colour(int button, int text, int buttonLeft, int textLeft, int t,
+                        int textWidth) const;
+    QPushButton* imageButton(int id, const char* caption, int picture, int l, int t) const;
+
+    // The dialog's default button 1, which accepts it.
+    QPushButton* okButton(QDialog* dialog, const char* text, int l, int t, int w, int h) const;
+    // Button 2, which rejects the dialog.
+    QPushButton* cancelButton(QDialog* dialog, const char* text, int l, int t, int w, int h) const;
+
+private:
+    QWidget* m_parent;
+    const DialogUnits& m_du;
+};
+
+} // namespace lotrix

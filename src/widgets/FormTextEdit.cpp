@@ -1,0 +1,9 @@
+#include "widgets/FormTextEdit.h"
+
+namespace lotrix {
+
+FormTextEdit::FormTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+}
+
+} // namespace lotrix
