@@ -6,7 +6,9 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -140,7 +142,8 @@ TEST(PageMode, EmptyDirectoryGivesTheStartPage) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, expectedPage(startForm()));
-    EXPECT_TRUE(fs::exists(dir / "zapis.dk"));
+    // It only reads: not even the missing files are created.
+    EXPECT_EQ(test::entryCount(dir), 0);
 }
 
 TEST(PageMode, PreparedDirectoryGivesTheWindowsPage) {
@@ -168,7 +171,12 @@ TEST(PageMode, CustomLayoutUsesTheColumnsFile) {
     EXPECT_EQ(run.out, expectedPage(form));
     EXPECT_NE(run.out, expectedPage(windowForm("Rower", 1)));
 
-    // Line 18 is empty for a project saved with layout 5: the start layout stays.
+    // A project saved with the custom layout builds it without --layout.
+    writeDataFile(dir / "zapis.dk", snapshotLines("Rower", "5"));
+    EXPECT_EQ(runPage({"--page", "--data-dir", dir.string()}).out, expectedPage(form));
+
+    // Line 18 is empty in an old program's project with the custom layout:
+    // the start layout stays.
     writeDataFile(dir / "zapis.dk", snapshotLines("Rower", ""));
     EXPECT_EQ(runPage({"--page", "--data-dir", dir.string()}).out,
               expectedPage(windowForm("Rower", 0)));
@@ -208,17 +216,21 @@ TEST(PageMode, OutputFileInTheCodePage) {
     const std::string blocked = (dir / "strona.html" / "x.html").string();
     run = runPage({"--page", "--data-dir", dir.string(), "--output", blocked});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Błąd: Nie można zapisać pliku: " + blocked + "\n");
+    EXPECT_EQ(run.err,
+              "Błąd: Nie można zapisać pliku: " + blocked + " (" + std::strerror(ENOTDIR) + ")\n");
 }
 
-TEST(PageMode, UnwritableDataDirectoryStillGivesAPage) {
-    const fs::path dir = test::freshDataDir("page-unwritable");
+// A mistyped directory is an error, and nothing is created for it.
+TEST(PageMode, MissingDataDirectoryIsAnError) {
+    const fs::path dir = test::freshDataDir("page-missing-dir");
     writeBytes(dir / "plain", "");
-    const Outcome run = runPage({"--page", "--data-dir", (dir / "plain" / "data").string()});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_FALSE(run.out.empty());
-    EXPECT_TRUE(run.err.starts_with("Błąd: ")) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    for (const fs::path& given : {dir / "mistyped", dir / "plain", dir / "plain" / "data"}) {
+        const Outcome run = runPage({"--page", "--data-dir", given.string()});
+        EXPECT_EQ(run.exitCode, 1) << given;
+        EXPECT_EQ(run.out, "") << given;
+        EXPECT_EQ(run.err, "Błąd: Nie ma katalogu danych: " + given.string() + "\n");
+    }
+    EXPECT_EQ(test::entryCount(dir), 1);
 }
 
 // The program itself, as a seller or a script starts it.
