@@ -107,6 +107,52 @@ TEST(RightClickFile, MessageComesBackWhole) {
               "Zdjęcia są chronione – 100% własność sprzedającego");
 }
 
+// Characters the code page cannot hold come back from every file as typed;
+// a reference the user typed for one of them comes back as the character,
+// which shows the same in the page.
+TEST(EveryFile, KeepsCharactersOutsideTheCodePage) {
+    const std::string typed = "Łódź ñ ☎ 😀 ½ &#243; &#0241; &#xF1;";
+    const std::string literal = "&#241; typed";
+    const std::string expected = "Łódź ñ ☎ 😀 ½ &#243; &#0241; &#xF1;";
+    AuctionForm form = formIn("outside-code-page");
+    test::RecordingMessageSink sink;
+    const std::string& dir = form.m_appDir;
+
+    ASSERT_TRUE(RightClickFile::save(dir, typed, sink));
+    EXPECT_EQ(RightClickFile::load(dir, {sink}), expected);
+    ASSERT_TRUE(KeywordsFile::save(dir, {typed, literal}, sink));
+    EXPECT_EQ(KeywordsFile::load(dir, {sink}), (std::vector<std::string>{expected, "ñ typed"}));
+    ASSERT_TRUE(PanelFile::save(dir, typed + "\n" + literal, 2, sink));
+    AuctionForm panel = form;
+    PanelFile::load(panel, {sink});
+    EXPECT_EQ(panel.m_panelCode, expected + "\nñ typed");
+
+    form.m_objectsUrl = typed;
+    form.m_bannerUrl = literal;
+    form.m_backgroundUrl = "½";
+    form.m_browserPath = "/opt/przeglądarki/ñandú ☎";
+    AuctionForm settings = formIn("outside-code-page-settings");
+    form.m_appDir = settings.m_appDir;
+    ASSERT_TRUE(SettingsFile::save(form, sink));
+    SettingsFile::load(settings, {sink});
+    EXPECT_EQ(settings.m_objectsUrl, expected);
+    EXPECT_EQ(settings.m_bannerUrl, "ñ typed");
+    EXPECT_EQ(settings.m_backgroundUrl, "½");
+    EXPECT_EQ(settings.m_browserPath, "/opt/przeglądarki/ñandú ☎");
+
+    form.m_phone = "☎ 601";
+    form.m_terms = typed + "\n" + literal;
+    form.m_shipping4 = "Paczkomat 😀";
+    const std::string seller = dir + "sprzedawca.txt";
+    ASSERT_TRUE(SellerDataFile::save(seller, form, sink));
+    AuctionForm imported;
+    SellerDataFile::import(seller, imported, sink);
+    EXPECT_EQ(imported.m_phone, "☎ 601");
+    EXPECT_EQ(imported.m_terms, expected + "\nñ typed");
+    EXPECT_EQ(imported.m_shipping4, "Paczkomat 😀");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 // The file is read whole: an editor's line end stays in the message as LF.
 TEST(RightClickFile, BrokenFiles) {
     const std::string old = fixture("blokada_old.dk");
