@@ -11,7 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace lotrix {
@@ -233,18 +235,55 @@ TEST(PageMode, MissingDataDirectoryIsAnError) {
     EXPECT_EQ(test::entryCount(dir), 1);
 }
 
-// The program itself, as a seller or a script starts it.
-Outcome runProgram(const std::string& args, const fs::path& dir) {
-    const fs::path out = dir / "stdout";
+// The program itself, as a seller or a script starts it; its standard
+// output goes to `out` when given. Ended after 10 s, so a hang fails.
+Outcome runProgram(const std::string& args, const fs::path& dir,
+                   const std::optional<fs::path>& out = std::nullopt) {
+    const fs::path outFile = out.value_or(dir / "stdout");
     const fs::path err = dir / "stderr";
-    const std::string command = std::string("'") + LOTRIX_PROGRAM + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const std::string command = std::string("timeout 10 '") + LOTRIX_PROGRAM + "' " + args +
+                                " >'" + outFile.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     Outcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readBytes(out);
+    run.out = out ? std::string() : readBytes(outFile);
     run.err = readBytes(err);
     return run;
+}
+
+// Pipes and endless devices in place of data files neither stop nor fill
+// the program, and nothing is written to them.
+TEST(PageMode, SpecialFilesAreSkipped) {
+    const fs::path scratch = test::freshDataDir("program-special");
+    const fs::path dir = preparedDir("program-special-data", "Rower", "1");
+    ASSERT_EQ(::mkfifo((dir / "panel.dk").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "blokada.dk");
+    fs::create_symlink("/dev/urandom", dir / "slowa_kluczowe.txt");
+    const int entries = test::entryCount(dir);
+
+    const Outcome run = runProgram("--page --data-dir '" + dir.string() + "'", scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, expectedPage(windowForm("Rower", 1)));
+    EXPECT_EQ(run.err, "Błąd: To nie jest zwykły plik: " + test::appDirOf(dir) +
+                           "blokada.dk\n"
+                           "Błąd: To nie jest zwykły plik: " +
+                           test::appDirOf(dir) +
+                           "panel.dk\n"
+                           "Błąd: To nie jest zwykły plik: " +
+                           test::appDirOf(dir) + "slowa_kluczowe.txt\n");
+    EXPECT_EQ(test::entryCount(dir), entries);
+    EXPECT_TRUE(fs::is_fifo(dir / "panel.dk"));
+    EXPECT_TRUE(fs::is_symlink(dir / "blokada.dk"));
+}
+
+TEST(PageMode, FullStandardOutputIsAnError) {
+    const fs::path scratch = test::freshDataDir("program-full");
+    const fs::path dir = preparedDir("program-full-data", "Rower", "1");
+    const Outcome run =
+        runProgram("--page --data-dir '" + dir.string() + "'", scratch, fs::path("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "Błąd: Nie można zapisać strony na standardowe wyjście (Brak miejsca na dysku)\n");
 }
 
 TEST(PageMode, TheProgram) {
