@@ -35,8 +35,7 @@ struct DataDirectory {
 
     // The directory choose would take, without creating it; for a reader
     // that writes nothing.
-    static Choice locate(const std::string& programFile,
-                         const std::optional<std::string>& dataDir);
+    static Choice locate(const std::string& programFile, const std::optional<std::string>& dataDir);
 
     // The full path of the running program, from the system when it tells,
     // else from argv[0].

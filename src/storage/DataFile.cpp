@@ -59,8 +59,8 @@ std::string notRegularText(const std::string& path) {
 std::string tooLargeText(const std::string& path, std::uint64_t size) {
     constexpr std::uint64_t kMegabyte = 1024 * 1024;
     // Rounded up, so a file just over the limit does not look within it.
-    return "Plik jest za duży: " + path + " (" + std::to_string((size + kMegabyte - 1) / kMegabyte) +
-           " MB)";
+    return "Plik jest za duży: " + path + " (" +
+           std::to_string((size + kMegabyte - 1) / kMegabyte) + " MB)";
 }
 
 std::string readErrorText(const std::string& path, const os::FileFailure& failure) {
@@ -146,9 +146,8 @@ std::string decodeText(std::string_view bytes) {
         return cp1250::restoreReferences(utf8::isValid(text) ? std::string(text)
                                                              : utf8::encode(utf8::decode(text)));
     }
-    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80;
-    });
+    const bool beyondAscii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (beyondAscii && utf8::isValid(bytes)) {
         return cp1250::restoreReferences(bytes);
     }

@@ -32,9 +32,9 @@ std::optional<FileFailure> createIfMissing(const std::string& path);
 struct FileRead {
     enum class Outcome { Read, Missing, NotRegularFile, TooLarge, Unreadable };
     Outcome outcome = Outcome::Missing;
-    std::string bytes;             // for Read
-    std::uint64_t size = 0;        // for TooLarge
-    FileFailure failure;           // for Unreadable
+    std::string bytes;      // for Read
+    std::uint64_t size = 0; // for TooLarge
+    FileFailure failure;    // for Unreadable
 };
 // The bytes of a regular file of at most `limit` bytes.
 FileRead readRegularFile(const std::string& path, std::uint64_t limit);

@@ -1,12 +1,11 @@
 #include "storage/FileSystem.h"
-
 #include "storage/TemporaryFiles.h"
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -231,8 +230,7 @@ bool processRuns(long pid) {
 }
 
 bool canCreateFilesIn(const std::string& dir) {
-    const std::string prefix =
-        dir + ".lotrix-probe-" + std::to_string(currentProcessId()) + "-";
+    const std::string prefix = dir + ".lotrix-probe-" + std::to_string(currentProcessId()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string probe = prefix + std::to_string(attempt);
         const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

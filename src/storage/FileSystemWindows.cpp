@@ -1,5 +1,4 @@
 #include "storage/FileSystem.h"
-
 #include "storage/TemporaryFiles.h"
 
 #include <algorithm>
@@ -211,8 +210,8 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         result.outcome = FileRead::Outcome::NotRegularFile;
         return result;
     }
-    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, kShareAll, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         result.outcome = FileRead::Outcome::Unreadable;
         result.failure = lastFailure();

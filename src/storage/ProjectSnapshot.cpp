@@ -1,8 +1,8 @@
 #include "storage/ProjectSnapshot.h"
 
+#include "form/PageLayout.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
-#include "form/PageLayout.h"
 
 #include <optional>
 

@@ -34,8 +34,7 @@ bool SellerDataFile::save(const std::string& path, const AuctionForm& form, Mess
     return datafile::writeLines(path, lines(form), messages);
 }
 
-void SellerDataFile::import(const std::string& path, AuctionForm& form,
-                            MessageSink& messages) {
+void SellerDataFile::import(const std::string& path, AuctionForm& form, MessageSink& messages) {
     parse(datafile::readText(path, messages), form);
 }
 

@@ -241,8 +241,8 @@ Outcome runProgram(const std::string& args, const fs::path& dir,
                    const std::optional<fs::path>& out = std::nullopt) {
     const fs::path outFile = out.value_or(dir / "stdout");
     const fs::path err = dir / "stderr";
-    const std::string command = std::string("timeout 10 '") + LOTRIX_PROGRAM + "' " + args +
-                                " >'" + outFile.string() + "' 2>'" + err.string() + "' </dev/null";
+    const std::string command = std::string("timeout 10 '") + LOTRIX_PROGRAM + "' " + args + " >'" +
+                                outFile.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     Outcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -41,8 +41,9 @@ TEST(PreviewFile, AddressesAreEscapedForTheScript) {
     AuctionForm form;
     form.m_photoDlg.m_photoUrls[0] = "http://x/\"a\"</script><!--\\b";
     const std::string script = pictureScript(form.m_photoDlg);
-    EXPECT_TRUE(script.starts_with("<script>pictures_big = new Array(10);"
-                                   "pictures_big[0]=\"http://x/\\\"a\\\"<\\/script>\\x3C!--\\\\b\";"))
+    EXPECT_TRUE(
+        script.starts_with("<script>pictures_big = new Array(10);"
+                           "pictures_big[0]=\"http://x/\\\"a\\\"<\\/script>\\x3C!--\\\\b\";"))
         << script;
 }
 

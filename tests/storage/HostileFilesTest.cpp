@@ -34,12 +34,9 @@ TEST(FileFailure, ReasonsInPolish) {
         int error;
         std::string reason;
     } cases[] = {
-        {ENOSPC, "Brak miejsca na dysku"},
-        {EACCES, "Brak uprawnień"},
-        {EPERM, "Brak uprawnień"},
-        {EROFS, "System plików tylko do odczytu"},
-        {EISDIR, "To nie jest zwykły plik"},
-        {EIO, std::strerror(EIO)},
+        {ENOSPC, "Brak miejsca na dysku"},   {EACCES, "Brak uprawnień"},
+        {EPERM, "Brak uprawnień"},           {EROFS, "System plików tylko do odczytu"},
+        {EISDIR, "To nie jest zwykły plik"}, {EIO, std::strerror(EIO)},
         {ENOTDIR, std::strerror(ENOTDIR)},
     };
     for (const auto& c : cases) {
@@ -216,7 +213,8 @@ TEST(SpecialFiles, AreNeitherReadNorWrittenAndToldOnce) {
 
         EXPECT_FALSE(datafile::writeLines(path, {"a"}, sink));
         EXPECT_FALSE(datafile::writeBytes(path, "a", sink));
-        const std::vector<RecordedMessage> refused = {{"Błąd", told}, {"Błąd", told}, {"Błąd", told}};
+        const std::vector<RecordedMessage> refused = {
+            {"Błąd", told}, {"Błąd", told}, {"Błąd", told}};
         EXPECT_EQ(sink.messages, refused);
         EXPECT_EQ(fs::symlink_status(file.path).type(), file.type);
     }
