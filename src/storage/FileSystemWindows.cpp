@@ -188,7 +188,9 @@ std::optional<FileFailure> createIfMissing(const std::string& path) {
         return std::nullopt;
     }
     const DWORD code = ::GetLastError();
-    if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
+    // Something is there already (a directory refuses with another code).
+    if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ||
+        ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
         return std::nullopt;
     }
     return failureFromCode(code);

@@ -209,8 +209,14 @@ TEST(DataFile, FailedWriteIsReportedAndChangesNothing) {
     EXPECT_FALSE(datafile::writeLines(path, {"a"}, sink));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].caption, "Błąd");
+#ifdef _WIN32
+    // The system's own words, whatever its language.
+    EXPECT_TRUE(sink.messages[0].text.starts_with("Nie można zapisać pliku: " + path + " ("));
+    EXPECT_TRUE(sink.messages[0].text.ends_with(")"));
+#else
     EXPECT_EQ(sink.messages[0].text,
               "Nie można zapisać pliku: " + path + " (" + std::strerror(ENOTDIR) + ")");
+#endif
     EXPECT_EQ(readBytes(dir / "plain"), "x");
 
     // A directory in the file's place stays and nothing else appears.
