@@ -99,8 +99,8 @@ private slots:
             ::chmod((dir / "dane.dk").c_str(), 0);
         }
         WindowFixture f(WindowFixture::InDir{dir});
-        const QString reason = root ? QString::fromLocal8Bit(std::strerror(EIO))
-                                    : QStringLiteral("Brak uprawnień");
+        const QString reason =
+            root ? QString::fromLocal8Bit(std::strerror(EIO)) : QStringLiteral("Brak uprawnień");
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].text, QStringLiteral("Nie można odczytać pliku: ") +
                                                   dataFile(dir, "dane.dk") + " (" + reason + ")");
