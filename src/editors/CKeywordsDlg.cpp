@@ -3,7 +3,6 @@
 #include "storage/KeywordsFile.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
-#include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 
 #include <QGroupBox>
@@ -49,7 +48,6 @@ CKeywordsDlg::CKeywordsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 int CKeywordsDlg::run(const std::string& appDir) {
-    m_appDir = appDir;
     m_list->clear();
     for (const std::string& keyword : KeywordsFile::load(appDir)) {
         m_list->addItem(qtText(keyword));
@@ -71,10 +69,8 @@ void CKeywordsDlg::onAdd() {
 
 void CKeywordsDlg::onConfirm() {
     pull();
-    const std::vector<std::string> keywords = entries();
-    PromptMessageSink messages(this);
-    KeywordsFile::save(m_appDir, keywords, messages);
-    m_keywordsText = KeywordsFile::keywordsText(keywords);
+    m_keywordList = entries();
+    m_keywordsText = KeywordsFile::keywordsText(m_keywordList);
     push();
     accept();
 }

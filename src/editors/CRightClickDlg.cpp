@@ -1,9 +1,7 @@
 #include "editors/CRightClickDlg.h"
 
-#include "storage/RightClickFile.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
-#include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 
 #include <QLabel>
@@ -30,8 +28,7 @@ CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
     connect(confirm, &QPushButton::clicked, this, &CRightClickDlg::onConfirm);
 }
 
-int CRightClickDlg::run(const std::string& appDir) {
-    m_appDir = appDir;
+int CRightClickDlg::run() {
     push();
     m_alertEdit->setFocus();
     return exec();
@@ -39,8 +36,6 @@ int CRightClickDlg::run(const std::string& appDir) {
 
 void CRightClickDlg::onConfirm() {
     pull();
-    PromptMessageSink messages(this);
-    RightClickFile::save(m_appDir, m_alertText, messages);
     push();
     accept();
 }

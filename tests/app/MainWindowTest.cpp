@@ -178,8 +178,11 @@ private slots:
         const auto before = listing(f.dir);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // A letter typed and deleted again is no change to ask about.
         auto* header = f.control<QLineEdit>(1003);
+        header->end(false);
         QTest::keyClicks(header, QStringLiteral("x"));
+        QTest::keyClick(header, Qt::Key_Backspace);
         if (escape) {
             QTest::keyClick(header, Qt::Key_Escape);
         } else {
@@ -189,6 +192,7 @@ private slots:
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
         QCOMPARE(listing(f.dir), before);
         QVERIFY(f.prompter.messages.empty());
+        QVERIFY(f.prompter.questions.empty());
     }
 
     void layoutIndexFollowsTheDialogOrder() {
