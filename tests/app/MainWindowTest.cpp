@@ -15,21 +15,8 @@
 #include <QtTest>
 
 using namespace lotrix;
+using lotrix::test::listing;
 using lotrix::test::WindowFixture;
-
-namespace {
-
-std::vector<std::string> listing(const std::filesystem::path& dir) {
-    std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        entries.push_back(entry.path().filename().string() + "=" +
-                          lotrix::test::readBytes(entry.path()));
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
