@@ -18,10 +18,8 @@ DataDirectoryLock::Access DataDirectoryLock::acquire(QWidget* parent) {
         return Access::Write;
     }
     qint64 pid = 0;
-    QString host;
-    QString application;
     QString text = QStringLiteral("Lotrix jest już uruchomiony z tym katalogiem danych");
-    if (m_lock.getLockInfo(&pid, &host, &application)) {
+    if (m_lock.getLockInfo(&pid, nullptr, nullptr)) {
         text += QStringLiteral(" (%1)").arg(pid);
     }
     text += u'.';
