@@ -3,9 +3,12 @@
 #include "form/FormControls.h"
 #include "form/PageLayout.h"
 #include "storage/DataFile.h"
+#include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace lotrix {
 
@@ -162,6 +165,13 @@ std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
 
 bool ProjectSnapshot::save(const AuctionForm& form, MessageSink& messages) {
     return datafile::writeLines(form.m_appDir + kFileName, lines(form), messages);
+}
+
+bool ProjectSnapshot::isSaved(const std::string& appDir) {
+    std::error_code ec;
+    const std::filesystem::path path = os::toPath(appDir + kFileName);
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 &&
+           !ec;
 }
 
 ProjectSnapshot::LoadResult
