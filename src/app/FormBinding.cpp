@@ -68,16 +68,7 @@ const std::vector<FormBinding::Entry>& FormBinding::entries() {
     return table;
 }
 
-bool FormBinding::pull(AuctionForm& form) const {
-    return copyControls(form, true);
-}
-
-AuctionForm FormBinding::current(AuctionForm form) const {
-    copyControls(form, false);
-    return form;
-}
-
-bool FormBinding::copyControls(AuctionForm& form, bool refuseLongDurations) const {
+bool FormBinding::pull(AuctionForm& form, LongDurations durations) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
         case K::Text:
@@ -86,7 +77,7 @@ bool FormBinding::copyControls(AuctionForm& form, bool refuseLongDurations) cons
         case K::Duration: {
             auto* edit = find<DurationEdit>(m_window, e.control);
             std::string time = coreText(edit->text());
-            if (refuseLongDurations && !durationFits(time)) {
+            if (durations == LongDurations::Refuse && !durationFits(time)) {
                 Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
                                             QString::fromUtf8(kDurationTooLong));
                 edit->setFocus();
@@ -126,20 +117,26 @@ bool FormBinding::copyControls(AuctionForm& form, bool refuseLongDurations) cons
 void FormBinding::push(const AuctionForm& form) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
-        case K::Text:
-            find<QLineEdit>(m_window, e.control)->setText(qtText(form.*e.text));
-            break;
-        case K::Duration:
-            find<DurationEdit>(m_window, e.control)->setWholeText(qtText(form.*e.text));
-            break;
-        case K::MultiLine: {
-            auto* edit = find<QPlainTextEdit>(m_window, e.control);
-            if (coreText(*edit) != form.*e.text) {
-                edit->setPlainText(qtText(form.*e.text));
-                edit->moveCursor(QTextCursor::End);
+        case K::Text: {
+            // setText would clear the edit's undo history.
+            auto* edit = find<QLineEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            if (edit->text() != text) {
+                edit->setText(text);
             }
             break;
         }
+        case K::Duration: {
+            auto* edit = find<DurationEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            if (edit->text() != text) {
+                edit->setWholeText(text);
+            }
+            break;
+        }
+        case K::MultiLine:
+            showText(*find<QPlainTextEdit>(m_window, e.control), qtText(form.*e.text));
+            break;
         case K::ColourText:
             find<QLabel>(m_window, e.control)->setText(qtText(form.*e.text));
             break;

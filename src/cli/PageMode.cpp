@@ -8,10 +8,14 @@
 #endif
 #include "storage/DataDirectory.h"
 #include "storage/DataFile.h"
+#include "storage/FileSystem.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/StartupFiles.h"
 #include "storage/Windows1250.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace lotrix {
@@ -38,13 +42,20 @@ private:
 };
 
 // The form as the window holds it after start-up and loading the project.
-AuctionForm savedProject(const CommandLine& options, MessageSink& messages) {
+// Only reads: a mistyped directory is an error, not an empty start.
+std::optional<AuctionForm> savedProject(const CommandLine& options, MessageSink& messages) {
     const DataDirectory::Choice dir =
-        DataDirectory::choose(DataDirectory::programFile(nullptr), options.dataDir);
+        DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir);
+    std::error_code ec;
+    if (options.dataDir && !std::filesystem::is_directory(os::toPath(dir.appDir), ec)) {
+        messages.show(datafile::kFileErrorCaption, missingDataDirText(*options.dataDir));
+        return std::nullopt;
+    }
+    const datafile::Reading reading{messages, false};
     AuctionForm form;
     applySchemePreset(form, 0);
-    loadStartupFiles(form, dir.appDir, messages);
-    ProjectSnapshot::load(form);
+    loadStartupFiles(form, dir.appDir, reading);
+    ProjectSnapshot::load(form, reading);
     return form;
 }
 
@@ -56,7 +67,11 @@ constexpr const char* kNoMarketplace = "lotrix: built without the marketplace de
 
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
     StreamMessageSink messages(err);
-    AuctionForm form = savedProject(options, messages);
+    std::optional<AuctionForm> loaded = savedProject(options, messages);
+    if (!loaded) {
+        return 1;
+    }
+    AuctionForm& form = *loaded;
     if (options.layout) {
         form.m_layout = *options.layout;
     }
@@ -73,10 +88,26 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
     const std::string page =
         options.windows1250Output ? cp1250::fromUtf8(form.m_pageCode) : form.m_pageCode;
     if (options.output) {
-        return datafile::writeBytes(*options.output, page, messages) ? 0 : 1;
+        return datafile::writeOutput(*options.output, page, messages) ? 0 : 1;
     }
+    errno = 0;
     out << page << std::flush;
-    return out ? 0 : 1;
+    if (!out) {
+        // The stream keeps no reason; the failed write left it in errno.
+        const int error = errno != 0 ? errno : EIO;
+        messages.show(datafile::kFileErrorCaption,
+                      standardOutputErrorText(os::reasonText(os::failureFromErrno(error))));
+        return 1;
+    }
+    return 0;
+}
+
+std::string missingDataDirText(const std::string& dataDir) {
+    return "Nie ma katalogu danych: " + dataDir;
+}
+
+std::string standardOutputErrorText(const std::string& reason) {
+    return "Nie można zapisać strony na standardowe wyjście (" + reason + ")";
 }
 
 int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
@@ -87,8 +118,11 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
     return 2;
 #else
     StreamMessageSink messages(err);
-    const AuctionForm form = savedProject(options, messages);
-    return marketplace::runMarketplaceExport(form, options.output, out, err, messages);
+    const std::optional<AuctionForm> form = savedProject(options, messages);
+    if (!form) {
+        return 1;
+    }
+    return marketplace::runMarketplaceExport(*form, options.output, out, err, messages);
 #endif
 }
 
@@ -98,7 +132,8 @@ int runCheckMode(const CommandLine& options, std::ostream& err) {
     err << kNoMarketplace;
     return 2;
 #else
-    return marketplace::runMarketplaceCheck(options.checkFile, err);
+    StreamMessageSink messages(err);
+    return marketplace::runMarketplaceCheck(options.checkFile, err, messages);
 #endif
 }
 

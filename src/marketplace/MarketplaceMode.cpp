@@ -33,8 +33,8 @@ int runMarketplaceExport(const AuctionForm& form, const std::optional<std::strin
     return out ? status : 1;
 }
 
-int runMarketplaceCheck(const std::string& file, std::ostream& err) {
-    std::vector<Finding> findings = checkExportText(datafile::readBytes(file));
+int runMarketplaceCheck(const std::string& file, std::ostream& err, MessageSink& messages) {
+    std::vector<Finding> findings = checkExportText(datafile::readBytes(file, messages));
     // What concerns the whole file names the file.
     for (Finding& finding : findings) {
         if (finding.path.empty()) {

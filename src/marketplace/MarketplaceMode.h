@@ -16,7 +16,8 @@ namespace lotrix::marketplace {
 int runMarketplaceExport(const AuctionForm& form, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages);
 
-// Checks a description file the same way without building anything.
-int runMarketplaceCheck(const std::string& file, std::ostream& err);
+// Checks a description file the same way without building anything; a file
+// that cannot be read is said through `messages` too.
+int runMarketplaceCheck(const std::string& file, std::ostream& err, MessageSink& messages);
 
 } // namespace lotrix::marketplace

@@ -3,6 +3,7 @@
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
 #include "marketplace/MarketplaceChecker.h"
+#include "marketplace/ImageUrl.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "support/RecordingMessageSink.h"
 
@@ -191,7 +192,7 @@ TEST(Conversion, LocalPhotosAndTheGalleryAreToUploadFirst) {
     test::RecordingMessageSink sink;
     PhotoDialogState& photos = form.m_photoDlg;
     AddPhotoFile(photos, "/home/jan/Zdjęcia/rower 1.jpg");
-    AddPhotoFile(photos, "C:\\Aukcje\\koło#2.jpg");
+    AddPhotoFile(photos, "/home/jan/Aukcje/koło #2%.jpg");
     photos.m_photoSource = 1;
     ASSERT_TRUE(InsertPhoto(photos, 1, sink));
     const std::string galleryPhoto = photos.m_photoHtml;
@@ -210,9 +211,11 @@ TEST(Conversion, LocalPhotosAndTheGalleryAreToUploadFirst) {
         paths.push_back(photo.path);
         EXPECT_FALSE(photo.note.empty());
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"C:/Aukcje/koło#2.jpg", "/tmp/szkic.png",
+    EXPECT_EQ(paths, (std::vector<std::string>{"/home/jan/Aukcje/koło #2%.jpg", "/tmp/szkic.png",
                                                "http://192.168.1.5/a.jpg",
                                                "/home/jan/Zdjęcia/rower 1.jpg"}));
+
+    EXPECT_EQ(pathFromFileUrl("file:///C:/Aukcje/a%20b.jpg"), "C:/Aukcje/a b.jpg");
 
     // No marker of the seller's: the page puts the gallery below the description anyway.
     AuctionForm plain = descriptionForm("Tekst");
