@@ -33,7 +33,7 @@ TEST(FileUrlFromPath, HasNoLimitOnReplacements) {
     const std::string url = FileUrlFromPath(path);
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_EQ(url.find('\\'), std::string::npos);
-    EXPECT_EQ(url.size(), std::string("file:///").size() + 400 * 3 + 400);
+    EXPECT_EQ(url.size(), std::string("file:///").size() + std::size_t{400} * 3 + 400);
 }
 
 TEST(PhotoList, AddsNumberedEntriesUpToEight) {
