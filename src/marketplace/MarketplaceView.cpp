@@ -36,11 +36,10 @@ void appendPlain(const GumboNode* node, std::string& text, const char*& listMark
     for (unsigned i = 0; i < children.length; ++i) {
         appendPlain(static_cast<const GumboNode*>(children.data[i]), text, listMark, number);
     }
-    if (tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2 ||
-        (tag == GUMBO_TAG_P && node->parent->v.element.tag != GUMBO_TAG_LI)) {
-        text += "\n\n";
-    } else if (tag == GUMBO_TAG_P) {
-        text += "\n";
+    if (tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2 || tag == GUMBO_TAG_P) {
+        // Blocks stand a line apart; the paragraphs of a list item on lines of their own.
+        const bool inItem = node->parent->v.element.tag == GUMBO_TAG_LI;
+        text += inItem ? "\n" : "\n\n";
     } else if (tag == GUMBO_TAG_LI && !text.ends_with('\n')) {
         text += "\n";
     } else if (tag == GUMBO_TAG_UL || tag == GUMBO_TAG_OL) {

@@ -38,7 +38,7 @@ Outcome runProgram(const std::string& args) {
 
 // A data directory whose saved project is the form.
 fs::path savedProject(const std::string& name, AuctionForm form) {
-    const fs::path dir = test::freshDataDir(name);
+    fs::path dir = test::freshDataDir(name);
     form.m_appDir = test::appDirOf(dir);
     test::RecordingMessageSink sink;
     EXPECT_TRUE(ProjectSnapshot::save(form, sink));
