@@ -4,6 +4,7 @@
 #include "form/DurationRule.h"
 #include "form/MessageSink.h"
 #include "widgets/ControlLookup.h"
+#include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
@@ -133,9 +134,13 @@ void FormBinding::push(const AuctionForm& form) const {
             find<DurationEdit>(m_window, e.control)->setWholeText(qtText(form.*e.text));
             break;
         case K::MultiLine: {
-            auto* edit = find<QPlainTextEdit>(m_window, e.control);
+            // A text that did not change is not set again: that would lay
+            // out the whole document anew.
+            auto* edit = find<FormTextEdit>(m_window, e.control);
             if (coreText(*edit) != form.*e.text) {
-                edit->setPlainText(qtText(form.*e.text));
+                const QString text = qtText(form.*e.text);
+                edit->expectText(text);
+                edit->setPlainText(text);
                 edit->moveCursor(QTextCursor::End);
             }
             break;
