@@ -27,6 +27,14 @@ QFileDialog* makeFileDialog(QWidget* parent, const FileDialogRequest& request) {
 
 } // namespace
 
+FileDialogRequest textFileRequest(const QString& filter) {
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("*.txt");
+    request.filters = {filter};
+    request.defaultSuffix = QStringLiteral("txt");
+    return request;
+}
+
 Prompter& Prompter::current() {
     static WidgetPrompter widgets;
     return g_installed != nullptr ? *g_installed : widgets;

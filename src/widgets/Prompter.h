@@ -15,6 +15,9 @@ struct FileDialogRequest {
     QString defaultSuffix;
 };
 
+// A text file to open or save: "*.txt" at first, with this name filter.
+FileDialogRequest textFileRequest(const QString& filter);
+
 // Every message box and file dialog of the program goes through here, so
 // tests can answer modal questions without a person.
 class Prompter {
