@@ -5,7 +5,6 @@
 #include "widgets/DialogUnits.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace lotrix {
 

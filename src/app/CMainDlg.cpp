@@ -17,6 +17,7 @@
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
+#include "storage/TemporaryFiles.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
@@ -134,7 +135,8 @@ void CMainDlg::startUp(const std::string& appDir) {
     }
     m_colour->selectScheme(0);
     pull();
-    const StartupState state = loadStartupFiles(m_form, appDir, m_messages);
+    tempfile::removeStale(appDir);
+    const StartupState state = loadStartupFiles(m_form, appDir, {m_messages});
     m_editors->rightClickDialog().m_alertText = state.alertText;
     push();
     for (const controls::Tooltip& tip : controls::kMainTooltips) {
@@ -179,7 +181,7 @@ void CMainDlg::onLoadAll() {
     if (!pull()) {
         return;
     }
-    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(m_form);
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(m_form, {m_messages});
     if (result.galleryInserted) {
         m_editors->setGalleryInserted();
     }
@@ -203,7 +205,7 @@ void CMainDlg::onImportSellerData() {
     }
     const QString path = Prompter::current().openFile(this, sellerDataRequest());
     if (!path.isEmpty()) {
-        SellerDataFile::import(coreText(path), m_form);
+        SellerDataFile::import(coreText(path), m_form, m_messages);
     }
     push();
 }

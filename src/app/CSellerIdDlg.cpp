@@ -5,7 +5,6 @@
 #include "widgets/TextFields.h"
 
 #include <QIntValidator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <limits>

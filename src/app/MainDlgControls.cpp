@@ -7,12 +7,8 @@
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <span>

@@ -7,7 +7,6 @@
 #include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +38,8 @@ CKeywordsDlg::CKeywordsDlg(QWidget* parent) : QDialog(parent) {
 int CKeywordsDlg::run(const std::string& appDir) {
     m_appDir = appDir;
     m_list->clear();
-    for (const std::string& keyword : KeywordsFile::load(appDir)) {
+    PromptMessageSink messages(this);
+    for (const std::string& keyword : KeywordsFile::load(appDir, {messages})) {
         m_list->addItem(qtText(keyword));
     }
     push();

@@ -7,7 +7,6 @@
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 

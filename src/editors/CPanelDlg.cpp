@@ -5,7 +5,6 @@
 #include "widgets/EditorWidgets.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>

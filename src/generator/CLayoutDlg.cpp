@@ -4,8 +4,6 @@
 #include "widgets/DialogUnits.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QPushButton>
 
 namespace lotrix {
 

@@ -1,5 +1,6 @@
 #include "preview/PreviewFile.h"
 
+#include "generator/ScriptString.h"
 #include "storage/DataFile.h"
 
 namespace lotrix {
@@ -25,7 +26,8 @@ std::string withCrLf(const std::string& text) {
 std::string pictureScript(const PhotoDialogState& photos) {
     std::string script = "<script>pictures_big = new Array(10);";
     for (int i = 0; i < kPhotoListSize; ++i) {
-        script += "pictures_big[" + std::to_string(i) + "]=\"" + photos.m_photoUrls[i] + "\";";
+        script += "pictures_big[" + std::to_string(i) + "]=\"" +
+                  EscapeScriptString(photos.m_photoUrls[i], '"') + "\";";
     }
     script += "</script>";
     return script;

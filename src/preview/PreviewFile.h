@@ -11,7 +11,8 @@ namespace lotrix {
 inline constexpr const char* kPreviewFileName = "podglad.html";
 
 // Defines the picture array that the auction site gives its pages, from the
-// photo list, so photos placed through the list show in a local file.
+// photo list, so photos placed through the list show in a local file. Each
+// address is escaped as a script string, so none can end the script.
 std::string pictureScript(const PhotoDialogState& photos);
 
 // podglad.html: a UTF-8 byte-order mark, so every browser decodes the

@@ -4,9 +4,7 @@
 #include "widgets/DialogUnits.h"
 #include "widgets/TextFields.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace lotrix {
 

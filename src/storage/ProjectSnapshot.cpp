@@ -1,6 +1,7 @@
 #include "storage/ProjectSnapshot.h"
 
 #include "form/FormControls.h"
+#include "form/PageLayout.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
 
@@ -15,6 +16,8 @@ constexpr auto kTransitionItems = static_cast<int>(std::size(controls::kTransiti
 constexpr auto kBackgroundItems = static_cast<int>(std::size(controls::kBackgroundItems));
 constexpr auto kBannerItems = static_cast<int>(std::size(controls::kBannerItems));
 constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems));
+// The five fixed layouts and the custom one.
+constexpr int kLayoutCount = static_cast<int>(PageLayout::Custom) + 1;
 
 constexpr std::size_t kPhotoFirstLine = 42;
 
@@ -101,7 +104,7 @@ const std::vector<Fields>& fixedFields() {
         {nullptr, &F::m_gradient},
         {nullptr, &F::m_blockRightClick},
         {nullptr, &F::m_keywordsOn},
-        {nullptr, nullptr, &F::m_layout, 5, true},
+        {nullptr, nullptr, &F::m_layout, kLayoutCount, true},
         {nullptr, nullptr, &F::m_schemeCombo, kSchemeItems},
         {nullptr, nullptr, &F::m_backgroundCombo, kBackgroundItems},
         {&F::m_bgColor},
@@ -208,10 +211,12 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
     return result;
 }
 
-ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form) {
+ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form,
+                                                  const datafile::Reading& reading) {
     const std::string appDir = form.m_appDir;
-    return parse(datafile::loadText(form.m_appDir + kFileName), form,
-                 [&appDir] { return KeywordsFile::keywordsText(KeywordsFile::load(appDir)); });
+    return parse(datafile::loadText(form.m_appDir + kFileName, reading), form, [&appDir, &reading] {
+        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
+    });
 }
 
 } // namespace lotrix

@@ -2,6 +2,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <functional>
 #include <string>
@@ -36,7 +37,7 @@ struct ProjectSnapshot {
                             const std::function<std::string()>& readKeywords);
     // Creates the file empty when missing, reads it into the form and the
     // main photo dialog; the keywords come from slowa_kluczowe.txt.
-    static LoadResult load(AuctionForm& form);
+    static LoadResult load(AuctionForm& form, const datafile::Reading& reading);
 };
 
 } // namespace lotrix

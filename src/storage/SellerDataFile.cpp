@@ -34,8 +34,8 @@ bool SellerDataFile::save(const std::string& path, const AuctionForm& form, Mess
     return datafile::writeLines(path, lines(form), messages);
 }
 
-void SellerDataFile::import(const std::string& path, AuctionForm& form) {
-    parse(datafile::readText(path), form);
+void SellerDataFile::import(const std::string& path, AuctionForm& form, MessageSink& messages) {
+    parse(datafile::readText(path, messages), form);
 }
 
 } // namespace lotrix

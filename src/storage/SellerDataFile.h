@@ -20,7 +20,7 @@ struct SellerDataFile {
     static void parse(std::string_view text, AuctionForm& form);
 
     static bool save(const std::string& path, const AuctionForm& form, MessageSink& messages);
-    static void import(const std::string& path, AuctionForm& form);
+    static void import(const std::string& path, AuctionForm& form, MessageSink& messages);
 };
 
 } // namespace lotrix

@@ -28,7 +28,8 @@ private slots:
         f.control<QRadioButton>(1227)->setChecked(true);
         f.click(1250);
 
-        const auto lines = datafile::splitLines(datafile::readText(f.path("zapis.dk").string()));
+        const auto lines = datafile::splitLines(
+            datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
         QCOMPARE(lines.size(), std::size_t{58});
         QCOMPARE(lines[1], std::string("Rower górski"));
         QCOMPARE(lines[17], std::string("3"));
@@ -80,7 +81,8 @@ private slots:
     void loadedLongDurationStopsTheNextAction() {
         WindowFixture f("load-long-duration");
         f.click(1250);
-        auto lines = datafile::splitLines(datafile::readText(f.path("zapis.dk").string()));
+        auto lines = datafile::splitLines(
+            datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
         lines[33] = "12345";
         lotrix::test::RecordingMessageSink sink;
         QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), lines, sink));

@@ -13,6 +13,7 @@
 #include "support/DialogControl.h"
 #include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"
+#include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <filesystem>
@@ -526,7 +526,7 @@ void EditorDialogsTest::keywordsDialog() {
     QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
     QVERIFY(m_host->check(1248)->isChecked());
     const std::vector<std::string> stored{"rower", "górski rower"};
-    QCOMPARE(KeywordsFile::load(m_appDir), stored);
+    QCOMPARE(KeywordsFile::load(m_appDir, test::quietReading()), stored);
 
     m_host->check(1248)->click();
     QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
@@ -545,7 +545,7 @@ void EditorDialogsTest::keywordsDialog() {
     QCOMPARE(rebuilt, (QStringList{QStringLiteral("rower"), QStringLiteral("górski rower")}));
     QVERIFY(m_host->form().m_keywords.empty());
     QVERIFY(!m_host->check(1248)->isChecked());
-    QCOMPARE(KeywordsFile::load(m_appDir), stored);
+    QCOMPARE(KeywordsFile::load(m_appDir, test::quietReading()), stored);
 
     whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
         control<QListWidget>(dialog, 1247)->clear();
@@ -553,7 +553,7 @@ void EditorDialogsTest::keywordsDialog() {
     });
     m_host->check(1248)->click();
     QVERIFY(m_host->form().m_keywords.empty());
-    QVERIFY(KeywordsFile::load(m_appDir).empty());
+    QVERIFY(KeywordsFile::load(m_appDir, test::quietReading()).empty());
 }
 
 void EditorDialogsTest::rightClickDialog() {
@@ -568,7 +568,7 @@ void EditorDialogsTest::rightClickDialog() {
     m_host->check(1246)->click();
     QCOMPARE(firstField, QStringLiteral("Stare"));
     QCOMPARE(m_host->form().m_rightClickText, std::string("Nie kopiuj 100%"));
-    QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
+    QCOMPARE(RightClickFile::load(m_appDir, test::quietReading()), std::string("Nie kopiuj 100%"));
     QVERIFY(m_host->check(1246)->isChecked());
 
     m_host->check(1246)->click();
@@ -584,7 +584,7 @@ void EditorDialogsTest::rightClickDialog() {
     QCOMPARE(secondField, QStringLiteral("Nie kopiuj 100%"));
     QCOMPARE(m_host->form().m_rightClickText, std::string("zablokowane"));
     QVERIFY(!m_host->check(1246)->isChecked());
-    QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
+    QCOMPARE(RightClickFile::load(m_appDir, test::quietReading()), std::string("Nie kopiuj 100%"));
     QVERIFY(m_host->sink.messages.empty());
 
     // An emptied field is stored and used as it is, not as the default message.
@@ -640,7 +640,7 @@ void EditorDialogsTest::panelDialog() {
     QVERIFY(m_host->check(1252)->isChecked());
     AuctionForm stored;
     stored.m_appDir = m_appDir;
-    PanelFile::load(stored);
+    PanelFile::load(stored, test::quietReading());
     QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
     QCOMPARE(stored.m_panelPlace, 2);
 
@@ -660,7 +660,7 @@ void EditorDialogsTest::panelDialog() {
     QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i><i>aukcje</i>"));
     QCOMPARE(m_host->form().m_panelCode, std::string("<i>aukcje</i>"));
     QCOMPARE(m_host->form().m_panelPlace, 2);
-    PanelFile::load(stored);
+    PanelFile::load(stored, test::quietReading());
     QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
 }
 

@@ -36,6 +36,17 @@ TEST(PreviewFile, ListsThePhotosInOrderAndLeavesThePageCodeAlone) {
     EXPECT_EQ(previewFileContent(form), content);
 }
 
+// No address can end the picture script or change how it is read.
+TEST(PreviewFile, AddressesAreEscapedForTheScript) {
+    AuctionForm form;
+    form.m_photoDlg.m_photoUrls[0] = "http://x/\"a\"</script><!--\\b";
+    const std::string script = pictureScript(form.m_photoDlg);
+    EXPECT_TRUE(
+        script.starts_with("<script>pictures_big = new Array(10);"
+                           "pictures_big[0]=\"http://x/\\\"a\\\"<\\/script>\\x3C!--\\\\b\";"))
+        << script;
+}
+
 TEST(PreviewFile, WritesTheLineBreaksOfThePageAsCrLf) {
     AuctionForm form;
     form.m_pageCode = "\nopis\nlinia\r\nkoniec\n\n";

@@ -95,8 +95,34 @@ TEST(Windows1250, CharactersOutsideTheCodePageBecomeReferences) {
     }
 }
 
-TEST(Windows1250, ReferencesInAFileStayLiteral) {
+TEST(Windows1250, DecodingLeavesReferencesAlone) {
     EXPECT_EQ(cp1250::toUtf8("&#128512; &amp; &#x41;"), "&#128512; &amp; &#x41;");
+}
+
+// Only what fromUtf8 writes comes back as a character.
+TEST(Windows1250, WrittenReferencesAreRestored) {
+    const struct {
+        std::string text;
+        std::string restored;
+    } cases[] = {
+        {"a&#128512;b", "a😀b"},
+        {"&#1046;&#1091;&#1082;", "Жук"},
+        {"&#189;&#9742;&#241;", "½☎ñ"},
+        {"&#1114111;", "\xF4\x8F\xBF\xBF"},
+        // Characters the code page holds, its undefined bytes' controls included.
+        {"&#243; &#65; &#129; &#152; &#0;", "&#243; &#65; &#129; &#152; &#0;"},
+        // Not as the writer writes: leading zeros, hexadecimal, no digits or no end.
+        {"&#0241; &#xF1; &#X241; &#; &#241 &#241x;", "&#0241; &#xF1; &#X241; &#; &#241 &#241x;"},
+        // No character: surrogates and beyond U+10FFFF.
+        {"&#55357; &#1114112; &#99999999;", "&#55357; &#1114112; &#99999999;"},
+        {"&&#241;&#&#241;;", "&ñ&#ñ;"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp1250::restoreReferences(c.text), c.restored) << c.text;
+        EXPECT_EQ(cp1250::fromUtf8(cp1250::restoreReferences(c.text)), cp1250::fromUtf8(c.text))
+            << c.text;
+    }
 }
 
 } // namespace
