@@ -4,6 +4,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/Windows1250.h"
 
@@ -125,10 +126,12 @@ void BM_ReadBaseline(benchmark::State& state) {
 void BM_LoadSnapshot(benchmark::State& state) {
     const std::string path = snapshotOf(state.range(0));
     const std::string dir = scratch().dirFor(state.range(0));
+    SilentSink sink;
+    const lotrix::datafile::Reading reading{sink};
     for (auto _ : state) {
         AuctionForm form;
         form.m_appDir = dir;
-        ProjectSnapshot::load(form);
+        ProjectSnapshot::load(form, reading);
         benchmark::DoNotOptimize(form.m_description.data());
     }
     setBytes(state, fileSize(path));

@@ -206,6 +206,36 @@ std::string joinLines(const std::vector<std::string>& values) {
     return text;
 }
 
+namespace {
+
+// The value in Windows-1250 with `lineBreak` for each of its line breaks and
+// the CRs before them, then CR LF.
+void appendBrokenAt(std::string& bytes, std::string_view value, std::string_view lineBreak) {
+    std::size_t start = 0;
+    for (std::size_t pos = value.find('\n'); pos != std::string_view::npos;
+         pos = value.find('\n', start)) {
+        std::size_t end = pos;
+        while (end > start && value[end - 1] == '\r') {
+            --end;
+        }
+        cp1250::appendFromUtf8(bytes, value.substr(start, end - start));
+        bytes += lineBreak;
+        start = pos + 1;
+    }
+    cp1250::appendFromUtf8(bytes, value.substr(start));
+    bytes += "\r\n";
+}
+
+} // namespace
+
+void appendLine(std::string& bytes, std::string_view value) {
+    appendBrokenAt(bytes, value, "\n");
+}
+
+void appendLines(std::string& bytes, std::string_view text) {
+    appendBrokenAt(bytes, text, "\r\n");
+}
+
 bool writeBytes(const std::string& path, std::string_view bytes, MessageSink& messages) {
     return replace(path, bytes, os::SpecialFiles::Refuse, messages);
 }
@@ -216,7 +246,16 @@ bool writeText(const std::string& path, std::string_view text, MessageSink& mess
 
 bool writeLines(const std::string& path, const std::vector<std::string>& values,
                 MessageSink& messages) {
-    return writeText(path, joinLines(values), messages);
+    std::size_t size = 0;
+    for (const std::string& value : values) {
+        size += value.size() + 2;
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string& value : values) {
+        appendLine(bytes, value);
+    }
+    return writeBytes(path, bytes, messages);
 }
 
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages) {

@@ -67,6 +67,13 @@ std::string oneLine(std::string_view value);
 // The file text of these values, each followed by CR LF.
 std::string joinLines(const std::vector<std::string>& values);
 
+// The file's bytes built in one buffer, encoded as they are appended:
+// appendLine adds oneLine(value) in Windows-1250 and CR LF; appendLines adds
+// a text whose every line break (with any CRs before it) begins a new line
+// of the file, and CR LF after its last line.
+void appendLine(std::string& bytes, std::string_view value);
+void appendLines(std::string& bytes, std::string_view text);
+
 inline constexpr const char* kFileErrorCaption = "Błąd";
 
 // Replace a data file atomically: a temporary file in the same directory is

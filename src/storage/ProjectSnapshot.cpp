@@ -5,6 +5,7 @@
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace lotrix {
@@ -135,25 +136,44 @@ const std::vector<Fields>& fixedFields() {
 constexpr std::size_t kGalleryLine = 14;
 constexpr std::size_t kSchemeLine = 19;
 
+// Calls `take` with each of the 57 fixed values, in file order.
+template <class Take> void forEachFixedValue(const AuctionForm& form, Take take) {
+    for (const Fields& field : fixedFields()) {
+        if (field.text != nullptr) {
+            take(std::string_view(form.*field.text));
+        } else if (field.flag != nullptr) {
+            take(std::string_view(datafile::flagText(form.*field.flag)));
+        } else {
+            take(std::string_view(
+                indexText(form.*field.combo, field.comboItems, field.emptyWhenOutside)));
+        }
+    }
+    const PhotoDialogState& photos = form.m_photoDlg;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kPhotoListSize); ++i) {
+        take(std::string_view(photos.m_photoNames[i]));
+        take(std::string_view(doublePercents(photos.m_photoUrls[i])));
+    }
+}
+
+// The file in one buffer, encoded as it is built.
+std::string fileBytes(const AuctionForm& form) {
+    std::size_t size = form.m_description.size() + 2 +
+                       static_cast<std::size_t>(
+                           std::count(form.m_description.begin(), form.m_description.end(), '\n'));
+    forEachFixedValue(form, [&size](std::string_view value) { size += value.size() + 2; });
+    std::string bytes;
+    bytes.reserve(size);
+    forEachFixedValue(form,
+                      [&bytes](std::string_view value) { datafile::appendLine(bytes, value); });
+    datafile::appendLines(bytes, form.m_description);
+    return bytes;
+}
+
 } // namespace
 
 std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
     std::vector<std::string> result;
-    for (const Fields& field : fixedFields()) {
-        if (field.text != nullptr) {
-            result.push_back(form.*field.text);
-        } else if (field.flag != nullptr) {
-            result.emplace_back(datafile::flagText(form.*field.flag));
-        } else {
-            result.push_back(
-                indexText(form.*field.combo, field.comboItems, field.emptyWhenOutside));
-        }
-    }
-    const PhotoDialogState& photos = form.m_photoDlg;
-    for (int i = 0; i < kPhotoListSize; ++i) {
-        result.push_back(photos.m_photoNames[static_cast<std::size_t>(i)]);
-        result.push_back(doublePercents(photos.m_photoUrls[static_cast<std::size_t>(i)]));
-    }
+    forEachFixedValue(form, [&result](std::string_view value) { result.emplace_back(value); });
     for (std::string& line : descriptionLines(form.m_description)) {
         result.push_back(std::move(line));
     }
@@ -161,7 +181,7 @@ std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
 }
 
 bool ProjectSnapshot::save(const AuctionForm& form, MessageSink& messages) {
-    return datafile::writeLines(form.m_appDir + kFileName, lines(form), messages);
+    return datafile::writeBytes(form.m_appDir + kFileName, fileBytes(form), messages);
 }
 
 ProjectSnapshot::LoadResult

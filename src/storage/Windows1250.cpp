@@ -3,6 +3,7 @@
 #include "form/Utf8.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 namespace lotrix::cp1250 {
@@ -29,30 +30,86 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, //
 };
 
+// The bytes beyond ASCII by code point, in the two ranges that hold them
+// all (Latin letters and marks; punctuation, the euro and the trade mark).
+// 0 where the code page has no byte.
+constexpr char32_t kLatinEnd = 0x300;
+constexpr char32_t kPunctuationStart = 0x2000;
+constexpr char32_t kPunctuationEnd = 0x2130;
+
+struct ByteTable {
+    std::array<unsigned char, kLatinEnd - 0x80> latin{};
+    std::array<unsigned char, kPunctuationEnd - kPunctuationStart> punctuation{};
+};
+
+constexpr ByteTable makeByteTable() {
+    ByteTable table;
+    for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
+        const char32_t cp = kHighHalf[i];
+        auto& slot =
+            cp < kLatinEnd ? table.latin[cp - 0x80] : table.punctuation.at(cp - kPunctuationStart);
+        slot = static_cast<unsigned char>(0x80 + i);
+    }
+    return table;
+}
+
+constexpr ByteTable kBytes = makeByteTable();
+
 // The byte of a code point, or -1 when the code page has none.
 int byteOf(char32_t cp) {
     if (cp < 0x80) {
         return static_cast<int>(cp);
     }
+    unsigned char byte = 0;
+    if (cp < kLatinEnd) {
+        byte = kBytes.latin[cp - 0x80];
+    } else if (cp >= kPunctuationStart && cp < kPunctuationEnd) {
+        byte = kBytes.punctuation[cp - kPunctuationStart];
+    }
+    return byte != 0 ? byte : -1;
+}
+
+// The UTF-8 form of each byte 0x80 to 0xFF.
+struct Utf8Form {
+    std::array<char, 3> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr std::array<Utf8Form, 128> makeUtf8Forms() {
+    std::array<Utf8Form, 128> forms{};
     for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
-        if (kHighHalf[i] == cp) {
-            return static_cast<int>(0x80 + i);
+        const char32_t cp = kHighHalf[i];
+        Utf8Form& form = forms[i];
+        if (cp < 0x800) {
+            form.bytes = {static_cast<char>(0xC0 | (cp >> 6)),
+                          static_cast<char>(0x80 | (cp & 0x3F)), 0};
+            form.size = 2;
+        } else {
+            form.bytes = {static_cast<char>(0xE0 | (cp >> 12)),
+                          static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                          static_cast<char>(0x80 | (cp & 0x3F))};
+            form.size = 3;
         }
     }
-    return -1;
+    return forms;
 }
+
+constexpr std::array<Utf8Form, 128> kUtf8Forms = makeUtf8Forms();
 
 } // namespace
 
 std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out.push_back(c);
-        } else {
-            utf8::append(out, kHighHalf[byte - 0x80]);
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t run = utf8::asciiLength(bytes.substr(pos));
+        out.append(bytes, pos, run);
+        pos += run;
+        if (pos < bytes.size()) {
+            const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(bytes[pos]) - 0x80];
+            out.append(form.bytes.data(), form.size);
+            ++pos;
         }
     }
     return out;
@@ -93,17 +150,35 @@ std::string restoreReferences(std::string_view text) {
     return out;
 }
 
+void appendFromUtf8(std::string& out, std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t run = utf8::asciiLength(text.substr(pos));
+        out.append(text, pos, run);
+        pos += run;
+        if (pos == text.size()) {
+            break;
+        }
+        char32_t cp = 0;
+        pos += utf8::decodeNext(text, pos, cp);
+        if (const int byte = byteOf(cp); byte >= 0) {
+            out.push_back(static_cast<char>(byte));
+        } else {
+            std::array<char, 12> digits{};
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                           static_cast<std::uint32_t>(cp))
+                                 .ptr;
+            out += "&#";
+            out.append(digits.data(), end);
+            out.push_back(';');
+        }
+    }
+}
+
 std::string fromUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char32_t cp : utf8::decode(text)) {
-        const int byte = byteOf(cp);
-        if (byte >= 0) {
-            out.push_back(static_cast<char>(byte));
-        } else {
-            out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
-        }
-    }
+    appendFromUtf8(out, text);
     return out;
 }
 
