@@ -98,6 +98,28 @@ bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles s
     return false;
 }
 
+// decodeText, taking the bytes' buffer as the text's where they need no
+// change.
+std::string decodeOwned(std::string&& bytes) {
+    std::string text;
+    const std::string_view view = bytes;
+    if (view.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+        const std::string_view body = view.substr(kUtf8ByteOrderMark.size());
+        // Stray bytes after the mark become U+FFFD, as they would in any editor.
+        text = utf8::isValid(body) ? std::string(body) : utf8::encode(utf8::decode(body));
+    } else if (utf8::asciiLength(view) == view.size() || utf8::isValid(view)) {
+        // ASCII reads the same in both, and valid UTF-8 beyond ASCII is
+        // taken as UTF-8: the buffer becomes the text without a copy.
+        text = std::move(bytes);
+    } else {
+        text = cp1250::toUtf8(view);
+    }
+    if (text.find("&#") != std::string::npos) {
+        text = cp1250::restoreReferences(text);
+    }
+    return text;
+}
+
 } // namespace
 
 const char* flagText(int flag) {
@@ -136,39 +158,33 @@ std::string readBytes(const std::string& path, MessageSink& messages) {
 }
 
 std::string readText(const std::string& path, MessageSink& messages) {
-    return decodeText(readBytes(path, messages));
+    return decodeOwned(readBytes(path, messages));
 }
 
 std::string decodeText(std::string_view bytes) {
-    if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
-        const std::string_view text = bytes.substr(kUtf8ByteOrderMark.size());
-        // Stray bytes after the mark become U+FFFD, as they would in any editor.
-        return cp1250::restoreReferences(utf8::isValid(text) ? std::string(text)
-                                                             : utf8::encode(utf8::decode(text)));
-    }
-    const bool beyondAscii = std::any_of(
-        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (beyondAscii && utf8::isValid(bytes)) {
-        return cp1250::restoreReferences(bytes);
-    }
-    return cp1250::restoreReferences(cp1250::toUtf8(bytes));
+    return decodeOwned(std::string(bytes));
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> splitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     const bool crlf = text.find("\r\n") != std::string_view::npos;
     const std::string_view end = crlf ? "\r\n" : "\n";
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t pos = text.find(end, start);
         if (pos == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
+            lines.push_back(text.substr(start));
             break;
         }
-        lines.emplace_back(text.substr(start, pos - start));
+        lines.push_back(text.substr(start, pos - start));
         start = pos + end.size();
     }
     return lines;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    const std::vector<std::string_view> views = splitLineViews(text);
+    return {views.begin(), views.end()};
 }
 
 std::string loadText(const std::string& path, const Reading& reading) {

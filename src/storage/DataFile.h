@@ -54,6 +54,9 @@ std::string decodeText(std::string_view bytes);
 // is split at CR LF only, so a lone LF stays inside its value; otherwise at
 // LF. A last line without a line end counts; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
+// The same lines as views into the text, for a reader that copies each
+// value once, into the form.
+std::vector<std::string_view> splitLineViews(std::string_view text);
 
 // ensureExists when the reading creates missing files, then readText.
 std::string loadText(const std::string& path, const Reading& reading);

@@ -33,7 +33,7 @@ std::string doublePercents(const std::string& url) {
     return out;
 }
 
-std::string undoublePercents(const std::string& line) {
+std::string undoublePercents(std::string_view line) {
     std::string out;
     for (std::size_t i = 0; i < line.size(); ++i) {
         out.push_back(line[i]);
@@ -46,7 +46,7 @@ std::string undoublePercents(const std::string& line) {
 
 // The number a line names when it is written exactly as a decimal in
 // 0 .. limit-1 ("07" or "+7" name nothing).
-std::optional<int> exactIndex(const std::string& line, int limit) {
+std::optional<int> exactIndex(std::string_view line, int limit) {
     for (int i = 0; i < limit; ++i) {
         if (line == std::to_string(i)) {
             return i;
@@ -189,10 +189,10 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
                        const std::function<std::string()>& readKeywords) {
     LoadResult result;
     form.m_description.clear();
-    const std::vector<std::string> fileLines = datafile::splitLines(text);
+    const std::vector<std::string_view> fileLines = datafile::splitLineViews(text);
     const std::vector<Fields>& fields = fixedFields();
     for (std::size_t n = 1; n <= fileLines.size() && n <= kFixedLines; ++n) {
-        const std::string& line = fileLines[n - 1];
+        const std::string_view line = fileLines[n - 1];
         if (n <= fields.size()) {
             const Fields& field = fields[n - 1];
             if (field.text != nullptr) {
@@ -222,11 +222,18 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
             photos.m_galleryPicturesUsed = kGalleryPicturesUsed;
         }
     }
-    for (std::size_t n = kFixedLines + 1; n <= fileLines.size(); ++n) {
-        if (n > kFixedLines + 1) {
-            form.m_description += '\n';
+    if (fileLines.size() > kFixedLines) {
+        std::size_t size = 0;
+        for (std::size_t n = kFixedLines; n < fileLines.size(); ++n) {
+            size += fileLines[n].size() + 1;
         }
-        form.m_description += fileLines[n - 1];
+        form.m_description.reserve(size);
+        for (std::size_t n = kFixedLines; n < fileLines.size(); ++n) {
+            if (n > kFixedLines) {
+                form.m_description += '\n';
+            }
+            form.m_description += fileLines[n];
+        }
     }
     return result;
 }

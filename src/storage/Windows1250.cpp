@@ -3,8 +3,11 @@
 #include "form/Utf8.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace lotrix::cp1250 {
 
@@ -99,19 +102,55 @@ constexpr std::array<Utf8Form, 128> kUtf8Forms = makeUtf8Forms();
 } // namespace
 
 std::string toUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const std::size_t run = utf8::asciiLength(bytes.substr(pos));
-        out.append(bytes, pos, run);
-        pos += run;
-        if (pos < bytes.size()) {
-            const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(bytes[pos]) - 0x80];
-            out.append(form.bytes.data(), form.size);
-            ++pos;
-        }
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    // Room for the longest form of every byte beyond ASCII, cut to size at
+    // the end: one allocation, and no bounds checks while filling.
+    std::size_t high = 0;
+    std::size_t i = 0;
+    for (; i + kWord <= bytes.size(); i += kWord) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, kWord);
+        // One bit a byte beyond ASCII, summed by the multiplication into the
+        // top byte (std::popcount is a library call on plain x86-64).
+        high += static_cast<std::size_t>((((word & kHighBits) >> 7) * 0x0101010101010101u) >> 56);
     }
+    for (; i < bytes.size(); ++i) {
+        high += static_cast<unsigned char>(bytes[i]) >> 7;
+    }
+    std::string out(bytes.size() + 2 * high, '\0');
+    char* to = out.data();
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    while (from < end) {
+        if (end - from >= static_cast<std::ptrdiff_t>(kWord)) {
+            // Eight bytes copied at once: the output has at least as much room
+            // left as the input has bytes, and bytes past the first one
+            // beyond ASCII are written again below.
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, kWord);
+            std::memcpy(to, from, kWord);
+            const std::uint64_t highBits = word & kHighBits;
+            const auto ascii = static_cast<std::size_t>((std::endian::native == std::endian::little
+                                                             ? std::countr_zero(highBits)
+                                                             : std::countl_zero(highBits)) /
+                                                        8);
+            from += ascii;
+            to += ascii;
+            if (ascii == kWord) {
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(*from++);
+        if (byte < 0x80) {
+            *to++ = static_cast<char>(byte);
+            continue;
+        }
+        const Utf8Form& form = kUtf8Forms[byte - 0x80];
+        std::memcpy(to, form.bytes.data(), form.size);
+        to += form.size;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
