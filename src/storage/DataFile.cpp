@@ -5,6 +5,7 @@
 #include "storage/Windows1250.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -165,26 +166,51 @@ std::string decodeText(std::string_view bytes) {
     return decodeOwned(std::string(bytes));
 }
 
-std::vector<std::string_view> splitLineViews(std::string_view text) {
-    std::vector<std::string_view> lines;
-    const bool crlf = text.find("\r\n") != std::string_view::npos;
-    const std::string_view end = crlf ? "\r\n" : "\n";
+std::string_view lineEndOf(std::string_view text) {
+    return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    const std::string_view end = lineEndOf(text);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t pos = text.find(end, start);
         if (pos == std::string_view::npos) {
-            lines.push_back(text.substr(start));
+            lines.emplace_back(text.substr(start));
             break;
         }
-        lines.push_back(text.substr(start, pos - start));
+        lines.emplace_back(text.substr(start, pos - start));
         start = pos + end.size();
     }
     return lines;
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    const std::vector<std::string_view> views = splitLineViews(text);
-    return {views.begin(), views.end()};
+std::string joinedLinesFrom(std::string text, std::size_t from) {
+    const std::string_view end = lineEndOf(text);
+    text.erase(0, from);
+    // The last line's end ends the text; it adds no empty line.
+    const bool endsWithLineEnd = text.ends_with(end);
+    if (end.size() == 2) {
+        // Each CR LF becomes LF, compacting the text in place.
+        std::size_t to = 0;
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t found = text.find(end, pos);
+            const std::size_t stop = found == std::string::npos ? text.size() : found;
+            std::memmove(text.data() + to, text.data() + pos, stop - pos);
+            to += stop - pos;
+            if (found == std::string::npos) {
+                break;
+            }
+            text[to++] = '\n';
+            pos = found + end.size();
+        }
+        text.resize(to);
+    }
+    if (endsWithLineEnd) {
+        text.pop_back();
+    }
+    return text;
 }
 
 std::string loadText(const std::string& path, const Reading& reading) {

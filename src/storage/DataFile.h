@@ -54,9 +54,11 @@ std::string decodeText(std::string_view bytes);
 // is split at CR LF only, so a lone LF stays inside its value; otherwise at
 // LF. A last line without a line end counts; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
-// The same lines as views into the text, for a reader that copies each
-// value once, into the form.
-std::vector<std::string_view> splitLineViews(std::string_view text);
+// The line end splitLines splits the text at.
+std::string_view lineEndOf(std::string_view text);
+// The lines of `text` from byte `from` on (the start of a line) joined with
+// LF, made in the text's own buffer: no copy of a long tail of lines.
+std::string joinedLinesFrom(std::string text, std::size_t from);
 
 // ensureExists when the reading creates missing files, then readText.
 std::string loadText(const std::string& path, const Reading& reading);

@@ -185,14 +185,19 @@ bool ProjectSnapshot::save(const AuctionForm& form, MessageSink& messages) {
 }
 
 ProjectSnapshot::LoadResult
-ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
+ProjectSnapshot::parse(std::string text, AuctionForm& form,
                        const std::function<std::string()>& readKeywords) {
     LoadResult result;
     form.m_description.clear();
-    const std::vector<std::string_view> fileLines = datafile::splitLineViews(text);
     const std::vector<Fields>& fields = fixedFields();
-    for (std::size_t n = 1; n <= fileLines.size() && n <= kFixedLines; ++n) {
-        const std::string_view line = fileLines[n - 1];
+    const std::string_view end = datafile::lineEndOf(text);
+    // The fixed lines as views into the text, which then becomes the
+    // description.
+    std::size_t start = 0;
+    for (std::size_t n = 1; n <= kFixedLines && start < text.size(); ++n) {
+        const std::size_t lineEnd = std::min(text.find(end, start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, lineEnd - start);
+        start = std::min(lineEnd + end.size(), text.size());
         if (n <= fields.size()) {
             const Fields& field = fields[n - 1];
             if (field.text != nullptr) {
@@ -222,19 +227,7 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
             photos.m_galleryPicturesUsed = kGalleryPicturesUsed;
         }
     }
-    if (fileLines.size() > kFixedLines) {
-        std::size_t size = 0;
-        for (std::size_t n = kFixedLines; n < fileLines.size(); ++n) {
-            size += fileLines[n].size() + 1;
-        }
-        form.m_description.reserve(size);
-        for (std::size_t n = kFixedLines; n < fileLines.size(); ++n) {
-            if (n > kFixedLines) {
-                form.m_description += '\n';
-            }
-            form.m_description += fileLines[n];
-        }
-    }
+    form.m_description = datafile::joinedLinesFrom(std::move(text), start);
     return result;
 }
 
