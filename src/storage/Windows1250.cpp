@@ -104,21 +104,33 @@ constexpr std::array<Utf8Form, 128> kUtf8Forms = makeUtf8Forms();
 std::string toUtf8(std::string_view bytes) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     constexpr std::size_t kWord = sizeof(std::uint64_t);
-    // Room for the longest form of every byte beyond ASCII, cut to size at
-    // the end: one allocation, and no bounds checks while filling.
-    std::size_t high = 0;
+    // The bytes beyond ASCII take two bytes in UTF-8, those of 0x80 to 0x9F
+    // three (all but the five undefined ones, which take two): counted
+    // first, so the text is allocated once at its size and filled without
+    // bounds checks. A word's count of marked bytes (bit 7 set, nothing
+    // else) is summed by the multiplication into its top byte, since
+    // std::popcount is a library call on plain x86-64.
+    const auto marked = [](std::uint64_t bits) {
+        return static_cast<std::size_t>(((bits >> 7) * 0x0101010101010101u) >> 56);
+    };
+    std::size_t extra = 0;
     std::size_t i = 0;
     for (; i + kWord <= bytes.size(); i += kWord) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data() + i, kWord);
-        // One bit a byte beyond ASCII, summed by the multiplication into the
-        // top byte (std::popcount is a library call on plain x86-64).
-        high += static_cast<std::size_t>((((word & kHighBits) >> 7) * 0x0101010101010101u) >> 56);
+        if ((word & kHighBits) != 0) {
+            // Bytes of the form 100xxxxx become zero bytes here.
+            const std::uint64_t x = (word & 0xE0E0E0E0E0E0E0E0u) ^ kHighBits;
+            const std::uint64_t zeros =
+                ~(((x & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | x) & kHighBits;
+            extra += marked(word & kHighBits) + marked(zeros);
+        }
     }
     for (; i < bytes.size(); ++i) {
-        high += static_cast<unsigned char>(bytes[i]) >> 7;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        extra += (byte >= 0x80 ? 1 : 0) + (byte >= 0x80 && byte < 0xA0 ? 1 : 0);
     }
-    std::string out(bytes.size() + 2 * high, '\0');
+    std::string out(bytes.size() + extra, '\0');
     char* to = out.data();
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
