@@ -38,6 +38,10 @@ namespace lotrix {
 
 namespace {
 
+QString programCaption() {
+    return QString::fromUtf8(kProgramCaption);
+}
+
 FileDialogRequest sellerDataRequest() {
     return textFileRequest(QStringLiteral("Plik tekstowy (*.txt)"));
 }
@@ -69,6 +73,7 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     connectCommands();
     createSubsystemCommands();
     startUp(appDir);
+    rememberSavedProject();
 
     setFixedSize(sizeHint());
 }
@@ -151,6 +156,44 @@ bool CMainDlg::pull() {
 
 void CMainDlg::push() {
     m_binding.push(m_form);
+    m_editors->followGalleryMarker();
+}
+
+AuctionForm CMainDlg::shownForm() const {
+    AuctionForm shown = m_form;
+    m_binding.pull(shown, FormBinding::LongDurations::TakeAsShown);
+    return shown;
+}
+
+void CMainDlg::rememberSavedProject() {
+    m_savedProject = ProjectSnapshot::lines(shownForm());
+}
+
+bool CMainDlg::hasUnsavedChanges() const {
+    return ProjectSnapshot::lines(shownForm()) != m_savedProject;
+}
+
+bool CMainDlg::maySaveData() {
+    if (m_readOnly) {
+        Prompter::current().message(
+            this, programCaption(),
+            QStringLiteral("Lotrix jest otwarty tylko do odczytu: nic nie zostało zapisane."));
+    }
+    return !m_readOnly;
+}
+
+void CMainDlg::reject() {
+    if (hasUnsavedChanges()) {
+        const int answer = Prompter::current().ask(
+            this, programCaption(), QStringLiteral("Formularz zawiera niezapisane zmiany."),
+            {QStringLiteral("Zapisz i zakończ"), QStringLiteral("Zakończ bez zapisywania"),
+             QStringLiteral("Anuluj")});
+        // A failed save keeps the window open.
+        if ((answer == 0 && !saveAll()) || (answer != 0 && answer != 1)) {
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 bool CMainDlg::createPage() {
@@ -166,26 +209,37 @@ bool CMainDlg::createPage() {
     return true;
 }
 
-void CMainDlg::onSaveAll() {
-    if (pull()) {
-        ProjectSnapshot::save(m_form, m_messages);
+bool CMainDlg::saveAll() {
+    if (!maySaveData() || !pull() || !ProjectSnapshot::save(m_form, m_messages)) {
+        return false;
     }
+    rememberSavedProject();
+    return true;
+}
+
+void CMainDlg::onSaveAll() {
+    saveAll();
 }
 
 void CMainDlg::onLoadAll() {
-    if (!pull()) {
+    if (!ProjectSnapshot::isSaved(m_form.m_appDir)) {
+        Prompter::current().message(this, QStringLiteral("Informacja"),
+                                    QStringLiteral("Brak zapisanego projektu."));
         return;
     }
-    m_form.m_description.clear();
-    push();
-    if (!pull()) {
+    if (hasUnsavedChanges() &&
+        Prompter::current().ask(
+            this, programCaption(),
+            QStringLiteral("Wczytać zapisany projekt? Zmiany w formularzu zostaną utracone."),
+            {QStringLiteral("Wczytaj"), QStringLiteral("Anuluj")}) != 0) {
         return;
     }
-    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(m_form, {m_messages});
-    if (result.galleryInserted) {
-        m_editors->setGalleryInserted();
-    }
+    // The load replaces what the fields show, a duration too long for a
+    // pull included, so such a duration cannot stop it.
+    m_form = shownForm();
+    ProjectSnapshot::load(m_form, {m_messages});
     push();
+    rememberSavedProject();
 }
 
 void CMainDlg::onSaveSellerData() {
@@ -214,7 +268,7 @@ void CMainDlg::onAddresses() {
     if (!pull()) {
         return;
     }
-    if (m_addressesDlg->edit(m_form)) {
+    if (m_addressesDlg->edit(m_form) && maySaveData()) {
         SettingsFile::save(m_form, m_messages);
     }
     push();
@@ -224,14 +278,14 @@ void CMainDlg::onBrowserPath() {
     if (!pull()) {
         return;
     }
-    if (m_browserPathDlg->edit(m_form)) {
+    if (m_browserPathDlg->edit(m_form) && maySaveData()) {
         SettingsFile::save(m_form, m_messages);
     }
     push();
 }
 
 void CMainDlg::onSellerId() {
-    if (m_sellerIdDlg->edit(m_form)) {
+    if (m_sellerIdDlg->edit(m_form) && maySaveData()) {
         SettingsFile::save(m_form, m_messages);
     }
 }
@@ -245,7 +299,9 @@ void CMainDlg::OnCustomLayout() {
         return;
     }
     if (m_layoutDlg->edit(m_form)) {
-        LayoutFile::save(m_form, m_messages);
+        if (maySaveData()) {
+            LayoutFile::save(m_form, m_messages);
+        }
         push();
     }
 }
@@ -259,7 +315,7 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
         list->setCurrentIndex(0);
         return;
     }
-    if (pull()) {
+    if (pull() && maySaveData()) {
         SettingsFile::save(m_form, m_messages);
     }
 }

@@ -69,7 +69,7 @@ const std::vector<FormBinding::Entry>& FormBinding::entries() {
     return table;
 }
 
-bool FormBinding::pull(AuctionForm& form) const {
+bool FormBinding::pull(AuctionForm& form, LongDurations durations) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
         case K::Text:
@@ -78,7 +78,7 @@ bool FormBinding::pull(AuctionForm& form) const {
         case K::Duration: {
             auto* edit = find<DurationEdit>(m_window, e.control);
             std::string time = coreText(edit->text());
-            if (!durationFits(time)) {
+            if (durations == LongDurations::Refuse && !durationFits(time)) {
                 Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
                                             QString::fromUtf8(kDurationTooLong));
                 edit->setFocus();
@@ -118,22 +118,28 @@ bool FormBinding::pull(AuctionForm& form) const {
 void FormBinding::push(const AuctionForm& form) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
-        case K::Text:
-            find<QLineEdit>(m_window, e.control)->setText(qtText(form.*e.text));
-            break;
-        case K::Duration:
-            find<DurationEdit>(m_window, e.control)->setWholeText(qtText(form.*e.text));
-            break;
-        case K::MultiLine: {
-            // A text that did not change is not set again: that would lay
-            // out the whole document anew.
-            auto* edit = find<FormTextEdit>(m_window, e.control);
-            if (coreText(*edit) != form.*e.text) {
-                const QString text = qtText(form.*e.text);
-                edit->expectText(text);
-                edit->setPlainText(text);
-                edit->moveCursor(QTextCursor::End);
+        case K::Text: {
+            // setText would clear the edit's undo history.
+            auto* edit = find<QLineEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            if (edit->text() != text) {
+                edit->setText(text);
             }
+            break;
+        }
+        case K::Duration: {
+            auto* edit = find<DurationEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            if (edit->text() != text) {
+                edit->setWholeText(text);
+            }
+            break;
+        }
+        case K::MultiLine: {
+            auto* edit = find<FormTextEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            edit->expectText(text);
+            showText(*edit, text);
             break;
         }
         case K::ColourText:

@@ -36,7 +36,6 @@ CKeywordsDlg::CKeywordsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 int CKeywordsDlg::run(const std::string& appDir) {
-    m_appDir = appDir;
     m_list->clear();
     PromptMessageSink messages(this);
     for (const std::string& keyword : KeywordsFile::load(appDir, {messages})) {
@@ -59,10 +58,8 @@ void CKeywordsDlg::onAdd() {
 
 void CKeywordsDlg::onConfirm() {
     pull();
-    const std::vector<std::string> keywords = entries();
-    PromptMessageSink messages(this);
-    KeywordsFile::save(m_appDir, keywords, messages);
-    m_keywordsText = KeywordsFile::keywordsText(keywords);
+    m_keywordList = entries();
+    m_keywordsText = KeywordsFile::keywordsText(m_keywordList);
     push();
     accept();
 }

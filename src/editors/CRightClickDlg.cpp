@@ -1,10 +1,8 @@
 #include "editors/CRightClickDlg.h"
 
-#include "storage/RightClickFile.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
-#include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 
 #include <QLabel>
@@ -23,8 +21,7 @@ CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
             &CRightClickDlg::onConfirm);
 }
 
-int CRightClickDlg::run(const std::string& appDir) {
-    m_appDir = appDir;
+int CRightClickDlg::run() {
     push();
     m_alertEdit->setFocus();
     return exec();
@@ -32,8 +29,6 @@ int CRightClickDlg::run(const std::string& appDir) {
 
 void CRightClickDlg::onConfirm() {
     pull();
-    PromptMessageSink messages(this);
-    RightClickFile::save(m_appDir, m_alertText, messages);
     push();
     accept();
 }

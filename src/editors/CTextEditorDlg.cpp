@@ -1,10 +1,13 @@
 #include "editors/CTextEditorDlg.h"
 
+#include "editors/GalleryMarker.h"
+#include "form/MessageSink.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/PromptMessageSink.h"
+#include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
 #include <QButtonGroup>
@@ -144,8 +147,9 @@ void CTextEditorDlg::buildControls() {
 
     m_codeEdit = b.put(new QPlainTextEdit(this), 1006, 7, 204, 386, 89);
 
+    // Enter in the text adds the piece; in the code it breaks the line.
     new EnterPresses(m_inputEdit, add);
-    new EnterPresses(m_codeEdit, add);
+    connect(m_codeEdit, &QPlainTextEdit::textChanged, this, &CTextEditorDlg::followGalleryMarker);
     connect(add, &QPushButton::clicked, this, &CTextEditorDlg::onAddPiece);
     connect(newLine, &QPushButton::clicked, this, &CTextEditorDlg::onNewLine);
     connect(photo, &QPushButton::clicked, this, &CTextEditorDlg::onAddPhoto);
@@ -192,12 +196,32 @@ int CTextEditorDlg::run() {
         m_colourIconMade = true;
     }
     resetForOpening(m_fields);
+    m_fields.m_galleryInserted = m_galleryInDescription ? 1 : 0;
     push();
+    // Each opening edits anew: Ctrl+Z cannot bring back an earlier opening's text.
+    m_inputEdit->document()->clearUndoRedoStacks();
+    m_codeEdit->document()->clearUndoRedoStacks();
     UpdateModeControls();
-    m_galleryButton->setEnabled(m_fields.m_galleryInserted != 1);
+    followGalleryMarker();
     setCollapsed(false);
     m_inputEdit->setFocus();
     return exec();
+}
+
+void CTextEditorDlg::setGalleryInDescription(bool placed) {
+    m_galleryInDescription = placed;
+    m_fields.m_galleryInserted = placed ? 1 : 0;
+}
+
+void CTextEditorDlg::reject() {
+    pull();
+    if (!m_fields.m_generatedCode.empty() &&
+        Prompter::current().ask(this, QString::fromUtf8(kProgramCaption),
+                                QStringLiteral("Odrzucić dodany tekst?"),
+                                {QStringLiteral("Odrzuć"), QStringLiteral("Anuluj")}) != 0) {
+        return;
+    }
+    QDialog::reject();
 }
 
 bool CTextEditorDlg::isCollapsed() const {
@@ -253,10 +277,14 @@ void CTextEditorDlg::onAddPhoto() {
 
 void CTextEditorDlg::onGallery() {
     pull();
-    if (insertEditorGallery(m_fields)) {
-        m_galleryButton->setEnabled(false);
-    }
+    insertEditorGallery(m_fields);
     push();
+}
+
+void CTextEditorDlg::followGalleryMarker() {
+    const bool placed = m_galleryInDescription || hasGalleryMarker(coreText(*m_codeEdit));
+    m_galleryButton->setChecked(placed);
+    m_galleryButton->setEnabled(!placed);
 }
 
 void CTextEditorDlg::onSaveAndClose() {
@@ -299,7 +327,7 @@ void CTextEditorDlg::push() {
     m_underlineButton->setChecked(m_fields.m_underline == 1);
     m_sizeCombo->setCurrentIndex(m_fields.m_sizeIndex);
     m_fontCombo->setCurrentIndex(m_fontCombo->findText(qtText(m_fields.m_fontName)));
-    m_inputEdit->setPlainText(qtText(m_fields.m_inputText));
+    showText(*m_inputEdit, qtText(m_fields.m_inputText));
     m_delayEdit->setValue(m_fields.m_scrollDelay);
     m_amountEdit->setValue(m_fields.m_scrollAmount);
     checkIndex(m_modeGroup, m_fields.m_mode);
@@ -307,9 +335,11 @@ void CTextEditorDlg::push() {
     checkIndex(m_behaviorGroup, m_fields.m_behavior);
     m_textColourText->setText(qtText(m_fields.m_textColor));
     m_neonColourText->setText(qtText(m_fields.m_neonBgColor));
-    m_linkEdit->setText(qtText(m_fields.m_linkAddress));
+    if (m_linkEdit->text() != qtText(m_fields.m_linkAddress)) {
+        m_linkEdit->setText(qtText(m_fields.m_linkAddress));
+    }
     m_colorLabel->setText(qtText(m_fields.m_colorLabel));
-    m_codeEdit->setPlainText(qtText(m_fields.m_generatedCode));
+    showText(*m_codeEdit, qtText(m_fields.m_generatedCode));
     m_galleryButton->setChecked(m_fields.m_galleryInserted == 1);
 }
 

@@ -123,7 +123,7 @@ DataDirectory::Choice DataDirectory::locate(const std::string& programFile,
 }
 
 std::string DataDirectory::programFile(const char* argv0) {
-    const std::string self = os::runningProgramFile();
+    std::string self = os::runningProgramFile();
     if (!self.empty()) {
         return self;
     }

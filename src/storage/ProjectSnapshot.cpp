@@ -3,10 +3,13 @@
 #include "form/FormControls.h"
 #include "form/PageLayout.h"
 #include "storage/DataFile.h"
+#include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace lotrix {
 
@@ -182,6 +185,13 @@ std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
 
 bool ProjectSnapshot::save(const AuctionForm& form, MessageSink& messages) {
     return datafile::writeBytes(form.m_appDir + kFileName, fileBytes(form), messages);
+}
+
+bool ProjectSnapshot::isSaved(const std::string& appDir) {
+    std::error_code ec;
+    const std::filesystem::path path = os::toPath(appDir + kFileName);
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 &&
+           !ec;
 }
 
 ProjectSnapshot::LoadResult

@@ -30,6 +30,9 @@ struct ProjectSnapshot {
     // the description.
     static std::vector<std::string> lines(const AuctionForm& form);
     static bool save(const AuctionForm& form, MessageSink& messages);
+    // Whether appDir holds a saved project: zapis.dk is a file that is not
+    // empty.
+    static bool isSaved(const std::string& appDir);
 
     // Empties the description, then applies every line present. Line 19
     // also sets m_keywords to what readKeywords gives.

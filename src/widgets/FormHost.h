@@ -30,6 +30,9 @@ public:
     virtual bool createPage() = 0;
     virtual QWidget* window() = 0;
     virtual MessageSink& messages() = 0;
+    // Whether a command may write the data files. False, after telling the
+    // user, when the window has its data directory read-only.
+    virtual bool maySaveData() { return true; }
 
     // A control of the main window itself, never one of its dialogs'.
     template <class Control> Control* control(int id) {

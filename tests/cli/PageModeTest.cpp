@@ -132,7 +132,7 @@ std::string expectedPage(AuctionForm form) {
 
 fs::path preparedDir(const std::string& name, const std::string& header,
                      const std::string& layout) {
-    const fs::path dir = test::freshDataDir(name);
+    fs::path dir = test::freshDataDir(name);
     writeDataFile(dir / "zapis.dk", snapshotLines(header, layout));
     writeDataFile(dir / "dane.dk", {"", "", "", "", "4242"});
     return dir;

@@ -42,9 +42,9 @@ TEST(FileUrlFromPath, HasNoLimitOnReplacements) {
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_EQ(url.find('\\'), std::string::npos);
 #ifdef _WIN32
-    EXPECT_EQ(url.size(), std::string("file:///").size() + 400 * 3 + 400);
+    EXPECT_EQ(url.size(), std::string("file:///").size() + std::size_t{400} * 3 + 400);
 #else
-    EXPECT_EQ(url.size(), std::string("file:///").size() + 400 * 3 + 400 * 3);
+    EXPECT_EQ(url.size(), std::string("file:///").size() + std::size_t{400} * 3 + 400 * 3);
 #endif
 }
 

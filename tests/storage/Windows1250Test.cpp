@@ -3,6 +3,7 @@
 #include "form/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <optional>
@@ -14,7 +15,7 @@ namespace {
 // The system's own conversion of one byte, or nothing when it rejects it.
 std::optional<std::string> systemUtf8Of(unsigned char byte) {
     iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (reinterpret_cast<std::intptr_t>(cd) == -1) {
         return std::nullopt;
     }
     char in[1] = {static_cast<char>(byte)};
@@ -34,7 +35,7 @@ std::optional<std::string> systemUtf8Of(unsigned char byte) {
 TEST(Windows1250, EveryByteMatchesTheSystemAndRoundTrips) {
     {
         iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
+        if (reinterpret_cast<std::intptr_t>(cd) == -1) {
             GTEST_SKIP() << "the system's iconv has no WINDOWS-1250";
         }
         iconv_close(cd);
