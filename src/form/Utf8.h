@@ -11,9 +11,9 @@ namespace lotrix::utf8 {
 // U+FFFD each, so every input has a defined length.
 std::vector<char32_t> decode(std::string_view text);
 
-// Decodes the code point at text[pos] as decode does (U+FFFD for a byte
+// Decodes the code point at text[pos] into `out` as decode does (U+FFFD for a byte
 // that starts no valid sequence); returns the number of bytes it takes.
-std::size_t decodeNext(std::string_view text, std::size_t pos, char32_t& codePoint);
+std::size_t decodeNext(std::string_view text, std::size_t pos, char32_t& out);
 
 // The number of ASCII bytes at the start of a text, counted eight at a time:
 // the fast path of every conversion, since most text is ASCII.
