@@ -1,9 +1,11 @@
 #include "app/WindowMain.h"
 
+#include "ProgramInfo.h"
 #include "app/CMainDlg.h"
 #include "app/DataDirectoryLock.h"
 #include "resources/Pictures.h"
 #include "storage/DataDirectory.h"
+#include "widgets/TextFields.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -29,6 +31,9 @@ QPalette whiteDialogs(QPalette palette) {
 
 int runWindow(int argc, char** argv, const CommandLine& options) {
     QApplication app(argc, argv);
+    // The names the desktop matches the running window with its entry by.
+    QApplication::setApplicationName(qtText(std::string(windowClass)));
+    QApplication::setDesktopFileName(qtText(std::string(desktopFileId)));
     QApplication::setPalette(whiteDialogs(QApplication::palette()));
     QApplication::setWindowIcon(programIcon());
 

@@ -35,9 +35,9 @@ bool isWindowSystemOption(const std::string& name, bool& takesValue) {
 
 } // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const std::vector<std::string>& args, Program program) {
     CommandLine result;
-    bool page = false;
+    bool page = program == Program::PageOnly;
     bool windowSystem = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -100,7 +100,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             } else {
                 return usageError("--encoding takes utf-8 or windows-1250");
             }
-        } else if (bool takesValue = false; isWindowSystemOption(name, takesValue)) {
+        } else if (bool takesValue = false;
+                   program == Program::Window && isWindowSystemOption(name, takesValue)) {
             if (takesValue && !takeValue()) {
                 return usageError(name + " needs a value");
             }
@@ -122,7 +123,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string usageText(const std::string& programName) {
+std::string usageText(const std::string& programName, Program program) {
+    if (program == Program::PageOnly) {
+        return "Usage: " + programName +
+               " [--page] [--data-dir DIR] [--layout N] [--output FILE] [--encoding windows-1250]\n"
+               "\n"
+               "Turns the saved project of the data directory into the auction page, as\n"
+               "lotrix --page does, without loading the window's libraries.\n"
+               "\n"
+               "  --data-dir DIR     directory of the data files\n"
+               "  --page             accepted and ignored, as the page is always built\n"
+               "  --layout N         page layout 0 to 5 instead of the saved one\n"
+               "  --output FILE      write the page to FILE instead of standard output\n"
+               "  --encoding ENC     utf-8 (default) or windows-1250\n"
+               "  --help             show this text\n"
+               "  --version          show the version\n";
+    }
     return "Usage: " + programName +
            " [--data-dir DIR]\n"
            "       " +

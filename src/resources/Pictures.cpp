@@ -1,6 +1,5 @@
 #include "resources/Pictures.h"
 
-
 // The resource initialiser lives outside any namespace; calling it keeps the
 // linker from dropping the pictures out of the static library.
 static void initPictures() {

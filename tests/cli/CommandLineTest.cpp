@@ -54,5 +54,36 @@ TEST(CommandLine, UsageErrors) {
     }
 }
 
+TEST(CommandLine, PageProgram) {
+    // lotrix-page builds the page with or without --page and has no window.
+    const auto pageOnly = [](const std::vector<std::string>& args) {
+        return parseCommandLine(args, Program::PageOnly);
+    };
+    EXPECT_EQ(pageOnly({}).mode, Mode::Page);
+    EXPECT_EQ(pageOnly({"--page"}).mode, Mode::Page);
+    EXPECT_EQ(pageOnly({"--help"}).mode, Mode::Help);
+    EXPECT_EQ(pageOnly({"--version"}).mode, Mode::Version);
+
+    const CommandLine page =
+        pageOnly({"--data-dir=/d", "--layout", "3", "--output=o.html", "--encoding", "utf-8"});
+    EXPECT_EQ(page.mode, Mode::Page);
+    EXPECT_EQ(page.dataDir, "/d");
+    EXPECT_EQ(page.layout, 3);
+    EXPECT_EQ(page.output, "o.html");
+    EXPECT_FALSE(page.windows1250Output);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"-platform", "offscreen"}, {"-reverse"}, {"--layout", "6"}, {"extra"}}) {
+        const CommandLine result = pageOnly(args);
+        EXPECT_EQ(result.mode, Mode::UsageError) << args.front();
+        EXPECT_FALSE(result.error.empty());
+    }
+
+    // Its usage names it and offers no window.
+    const std::string usage = usageText("lotrix-page", Program::PageOnly);
+    EXPECT_TRUE(usage.starts_with("Usage: lotrix-page [--page] [--data-dir DIR]")) << usage;
+    EXPECT_EQ(usage.find("window system"), std::string::npos) << usage;
+}
+
 } // namespace
 } // namespace lotrix
