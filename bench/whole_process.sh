@@ -13,11 +13,14 @@ build=${1:-build/default}
 runs=${RUNS:-11}
 
 # The page mode without Qt where it is built, the window program's otherwise.
-page_program=$(find "$build" -name lotrix-page -type f -perm -u+x -print -quit 2>/dev/null || true)
+# (The tests' installed copies under test-data are left out.)
+page_program=$(find "$build" -path "$build/test-data" -prune -o -name lotrix-page -type f \
+  -perm -u+x -print -quit 2>/dev/null || true)
 if [[ -n $page_program ]]; then
   page=("$page_program")
 else
-  page=("$(find "$build" -name lotrix -type f -perm -u+x -print -quit)" --page)
+  page=("$(find "$build" -path "$build/test-data" -prune -o -name lotrix -type f -perm -u+x \
+    -print -quit)" --page)
 fi
 version_only="$build/bench/lotrix_version_only"
 for program in "${page[0]}" "$version_only" /usr/bin/time; do
