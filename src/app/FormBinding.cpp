@@ -5,6 +5,7 @@
 #include "form/FormControls.h"
 #include "form/MessageSink.h"
 #include "widgets/ControlLookup.h"
+#include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
@@ -134,9 +135,13 @@ void FormBinding::push(const AuctionForm& form) const {
             }
             break;
         }
-        case K::MultiLine:
-            showText(*find<QPlainTextEdit>(m_window, e.control), qtText(form.*e.text));
+        case K::MultiLine: {
+            auto* edit = find<FormTextEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            edit->expectText(text);
+            showText(*edit, text);
             break;
+        }
         case K::ColourText:
             find<QLabel>(m_window, e.control)->setText(qtText(form.*e.text));
             break;

@@ -85,13 +85,16 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
     if (!PageGenerator(messages).BuildPage(form)) {
         return 1;
     }
-    const std::string page =
-        options.windows1250Output ? cp1250::fromUtf8(form.m_pageCode) : form.m_pageCode;
+    // The UTF-8 page goes out as it was built, without a copy.
+    const std::string encoded =
+        options.windows1250Output ? cp1250::fromUtf8(form.m_pageCode) : std::string();
+    const std::string_view page = options.windows1250Output ? encoded : form.m_pageCode;
     if (options.output) {
         return datafile::writeOutput(*options.output, page, messages) ? 0 : 1;
     }
     errno = 0;
-    out << page << std::flush;
+    out.write(page.data(), static_cast<std::streamsize>(page.size()));
+    out.flush();
     if (!out) {
         // The stream keeps no reason; the failed write left it in errno.
         const int error = errno != 0 ? errno : EIO;

@@ -1,13 +1,17 @@
 #include "form/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace lotrix::utf8 {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one code point at text[pos]; returns the number of bytes taken.
-std::size_t decodeOne(std::string_view text, std::size_t pos, char32_t& out) {
+} // namespace
+
+std::size_t decodeNext(std::string_view text, std::size_t pos, char32_t& out) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
     if (lead < 0x80) {
@@ -53,23 +57,38 @@ std::size_t decodeOne(std::string_view text, std::size_t pos, char32_t& out) {
     return need + 1;
 }
 
-} // namespace
+std::size_t asciiLength(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t n = 0;
+    for (; n + sizeof(std::uint64_t) <= text.size(); n += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + n, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) {
+        ++n;
+    }
+    return n;
+}
 
 std::vector<char32_t> decode(std::string_view text) {
     std::vector<char32_t> result;
     result.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t cp = 0;
-        pos += decodeOne(text, pos, cp);
+        pos += decodeNext(text, pos, cp);
         result.push_back(cp);
     }
     return result;
 }
 
 bool isValid(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (std::size_t pos = asciiLength(text); pos < text.size();
+         pos += asciiLength(text.substr(pos))) {
         char32_t cp = 0;
-        const std::size_t taken = decodeOne(text, pos, cp);
+        const std::size_t taken = decodeNext(text, pos, cp);
         // A lead byte of a sequence that decodes as one byte was refused.
         if (taken == 1 && static_cast<unsigned char>(text[pos]) >= 0x80) {
             return false;
@@ -113,7 +132,7 @@ std::size_t length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count) {
         char32_t cp = 0;
-        pos += decodeOne(text, pos, cp);
+        pos += decodeNext(text, pos, cp);
     }
     return count;
 }
@@ -122,7 +141,7 @@ std::string left(std::string_view text, std::size_t count) {
     std::size_t pos = 0;
     for (std::size_t taken = 0; taken < count && pos < text.size(); ++taken) {
         char32_t cp = 0;
-        pos += decodeOne(text, pos, cp);
+        pos += decodeNext(text, pos, cp);
     }
     return std::string(text.substr(0, pos));
 }

@@ -11,6 +11,14 @@ namespace lotrix::utf8 {
 // U+FFFD each, so every input has a defined length.
 std::vector<char32_t> decode(std::string_view text);
 
+// Decodes the code point at text[pos] into `out` as decode does (U+FFFD for a byte
+// that starts no valid sequence); returns the number of bytes it takes.
+std::size_t decodeNext(std::string_view text, std::size_t pos, char32_t& out);
+
+// The number of ASCII bytes at the start of a text, counted eight at a time:
+// the fast path of every conversion, since most text is ASCII.
+std::size_t asciiLength(std::string_view text);
+
 // Whether every byte belongs to a well-formed UTF-8 sequence (no
 // surrogates, nothing beyond U+10FFFF, no overlong forms).
 bool isValid(std::string_view text);

@@ -5,6 +5,7 @@
 #include "storage/Windows1250.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -98,6 +99,28 @@ bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles s
     return false;
 }
 
+// decodeText, taking the bytes' buffer as the text's where they need no
+// change.
+std::string decodeOwned(std::string&& bytes) {
+    std::string text;
+    const std::string_view view = bytes;
+    if (view.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+        const std::string_view body = view.substr(kUtf8ByteOrderMark.size());
+        // Stray bytes after the mark become U+FFFD, as they would in any editor.
+        text = utf8::isValid(body) ? std::string(body) : utf8::encode(utf8::decode(body));
+    } else if (utf8::asciiLength(view) == view.size() || utf8::isValid(view)) {
+        // ASCII reads the same in both, and valid UTF-8 beyond ASCII is
+        // taken as UTF-8: the buffer becomes the text without a copy.
+        text = std::move(bytes);
+    } else {
+        text = cp1250::toUtf8(view);
+    }
+    if (text.find("&#") != std::string::npos) {
+        text = cp1250::restoreReferences(text);
+    }
+    return text;
+}
+
 } // namespace
 
 const char* flagText(int flag) {
@@ -136,28 +159,20 @@ std::string readBytes(const std::string& path, MessageSink& messages) {
 }
 
 std::string readText(const std::string& path, MessageSink& messages) {
-    return decodeText(readBytes(path, messages));
+    return decodeOwned(readBytes(path, messages));
 }
 
 std::string decodeText(std::string_view bytes) {
-    if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
-        const std::string_view text = bytes.substr(kUtf8ByteOrderMark.size());
-        // Stray bytes after the mark become U+FFFD, as they would in any editor.
-        return cp1250::restoreReferences(utf8::isValid(text) ? std::string(text)
-                                                             : utf8::encode(utf8::decode(text)));
-    }
-    const bool beyondAscii = std::any_of(
-        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (beyondAscii && utf8::isValid(bytes)) {
-        return cp1250::restoreReferences(bytes);
-    }
-    return cp1250::restoreReferences(cp1250::toUtf8(bytes));
+    return decodeOwned(std::string(bytes));
+}
+
+std::string_view lineEndOf(std::string_view text) {
+    return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
-    const bool crlf = text.find("\r\n") != std::string_view::npos;
-    const std::string_view end = crlf ? "\r\n" : "\n";
+    const std::string_view end = lineEndOf(text);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t pos = text.find(end, start);
@@ -169,6 +184,33 @@ std::vector<std::string> splitLines(std::string_view text) {
         start = pos + end.size();
     }
     return lines;
+}
+
+std::string joinedLinesFrom(std::string text, std::size_t from) {
+    const std::string_view end = lineEndOf(text);
+    text.erase(0, from);
+    // The last line's end ends the text; it adds no empty line.
+    const bool endsWithLineEnd = text.ends_with(end);
+    if (end.size() == 2) {
+        // Each CR LF becomes LF, compacting the text in place.
+        std::size_t to = 0;
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t found = text.find(end, pos);
+            const std::size_t stop = found == std::string::npos ? text.size() : found;
+            std::memmove(text.data() + to, text.data() + pos, stop - pos);
+            to += stop - pos;
+            if (found == std::string::npos) {
+                break;
+            }
+            text[to++] = '\n';
+            pos = found + end.size();
+        }
+        text.resize(to);
+    }
+    if (endsWithLineEnd) {
+        text.pop_back();
+    }
+    return text;
 }
 
 std::string loadText(const std::string& path, const Reading& reading) {
@@ -206,6 +248,36 @@ std::string joinLines(const std::vector<std::string>& values) {
     return text;
 }
 
+namespace {
+
+// The value in Windows-1250 with `lineBreak` for each of its line breaks and
+// the CRs before them, then CR LF.
+void appendBrokenAt(std::string& bytes, std::string_view value, std::string_view lineBreak) {
+    std::size_t start = 0;
+    for (std::size_t pos = value.find('\n'); pos != std::string_view::npos;
+         pos = value.find('\n', start)) {
+        std::size_t end = pos;
+        while (end > start && value[end - 1] == '\r') {
+            --end;
+        }
+        cp1250::appendFromUtf8(bytes, value.substr(start, end - start));
+        bytes += lineBreak;
+        start = pos + 1;
+    }
+    cp1250::appendFromUtf8(bytes, value.substr(start));
+    bytes += "\r\n";
+}
+
+} // namespace
+
+void appendLine(std::string& bytes, std::string_view value) {
+    appendBrokenAt(bytes, value, "\n");
+}
+
+void appendLines(std::string& bytes, std::string_view text) {
+    appendBrokenAt(bytes, text, "\r\n");
+}
+
 bool writeBytes(const std::string& path, std::string_view bytes, MessageSink& messages) {
     return replace(path, bytes, os::SpecialFiles::Refuse, messages);
 }
@@ -216,7 +288,16 @@ bool writeText(const std::string& path, std::string_view text, MessageSink& mess
 
 bool writeLines(const std::string& path, const std::vector<std::string>& values,
                 MessageSink& messages) {
-    return writeText(path, joinLines(values), messages);
+    std::size_t size = 0;
+    for (const std::string& value : values) {
+        size += value.size() + 2;
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string& value : values) {
+        appendLine(bytes, value);
+    }
+    return writeBytes(path, bytes, messages);
 }
 
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages) {

@@ -54,6 +54,11 @@ std::string decodeText(std::string_view bytes);
 // is split at CR LF only, so a lone LF stays inside its value; otherwise at
 // LF. A last line without a line end counts; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
+// The line end splitLines splits the text at.
+std::string_view lineEndOf(std::string_view text);
+// The lines of `text` from byte `from` on (the start of a line) joined with
+// LF, made in the text's own buffer: no copy of a long tail of lines.
+std::string joinedLinesFrom(std::string text, std::size_t from);
 
 // ensureExists when the reading creates missing files, then readText.
 std::string loadText(const std::string& path, const Reading& reading);
@@ -66,6 +71,13 @@ std::string oneLine(std::string_view value);
 
 // The file text of these values, each followed by CR LF.
 std::string joinLines(const std::vector<std::string>& values);
+
+// The file's bytes built in one buffer, encoded as they are appended:
+// appendLine adds oneLine(value) in Windows-1250 and CR LF; appendLines adds
+// a text whose every line break (with any CRs before it) begins a new line
+// of the file, and CR LF after its last line.
+void appendLine(std::string& bytes, std::string_view value);
+void appendLines(std::string& bytes, std::string_view text);
 
 inline constexpr const char* kFileErrorCaption = "Błąd";
 

@@ -79,11 +79,15 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         result.size = size;
         return result;
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    char buffer[65536];
+    // Read straight into a buffer of the file's size; one byte more of room
+    // tells a file that grew since fstat.
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (done == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -96,15 +100,16 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         if (got == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        done += static_cast<std::size_t>(got);
         // A file that grows while it is read stops at the limit too.
-        if (bytes.size() > limit) {
+        if (done > limit) {
             ::close(fd);
             result.outcome = FileRead::Outcome::TooLarge;
-            result.size = bytes.size();
+            result.size = done;
             return result;
         }
     }
+    bytes.resize(done);
     ::close(fd);
     result.outcome = FileRead::Outcome::Read;
     result.bytes = std::move(bytes);

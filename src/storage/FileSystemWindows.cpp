@@ -231,12 +231,19 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         result.size = static_cast<std::uint64_t>(size.QuadPart);
         return result;
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-    char buffer[65536];
-    DWORD got = 0;
+    // Read straight into a buffer of the file's size; one byte more of room
+    // tells a file that grew since its size was taken.
+    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
+    std::size_t done = 0;
     for (;;) {
-        if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+        if (done == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        // ReadFile takes at most 4 GiB less one at a time.
+        const auto want =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 0xFFFFFFFEu));
+        DWORD got = 0;
+        if (!::ReadFile(file, bytes.data() + done, want, &got, nullptr)) {
             result.outcome = FileRead::Outcome::Unreadable;
             result.failure = lastFailure();
             ::CloseHandle(file);
@@ -245,15 +252,16 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         if (got == 0) {
             break;
         }
-        bytes.append(buffer, got);
+        done += got;
         // A file that grows while it is read stops at the limit too.
-        if (bytes.size() > limit) {
+        if (done > limit) {
             ::CloseHandle(file);
             result.outcome = FileRead::Outcome::TooLarge;
-            result.size = bytes.size();
+            result.size = done;
             return result;
         }
     }
+    bytes.resize(done);
     ::CloseHandle(file);
     result.outcome = FileRead::Outcome::Read;
     result.bytes = std::move(bytes);

@@ -6,6 +6,7 @@
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -35,7 +36,7 @@ std::string doublePercents(const std::string& url) {
     return out;
 }
 
-std::string undoublePercents(const std::string& line) {
+std::string undoublePercents(std::string_view line) {
     std::string out;
     for (std::size_t i = 0; i < line.size(); ++i) {
         out.push_back(line[i]);
@@ -48,7 +49,7 @@ std::string undoublePercents(const std::string& line) {
 
 // The number a line names when it is written exactly as a decimal in
 // 0 .. limit-1 ("07" or "+7" name nothing).
-std::optional<int> exactIndex(const std::string& line, int limit) {
+std::optional<int> exactIndex(std::string_view line, int limit) {
     for (int i = 0; i < limit; ++i) {
         if (line == std::to_string(i)) {
             return i;
@@ -138,25 +139,44 @@ const std::vector<Fields>& fixedFields() {
 constexpr std::size_t kGalleryLine = 14;
 constexpr std::size_t kSchemeLine = 19;
 
+// Calls `take` with each of the 57 fixed values, in file order.
+template <class Take> void forEachFixedValue(const AuctionForm& form, Take take) {
+    for (const Fields& field : fixedFields()) {
+        if (field.text != nullptr) {
+            take(std::string_view(form.*field.text));
+        } else if (field.flag != nullptr) {
+            take(std::string_view(datafile::flagText(form.*field.flag)));
+        } else {
+            take(std::string_view(
+                indexText(form.*field.combo, field.comboItems, field.emptyWhenOutside)));
+        }
+    }
+    const PhotoDialogState& photos = form.m_photoDlg;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kPhotoListSize); ++i) {
+        take(std::string_view(photos.m_photoNames[i]));
+        take(std::string_view(doublePercents(photos.m_photoUrls[i])));
+    }
+}
+
+// The file in one buffer, encoded as it is built.
+std::string fileBytes(const AuctionForm& form) {
+    std::size_t size = form.m_description.size() + 2 +
+                       static_cast<std::size_t>(
+                           std::count(form.m_description.begin(), form.m_description.end(), '\n'));
+    forEachFixedValue(form, [&size](std::string_view value) { size += value.size() + 2; });
+    std::string bytes;
+    bytes.reserve(size);
+    forEachFixedValue(form,
+                      [&bytes](std::string_view value) { datafile::appendLine(bytes, value); });
+    datafile::appendLines(bytes, form.m_description);
+    return bytes;
+}
+
 } // namespace
 
 std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
     std::vector<std::string> result;
-    for (const Fields& field : fixedFields()) {
-        if (field.text != nullptr) {
-            result.push_back(form.*field.text);
-        } else if (field.flag != nullptr) {
-            result.emplace_back(datafile::flagText(form.*field.flag));
-        } else {
-            result.push_back(
-                indexText(form.*field.combo, field.comboItems, field.emptyWhenOutside));
-        }
-    }
-    const PhotoDialogState& photos = form.m_photoDlg;
-    for (int i = 0; i < kPhotoListSize; ++i) {
-        result.push_back(photos.m_photoNames[static_cast<std::size_t>(i)]);
-        result.push_back(doublePercents(photos.m_photoUrls[static_cast<std::size_t>(i)]));
-    }
+    forEachFixedValue(form, [&result](std::string_view value) { result.emplace_back(value); });
     for (std::string& line : descriptionLines(form.m_description)) {
         result.push_back(std::move(line));
     }
@@ -164,7 +184,7 @@ std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
 }
 
 bool ProjectSnapshot::save(const AuctionForm& form, MessageSink& messages) {
-    return datafile::writeLines(form.m_appDir + kFileName, lines(form), messages);
+    return datafile::writeBytes(form.m_appDir + kFileName, fileBytes(form), messages);
 }
 
 bool ProjectSnapshot::isSaved(const std::string& appDir) {
@@ -175,14 +195,19 @@ bool ProjectSnapshot::isSaved(const std::string& appDir) {
 }
 
 ProjectSnapshot::LoadResult
-ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
+ProjectSnapshot::parse(std::string text, AuctionForm& form,
                        const std::function<std::string()>& readKeywords) {
     LoadResult result;
     form.m_description.clear();
-    const std::vector<std::string> fileLines = datafile::splitLines(text);
     const std::vector<Fields>& fields = fixedFields();
-    for (std::size_t n = 1; n <= fileLines.size() && n <= kFixedLines; ++n) {
-        const std::string& line = fileLines[n - 1];
+    const std::string_view end = datafile::lineEndOf(text);
+    // The fixed lines as views into the text, which then becomes the
+    // description.
+    std::size_t start = 0;
+    for (std::size_t n = 1; n <= kFixedLines && start < text.size(); ++n) {
+        const std::size_t lineEnd = std::min(text.find(end, start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, lineEnd - start);
+        start = std::min(lineEnd + end.size(), text.size());
         if (n <= fields.size()) {
             const Fields& field = fields[n - 1];
             if (field.text != nullptr) {
@@ -212,12 +237,7 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
             photos.m_galleryPicturesUsed = kGalleryPicturesUsed;
         }
     }
-    for (std::size_t n = kFixedLines + 1; n <= fileLines.size(); ++n) {
-        if (n > kFixedLines + 1) {
-            form.m_description += '\n';
-        }
-        form.m_description += fileLines[n - 1];
-    }
+    form.m_description = datafile::joinedLinesFrom(std::move(text), start);
     return result;
 }
 

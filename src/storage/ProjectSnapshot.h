@@ -36,7 +36,7 @@ struct ProjectSnapshot {
 
     // Empties the description, then applies every line present. Line 19
     // also sets m_keywords to what readKeywords gives.
-    static LoadResult parse(std::string_view text, AuctionForm& form,
+    static LoadResult parse(std::string text, AuctionForm& form,
                             const std::function<std::string()>& readKeywords);
     // Creates the file empty when missing, reads it into the form and the
     // main photo dialog; the keywords come from slowa_kluczowe.txt.

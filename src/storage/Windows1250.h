@@ -21,5 +21,7 @@ std::string restoreReferences(std::string_view text);
 // is written as an HTML numeric character reference ("&#128512;"), which
 // shows the same in the page; invalid UTF-8 bytes count as U+FFFD.
 std::string fromUtf8(std::string_view text);
+// fromUtf8 appended to `out`, so a file is encoded into one buffer.
+void appendFromUtf8(std::string& out, std::string_view text);
 
 } // namespace lotrix::cp1250

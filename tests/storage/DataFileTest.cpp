@@ -45,6 +45,32 @@ TEST(DataFile, SplitLines) {
     }
 }
 
+// The tail of a file's lines as one text: the lines splitLines gives from
+// that place on, joined with LF; the first line here stands for the lines
+// read before it.
+TEST(DataFile, JoinedLinesOfATail) {
+    const struct {
+        std::string text;
+        std::string joined;
+    } cases[] = {
+        {"x\r\na\r\nb\r\n", "a\nb"},
+        {"x\r\na\r\nb", "a\nb"},
+        {"x\r\na\nb\r\n", "a\nb"},
+        {"x\r\na\r\nb\n", "a\nb\n"},
+        {"x\r\na\r\n\r\n", "a\n"},
+        {"x\r\na\r\r\nb", "a\r\nb"},
+        {"x\na\nb\n", "a\nb"},
+        {"x\na\rb", "a\rb"},
+        {"x\r\n", ""},
+        {"x\n\n", ""},
+    };
+    for (const auto& c : cases) {
+        const std::size_t from = c.text.find('\n') + 1;
+        EXPECT_EQ(datafile::joinedLinesFrom(c.text, from), c.joined)
+            << testing::PrintToString(c.text);
+    }
+}
+
 TEST(DataFile, OneLineLeavesNoCrLf) {
     const struct {
         std::string value;

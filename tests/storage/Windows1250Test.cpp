@@ -2,6 +2,7 @@
 
 #include "form/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -78,6 +79,33 @@ TEST(Windows1250, PolishLetters) {
         "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
     EXPECT_EQ(cp1250::fromUtf8(polish), bytes);
     EXPECT_EQ(cp1250::toUtf8(bytes), polish);
+}
+
+// Letters beyond ASCII at every place of texts around eight bytes long,
+// alone and side by side, so each word boundary of the fast paths is met.
+TEST(Windows1250, LettersConvertWhereverTheyStand) {
+    const struct {
+        char byte;
+        std::string text;
+    } letters[] = {{'\xB9', "ą"}, {'\x80', "€"}, {'\x81', "\xC2\x81"}, {'\x9F', "ź"}};
+    for (const std::size_t length : {1u, 7u, 8u, 9u, 16u, 17u, 25u}) {
+        for (std::size_t pos = 0; pos < length; ++pos) {
+            for (const auto& letter : letters) {
+                for (const std::size_t count : {1u, 2u}) {
+                    const std::size_t taken = std::min(count, length - pos);
+                    std::string bytes(length, 'a');
+                    std::string text(pos, 'a');
+                    for (std::size_t k = 0; k < taken; ++k) {
+                        bytes[pos + k] = letter.byte;
+                        text += letter.text;
+                    }
+                    text.append(length - pos - taken, 'a');
+                    EXPECT_EQ(cp1250::toUtf8(bytes), text) << length << " " << pos;
+                    EXPECT_EQ(cp1250::fromUtf8(text), bytes) << length << " " << pos;
+                }
+            }
+        }
+    }
 }
 
 TEST(Windows1250, CharactersOutsideTheCodePageBecomeReferences) {
