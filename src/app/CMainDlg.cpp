@@ -6,6 +6,8 @@
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
 #include "editors/EditorCommands.h"
+#include "form/StatusTexts.h"
+#include "form/Utf8.h"
 #include "generator/CLayoutDlg.h"
 #include "generator/PageGenerator.h"
 #include "preview/PreviewCommand.h"
@@ -20,6 +22,7 @@
 #include "widgets/EditorWidgets.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
+#include "widgets/StatusLine.h"
 #include "widgets/TextFields.h"
 
 #include <QApplication>
@@ -49,7 +52,7 @@ FileDialogRequest sellerDataRequest() {
 
 CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     : QDialog(parent), m_messages(this), m_du(*this), m_client(new QWidget(this)),
-      m_binding(*m_client) {
+      m_binding(*m_client), m_status(new StatusLine(this)) {
     setWindowTitle(QStringLiteral("Lotrix v2.0  by quorbel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -62,6 +65,7 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     layout->setMenuBar(menu);
     m_client->setFixedSize(m_du.size(578, 386));
     layout->addWidget(m_client);
+    layout->addWidget(m_status);
 
     buildControls();
     m_aboutDlg = new CAboutDlg(this);
@@ -147,6 +151,10 @@ void CMainDlg::startUp(const std::string& appDir) {
     control<QWidget>(1003)->setFocus();
 }
 
+StatusReport& CMainDlg::status() {
+    return *m_status;
+}
+
 bool CMainDlg::pull() {
     return m_binding.pull(m_form);
 }
@@ -157,6 +165,7 @@ void CMainDlg::push() {
 
 bool CMainDlg::createPage() {
     if (!pull() || !PageGenerator(m_messages).BuildPage(m_form)) {
+        m_status->report(status::kPageRefused);
         return false;
     }
     push();
@@ -165,22 +174,24 @@ bool CMainDlg::createPage() {
     auto* mime = new QMimeData;
     mime->setText(qtText(m_form.m_pageCode));
     QApplication::clipboard()->setMimeData(mime);
+    m_status->report(status::pageCopied(utf8::length(m_form.m_pageCode)));
     return true;
 }
 
 void CMainDlg::onSaveAll() {
-    if (pull()) {
-        ProjectSnapshot::save(m_form, m_messages);
-    }
+    const bool saved = pull() && ProjectSnapshot::save(m_form, m_messages);
+    m_status->report(saved ? status::kProjectSaved : status::kProjectNotSaved);
 }
 
 void CMainDlg::onLoadAll() {
     if (!pull()) {
+        m_status->report(status::kProjectNotLoaded);
         return;
     }
     m_form.m_description.clear();
     push();
     if (!pull()) {
+        m_status->report(status::kProjectNotLoaded);
         return;
     }
     const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(m_form);
@@ -188,6 +199,7 @@ void CMainDlg::onLoadAll() {
         m_editors->setGalleryInserted();
     }
     push();
+    m_status->report(result.empty ? status::kNoSavedProject : status::kProjectLoaded);
 }
 
 void CMainDlg::onSaveSellerData() {
@@ -195,8 +207,9 @@ void CMainDlg::onSaveSellerData() {
         return;
     }
     const QString path = Prompter::current().saveFile(this, sellerDataRequest());
-    if (!path.isEmpty() && pull()) {
-        SellerDataFile::save(coreText(path), m_form, m_messages);
+    if (!path.isEmpty()) {
+        const bool saved = pull() && SellerDataFile::save(coreText(path), m_form, m_messages);
+        m_status->report(saved ? status::kSellerDataSaved : status::kSellerDataNotSaved);
     }
     push();
 }
@@ -207,7 +220,9 @@ void CMainDlg::onImportSellerData() {
     }
     const QString path = Prompter::current().openFile(this, sellerDataRequest());
     if (!path.isEmpty()) {
-        SellerDataFile::import(coreText(path), m_form);
+        const bool imported = SellerDataFile::import(coreText(path), m_form);
+        m_status->report(imported ? status::kSellerDataImported
+                                  : status::kSellerDataNotImported);
     }
     push();
 }
@@ -217,7 +232,7 @@ void CMainDlg::onAddresses() {
         return;
     }
     if (m_addressesDlg->edit(m_form)) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
     push();
 }
@@ -227,14 +242,14 @@ void CMainDlg::onBrowserPath() {
         return;
     }
     if (m_browserPathDlg->edit(m_form)) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
     push();
 }
 
 void CMainDlg::onSellerId() {
     if (m_sellerIdDlg->edit(m_form)) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
 }
 
@@ -262,8 +277,13 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
         return;
     }
     if (pull()) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
+}
+
+void CMainDlg::saveSettings() {
+    const bool saved = SettingsFile::save(m_form, m_messages);
+    m_status->report(saved ? status::kSettingsSaved : status::kSettingsNotSaved);
 }
 
 } // namespace lotrix

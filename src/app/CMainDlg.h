@@ -24,6 +24,7 @@ class CSellerIdDlg;
 class ColourCommands;
 class EditorCommands;
 class PreviewCommand;
+class StatusLine;
 
 // Dialog 102, the program's one window: owns the form and every secondary
 // dialog, fills itself at start-up and routes every command.
@@ -40,6 +41,7 @@ public:
     bool createPage() override;
     QWidget* window() override { return this; }
     MessageSink& messages() override { return m_messages; }
+    StatusReport& status() override;
 
 private:
     void onSaveAll();
@@ -58,6 +60,7 @@ private:
     void connectCommands();
     void createSubsystemCommands();
     void startUp(const std::string& appDir);
+    void saveSettings();
 
     AuctionForm m_form;
     PromptMessageSink m_messages;
@@ -67,6 +70,7 @@ private:
     QWidget* m_client;
     QPushButton* m_create = nullptr;
     FormBinding m_binding;
+    StatusLine* m_status;
 
     CAboutDlg* m_aboutDlg = nullptr;
     CAddressesDlg* m_addressesDlg = nullptr;

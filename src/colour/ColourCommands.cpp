@@ -1,6 +1,7 @@
 #include "colour/ColourCommands.h"
 
 #include "colour/SchemePresets.h"
+#include "form/StatusTexts.h"
 #include "storage/SchemeFile.h"
 #include "widgets/FormHost.h"
 #include "widgets/Prompter.h"
@@ -109,7 +110,8 @@ void ColourCommands::SaveSchemeFile() {
     }
     const QString path = Prompter::current().saveFile(m_host.window(), schemeFileRequest());
     if (!path.isEmpty()) {
-        SchemeFile::save(coreText(path), m_host.form(), m_host.messages());
+        const bool saved = SchemeFile::save(coreText(path), m_host.form(), m_host.messages());
+        m_host.status().report(saved ? status::kSchemeSaved : status::kSchemeNotSaved);
     }
     m_host.push();
 }
@@ -122,7 +124,10 @@ void ColourCommands::ImportSchemeFile() {
     if (path.isEmpty()) {
         return;
     }
-    SchemeFile::import(coreText(path), m_host.form(), m_host.messages());
+    const SchemeFile::Result result =
+        SchemeFile::import(coreText(path), m_host.form(), m_host.messages());
+    m_host.status().report(result == SchemeFile::Result::Applied ? status::kSchemeImported
+                                                                 : status::kSchemeNotImported);
     m_host.push();
 }
 

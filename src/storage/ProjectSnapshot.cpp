@@ -209,8 +209,12 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
 
 ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form) {
     const std::string appDir = form.m_appDir;
-    return parse(datafile::loadText(form.m_appDir + kFileName), form,
-                 [&appDir] { return KeywordsFile::keywordsText(KeywordsFile::load(appDir)); });
+    const std::string text = datafile::loadText(form.m_appDir + kFileName);
+    LoadResult result = parse(text, form, [&appDir] {
+        return KeywordsFile::keywordsText(KeywordsFile::load(appDir));
+    });
+    result.empty = text.empty();
+    return result;
 }
 
 } // namespace lotrix

@@ -23,6 +23,8 @@ struct ProjectSnapshot {
         // Line 14 was "TRUE": disable check box 1021 and set the text
         // editor's m_galleryInserted to 1. Nothing is undone for "FALSE".
         bool galleryInserted = false;
+        // The file held nothing: no project was saved yet.
+        bool empty = false;
     };
 
     // The file's lines: the 57 fixed values, then one line for each line of

@@ -34,8 +34,10 @@ bool SellerDataFile::save(const std::string& path, const AuctionForm& form, Mess
     return datafile::writeLines(path, lines(form), messages);
 }
 
-void SellerDataFile::import(const std::string& path, AuctionForm& form) {
-    parse(datafile::readText(path), form);
+bool SellerDataFile::import(const std::string& path, AuctionForm& form) {
+    const std::string text = datafile::readText(path);
+    parse(text, form);
+    return !text.empty();
 }
 
 } // namespace lotrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/AuctionForm.h"
+#include "form/StatusReport.h"
 #include "widgets/ControlLookup.h"
 
 #include <QString>
@@ -30,6 +31,11 @@ public:
     virtual bool createPage() = 0;
     virtual QWidget* window() = 0;
     virtual MessageSink& messages() = 0;
+    // Where commands say what they did; nowhere unless the host shows it.
+    virtual StatusReport& status() {
+        static SilentStatusReport silent;
+        return silent;
+    }
 
     // A control of the main window itself, never one of its dialogs'.
     template <class Control> Control* control(int id) {

@@ -52,7 +52,7 @@ private slots:
         }
         QCOMPARE(f.text(1023), QStringLiteral("Za pobraniem - 13zł"));
         QCOMPARE(f.text(1024), QStringLiteral("Wpłata na konto - 8zł"));
-        QCOMPARE(f.text(1026), QStringLiteral("Piotrytet - 1zł"));
+        QCOMPARE(f.text(1026), QStringLiteral("Priorytet - 1zł"));
         QCOMPARE(f.text(1027), QString());
         QCOMPARE(f.text(1003), QStringLiteral("Nagłówek główny"));
         QCOMPARE(f.text(1004), QStringLiteral("Nagłówek tabeli z opisem"));

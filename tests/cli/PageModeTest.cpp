@@ -56,7 +56,7 @@ std::vector<std::string> snapshotLines(const std::string& header, const std::str
                                       "Płatność w 7 dni",
                                       "Za pobraniem - 13zł",
                                       "Wpłata na konto - 8zł",
-                                      "Piotrytet - 1zł",
+                                      "Priorytet - 1zł",
                                       "",
                                       "#273D82",
                                       "FALSE",
