@@ -91,8 +91,8 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
     };
     item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::onAddresses);
     item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::onBrowserPath);
-    item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
     item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
+    item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
 }
 
 void CMainDlg::connectCommands() {
@@ -175,6 +175,7 @@ bool CMainDlg::createPage() {
     mime->setText(qtText(m_form.m_pageCode));
     QApplication::clipboard()->setMimeData(mime);
     m_status->report(status::pageCopied(utf8::length(m_form.m_pageCode)));
+    m_sellerIdNotice.afterPage(m_form, m_messages);
     return true;
 }
 
@@ -221,8 +222,7 @@ void CMainDlg::onImportSellerData() {
     const QString path = Prompter::current().openFile(this, sellerDataRequest());
     if (!path.isEmpty()) {
         const bool imported = SellerDataFile::import(coreText(path), m_form);
-        m_status->report(imported ? status::kSellerDataImported
-                                  : status::kSellerDataNotImported);
+        m_status->report(imported ? status::kSellerDataImported : status::kSellerDataNotImported);
     }
     push();
 }

@@ -2,6 +2,7 @@
 
 #include "app/FormBinding.h"
 #include "form/AuctionForm.h"
+#include "form/SellerIdNotice.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FormHost.h"
 #include "widgets/PromptMessageSink.h"
@@ -71,6 +72,7 @@ private:
     QPushButton* m_create = nullptr;
     FormBinding m_binding;
     StatusLine* m_status;
+    SellerIdNotice m_sellerIdNotice;
 
     CAboutDlg* m_aboutDlg = nullptr;
     CAddressesDlg* m_addressesDlg = nullptr;
