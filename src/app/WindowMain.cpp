@@ -1,6 +1,7 @@
 #include "app/WindowMain.h"
 
 #include "app/CMainDlg.h"
+#include "app/QtTranslation.h"
 #include "resources/Pictures.h"
 #include "storage/DataDirectory.h"
 
@@ -28,6 +29,7 @@ QPalette whiteDialogs(QPalette palette) {
 
 int runWindow(int argc, char** argv, const CommandLine& options) {
     QApplication app(argc, argv);
+    installQtTranslation(app);
     QApplication::setPalette(whiteDialogs(QApplication::palette()));
     QApplication::setWindowIcon(programIcon());
 

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         break;
     }
 #ifdef LOTRIX_NO_WINDOW
-    std::cerr << "lotrix: built without the window; use --page\n";
+    std::cerr << "lotrix: program zbudowano bez okna; użyj --page\n";
     return 2;
 #else
     return lotrix::runWindow(argc, argv, options);

@@ -69,26 +69,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--data-dir") {
             const auto dir = takeValue();
             if (!dir || dir->empty()) {
-                return usageError("--data-dir needs a directory");
+                return usageError("--data-dir wymaga katalogu");
             }
             result.dataDir = *dir;
         } else if (name == "--layout") {
             const auto text = takeValue();
             int layout = -1;
             if (!text) {
-                return usageError("--layout needs a number from 0 to 5");
+                return usageError("--layout wymaga liczby od 0 do 5");
             }
             const auto [end, ec] =
                 std::from_chars(text->data(), text->data() + text->size(), layout);
             if (ec != std::errc() || end != text->data() + text->size() || layout < 0 ||
                 layout > 5) {
-                return usageError("--layout needs a number from 0 to 5");
+                return usageError("--layout wymaga liczby od 0 do 5");
             }
             result.layout = layout;
         } else if (name == "--output") {
             const auto file = takeValue();
             if (!file || file->empty()) {
-                return usageError("--output needs a file name");
+                return usageError("--output wymaga nazwy pliku");
             }
             result.output = *file;
         } else if (name == "--encoding") {
@@ -98,50 +98,50 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             } else if (encoding == "utf-8") {
                 result.windows1250Output = false;
             } else {
-                return usageError("--encoding takes utf-8 or windows-1250");
+                return usageError("--encoding przyjmuje utf-8 albo windows-1250");
             }
         } else if (bool takesValue = false; isWindowSystemOption(name, takesValue)) {
             if (takesValue && !takeValue()) {
-                return usageError(name + " needs a value");
+                return usageError(name + " wymaga wartości");
             }
             if (!takesValue && value) {
-                return usageError(name + " takes no value");
+                return usageError(name + " nie przyjmuje wartości");
             }
             windowSystem = true;
         } else {
-            return usageError("unknown argument: " + arg);
+            return usageError("nieznany argument: " + arg);
         }
     }
     if (!page && (result.layout || result.output || result.windows1250Output)) {
-        return usageError("--layout, --output and --encoding need --page");
+        return usageError("--layout, --output i --encoding działają tylko z --page");
     }
     if (page && windowSystem) {
-        return usageError("options of the window system do not go with --page");
+        return usageError("opcji systemu okien nie można łączyć z --page");
     }
     result.mode = page ? CommandLine::Mode::Page : CommandLine::Mode::Window;
     return result;
 }
 
 std::string usageText(const std::string& programName) {
-    return "Usage: " + programName +
-           " [--data-dir DIR]\n"
-           "       " +
+    return "Użycie: " + programName +
+           " [--data-dir KATALOG]\n"
+           "        " +
            programName +
-           " --page [--data-dir DIR] [--layout N] [--output FILE] [--encoding windows-1250]\n"
+           " --page [--data-dir KATALOG] [--layout N] [--output PLIK] [--encoding windows-1250]\n"
            "\n"
-           "Without --page the window opens. With --page the saved project of the data\n"
-           "directory is turned into the auction page without a window.\n"
+           "Bez --page otwiera się okno. Z --page zapisany projekt katalogu danych\n"
+           "zamienia się w stronę aukcji bez otwierania okna.\n"
            "\n"
-           "  --data-dir DIR     directory of the data files\n"
-           "  --page             print the page built from the saved project\n"
-           "  --layout N         page layout 0 to 5 instead of the saved one\n"
-           "  --output FILE      write the page to FILE instead of standard output\n"
-           "  --encoding ENC     utf-8 (default) or windows-1250\n"
-           "  --help             show this text\n"
-           "  --version          show the version\n"
+           "  --data-dir KATALOG  katalog plików danych\n"
+           "  --page              wypisuje stronę zbudowaną z zapisanego projektu\n"
+           "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
+           "  --output PLIK       zapisuje stronę do PLIKU zamiast na standardowe wyjście\n"
+           "  --encoding KOD      utf-8 (domyślnie) albo windows-1250\n"
+           "  --help              pokazuje ten tekst\n"
+           "  --version           pokazuje wersję\n"
            "\n"
-           "The window also takes the options of the window system, such as\n"
-           "-platform NAME and -style NAME.\n";
+           "Okno przyjmuje też opcje systemu okien, na przykład\n"
+           "-platform NAZWA i -style NAZWA.\n";
 }
 
 } // namespace lotrix

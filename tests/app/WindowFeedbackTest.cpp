@@ -1,7 +1,10 @@
 #include "WindowTestSupport.h"
+#include "app/QtTranslation.h"
 
+#include <QDialogButtonBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -28,6 +31,12 @@ class WindowFeedbackTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void qtSpeaksPolish() {
+        QVERIFY(installQtTranslation(*QCoreApplication::instance()));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anuluj"));
+    }
+
     void statusLineSaysWhatEachCommandDid() {
         WindowFixture f("status");
         auto* line = f.window->findChild<QStatusBar*>(QStringLiteral("statusLine"));

@@ -54,5 +54,14 @@ TEST(CommandLine, UsageErrors) {
     }
 }
 
+TEST(CommandLine, SpeaksPolish) {
+    EXPECT_EQ(parseCommandLine({"--bogus"}).error, "nieznany argument: --bogus");
+    EXPECT_EQ(parseCommandLine({"--page", "--layout", "7"}).error,
+              "--layout wymaga liczby od 0 do 5");
+    const std::string usage = usageText("lotrix");
+    EXPECT_TRUE(usage.starts_with("Użycie: lotrix [--data-dir KATALOG]\n")) << usage;
+    EXPECT_NE(usage.find("  --help              pokazuje ten tekst\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace lotrix

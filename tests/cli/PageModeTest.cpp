@@ -257,7 +257,7 @@ TEST(PageMode, TheProgram) {
     for (const char* bad : {"--page --layout 9", "--page --bogus", "--output x"}) {
         run = runProgram(bad, scratch);
         EXPECT_EQ(run.exitCode, 2) << bad;
-        EXPECT_NE(run.err.find("Usage"), std::string::npos) << bad;
+        EXPECT_NE(run.err.find("Użycie"), std::string::npos) << bad;
     }
     run = runProgram("--help", scratch);
     EXPECT_EQ(run.exitCode, 0);
