@@ -2,10 +2,10 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CSellerIdDlg.h"
-#include "app/WindowTexts.h"
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
 #include "editors/EditorCommands.h"
+#include "form/FormControls.h"
 #include "form/StatusTexts.h"
 #include "form/Utf8.h"
 #include "generator/CLayoutDlg.h"
@@ -117,15 +117,15 @@ void CMainDlg::connectCommands() {
             push();
         }
     });
-    auto* background = control<QComboBox>(1013);
+    auto* background = control<QComboBox>(controls::kBackgroundList.control);
     connect(background, &QComboBox::currentIndexChanged, this,
-            [this, background] { onOwnPicture(background, kOwnBackgroundEntry); });
-    auto* banner = control<QComboBox>(1019);
+            [this, background] { onOwnPicture(background, controls::kBackgroundList.ownEntry); });
+    auto* banner = control<QComboBox>(controls::kBannerList.control);
     connect(banner, &QComboBox::currentIndexChanged, this,
-            [this, banner] { onOwnPicture(banner, kOwnBannerEntry); });
+            [this, banner] { onOwnPicture(banner, controls::kBannerList.ownEntry); });
 }
 
-// Command objects of the other subsystems, made once the controls exist.
+// Command objects of the other subsystems.
 void CMainDlg::createSubsystemCommands() {
     m_colour = std::make_unique<ColourCommands>(*this);
     m_editors = std::make_unique<EditorCommands>(*this);
@@ -135,7 +135,7 @@ void CMainDlg::createSubsystemCommands() {
 void CMainDlg::startUp(const std::string& appDir) {
     push();
     setWindowIcon(programIcon());
-    for (const FormBinding::Combo& combo : FormBinding::combos()) {
+    for (const controls::ListControl& combo : controls::kLists) {
         auto* list = control<QComboBox>(combo.control);
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
@@ -145,7 +145,7 @@ void CMainDlg::startUp(const std::string& appDir) {
     const StartupState state = loadStartupFiles(m_form, appDir, m_messages);
     m_editors->rightClickDialog().m_alertText = state.alertText;
     push();
-    for (const Tooltip& tip : mainTooltips()) {
+    for (const controls::Tooltip& tip : controls::kMainTooltips) {
         control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));
     }
     control<QWidget>(1003)->setFocus();

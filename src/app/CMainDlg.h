@@ -66,8 +66,7 @@ private:
     AuctionForm m_form;
     PromptMessageSink m_messages;
     DialogUnits m_du;
-    // Holds every control of the form, so the secondary dialogs, whose
-    // controls reuse some numbers, come after it in every search.
+    // Holds every control of the form, below the menu bar.
     QWidget* m_client;
     QPushButton* m_create = nullptr;
     FormBinding m_binding;

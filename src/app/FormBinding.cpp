@@ -2,6 +2,7 @@
 
 #include "app/DurationEdit.h"
 #include "form/DurationRule.h"
+#include "form/FormControls.h"
 #include "form/MessageSink.h"
 #include "widgets/ControlLookup.h"
 #include "widgets/Prompter.h"
@@ -31,50 +32,39 @@ template <class T> T* find(QWidget& window, int id) {
 FormBinding::FormBinding(QWidget& window) : m_window(window) {}
 
 const std::vector<FormBinding::Entry>& FormBinding::entries() {
-    static const std::vector<Entry> table{
-        {1006, K::Duration, &F::m_pageEnterTime},
-        {1008, K::Duration, &F::m_pageExitTime},
-        {1010, K::Duration, &F::m_siteEnterTime},
-        {1012, K::Duration, &F::m_siteExitTime},
-        {1038, K::ColourText, &F::m_bgColor},
-        {1039, K::ColourText, &F::m_activeLinkColor},
-        {1040, K::ColourText, &F::m_visitedLinkColor},
-        {1042, K::ColourText, &F::m_tableBorderColor},
-        {1041, K::ColourText, &F::m_tableTextColor},
-        {1044, K::ColourText, &F::m_headerTextColor},
-        {1043, K::ColourText, &F::m_mainHeaderColor},
-        {1003, K::Text, &F::m_mainHeader},
-        {1004, K::Text, &F::m_descHeader},
-        {1046, K::ColourText, &F::m_tableFillColor},
-        {1028, K::MultiLine, &F::m_description},
-        {1048, K::Text, &F::m_phone},
-        {1049, K::Text, &F::m_ggNumber},
-        {1025, K::Text, &F::m_bankAccount},
-        {1029, K::MultiLine, &F::m_terms},
-        {1023, K::Text, &F::m_shipping1},
-        {1024, K::Text, &F::m_shipping2},
-        {1026, K::Text, &F::m_shipping3},
-        {1027, K::Text, &F::m_shipping4},
-        {1021, K::Check, nullptr, &F::m_insertGallery},
-        {1050, K::ColourText, &F::m_descColor},
-        {1052, K::ColourText, &F::m_mainHeaderBgColor},
-        {1053, K::Check, nullptr, &F::m_askSeller},
-        {1225, K::Check, nullptr, &F::m_gradient},
-        {1246, K::Check, nullptr, &F::m_blockRightClick},
-        {1248, K::Check, nullptr, &F::m_keywordsOn},
-        {kLayoutButtons[0], K::LayoutGroup, nullptr, &F::m_layout},
-        {1022, K::Check, nullptr, &F::m_highlightLinks},
-        {1252, K::Check, nullptr, &F::m_panelOn},
-    };
-    return table;
-}
-
-const std::vector<FormBinding::Combo>& FormBinding::combos() {
-    static const std::vector<Combo> table{
-        {1005, &F::m_pageEnterCombo}, {1007, &F::m_pageExitCombo},   {1009, &F::m_siteEnterCombo},
-        {1011, &F::m_siteExitCombo},  {1013, &F::m_backgroundCombo}, {1019, &F::m_bannerCombo},
-        {1020, &F::m_schemeCombo},
-    };
+    static const std::vector<Entry> table = [] {
+        // The durations first: a refused one stops the pull before any other field.
+        std::vector<Entry> entries;
+        for (const controls::TransitionRow& row : controls::kTransitionRows) {
+            entries.push_back({row.time, K::Duration, row.timeField});
+        }
+        for (const controls::ColourRow& row : controls::kColourRows) {
+            entries.push_back({row.text, K::ColourText, row.field});
+        }
+        const Entry fields[] = {
+            {1003, K::Text, &F::m_mainHeader},
+            {1004, K::Text, &F::m_descHeader},
+            {1028, K::MultiLine, &F::m_description},
+            {1048, K::Text, &F::m_phone},
+            {1049, K::Text, &F::m_ggNumber},
+            {1025, K::Text, &F::m_bankAccount},
+            {1029, K::MultiLine, &F::m_terms},
+            {1023, K::Text, &F::m_shipping1},
+            {1024, K::Text, &F::m_shipping2},
+            {1026, K::Text, &F::m_shipping3},
+            {1027, K::Text, &F::m_shipping4},
+            {1021, K::Check, nullptr, &F::m_insertGallery},
+            {1053, K::Check, nullptr, &F::m_askSeller},
+            {1225, K::Check, nullptr, &F::m_gradient},
+            {1246, K::Check, nullptr, &F::m_blockRightClick},
+            {1248, K::Check, nullptr, &F::m_keywordsOn},
+            {controls::kLayoutButtons[0].control, K::LayoutGroup, nullptr, &F::m_layout},
+            {1022, K::Check, nullptr, &F::m_highlightLinks},
+            {1252, K::Check, nullptr, &F::m_panelOn},
+        };
+        entries.insert(entries.end(), std::begin(fields), std::end(fields));
+        return entries;
+    }();
     return table;
 }
 
@@ -108,8 +98,9 @@ bool FormBinding::pull(AuctionForm& form) const {
             break;
         case K::LayoutGroup: {
             form.*e.flag = kNoLayout;
-            for (std::size_t i = 0; i < kLayoutButtons.size(); ++i) {
-                if (find<QRadioButton>(m_window, kLayoutButtons[i])->isChecked()) {
+            for (std::size_t i = 0; i < controls::kLayoutButtons.size(); ++i) {
+                if (find<QRadioButton>(m_window, controls::kLayoutButtons[i].control)
+                        ->isChecked()) {
                     form.*e.flag = static_cast<int>(i);
                 }
             }
@@ -117,8 +108,8 @@ bool FormBinding::pull(AuctionForm& form) const {
         }
         }
     }
-    for (const Combo& c : combos()) {
-        form.*c.index = find<QComboBox>(m_window, c.control)->currentIndex();
+    for (const controls::ListControl& c : controls::kLists) {
+        form.*c.field = find<QComboBox>(m_window, c.control)->currentIndex();
     }
     return true;
 }
@@ -151,8 +142,8 @@ void FormBinding::push(const AuctionForm& form) const {
         }
         case K::LayoutGroup: {
             const int layout = form.*e.flag;
-            for (std::size_t i = 0; i < kLayoutButtons.size(); ++i) {
-                auto* radio = find<QRadioButton>(m_window, kLayoutButtons[i]);
+            for (std::size_t i = 0; i < controls::kLayoutButtons.size(); ++i) {
+                auto* radio = find<QRadioButton>(m_window, controls::kLayoutButtons[i].control);
                 const QSignalBlocker quiet(radio);
                 // An exclusive button refuses to be unchecked, which -1 needs.
                 radio->setAutoExclusive(false);
@@ -163,10 +154,10 @@ void FormBinding::push(const AuctionForm& form) const {
         }
         }
     }
-    for (const Combo& c : combos()) {
+    for (const controls::ListControl& c : controls::kLists) {
         // An index the list does not have leaves its selection as it was.
         auto* combo = find<QComboBox>(m_window, c.control);
-        const int index = form.*c.index;
+        const int index = form.*c.field;
         if (index >= 0 && index < combo->count()) {
             const QSignalBlocker quiet(combo);
             combo->setCurrentIndex(index);

@@ -3,7 +3,6 @@
 #include "form/AuctionForm.h"
 #include "form/DurationRule.h"
 
-#include <array>
 #include <vector>
 
 class QWidget;
@@ -23,19 +22,10 @@ public:
         int AuctionForm::*flag = nullptr;
     };
 
-    struct Combo {
-        int control;
-        int AuctionForm::*index;
-    };
-
-    // The layout radio buttons in group order: the index is m_layout.
-    static constexpr std::array<int, 6> kLayoutButtons{1228, 1229, 1230, 1227, 1232, 1233};
-
     explicit FormBinding(QWidget& window);
 
-    // Bound fields in the order a pull copies them.
+    // Bound fields in the order a pull copies them; the lists follow.
     static const std::vector<Entry>& entries();
-    static const std::vector<Combo>& combos();
 
     // Copies the controls into the form, then the combo selections. Stops
     // at a duration longer than 3 characters: says so, focuses that edit

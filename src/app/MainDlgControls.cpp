@@ -1,7 +1,7 @@
 // The controls of dialog 102 at their places, in dialog units.
 #include "app/CMainDlg.h"
 #include "app/DurationEdit.h"
-#include "app/WindowTexts.h"
+#include "form/FormControls.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/FormTextEdit.h"
@@ -21,36 +21,13 @@ namespace lotrix {
 
 namespace {
 
-struct Transition {
-    const char* label;
-    int list;
-    int time;
-};
+using namespace controls;
 
-const Transition kTransitionRows[] = {{"Wejście na stronę", 1005, 1006},
-                                      {"Wyjście ze strony", 1007, 1008},
-                                      {"Wejście do witryny", 1009, 1010},
-                                      {"Wyjście z witryny", 1011, 1012}};
-
-struct ColourRow {
-    const char* label;
-    int button;
-    int text;
-};
-
-const ColourRow kColourRows[] = {
-    {"Kolor tła:", 1014, 1038},         {"Link aktywny:", 1015, 1039},
-    {"Link odwiedzony:", 1016, 1040},   {"Nagłówek główny:", 1051, 1052},
-    {"Tekst w tabelach:", 1017, 1041},  {"Tekst  nagłówków:", 1002, 1044},
-    {"Obramowanie tabel:", 1018, 1042}, {"Wypełnienie tabel:", 1045, 1046}};
-
-struct LayoutButton {
-    int control;
-    int picture;
-};
-
-const LayoutButton kLayoutRow[] = {{1228, 825}, {1229, 828}, {1230, 827},
-                                   {1227, 847}, {1232, 848}, {1233, 851}};
+void colourWithLabel(const ControlBuilder& b, const ColourRow& row, int labelLeft, int labelWidth,
+                     int buttonLeft, int textLeft, int t, int textWidth) {
+    b.label(row.label, labelLeft, t + 1, labelWidth);
+    b.colour(row.button, row.text, buttonLeft, textLeft, t, textWidth);
+}
 
 } // namespace
 
@@ -62,8 +39,7 @@ void CMainDlg::buildControls() {
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
     b.label("Nagłówek główny", 13, 13, 64);
-    b.label("Kolor:", 79, 13, 23);
-    b.colour(1001, 1043, 143, 103, 12, 38);
+    colourWithLabel(b, kColourRows[8], 79, 23, 143, 103, 12, 38);
     b.edit(1003, 13, 24, 137);
     b.label("Nagłówek tabeli z  opisiem", 13, 43, 137);
     b.edit(1004, 13, 54, 137);
@@ -98,8 +74,7 @@ void CMainDlg::buildControls() {
     b.button(1034, "wyśrodkuj", 202, 18, 38, 12);
     b.button(1032, "do prawej", 241, 18, 38, 12);
     b.button(1035, "wyjustuj", 280, 18, 36, 12);
-    b.label("kolor tekstu", 319, 20, 42);
-    b.colour(1056, 1050, 399, 361, 19, 37);
+    colourWithLabel(b, kColourRows[9], 319, 42, 399, 361, 19, 37);
     b.multiLine(1028, 165, 33, 240, 168);
     b.button(1036, "nowa linijka", 165, 204, 52, 12);
     b.button(1037, "dodaj link", 219, 204, 46, 12);
@@ -115,8 +90,8 @@ void CMainDlg::buildControls() {
 
     b.group("Układ strony", 159, 267, 252, 35);
     int left = 165;
-    for (const LayoutButton& item : kLayoutRow) {
-        const bool first = item.control == kLayoutRow[0].control;
+    for (const LayoutButton& item : kLayoutButtons) {
+        const bool first = item.control == kLayoutButtons[0].control;
         const int width = first ? 34 : 10;
         b.put(new QRadioButton(first ? QStringLiteral("układ1") : QString(), m_client),
               item.control, left, 281, width, 10);
@@ -147,26 +122,26 @@ void CMainDlg::buildControls() {
 
     b.group("Kolory", 417, 38, 154, 183);
     b.group("Schemat", 422, 46, 142, 40);
-    b.list(1020, schemeItems(), 428, 57, 130);
+    b.list(kSchemeList.control, kSchemeList.items, 428, 57, 130);
     b.button(1054, "Zapisz", 428, 71, 50, 12);
     b.button(1055, "Importuj", 482, 71, 50, 12);
     b.label("Obraz tła:", 424, 92, 38);
-    b.list(1013, backgroundItems(), 464, 90, 100);
+    b.list(kBackgroundList.control, kBackgroundList.items, 464, 90, 100);
     int top = 106;
-    for (const ColourRow& row : kColourRows) {
-        b.label(row.label, 424, top + 1, 74);
-        b.colour(row.button, row.text, 499, 512, top, 52);
+    for (std::size_t i = 0; i < kColourGroupRows; ++i) {
+        colourWithLabel(b, kColourRows[i], 424, 74, 499, 512, top, 52);
         top += 14;
     }
 
     b.group("Banner", 417, 222, 154, 32);
-    b.list(1019, bannerItems(), 424, 235, 140);
+    b.list(kBannerList.control, kBannerList.items, 424, 235, 140);
 
     b.group("Przejście strony...", 417, 256, 154, 123);
     top = 267;
-    for (const Transition& row : kTransitionRows) {
+    for (std::size_t i = 0; i < std::size(kTransitionRows); ++i) {
+        const TransitionRow& row = kTransitionRows[i];
         b.label(row.label, 424, top, 100);
-        b.list(row.list, transitionItems(), 424, top + 10, 76);
+        b.list(kTransitionLists[i].control, kTransitionLists[i].items, 424, top + 10, 76);
         b.label("Czas akcji", 503, top + 12, 36);
         b.put(new DurationEdit(m_client), row.time, 540, top + 10, 17, 12);
         b.label("s", 559, top + 12, 6);

@@ -1,6 +1,7 @@
 #include "colour/ColourCommands.h"
 
 #include "colour/SchemePresets.h"
+#include "form/FormControls.h"
 #include "form/StatusTexts.h"
 #include "storage/SchemeFile.h"
 #include "widgets/FormHost.h"
@@ -15,28 +16,8 @@ namespace lotrix {
 
 namespace {
 
-constexpr int kSchemeList = 1020;
 constexpr int kSaveScheme = 1054;
 constexpr int kImportScheme = 1055;
-
-struct ColourButton {
-    int button;
-    WebColor AuctionForm::*field;
-};
-
-// The colour text beside each button shows its field through the window's push.
-constexpr std::array<ColourButton, 10> kColourButtons = {{
-    {1014, &AuctionForm::m_bgColor},
-    {1015, &AuctionForm::m_activeLinkColor},
-    {1016, &AuctionForm::m_visitedLinkColor},
-    {1051, &AuctionForm::m_mainHeaderBgColor},
-    {1017, &AuctionForm::m_tableTextColor},
-    {1002, &AuctionForm::m_headerTextColor},
-    {1018, &AuctionForm::m_tableBorderColor},
-    {1045, &AuctionForm::m_tableFillColor},
-    {1001, &AuctionForm::m_mainHeaderColor},
-    {1056, &AuctionForm::m_descColor},
-}};
 
 FileDialogRequest schemeFileRequest() {
     FileDialogRequest request;
@@ -50,21 +31,19 @@ FileDialogRequest schemeFileRequest() {
 } // namespace
 
 ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
-    // The controls are looked up before the palette exists: its swatches
-    // carry numbers that the window's controls use as well.
-    std::array<QAbstractButton*, kColourButtons.size()> buttons{};
-    for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
-        buttons[i] = host.control<QAbstractButton>(kColourButtons[i].button);
+    std::array<QAbstractButton*, std::size(controls::kColourRows)> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = host.control<QAbstractButton>(controls::kColourRows[i].button);
     }
-    m_schemes = host.control<QComboBox>(kSchemeList);
+    m_schemes = host.control<QComboBox>(controls::kSchemeList.control);
     auto* save = host.control<QAbstractButton>(kSaveScheme);
     auto* import = host.control<QAbstractButton>(kImportScheme);
 
     m_palette = new CPaletteDlg(host.window());
 
-    for (std::size_t i = 0; i < kColourButtons.size(); ++i) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i] != nullptr) {
-            const auto field = kColourButtons[i].field;
+            const auto field = controls::kColourRows[i].field;
             connect(buttons[i], &QAbstractButton::clicked, this,
                     [this, field] { PickColor(field); });
         }
@@ -99,7 +78,7 @@ void ColourCommands::ApplyScheme() {
     AuctionForm& form = m_host.form();
     if (applySchemePreset(form, form.m_schemeCombo)) {
         m_host.push();
-    } else if (form.m_schemeCombo == kOwnSchemeEntry) {
+    } else if (form.m_schemeCombo == controls::kSchemeList.ownEntry) {
         ImportSchemeFile();
     }
 }

@@ -2,23 +2,24 @@
 
 #include "colour/ColorScheme.h"
 #include "form/AuctionForm.h"
+#include "form/FormControls.h"
 
 #include <array>
 
 namespace lotrix {
 
-// Entries of the scheme list: fifteen built-in schemes, then "własny" for
+// Entries of the scheme list: the built-in schemes, then "własny" for
 // colours that came from a scheme file.
-inline constexpr int kSchemePresetCount = 15;
-inline constexpr int kOwnSchemeEntry = 15;
+inline constexpr int kOwnSchemeEntry = controls::kSchemeList.ownEntry;
+inline constexpr int kSchemePresetCount = kOwnSchemeEntry;
 
+// The colours of a built-in scheme, in scheme order (kSchemeFields); its name
+// is the scheme list's entry.
 struct SchemePreset {
-    const char* name;
-    // In scheme order (kSchemeFields).
     std::array<const char*, kSchemeColourCount> colours;
 };
 
-// The built-in scheme of combo entry 0 … 14.
+// The built-in scheme of each scheme list entry before "własny".
 const std::array<SchemePreset, kSchemePresetCount>& schemePresets();
 
 // Sets the ten scheme colours of the form from built-in scheme `index`.

@@ -18,8 +18,6 @@
 namespace lotrix {
 
 EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(host) {
-    // The window's controls are looked up before the dialogs exist, since
-    // the dialogs' own controls carry some of the same numbers.
     m_galleryCheck = m_host.control<QAbstractButton>(1021);
     for (int control : {1033, 1034, 1032, 1035, 1036}) {
         onClicked(control, [this, control] { insertAlignOrBreak(control); });

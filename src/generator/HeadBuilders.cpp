@@ -1,3 +1,4 @@
+#include "form/FormControls.h"
 #include "generator/Format.h"
 #include "generator/HeadTemplates.h"
 #include "generator/PageGenerator.h"
@@ -11,8 +12,8 @@ namespace {
 constexpr int kBlendEffect = 1;
 constexpr int kLastRevealEffect = 25;
 constexpr int kRevealOffset = 2;
-constexpr int kOwnBackground = 21;
-constexpr int kOwnBanner = 17;
+constexpr int kOwnBackground = controls::kBackgroundList.ownEntry;
+constexpr int kOwnBanner = controls::kBannerList.ownEntry;
 
 } // namespace
 

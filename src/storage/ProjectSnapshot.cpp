@@ -1,5 +1,6 @@
 #include "storage/ProjectSnapshot.h"
 
+#include "form/FormControls.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
 
@@ -10,10 +11,10 @@ namespace lotrix {
 namespace {
 
 // Items of the drop-down lists, which bound the indices a file may select.
-constexpr int kTransitionItems = 26;
-constexpr int kBackgroundItems = 22;
-constexpr int kBannerItems = 18;
-constexpr int kSchemeItems = 16;
+constexpr auto kTransitionItems = static_cast<int>(std::size(controls::kTransitionItems));
+constexpr auto kBackgroundItems = static_cast<int>(std::size(controls::kBackgroundItems));
+constexpr auto kBannerItems = static_cast<int>(std::size(controls::kBannerItems));
+constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems));
 
 constexpr std::size_t kPhotoFirstLine = 42;
 

@@ -1,5 +1,4 @@
 #include "WindowTestSupport.h"
-#include "app/WindowTexts.h"
 #include "colour/SchemePresets.h"
 
 #include <QAccessible>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <map>
 
 using namespace lotrix;
 using lotrix::test::WindowFixture;
@@ -94,21 +94,41 @@ private slots:
         QVERIFY(f.prompter.messages.empty());
     }
 
-    void tooltipsFollowTheTable() {
+    // The window's texts against the lists kept as fixtures, written apart
+    // from the table the window is built from.
+    void tooltipsFollowTheFixture() {
         WindowFixture f("tooltips");
-        QCOMPARE(mainTooltips().size(), std::size_t{51});
-        for (const Tooltip& tip : mainTooltips()) {
-            QCOMPARE(f.control<QWidget>(tip.control)->toolTip(), QString::fromUtf8(tip.text));
+        const auto rows = test::fixtureTable("app/fixtures/tooltips.tsv");
+        QCOMPARE(rows.size(), std::size_t{51});
+        for (const auto& row : rows) {
+            QCOMPARE(f.control<QWidget>(std::stoi(row[0]))->toolTip(),
+                     QString::fromStdString(row[1]));
         }
-        const QString shipping = QStringLiteral(
-            "W te 4 pola możesz wpisać dowolna treść dotyczacą wysyłki wraz z cenami.");
-        for (const int id : {1023, 1024, 1026, 1027}) {
-            QCOMPARE(f.control<QWidget>(id)->toolTip(), shipping);
-        }
-        QCOMPARE(f.control<QWidget>(1049)->toolTip(),
-                 QStringLiteral("Numer użytkownika w komunikatorze \"Gadu-Gadu\""));
         for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252, 1228, 1233}) {
             QVERIFY2(f.control<QWidget>(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
+        }
+    }
+
+    void everyListItemFollowsTheFixture() {
+        WindowFixture f("list-items");
+        std::map<int, QStringList> expected;
+        for (const auto& row : test::fixtureTable("app/fixtures/list_items.tsv")) {
+            QStringList& items = expected[std::stoi(row[0])];
+            QCOMPARE(std::stoi(row[1]), static_cast<int>(items.size()));
+            items << QString::fromStdString(row[2]);
+        }
+        // The four transition lists share one list of items.
+        for (const int id : {1007, 1009, 1011}) {
+            expected[id] = expected[1005];
+        }
+        QCOMPARE(expected.size(), std::size_t{7});
+        for (const auto& [id, items] : expected) {
+            auto* combo = f.control<QComboBox>(id);
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i) {
+                shown << combo->itemText(i);
+            }
+            QCOMPARE(shown, items);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "colour/CPaletteDlg.h"
 #include "colour/WebSafePalette.h"
+#include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
@@ -41,67 +42,7 @@ const std::array<ColourRow, 10> kRows = {{
     {1056, 1050, &AuctionForm::m_descColor},
 }};
 
-// The colour part of the main window: the ten buttons with their colour
-// texts, the scheme list and its two buttons, bound to a form.
-class FakeWindow final : public QWidget, public FormHost {
-public:
-    FakeWindow() {
-        for (const ColourRow& row : kRows) {
-            new QPushButton(this);
-            children().back()->setObjectName(QString::number(row.button));
-            new QLabel(this);
-            children().back()->setObjectName(QString::number(row.text));
-        }
-        m_schemes = new QComboBox(this);
-        m_schemes->setObjectName("1020");
-        for (int entry = 0; entry < 16; ++entry) {
-            m_schemes->addItem(QString::number(entry));
-        }
-        for (const int id : {1054, 1055}) {
-            new QPushButton(this);
-            children().back()->setObjectName(QString::number(id));
-        }
-    }
-
-    AuctionForm& form() override { return m_form; }
-    bool pull() override {
-        for (const ColourRow& row : kRows) {
-            m_form.*row.field = text(row.text).toStdString();
-        }
-        m_form.m_schemeCombo = m_schemes->currentIndex();
-        return true;
-    }
-    void push() override {
-        ++pushes;
-        for (const ColourRow& row : kRows) {
-            findChild<QLabel*>(QString::number(row.text))
-                ->setText(QString::fromStdString(m_form.*row.field));
-        }
-        const QSignalBlocker quiet(m_schemes);
-        m_schemes->setCurrentIndex(m_form.m_schemeCombo);
-    }
-    bool createPage() override { return false; }
-    QWidget* window() override { return this; }
-    MessageSink& messages() override { return sink; }
-
-    QString text(int id) { return findChild<QLabel*>(QString::number(id))->text(); }
-    QStringList colourTexts() {
-        QStringList texts;
-        for (const ColourRow& row : kRows) {
-            texts << text(row.text);
-        }
-        return texts;
-    }
-    void click(int id) { QTest::mouseClick(control<QPushButton>(id), Qt::LeftButton); }
-    QComboBox& schemes() { return *m_schemes; }
-
-    test::RecordingMessageSink sink;
-    int pushes = 0;
-
-private:
-    AuctionForm m_form;
-    QComboBox* m_schemes;
-};
+using FakeWindow = test::FakeFormHost;
 
 const QStringList kArktyczny = {"#E6E9EF", "#697384", "#A4ACBC", "#C3CDDD", "#1D2E62",
                                 "#8493AE", "#C3CDDD", "#FFFFFF", "#7788A6", "#273D82"};

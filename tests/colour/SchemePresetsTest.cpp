@@ -1,21 +1,30 @@
 #include "colour/SchemePresets.h"
 
+#include "support/TestDataDir.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
 namespace lotrix {
 namespace {
 
-TEST(SchemePresets, EntriesAreTheSchemeListInOrder) {
-    const auto& presets = schemePresets();
-    EXPECT_STREQ(presets[0].name, "arktyczny");
-    EXPECT_STREQ(presets[7].name, "kremowy2");
-    EXPECT_STREQ(presets[14].name, "zielony");
-    for (const SchemePreset& preset : presets) {
-        for (const char* colour : preset.colours) {
-            EXPECT_EQ(std::string(colour).size(), 7U) << preset.name;
+// Every built-in scheme against the list of schemes kept as a fixture: the
+// entry's name, then its ten colours in scheme order.
+TEST(SchemePresets, EveryEntryHasTheNameAndColoursOfTheSchemeList) {
+    const auto rows = test::fixtureTable("colour/fixtures/scheme_colours.tsv");
+    ASSERT_EQ(rows.size(), std::size_t{kSchemePresetCount});
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 2 + kSchemeColourCount);
+        const int index = std::stoi(row[0]);
+        EXPECT_EQ(controls::kSchemeItems[index], row[1]);
+        AuctionForm form;
+        ASSERT_TRUE(applySchemePreset(form, index));
+        const ColorScheme scheme = schemeOf(form);
+        for (std::size_t k = 0; k < kSchemeColourCount; ++k) {
+            EXPECT_EQ(scheme[k], row[2 + k]) << row[1] << " colour " << k + 1;
         }
     }
+    EXPECT_STREQ(controls::kSchemeItems[kOwnSchemeEntry], "własny");
 }
 
 // "brązowy" has ten different colours, so it shows which field each goes to.

@@ -1,4 +1,3 @@
-#include "FakeFormHost.h"
 #include "colour/CPaletteDlg.h"
 #include "editors/CKeywordsDlg.h"
 #include "editors/CLinkDlg.h"
@@ -12,6 +11,7 @@
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
 #include "support/DialogControl.h"
+#include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"

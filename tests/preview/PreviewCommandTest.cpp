@@ -1,6 +1,7 @@
 #include "preview/PreviewCommand.h"
 
 #include "preview/PreviewFile.h"
+#include "support/FakeFormHost.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 #include "widgets/FormHost.h"
@@ -12,44 +13,7 @@
 namespace lotrix {
 namespace {
 
-// The part of the main window the preview uses: button 1249 and a page
-// command that, like the real one, refuses an empty main header.
-class FakeHost final : public FormHost {
-public:
-    FakeHost() {
-        auto* button = new QPushButton("Podgląd", &m_window);
-        button->setObjectName("1249");
-    }
-
-    AuctionForm& form() override { return m_form; }
-    bool pull() override { return true; }
-    void push() override {}
-    bool createPage() override {
-        ++createdPages;
-        if (m_form.m_mainHeader.empty()) {
-            sink.show("Informacja", "Pole \"Nagłówek główny\" nie może być puste!");
-            return false;
-        }
-        m_form.m_pageCode = "<b>" + m_form.m_mainHeader + "</b>";
-        return true;
-    }
-    QWidget* window() override { return &m_window; }
-    MessageSink& messages() override { return sink; }
-    StatusReport& status() override { return reports; }
-
-    void clickPreview() { QTest::mouseClick(control<QPushButton>(1249), Qt::LeftButton); }
-
-    struct : StatusReport {
-        void report(const std::string& text) override { last = text; }
-        std::string last;
-    } reports;
-    test::RecordingMessageSink sink;
-    int createdPages = 0;
-
-private:
-    QWidget m_window;
-    AuctionForm m_form;
-};
+using FakeHost = test::FakeFormHost;
 
 class RecordingLauncher final : public ProgramLauncher {
 public:
@@ -105,7 +69,7 @@ private slots:
         m_host->form().m_browserPath = "'/opt/My Browser/run' --new-window";
         m_host->form().m_photoDlg.m_photoUrls[0] = "file:///zdjecia/a.jpg";
 
-        m_host->clickPreview();
+        m_host->click(1249);
 
         QCOMPARE(m_host->createdPages, 1);
         QVERIFY(m_host->sink.messages.empty());
@@ -120,15 +84,15 @@ private slots:
     }
 
     void twoPreviewsInARowWriteTheSameFile() {
-        m_host->clickPreview();
+        m_host->click(1249);
         const std::string first = test::readBytes(previewFile());
-        m_host->clickPreview();
+        m_host->click(1249);
         QCOMPARE(test::readBytes(previewFile()), first);
         QCOMPARE(m_launcher->openedUrls.size(), std::size_t{2});
     }
 
     void anEmptySettingOpensTheFileWithTheDefaultBrowser() {
-        m_host->clickPreview();
+        m_host->click(1249);
         QVERIFY(m_launcher->starts.empty());
         QCOMPARE(m_launcher->openedUrls.size(), std::size_t{1});
         QCOMPARE(m_launcher->openedUrls[0],
@@ -139,7 +103,7 @@ private slots:
         m_host->form().m_mainHeader.clear();
         m_host->form().m_browserPath = "/usr/bin/browser";
 
-        m_host->clickPreview();
+        m_host->click(1249);
 
         QCOMPARE(m_host->sink.messages.size(), std::size_t{1});
         QCOMPARE(m_host->sink.messages[0].caption, std::string("Informacja"));
@@ -164,7 +128,7 @@ private slots:
         m_host->form().m_browserPath = setting.toStdString();
         m_launcher->succeeds = false;
 
-        m_host->clickPreview();
+        m_host->click(1249);
 
         QCOMPARE(m_host->sink.messages.size(), std::size_t{1});
         QCOMPARE(m_host->sink.messages[0].caption, std::string("Błąd"));
@@ -188,7 +152,7 @@ private slots:
     void aFileThatCannotBeWrittenIsReportedAndStartsNothing() {
         m_host->form().m_appDir = test::appDirOf(m_dir / "nie ma");
 
-        m_host->clickPreview();
+        m_host->click(1249);
 
         QCOMPARE(m_host->sink.messages.size(), std::size_t{1});
         QVERIFY(m_launcher->starts.empty());

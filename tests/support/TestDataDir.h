@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lotrix::test {
 
@@ -14,6 +15,10 @@ std::string appDirOf(const std::filesystem::path& dir);
 
 // Fixture files kept in the source tree below tests/.
 std::filesystem::path sourceFile(const std::string& relativePath);
+
+// The rows of a tab-separated fixture kept in the source tree below tests/,
+// each split into its cells.
+std::vector<std::vector<std::string>> fixtureTable(const std::string& relativePath);
 
 // How many entries a directory holds: what a write left behind.
 int entryCount(const std::filesystem::path& dir);

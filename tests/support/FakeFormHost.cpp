@@ -1,0 +1,119 @@
+#include "support/FakeFormHost.h"
+
+#include "form/FormControls.h"
+#include "form/PhotoDialogState.h"
+#include "widgets/TextFields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTest>
+
+namespace lotrix::test {
+
+FakeFormHost::FakeFormHost() {
+    m_description = new QPlainTextEdit(this);
+    m_description->setObjectName(QStringLiteral("1028"));
+    for (int id : {1033, 1034, 1032, 1035, 1036, 1037, 1047, 1226, 1054, 1055, 1249}) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::number(id));
+    }
+    m_checks = {{1021, &AuctionForm::m_insertGallery},
+                {1246, &AuctionForm::m_blockRightClick},
+                {1248, &AuctionForm::m_keywordsOn},
+                {1252, &AuctionForm::m_panelOn}};
+    for (const auto& [id, field] : m_checks) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(QString::number(id));
+    }
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::number(row.button));
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::number(row.text));
+    }
+    m_schemes = new QComboBox(this);
+    m_schemes->setObjectName(QString::number(controls::kSchemeList.control));
+    for (const char* item : controls::kSchemeList.items) {
+        m_schemes->addItem(QString::fromUtf8(item));
+    }
+    m_form.m_photoDlg = mainPhotoDialogStartState();
+    m_form.m_rightClickText = "zablokowane";
+}
+
+bool FakeFormHost::pull() {
+    ++pulls;
+    if (refusePull) {
+        return false;
+    }
+    m_form.m_description = coreText(m_description->toPlainText());
+    for (const auto& [id, field] : m_checks) {
+        m_form.*field = check(id)->isChecked() ? 1 : 0;
+    }
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        m_form.*row.field = coreText(text(row.text));
+    }
+    m_form.m_schemeCombo = m_schemes->currentIndex();
+    return true;
+}
+
+void FakeFormHost::push() {
+    ++pushes;
+    m_description->setPlainText(qtText(m_form.m_description));
+    for (const auto& [id, field] : m_checks) {
+        const QSignalBlocker blocker(check(id));
+        check(id)->setChecked(m_form.*field == 1);
+    }
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        control<QLabel>(row.text)->setText(qtText(m_form.*row.field));
+    }
+    const QSignalBlocker quiet(m_schemes);
+    m_schemes->setCurrentIndex(m_form.m_schemeCombo);
+}
+
+bool FakeFormHost::createPage() {
+    ++createdPages;
+    if (m_form.m_mainHeader.empty()) {
+        sink.show("Informacja", "Pole \"Nagłówek główny\" nie może być puste!");
+        return false;
+    }
+    m_form.m_pageCode = "<b>" + m_form.m_mainHeader + "</b>";
+    return true;
+}
+
+QCheckBox* FakeFormHost::check(int id) {
+    return control<QCheckBox>(id);
+}
+
+QPushButton* FakeFormHost::button(int id) {
+    return control<QPushButton>(id);
+}
+
+void FakeFormHost::click(int id) {
+    QTest::mouseClick(button(id), Qt::LeftButton);
+}
+
+std::string FakeFormHost::description() const {
+    return coreText(m_description->toPlainText());
+}
+
+void FakeFormHost::setDescription(const std::string& text) {
+    m_description->setPlainText(qtText(text));
+}
+
+QString FakeFormHost::text(int id) {
+    return control<QLabel>(id)->text();
+}
+
+QStringList FakeFormHost::colourTexts() {
+    QStringList texts;
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        texts << text(row.text);
+    }
+    return texts;
+}
+
+} // namespace lotrix::test
