@@ -41,7 +41,7 @@ void CMainDlg::buildControls() {
     b.label("Nagłówek główny", 13, 13, 64);
     colourWithLabel(b, kColourRows[8], 79, 23, 143, 103, 12, 38);
     b.edit(1003, 13, 24, 137);
-    b.label("Nagłówek tabeli z  opisiem", 13, 43, 137);
+    b.label("Nagłówek tabeli z opisem", 13, 43, 137);
     b.edit(1004, 13, 54, 137);
 
     b.group("Kontakt", 15, 75, 130, 70);
@@ -85,7 +85,7 @@ void CMainDlg::buildControls() {
     b.group("Opcje", 159, 235, 252, 32);
     b.check(1225, "dodaj\ngradient", 165, 245, 52, 19);
     b.check(1246, "zablokuj prawy\nklawisz myszki", 219, 245, 70, 19);
-    b.check(1248, "slowa\nkluczowe", 291, 245, 46, 19);
+    b.check(1248, "słowa\nkluczowe", 291, 245, 46, 19);
     b.check(1022, "podświetlone\nlinki", 339, 245, 66, 19);
 
     b.group("Układ strony", 159, 267, 252, 35);

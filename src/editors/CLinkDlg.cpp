@@ -13,14 +13,14 @@
 namespace lotrix {
 
 CLinkDlg::CLinkDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Dadaj link"));
+    setWindowTitle(QStringLiteral("Dodaj link"));
     const DialogUnits du(*this);
     setFixedSize(du.size(200, 102));
 
     du.place(new QGroupBox(QStringLiteral("Tytuł linku"), this), 7, 7, 186, 30);
     m_titleEdit = newLineEdit(this, 1003);
     du.place(m_titleEdit, 14, 18, 172, 12);
-    du.place(new QGroupBox(QStringLiteral("Adress"), this), 7, 41, 186, 30);
+    du.place(new QGroupBox(QStringLiteral("Adres"), this), 7, 41, 186, 30);
     m_urlEdit = newLineEdit(this, 1004);
     du.place(m_urlEdit, 14, 52, 172, 12);
 

@@ -12,21 +12,21 @@
 namespace lotrix {
 
 CPanelDlg::CPanelDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Miejsce na Twój panel aukcji trwających:"));
+    setWindowTitle(QStringLiteral("Panel aukcji trwających"));
     const DialogUnits du(*this);
     setFixedSize(du.size(302, 169));
 
-    du.place(new QGroupBox(QStringLiteral("Wklej kod Twojego panela aukcji trwających:"), this), 7,
+    du.place(new QGroupBox(QStringLiteral("Wklej kod Twojego panelu aukcji trwających:"), this), 7,
              7, 288, 82);
     m_codeEdit = numbered(new QPlainTextEdit(this), 1003);
     m_codeEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     du.place(m_codeEdit, 14, 18, 274, 64);
 
-    du.place(new QGroupBox(QStringLiteral("Wybierz miejsce wyświetlenia panela:"), this), 7, 92,
+    du.place(new QGroupBox(QStringLiteral("Wybierz miejsce wyświetlenia panelu:"), this), 7, 92,
              288, 52);
     const char* captions[4] = {"przed bannerem", "za bannerem",
-                               "w bierzącym miejscu w opisie przedmiotu",
-                               "na końu pod tabelką opisu przedmiotu"};
+                               "w bieżącym miejscu w opisie przedmiotu",
+                               "na końcu pod tabelką opisu przedmiotu"};
     auto* places = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         m_places[i] = numbered(new QRadioButton(QString::fromUtf8(captions[i]), this), 1228 + i);

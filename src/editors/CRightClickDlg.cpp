@@ -13,12 +13,12 @@
 namespace lotrix {
 
 CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Blokada prawego klawisza myszki"));
     const DialogUnits du(*this);
     setFixedSize(du.size(186, 73));
 
     auto* label = new QLabel(QStringLiteral("Wpisz tekst jaki chcesz żeby się pokazywał po "
-                                            "klinięciu prawym klawiszem myszki"),
+                                            "kliknięciu prawym klawiszem myszki"),
                              this);
     label->setWordWrap(true);
     du.place(label, 7, 7, 172, 18);

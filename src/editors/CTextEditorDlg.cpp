@@ -200,7 +200,7 @@ void CTextEditorDlg::setTooltips() {
     } tips[] = {
         {1007, "Wybierz rodzaj czcionki."},
         {1005, "Wybierz rozmiar czcionki."},
-        {1001, "Wybierz kolor teksu, neonu lub linku."},
+        {1001, "Wybierz kolor tekstu, neonu lub linku."},
         {1003, "Wpisz tekst."},
         {1225, "Wstaw galerię w to miejsce w projekcie."},
         {1015, "Dodaj zdjęcie do strony."},

@@ -14,10 +14,10 @@ namespace lotrix {
 namespace {
 
 const char* const kHelp =
-    "Jeżeli nie działa podglad należy wcisnąć przycisk \"Zmień\"\ni odnaleźć plik \"exe\" "
-    "przeglądarki internetowej, której używasz.\n\nUWAGA: W przypadku korzystania z przeglądarki "
-    "innej niż\n\"Inernet Explorer\" na podglądzie mogą nie wyświetlać się polskie litery.\n(Na "
-    "aukcji bedzie wszystko OK!)";
+    "Jeżeli nie działa podgląd, należy wcisnąć przycisk \"Znajdź\"\ni odnaleźć plik programu "
+    "przeglądarki internetowej, której używasz\n(w systemie Windows plik \"exe\", w systemie "
+    "Linux na przykład /usr/bin/firefox).\n\nGdy pole pozostanie puste, podgląd otworzy domyślna "
+    "przeglądarka systemu.";
 
 FileDialogRequest browserRequest() {
     FileDialogRequest request;

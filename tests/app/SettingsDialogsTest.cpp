@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Lotrix"));
         QVERIFY(f.prompter.messages[0].text.startsWith(
-            QStringLiteral("Jeżeli nie działa podglad należy wcisnąć przycisk \"Zmień\"\ni")));
+            QStringLiteral("Jeżeli nie działa podgląd, należy wcisnąć przycisk \"Znajdź\"\ni")));
     }
 
     void sellerNumberIsSaved() {
