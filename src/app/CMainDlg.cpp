@@ -20,6 +20,7 @@
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
 #include "widgets/EditorWidgets.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
 #include "widgets/StatusLine.h"
@@ -143,6 +144,7 @@ void CMainDlg::startUp(const std::string& appDir) {
     m_colour->selectScheme(0);
     pull();
     const StartupState state = loadStartupFiles(m_form, appDir, m_messages);
+    FolderMemory::useDataDirectory(qtText(appDir));
     m_editors->rightClickDialog().m_alertText = state.alertText;
     push();
     for (const controls::Tooltip& tip : controls::kMainTooltips) {
@@ -207,7 +209,7 @@ void CMainDlg::onSaveSellerData() {
     if (!pull()) {
         return;
     }
-    const QString path = Prompter::current().saveFile(this, sellerDataRequest());
+    const QString path = chooseFileToSave(this, FileKind::SellerData, sellerDataRequest());
     if (!path.isEmpty()) {
         const bool saved = pull() && SellerDataFile::save(coreText(path), m_form, m_messages);
         m_status->report(saved ? status::kSellerDataSaved : status::kSellerDataNotSaved);
@@ -219,7 +221,7 @@ void CMainDlg::onImportSellerData() {
     if (!pull()) {
         return;
     }
-    const QString path = Prompter::current().openFile(this, sellerDataRequest());
+    const QString path = chooseFileToOpen(this, FileKind::SellerData, sellerDataRequest());
     if (!path.isEmpty()) {
         const bool imported = SellerDataFile::import(coreText(path), m_form);
         m_status->report(imported ? status::kSellerDataImported : status::kSellerDataNotImported);

@@ -4,8 +4,8 @@
 #include "form/FormControls.h"
 #include "form/StatusTexts.h"
 #include "storage/SchemeFile.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/FormHost.h"
-#include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
 #include <QAbstractButton>
@@ -87,7 +87,7 @@ void ColourCommands::SaveSchemeFile() {
     if (!m_host.pull()) {
         return;
     }
-    const QString path = Prompter::current().saveFile(m_host.window(), schemeFileRequest());
+    const QString path = chooseFileToSave(m_host.window(), FileKind::Schemes, schemeFileRequest());
     if (!path.isEmpty()) {
         const bool saved = SchemeFile::save(coreText(path), m_host.form(), m_host.messages());
         m_host.status().report(saved ? status::kSchemeSaved : status::kSchemeNotSaved);
@@ -99,7 +99,7 @@ void ColourCommands::ImportSchemeFile() {
     if (!m_host.pull()) {
         return;
     }
-    const QString path = Prompter::current().openFile(m_host.window(), schemeFileRequest());
+    const QString path = chooseFileToOpen(m_host.window(), FileKind::Schemes, schemeFileRequest());
     if (path.isEmpty()) {
         return;
     }

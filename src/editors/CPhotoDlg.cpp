@@ -3,8 +3,8 @@
 #include "editors/PhotoList.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/PromptMessageSink.h"
-#include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
 #include <QButtonGroup>
@@ -147,7 +147,7 @@ void CPhotoDlg::onAddFile() {
     FileDialogRequest request;
     request.fileName = QStringLiteral("*.*");
     request.filters = {QStringLiteral("Plik graficzny (*.*)")};
-    const QString path = Prompter::current().openFile(this, request);
+    const QString path = chooseFileToOpen(this, FileKind::Photos, request);
     if (!path.isEmpty()) {
         const int position = AddPhotoFile(m_state, coreText(path));
         const QSignalBlocker blocker(m_list);

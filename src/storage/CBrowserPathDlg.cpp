@@ -2,6 +2,7 @@
 
 #include "form/MessageSink.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
@@ -84,7 +85,7 @@ bool CBrowserPathDlg::edit(AuctionForm& form) {
 
 void CBrowserPathDlg::find() {
     m_form->m_browserPath = coreText(m_path->text());
-    const QString chosen = Prompter::current().openFile(this, browserRequest());
+    const QString chosen = chooseFileToOpen(this, FileKind::Browser, browserRequest());
     if (!chosen.isEmpty() && QFileInfo(chosen).isExecutable()) {
         m_form->m_browserPath = coreText(QFileInfo(chosen).absoluteFilePath());
     }

@@ -2,6 +2,7 @@
 #include "app/QtTranslation.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,47 @@ private slots:
 
         // Each failure but the unreadable seller file kept its message box.
         QCOMPARE(f.prompter.messages.size(), std::size_t{5});
+    }
+
+    void fileDialogsStartInTheFolderLastUsedForTheirKind() {
+        const auto dir = lotrix::test::freshDataDir("folders");
+        std::filesystem::create_directories(dir / "klienci");
+        std::filesystem::create_directories(dir / "schematy");
+        const QString sellerFolder = QString::fromStdString((dir / "klienci").string());
+        const QString schemeFolder = QString::fromStdString((dir / "schematy").string());
+        const auto lastFolder = [](WindowFixture& f) {
+            return f.prompter.fileRequests.back().directory;
+        };
+        {
+            WindowFixture f(WindowFixture::InDir{dir});
+            f.click(1031);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+            f.prompter.answerFile(sellerFolder + QStringLiteral("/jan.txt"));
+            f.click(1030);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+            f.click(1031);
+            QCOMPARE(lastFolder(f), sellerFolder);
+            // Each kind keeps a folder of its own.
+            f.prompter.answerFile(schemeFolder + QStringLiteral("/mój.txt"));
+            f.click(1054);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+            f.click(1055);
+            QCOMPARE(lastFolder(f), schemeFolder);
+            lotrix::test::whenModal([](QDialog& dialog) {
+                dialog.findChild<QAbstractButton*>(QStringLiteral("1001"))->click();
+            });
+            f.triggerMenu(32774);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+        }
+        QVERIFY(std::filesystem::exists(dir / "lotrix.ini"));
+
+        // The next start remembers them; a folder removed since falls back home.
+        std::filesystem::remove_all(dir / "schematy");
+        WindowFixture next(WindowFixture::InDir{dir});
+        next.click(1030);
+        QCOMPARE(lastFolder(next), sellerFolder);
+        next.click(1054);
+        QCOMPARE(lastFolder(next), QDir::homePath());
     }
 
     void unsetSellerNumberIsToldOncePerStart() {
