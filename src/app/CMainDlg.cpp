@@ -2,6 +2,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CSellerIdDlg.h"
+#include "app/CommandShortcuts.h"
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
 #include "editors/EditorCommands.h"
@@ -150,6 +151,11 @@ void CMainDlg::startUp(const std::string& appDir) {
     for (const controls::Tooltip& tip : controls::kMainTooltips) {
         control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));
     }
+    // The picture buttons have no caption: their tooltip names them.
+    for (const int id : {1249, 1250, 1251}) {
+        control<QWidget>(id)->setAccessibleName(control<QWidget>(id)->toolTip());
+    }
+    addCommandShortcuts(*this);
     control<QWidget>(1003)->setFocus();
 }
 

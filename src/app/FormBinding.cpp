@@ -117,9 +117,16 @@ bool FormBinding::pull(AuctionForm& form) const {
 void FormBinding::push(const AuctionForm& form) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
-        case K::Text:
-            find<QLineEdit>(m_window, e.control)->setText(qtText(form.*e.text));
+        case K::Text: {
+            // A long value shows its start; a field left as it was keeps its caret.
+            auto* edit = find<QLineEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            if (edit->text() != text) {
+                edit->setText(text);
+                edit->setCursorPosition(0);
+            }
             break;
+        }
         case K::Duration:
             find<DurationEdit>(m_window, e.control)->setWholeText(qtText(form.*e.text));
             break;

@@ -1,6 +1,7 @@
 #include "editors/CTextEditorDlg.h"
 
 #include "resources/Pictures.h"
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/PromptMessageSink.h"
@@ -77,13 +78,14 @@ void CTextEditorDlg::buildControls() {
     for (const std::string& font : textEditorFonts()) {
         m_fontCombo->addItem(qtText(font));
     }
+    setUpDropDown(m_fontCombo, 16);
     du.place(m_fontCombo, 7, 17, 100, 14);
     du.place(new QLabel(QStringLiteral("rozmiar"), this), 111, 7, 32, 8);
     m_sizeCombo = numbered(new QComboBox(this), 1005);
     for (int size = 1; size <= kFontSizeCount; ++size) {
         m_sizeCombo->addItem(QString::number(size));
     }
-    m_sizeCombo->setMaxVisibleItems(12);
+    setUpDropDown(m_sizeCombo, 12);
     du.place(m_sizeCombo, 111, 17, 32, 14);
     du.place(new QLabel(QStringLiteral("kolor"), this), 147, 20, 18, 8);
     m_colorLabel = numbered(new QLabel(this), 1244);
@@ -221,7 +223,7 @@ void CTextEditorDlg::setTooltips() {
 
 int CTextEditorDlg::run() {
     if (!m_colourIconMade) {
-        const QIcon icon(picture(812));
+        const QIcon icon(pictureIcon(812));
         m_textColourButton->setIcon(icon);
         m_neonColourButton->setIcon(icon);
         m_colourIconMade = true;

@@ -132,21 +132,25 @@ struct ColourRow {
     int button;
     int text;
     WebColor AuctionForm::*field;
+    // What a screen reader says for the button.
+    const char* buttonName;
 };
 
 // The eight rows of the "Kolory" group in window order, then the colours of
 // the main header and of the description text, which sit beside their fields.
 inline constexpr ColourRow kColourRows[] = {
-    {"Kolor tła:", 1014, 1038, &AuctionForm::m_bgColor},
-    {"Link aktywny:", 1015, 1039, &AuctionForm::m_activeLinkColor},
-    {"Link odwiedzony:", 1016, 1040, &AuctionForm::m_visitedLinkColor},
-    {"Nagłówek główny:", 1051, 1052, &AuctionForm::m_mainHeaderBgColor},
-    {"Tekst w tabelach:", 1017, 1041, &AuctionForm::m_tableTextColor},
-    {"Tekst nagłówków:", 1002, 1044, &AuctionForm::m_headerTextColor},
-    {"Obramowanie tabel:", 1018, 1042, &AuctionForm::m_tableBorderColor},
-    {"Wypełnienie tabel:", 1045, 1046, &AuctionForm::m_tableFillColor},
-    {"Kolor:", 1001, 1043, &AuctionForm::m_mainHeaderColor},
-    {"kolor tekstu", 1056, 1050, &AuctionForm::m_descColor},
+    {"Kolor tła:", 1014, 1038, &AuctionForm::m_bgColor, "Kolor: tło strony"},
+    {"Link aktywny:", 1015, 1039, &AuctionForm::m_activeLinkColor, "Kolor: link aktywny"},
+    {"Link odwiedzony:", 1016, 1040, &AuctionForm::m_visitedLinkColor, "Kolor: link odwiedzony"},
+    {"Nagłówek główny:", 1051, 1052, &AuctionForm::m_mainHeaderBgColor,
+     "Kolor: tło nagłówka głównego"},
+    {"Tekst w tabelach:", 1017, 1041, &AuctionForm::m_tableTextColor, "Kolor: tekst w tabelach"},
+    {"Tekst nagłówków:", 1002, 1044, &AuctionForm::m_headerTextColor, "Kolor: tekst nagłówków"},
+    {"Obramowanie tabel:", 1018, 1042, &AuctionForm::m_tableBorderColor,
+     "Kolor: obramowanie tabel"},
+    {"Wypełnienie tabel:", 1045, 1046, &AuctionForm::m_tableFillColor, "Kolor: wypełnienie tabel"},
+    {"Kolor:", 1001, 1043, &AuctionForm::m_mainHeaderColor, "Kolor: tekst nagłówka głównego"},
+    {"kolor tekstu", 1056, 1050, &AuctionForm::m_descColor, "Kolor: tekst opisu"},
 };
 inline constexpr std::size_t kColourGroupRows = 8;
 
@@ -154,10 +158,15 @@ inline constexpr std::size_t kColourGroupRows = 8;
 struct LayoutButton {
     int control;
     int picture;
+    const char* name; // the tooltip and what a screen reader says
 };
 
-inline constexpr std::array<LayoutButton, 6> kLayoutButtons{
-    {{1228, 825}, {1229, 828}, {1230, 827}, {1227, 847}, {1232, 848}, {1233, 851}}};
+inline constexpr std::array<LayoutButton, 6> kLayoutButtons{{{1228, 825, "Kolumna po lewej"},
+                                                             {1229, 828, "Wiersze"},
+                                                             {1230, 827, "Kolumna po prawej"},
+                                                             {1227, 847, "Środek"},
+                                                             {1232, 848, "Menu rozwijane"},
+                                                             {1233, 851, "Własny układ"}}};
 
 struct Tooltip {
     int control;

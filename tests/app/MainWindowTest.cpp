@@ -100,11 +100,19 @@ private slots:
         WindowFixture f("tooltips");
         const auto rows = test::fixtureTable("app/fixtures/tooltips.tsv");
         QCOMPARE(rows.size(), std::size_t{51});
+        // The commands with a key name it after their text.
+        const std::map<int, QString> keys = {{1, QStringLiteral(" (Ctrl+Enter)")},
+                                             {1249, QStringLiteral(" (F5)")},
+                                             {1250, QStringLiteral(" (Ctrl+S)")},
+                                             {1251, QStringLiteral(" (Ctrl+O)")}};
         for (const auto& row : rows) {
-            QCOMPARE(f.control<QWidget>(std::stoi(row[0]))->toolTip(),
-                     QString::fromStdString(row[1]));
+            const int id = std::stoi(row[0]);
+            const auto key = keys.find(id);
+            QCOMPARE(f.control<QWidget>(id)->toolTip(),
+                     QString::fromStdString(row[1]) +
+                         (key != keys.end() ? key->second : QString()));
         }
-        for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252, 1228, 1233}) {
+        for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252}) {
             QVERIFY2(f.control<QWidget>(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
         }
     }
