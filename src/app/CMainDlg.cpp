@@ -24,6 +24,7 @@
 #include "widgets/FolderMemory.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/StatusLine.h"
 #include "widgets/TextFields.h"
 
@@ -157,6 +158,15 @@ void CMainDlg::startUp(const std::string& appDir) {
     }
     addCommandShortcuts(*this);
     control<QWidget>(1003)->setFocus();
+}
+
+void CMainDlg::showEvent(QShowEvent* event) {
+    // Once, when the screen the window opens on is known.
+    if (!m_fittedToScreen) {
+        m_fittedToScreen = true;
+        fitIntoScreen(*this, *m_client);
+    }
+    QDialog::showEvent(event);
 }
 
 StatusReport& CMainDlg::status() {

@@ -44,6 +44,9 @@ public:
     MessageSink& messages() override { return m_messages; }
     StatusReport& status() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void onSaveAll();
     void onLoadAll();
@@ -72,6 +75,7 @@ private:
     FormBinding m_binding;
     StatusLine* m_status;
     SellerIdNotice m_sellerIdNotice;
+    bool m_fittedToScreen = false;
 
     CAboutDlg* m_aboutDlg = nullptr;
     CAddressesDlg* m_addressesDlg = nullptr;
