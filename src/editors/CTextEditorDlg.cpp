@@ -59,7 +59,7 @@ void checkIndex(QButtonGroup* group, int index) {
 } // namespace
 
 CTextEditorDlg::CTextEditorDlg(QWidget* parent)
-    : QDialog(parent), m_photoState(mainPhotoDialogStartState()), m_photoDlg(m_photoState, this),
+    : QDialog(parent), m_photoState(editorPhotoDialogStartState()), m_photoDlg(m_photoState, this),
       m_palette(this) {
     setWindowTitle(QStringLiteral("Edycja tekstu"));
     buildControls();

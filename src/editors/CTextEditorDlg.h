@@ -34,6 +34,8 @@ public:
     void setGalleryInserted() { m_fields.m_galleryInserted = 1; }
 
     TextEditorFields& fields() { return m_fields; }
+    // Its own photo dialog's fields, kept between openings.
+    const PhotoDialogState& photoState() const { return m_photoState; }
     CPhotoDlg& photoDialog() { return m_photoDlg; }
     bool isCollapsed() const;
 

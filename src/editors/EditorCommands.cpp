@@ -99,7 +99,11 @@ void EditorCommands::insertGallery() {
 }
 
 void EditorCommands::openTextEditor() {
-    if (m_textEditor->run() == QDialog::Accepted) {
+    const int result = m_textEditor->run();
+    // Its photo list stays between openings, and its photos may be in the
+    // description already.
+    m_host.form().m_editorPhotoUrls = m_textEditor->photoState().m_photoUrls;
+    if (result == QDialog::Accepted) {
         AuctionForm& form = m_host.form();
         form.m_description += m_textEditor->fields().m_generatedCode;
         if (m_textEditor->fields().m_galleryInserted == 1) {
