@@ -1,5 +1,6 @@
 #include "FuzzInput.h"
 #include "form/Utf8.h"
+#include "storage/Windows1250.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lotrix;
@@ -10,5 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any text, valid UTF-8 or not, encodes to something that reads back.
     const std::string encoded = cp1250::fromUtf8(bytes);
     fuzz::require(cp1250::fromUtf8(cp1250::toUtf8(encoded)) == encoded, "encoding is stable");
+    // Restored references write back as the same bytes.
+    fuzz::require(cp1250::fromUtf8(cp1250::restoreReferences(text)) == bytes,
+                  "a file with references writes back byte for byte");
+    const std::string read = datafile::decodeText(bytes);
+    fuzz::require(utf8::encode(utf8::decode(read)) == read, "any file reads as valid UTF-8");
     return 0;
 }

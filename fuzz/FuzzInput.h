@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/Windows1250.h"
+#include "storage/DataFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +15,9 @@ inline std::string inputBytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// The fuzz input as the readers see a file: Windows-1250 bytes as UTF-8.
+// The fuzz input as the readers see a file's bytes.
 inline std::string fileText(const std::uint8_t* data, std::size_t size) {
-    return cp1250::toUtf8(inputBytes(data, size));
+    return datafile::decodeText(inputBytes(data, size));
 }
 
 // A broken property is a crash, so the fuzzer keeps the input.

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         control(*dialog, 1014)->click();
         QTimer::singleShot(300, dialog, [dialog, dir] {
             dialog->grab().save(dir + "/text-editor-collapsed.png");
-            dialog->reject();
+            // Past the question that guards the added piece.
+            dialog->done(QDialog::Rejected);
         });
     });
     editor.run();

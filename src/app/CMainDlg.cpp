@@ -20,6 +20,7 @@
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
+#include "storage/TemporaryFiles.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/FormTextEdit.h"
@@ -43,12 +44,12 @@ namespace lotrix {
 
 namespace {
 
+QString programCaption() {
+    return QString::fromUtf8(kProgramCaption);
+}
+
 FileDialogRequest sellerDataRequest() {
-    FileDialogRequest request;
-    request.fileName = QStringLiteral("*.txt");
-    request.filters = {QStringLiteral("Plik tekstowy (*.txt)")};
-    request.defaultSuffix = QStringLiteral("txt");
-    return request;
+    return textFileRequest(QStringLiteral("Plik tekstowy (*.txt)"));
 }
 
 } // namespace
@@ -79,6 +80,7 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     connectCommands();
     createSubsystemCommands();
     startUp(appDir);
+    rememberSavedProject();
 
     setFixedSize(sizeHint());
 }
@@ -145,7 +147,8 @@ void CMainDlg::startUp(const std::string& appDir) {
     }
     m_colour->selectScheme(0);
     pull();
-    const StartupState state = loadStartupFiles(m_form, appDir, m_messages);
+    tempfile::removeStale(appDir);
+    const StartupState state = loadStartupFiles(m_form, appDir, {m_messages});
     FolderMemory::useDataDirectory(qtText(appDir));
     m_editors->rightClickDialog().m_alertText = state.alertText;
     push();
@@ -179,6 +182,44 @@ bool CMainDlg::pull() {
 
 void CMainDlg::push() {
     m_binding.push(m_form);
+    m_editors->followGalleryMarker();
+}
+
+AuctionForm CMainDlg::shownForm() const {
+    AuctionForm shown = m_form;
+    m_binding.pull(shown, FormBinding::LongDurations::TakeAsShown);
+    return shown;
+}
+
+void CMainDlg::rememberSavedProject() {
+    m_savedProject = ProjectSnapshot::lines(shownForm());
+}
+
+bool CMainDlg::hasUnsavedChanges() const {
+    return ProjectSnapshot::lines(shownForm()) != m_savedProject;
+}
+
+bool CMainDlg::maySaveData() {
+    if (m_readOnly) {
+        Prompter::current().message(
+            this, programCaption(),
+            QStringLiteral("Lotrix jest otwarty tylko do odczytu: nic nie zostało zapisane."));
+    }
+    return !m_readOnly;
+}
+
+void CMainDlg::reject() {
+    if (hasUnsavedChanges()) {
+        const int answer = Prompter::current().ask(
+            this, programCaption(), QStringLiteral("Formularz zawiera niezapisane zmiany."),
+            {QStringLiteral("Zapisz i zakończ"), QStringLiteral("Zakończ bez zapisywania"),
+             QStringLiteral("Anuluj")});
+        // A failed save keeps the window open.
+        if ((answer == 0 && !saveAll()) || (answer != 0 && answer != 1)) {
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 bool CMainDlg::createPage() {
@@ -197,28 +238,39 @@ bool CMainDlg::createPage() {
     return true;
 }
 
+bool CMainDlg::saveAll() {
+    if (!maySaveData() || !pull() || !ProjectSnapshot::save(m_form, m_messages)) {
+        return false;
+    }
+    rememberSavedProject();
+    return true;
+}
+
 void CMainDlg::onSaveAll() {
-    const bool saved = pull() && ProjectSnapshot::save(m_form, m_messages);
-    m_status->report(saved ? status::kProjectSaved : status::kProjectNotSaved);
+    m_status->report(saveAll() ? status::kProjectSaved : status::kProjectNotSaved);
 }
 
 void CMainDlg::onLoadAll() {
-    if (!pull()) {
-        m_status->report(status::kProjectNotLoaded);
+    if (!ProjectSnapshot::isSaved(m_form.m_appDir)) {
+        Prompter::current().message(this, QStringLiteral("Informacja"),
+                                    QStringLiteral("Brak zapisanego projektu."));
+        m_status->report(status::kNoSavedProject);
         return;
     }
-    m_form.m_description.clear();
-    push();
-    if (!pull()) {
-        m_status->report(status::kProjectNotLoaded);
+    if (hasUnsavedChanges() &&
+        Prompter::current().ask(
+            this, programCaption(),
+            QStringLiteral("Wczytać zapisany projekt? Zmiany w formularzu zostaną utracone."),
+            {QStringLiteral("Wczytaj"), QStringLiteral("Anuluj")}) != 0) {
         return;
     }
-    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(m_form);
-    if (result.galleryInserted) {
-        m_editors->setGalleryInserted();
-    }
+    // The load replaces what the fields show, a duration too long for a
+    // pull included, so such a duration cannot stop it.
+    m_form = shownForm();
+    ProjectSnapshot::load(m_form, {m_messages});
     push();
-    m_status->report(result.empty ? status::kNoSavedProject : status::kProjectLoaded);
+    rememberSavedProject();
+    m_status->report(status::kProjectLoaded);
 }
 
 void CMainDlg::onSaveSellerData() {
@@ -239,7 +291,7 @@ void CMainDlg::onImportSellerData() {
     }
     const QString path = chooseFileToOpen(this, FileKind::SellerData, sellerDataRequest());
     if (!path.isEmpty()) {
-        const bool imported = SellerDataFile::import(coreText(path), m_form);
+        const bool imported = SellerDataFile::import(coreText(path), m_form, m_messages);
         m_status->report(imported ? status::kSellerDataImported : status::kSellerDataNotImported);
     }
     push();
@@ -249,7 +301,7 @@ void CMainDlg::onAddresses() {
     if (!pull()) {
         return;
     }
-    if (m_addressesDlg->edit(m_form)) {
+    if (m_addressesDlg->edit(m_form) && maySaveData()) {
         saveSettings();
     }
     push();
@@ -259,14 +311,14 @@ void CMainDlg::onBrowserPath() {
     if (!pull()) {
         return;
     }
-    if (m_browserPathDlg->edit(m_form)) {
+    if (m_browserPathDlg->edit(m_form) && maySaveData()) {
         saveSettings();
     }
     push();
 }
 
 void CMainDlg::onSellerId() {
-    if (m_sellerIdDlg->edit(m_form)) {
+    if (m_sellerIdDlg->edit(m_form) && maySaveData()) {
         saveSettings();
     }
 }
@@ -280,7 +332,9 @@ void CMainDlg::OnCustomLayout() {
         return;
     }
     if (m_layoutDlg->edit(m_form)) {
-        LayoutFile::save(m_form, m_messages);
+        if (maySaveData()) {
+            LayoutFile::save(m_form, m_messages);
+        }
         push();
     }
 }
@@ -294,7 +348,7 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
         list->setCurrentIndex(0);
         return;
     }
-    if (pull()) {
+    if (pull() && maySaveData()) {
         saveSettings();
     }
 }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QMenuBar;
@@ -42,12 +43,30 @@ public:
     bool createPage() override;
     QWidget* window() override { return this; }
     MessageSink& messages() override { return m_messages; }
+    bool maySaveData() override;
+
+    // Another window has the data directory: from now on every save says
+    // so instead of writing.
+    void openReadOnly() { m_readOnly = true; }
+
+    // Escape, the close box and the system's close keys: a form with
+    // changes since the start, the last save or the last load is closed
+    // only when the user says so.
+    void reject() override;
     StatusReport& status() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The form as the controls show it, a duration of any length included.
+    AuctionForm shownForm() const;
+    // The project as it is now counts as saved.
+    void rememberSavedProject();
+    bool hasUnsavedChanges() const;
+    // "Zapisz wszystko"; false when nothing was saved.
+    bool saveAll();
+
     void onSaveAll();
     void onLoadAll();
     void onSaveSellerData();
@@ -86,6 +105,11 @@ private:
     std::unique_ptr<ColourCommands> m_colour;
     std::unique_ptr<EditorCommands> m_editors;
     std::unique_ptr<PreviewCommand> m_preview;
+
+    // The snapshot lines of the form after the start, the last save or the
+    // last load: only what a save keeps can be lost.
+    std::vector<std::string> m_savedProject;
+    bool m_readOnly = false;
 };
 
 } // namespace lotrix

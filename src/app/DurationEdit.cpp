@@ -7,7 +7,12 @@ namespace lotrix {
 DurationEdit::DurationEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(kMaxTyped);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        setMaxLength(std::max(kMaxTyped, static_cast<int>(text.size())));
+        // Setting the limit sets the text again, which empties the undo
+        // history: only a shortened long text needs a new one.
+        const int limit = std::max(kMaxTyped, static_cast<int>(text.size()));
+        if (limit != maxLength()) {
+            setMaxLength(limit);
+        }
     });
 }
 

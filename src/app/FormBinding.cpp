@@ -68,7 +68,7 @@ const std::vector<FormBinding::Entry>& FormBinding::entries() {
     return table;
 }
 
-bool FormBinding::pull(AuctionForm& form) const {
+bool FormBinding::pull(AuctionForm& form, LongDurations durations) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
         case K::Text:
@@ -77,7 +77,7 @@ bool FormBinding::pull(AuctionForm& form) const {
         case K::Duration: {
             auto* edit = find<DurationEdit>(m_window, e.control);
             std::string time = coreText(edit->text());
-            if (!durationFits(time)) {
+            if (durations == LongDurations::Refuse && !durationFits(time)) {
                 Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
                                             QString::fromUtf8(kDurationTooLong));
                 edit->setFocus();
@@ -118,7 +118,8 @@ void FormBinding::push(const AuctionForm& form) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
         case K::Text: {
-            // A long value shows its start; a field left as it was keeps its caret.
+            // setText would clear the edit's undo history; a changed value shows
+            // its start.
             auto* edit = find<QLineEdit>(m_window, e.control);
             const QString text = qtText(form.*e.text);
             if (edit->text() != text) {
@@ -127,17 +128,17 @@ void FormBinding::push(const AuctionForm& form) const {
             }
             break;
         }
-        case K::Duration:
-            find<DurationEdit>(m_window, e.control)->setWholeText(qtText(form.*e.text));
-            break;
-        case K::MultiLine: {
-            auto* edit = find<QPlainTextEdit>(m_window, e.control);
-            if (coreText(*edit) != form.*e.text) {
-                edit->setPlainText(qtText(form.*e.text));
-                edit->moveCursor(QTextCursor::End);
+        case K::Duration: {
+            auto* edit = find<DurationEdit>(m_window, e.control);
+            const QString text = qtText(form.*e.text);
+            if (edit->text() != text) {
+                edit->setWholeText(text);
             }
             break;
         }
+        case K::MultiLine:
+            showText(*find<QPlainTextEdit>(m_window, e.control), qtText(form.*e.text));
+            break;
         case K::ColourText:
             find<QLabel>(m_window, e.control)->setText(qtText(form.*e.text));
             break;

@@ -27,12 +27,17 @@ public:
     // Bound fields in the order a pull copies them; the lists follow.
     static const std::vector<Entry>& entries();
 
-    // Copies the controls into the form, then the combo selections. Stops
-    // at a duration longer than 3 characters: says so, focuses that edit
-    // and returns false; the fields after it keep their values.
-    bool pull(AuctionForm& form) const;
+    // What a pull does with a duration longer than 3 characters.
+    enum class LongDurations { Refuse, TakeAsShown };
+
+    // Copies the controls into the form, then the combo selections. Unless
+    // told to take it as shown, stops at a duration longer than 3
+    // characters: says so, focuses that edit and returns false; the fields
+    // after it keep their values.
+    bool pull(AuctionForm& form, LongDurations durations = LongDurations::Refuse) const;
     // Shows the form in the controls; combos are selected with their
-    // signals blocked, so no change handler runs.
+    // signals blocked, so no change handler runs. A field that shows its
+    // value already is left alone, its undo history included.
     void push(const AuctionForm& form) const;
 
 private:

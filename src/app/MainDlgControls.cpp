@@ -7,12 +7,9 @@
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
+#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <span>

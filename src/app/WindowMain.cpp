@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSetup.h"
 #include "app/CMainDlg.h"
+#include "app/DataDirectoryLock.h"
 #include "storage/DataDirectory.h"
 
 #include <QApplication>
@@ -14,8 +15,17 @@ int runWindow(int argc, char** argv, const CommandLine& options) {
 
     const DataDirectory::Choice data =
         DataDirectory::choose(DataDirectory::programFile(argv[0]), options.dataDir);
+    DataDirectoryLock lock(data.appDir);
+    const DataDirectoryLock::Access access = lock.acquire();
+    if (access == DataDirectoryLock::Access::Quit) {
+        return 0;
+    }
     CMainDlg window(data.appDir);
-    // The window ends the program however it is closed; nothing is saved.
+    if (access == DataDirectoryLock::Access::ReadOnly) {
+        window.openReadOnly();
+    }
+    // The window ends the program however it is closed; it saves only what
+    // the user asks it to.
     window.exec();
     return 0;
 }

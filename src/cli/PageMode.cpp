@@ -5,10 +5,13 @@
 #include "generator/PageGenerator.h"
 #include "storage/DataDirectory.h"
 #include "storage/DataFile.h"
+#include "storage/FileSystem.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/StartupFiles.h"
 #include "storage/Windows1250.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <ostream>
 
 namespace lotrix {
@@ -38,13 +41,20 @@ private:
 
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
     StreamMessageSink messages(err);
+    // Only reads: a mistyped directory is an error, not an empty start.
     const DataDirectory::Choice dir =
-        DataDirectory::choose(DataDirectory::programFile(nullptr), options.dataDir);
+        DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir);
+    std::error_code ec;
+    if (options.dataDir && !std::filesystem::is_directory(os::toPath(dir.appDir), ec)) {
+        messages.show(datafile::kFileErrorCaption, missingDataDirText(*options.dataDir));
+        return 1;
+    }
+    const datafile::Reading reading{messages, false};
 
     AuctionForm form;
     applySchemePreset(form, 0);
-    loadStartupFiles(form, dir.appDir, messages);
-    ProjectSnapshot::load(form);
+    loadStartupFiles(form, dir.appDir, reading);
+    ProjectSnapshot::load(form, reading);
     if (options.layout) {
         form.m_layout = *options.layout;
     }
@@ -61,10 +71,26 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
     const std::string page =
         options.windows1250Output ? cp1250::fromUtf8(form.m_pageCode) : form.m_pageCode;
     if (options.output) {
-        return datafile::writeBytes(*options.output, page, messages) ? 0 : 1;
+        return datafile::writeOutput(*options.output, page, messages) ? 0 : 1;
     }
+    errno = 0;
     out << page << std::flush;
-    return out ? 0 : 1;
+    if (!out) {
+        // The stream keeps no reason; the failed write left it in errno.
+        const int error = errno != 0 ? errno : EIO;
+        messages.show(datafile::kFileErrorCaption,
+                      standardOutputErrorText(os::reasonText(os::failureFromErrno(error))));
+        return 1;
+    }
+    return 0;
+}
+
+std::string missingDataDirText(const std::string& dataDir) {
+    return "Nie ma katalogu danych: " + dataDir;
+}
+
+std::string standardOutputErrorText(const std::string& reason) {
+    return "Nie można zapisać strony na standardowe wyjście (" + reason + ")";
 }
 
 } // namespace lotrix

@@ -3,14 +3,20 @@
 #include "cli/CommandLine.h"
 
 #include <iosfwd>
+#include <string>
 
 namespace lotrix {
 
 // The headless page mode: start-up with the data directory, load all, the
 // layout when one is given, then build the page, as a seller does in the
-// window. The page goes to `out` or the output file, each message to `err`
-// as one line "CAPTION: TEXT". Returns the exit code: 0 built, 1 refused
-// (or the output file could not be written).
+// window, but reading only: no file or folder is created, missing files
+// read as empty and a --data-dir that does not exist is an error. The page
+// goes to `out` or the output file, each message to `err` as one line
+// "CAPTION: TEXT". Returns the exit code: 0 built, 1 refused (or the page
+// could not be written).
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err);
+
+std::string missingDataDirText(const std::string& dataDir);
+std::string standardOutputErrorText(const std::string& reason);
 
 } // namespace lotrix

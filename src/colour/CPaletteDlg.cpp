@@ -2,6 +2,7 @@
 
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
@@ -34,9 +35,8 @@ QString id(int number) {
 } // namespace
 
 CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Paleta kolorów"));
-    const DialogUnits units(*this);
-    setFixedSize(units.size(339, 236));
+    const ControlBuilder b(this, "Paleta kolorów", 339, 236);
+    const DialogUnits& units = b.units();
 
     // Each cell runs from its own edge to the next cell's edge, so rounding
     // dialog units to pixels leaves neither gaps nor overlaps.
@@ -70,16 +70,9 @@ CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
     m_ownColorEdit->setGeometry(units.rect(67, 206, 78, 14).translated(-group->pos()));
     connect(m_ownColorEdit, &QLineEdit::textEdited, this, &CPaletteDlg::ownColorEdited);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(id(kOkId));
-    ok->setDefault(true);
-    units.place(ok, 174, 206, 60, 14);
-    connect(ok, &QPushButton::clicked, this, &CPaletteDlg::acceptOk);
-
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
-    cancel->setObjectName(id(kCancelId));
-    units.place(cancel, 243, 206, 60, 14);
-    connect(cancel, &QPushButton::clicked, this, &CPaletteDlg::reject);
+    connect(b.defaultButton(kOkId, "OK", 174, 206, 60, 14), &QPushButton::clicked, this,
+            &CPaletteDlg::acceptOk);
+    b.cancelButton(this, "Anuluj", 243, 206, 60, 14);
 }
 
 CPaletteDlg::~CPaletteDlg() = default;

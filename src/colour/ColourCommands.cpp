@@ -20,12 +20,8 @@ constexpr int kSaveScheme = 1054;
 constexpr int kImportScheme = 1055;
 
 FileDialogRequest schemeFileRequest() {
-    FileDialogRequest request;
-    request.fileName = QStringLiteral("*.txt");
     // Names saved on other systems may end in upper case.
-    request.filters = {QStringLiteral("Plik tekstowy (*.txt *.TXT)")};
-    request.defaultSuffix = QStringLiteral("txt");
-    return request;
+    return textFileRequest(QStringLiteral("Plik tekstowy (*.txt *.TXT)"));
 }
 
 } // namespace

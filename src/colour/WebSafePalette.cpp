@@ -41,7 +41,8 @@ WebColor WebSafePalette::colour(int row, int column) {
     assert(row >= 0 && row < kRows && column >= 0 && column < kColumns);
     WebColor text = "#";
     text += kLevels[static_cast<std::size_t>(column / 3)];
-    text += kLevels[static_cast<std::size_t>(2 * (column % 3) + row / 6)];
+    const int green = 2 * (column % 3) + row / 6;
+    text += kLevels[static_cast<std::size_t>(green)];
     text += kLevels[static_cast<std::size_t>(row % 6)];
     return text;
 }

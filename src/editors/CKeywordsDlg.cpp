@@ -1,12 +1,12 @@
 #include "editors/CKeywordsDlg.h"
 
 #include "storage/KeywordsFile.h"
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,32 +15,19 @@
 namespace lotrix {
 
 CKeywordsDlg::CKeywordsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Słowa kluczowe"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(254, 159));
+    const ControlBuilder b(this, "Słowa kluczowe", 254, 159);
+    b.group("Lista Twoich słów kluczowych", 7, 7, 120, 145);
+    m_list = b.put(new QListWidget(this), 1247, 14, 18, 106, 127);
 
-    du.place(new QGroupBox(QStringLiteral("Lista Twoich słów kluczowych"), this), 7, 7, 120, 145);
-    m_list = numbered(new QListWidget(this), 1247);
-    du.place(m_list, 14, 18, 106, 127);
+    b.group("Nowe słowo", 133, 7, 114, 48);
+    m_newKeywordEdit = b.edit(1003, 140, 18, 100, 12);
+    auto* add = b.defaultButton(1001, "Dodaj", 190, 35, 50, 14);
 
-    du.place(new QGroupBox(QStringLiteral("Nowe słowo"), this), 133, 7, 114, 48);
-    m_newKeywordEdit = newLineEdit(this, 1003);
-    du.place(m_newKeywordEdit, 140, 18, 100, 12);
-    auto* add = numbered(new QPushButton(QStringLiteral("Dodaj"), this), 1001);
-    add->setDefault(true);
-    du.place(add, 190, 35, 50, 14);
-
-    auto* removeHint = new QLabel(
-        QStringLiteral("Aby usunąć z listy jakieś słowo kliknij na nie dwa razy."), this);
-    removeHint->setWordWrap(true);
-    du.place(removeHint, 133, 62, 114, 26);
-    auto* useHint = new QLabel(
-        QStringLiteral("Aby użyć słów kluczowych z listy\nkliknij poniższy przycisk"), this);
-    useHint->setWordWrap(true);
-    du.place(useHint, 133, 100, 114, 26);
-    auto* use = numbered(new QPushButton(QStringLiteral("Użyj tych słówek"), this), 1);
-    use->setAutoDefault(false);
-    du.place(use, 140, 132, 100, 16);
+    b.label("Aby usunąć z listy jakieś słowo kliknij na nie dwa razy.", 133, 62, 114, 26)
+        ->setWordWrap(true);
+    b.label("Aby użyć słów kluczowych z listy\nkliknij poniższy przycisk", 133, 100, 114, 26)
+        ->setWordWrap(true);
+    auto* use = b.sideButton(1, "Użyj tych słówek", 140, 132, 100, 16);
 
     connect(add, &QPushButton::clicked, this, &CKeywordsDlg::onAdd);
     connect(use, &QPushButton::clicked, this, &CKeywordsDlg::onConfirm);
@@ -49,9 +36,9 @@ CKeywordsDlg::CKeywordsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 int CKeywordsDlg::run(const std::string& appDir) {
-    m_appDir = appDir;
     m_list->clear();
-    for (const std::string& keyword : KeywordsFile::load(appDir)) {
+    PromptMessageSink messages(this);
+    for (const std::string& keyword : KeywordsFile::load(appDir, {messages})) {
         m_list->addItem(qtText(keyword));
     }
     push();
@@ -71,10 +58,8 @@ void CKeywordsDlg::onAdd() {
 
 void CKeywordsDlg::onConfirm() {
     pull();
-    const std::vector<std::string> keywords = entries();
-    PromptMessageSink messages(this);
-    KeywordsFile::save(m_appDir, keywords, messages);
-    m_keywordsText = KeywordsFile::keywordsText(keywords);
+    m_keywordList = entries();
+    m_keywordsText = KeywordsFile::keywordsText(m_keywordList);
     push();
     accept();
 }

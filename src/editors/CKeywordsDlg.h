@@ -15,11 +15,12 @@ class CKeywordsDlg final : public QDialog {
 public:
     explicit CKeywordsDlg(QWidget* parent = nullptr);
 
-    // Rebuilds the list from the file in appDir; "Użyj tych słówek" writes
-    // the list back and sets m_keywordsText.
+    // Rebuilds the list from the file in appDir; "Użyj tych słówek" sets
+    // m_keywordList, which the caller stores, and m_keywordsText.
     int run(const std::string& appDir);
 
     std::string m_newKeyword;
+    std::vector<std::string> m_keywordList;
     std::string m_keywordsText;
 
 private:
@@ -29,7 +30,6 @@ private:
     void pull();
     void push();
 
-    std::string m_appDir;
     QListWidget* m_list;
     QLineEdit* m_newKeywordEdit;
 };

@@ -1,36 +1,27 @@
 #include "editors/CLinkDlg.h"
 
 #include "generator/EscapeQuotes.h"
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace lotrix {
 
 CLinkDlg::CLinkDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Dodaj link"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(200, 102));
+    const ControlBuilder b(this, "Dodaj link", 200, 102);
+    b.group("Tytuł linku", 7, 7, 186, 30);
+    m_titleEdit = b.edit(1003, 14, 18, 172, 12);
+    b.group("Adres", 7, 41, 186, 30);
+    m_urlEdit = b.edit(1004, 14, 52, 172, 12);
 
-    du.place(new QGroupBox(QStringLiteral("Tytuł linku"), this), 7, 7, 186, 30);
-    m_titleEdit = newLineEdit(this, 1003);
-    du.place(m_titleEdit, 14, 18, 172, 12);
-    du.place(new QGroupBox(QStringLiteral("Adres"), this), 7, 41, 186, 30);
-    m_urlEdit = newLineEdit(this, 1004);
-    du.place(m_urlEdit, 14, 52, 172, 12);
-
-    auto* add = numbered(new QPushButton(QStringLiteral("Dodaj"), this), 1);
-    add->setDefault(true);
-    du.place(add, 43, 81, 50, 14);
-    auto* cancel = numbered(new QPushButton(QStringLiteral("Anuluj"), this), 2);
-    du.place(cancel, 107, 81, 50, 14);
-    connect(add, &QPushButton::clicked, this, &CLinkDlg::onAdd);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(b.defaultButton(1, "Dodaj", 43, 81, 50, 14), &QPushButton::clicked, this,
+            &CLinkDlg::onAdd);
+    b.cancelButton(this, "Anuluj", 107, 81, 50, 14);
 }
 
 int CLinkDlg::run() {

@@ -1,10 +1,10 @@
 #include "editors/CPanelDlg.h"
 
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,39 +12,28 @@
 namespace lotrix {
 
 CPanelDlg::CPanelDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Panel aukcji trwających"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(302, 169));
-
-    du.place(new QGroupBox(QStringLiteral("Wklej kod Twojego panelu aukcji trwających:"), this), 7,
-             7, 288, 82);
-    m_codeEdit = numbered(new QPlainTextEdit(this), 1003);
+    const ControlBuilder b(this, "Panel aukcji trwających", 302, 169);
+    b.group("Wklej kod Twojego panelu aukcji trwających:", 7, 7, 288, 82);
+    m_codeEdit = b.put(new QPlainTextEdit(this), 1003, 14, 18, 274, 64);
     m_codeEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    du.place(m_codeEdit, 14, 18, 274, 64);
 
-    du.place(new QGroupBox(QStringLiteral("Wybierz miejsce wyświetlenia panelu:"), this), 7, 92,
-             288, 52);
+    b.group("Wybierz miejsce wyświetlenia panelu:", 7, 92, 288, 52);
     const char* captions[4] = {"przed bannerem", "za bannerem",
                                "w bieżącym miejscu w opisie przedmiotu",
                                "na końcu pod tabelką opisu przedmiotu"};
     auto* places = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        m_places[i] = numbered(new QRadioButton(QString::fromUtf8(captions[i]), this), 1228 + i);
+        m_places[i] = b.radio(1228 + i, captions[i], 14, 102 + 10 * i, 270, 10);
         places->addButton(m_places[i]);
-        du.place(m_places[i], 14, 102 + 10 * i, 270, 10);
     }
 
-    auto* confirm = numbered(new QPushButton(QStringLiteral("Potwierdź"), this), 1);
-    confirm->setDefault(true);
-    du.place(confirm, 184, 149, 50, 14);
-    auto* cancel = numbered(new QPushButton(QStringLiteral("Anuluj"), this), 2);
-    du.place(cancel, 245, 149, 50, 14);
+    auto* confirm = b.defaultButton(1, "Potwierdź", 184, 149, 50, 14);
+    b.cancelButton(this, "Anuluj", 245, 149, 50, 14);
     new EnterPresses(m_codeEdit, confirm);
     connect(confirm, &QPushButton::clicked, this, [this] {
         pull();
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int CPanelDlg::run() {

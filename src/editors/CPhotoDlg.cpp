@@ -1,6 +1,7 @@
 #include "editors/CPhotoDlg.h"
 
 #include "editors/PhotoList.h"
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/FolderMemory.h"
@@ -9,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,52 +20,36 @@
 namespace lotrix {
 
 CPhotoDlg::CPhotoDlg(PhotoDialogState& state, QWidget* parent) : QDialog(parent), m_state(state) {
-    setWindowTitle(QStringLiteral("Dodaj zdjęcie"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(260, 153));
-
-    du.place(new QGroupBox(QStringLiteral("Dodaj zdjęcie podając:"), this), 7, 7, 120, 36);
-    m_webSource = numbered(new QRadioButton(QStringLiteral("adres WWW"), this), 1227);
-    du.place(m_webSource, 14, 18, 108, 10);
-    m_gallerySource =
-        numbered(new QRadioButton(QStringLiteral("używając galerii Allegro"), this), 1228);
-    du.place(m_gallerySource, 14, 29, 108, 10);
+    const ControlBuilder b(this, "Dodaj zdjęcie", 260, 153);
+    b.group("Dodaj zdjęcie podając:", 7, 7, 120, 36);
+    m_webSource = b.radio(1227, "adres WWW", 14, 18, 108, 10);
+    m_gallerySource = b.radio(1228, "używając galerii Allegro", 14, 29, 108, 10);
     auto* sources = new QButtonGroup(this);
     sources->addButton(m_webSource);
     sources->addButton(m_gallerySource);
 
-    du.place(new QGroupBox(QStringLiteral("Rozmiar zdjęcia"), this), 7, 46, 120, 48);
-    m_originalSize = numbered(new QRadioButton(QStringLiteral("oryginalny"), this), 1230);
-    du.place(m_originalSize, 14, 57, 100, 10);
-    m_fittedSize = numbered(new QRadioButton(QStringLiteral("dopasuj"), this), 1232);
-    du.place(m_fittedSize, 14, 68, 100, 10);
+    b.group("Rozmiar zdjęcia", 7, 46, 120, 48);
+    m_originalSize = b.radio(1230, "oryginalny", 14, 57, 100, 10);
+    m_fittedSize = b.radio(1232, "dopasuj", 14, 68, 100, 10);
     auto* sizes = new QButtonGroup(this);
     sizes->addButton(m_originalSize);
     sizes->addButton(m_fittedSize);
-    du.place(new QLabel(QStringLiteral("Szerokość"), this), 14, 81, 40, 8);
-    m_widthEdit = newLineEdit(this, 1004);
+    b.label("Szerokość", 14, 81, 40);
+    m_widthEdit = b.edit(1004, 56, 79, 40, 12);
     m_widthEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    du.place(m_widthEdit, 56, 79, 40, 12);
 
-    du.place(new QGroupBox(QStringLiteral("Numer zdjęcia"), this), 133, 7, 120, 87);
-    m_list = numbered(new QListWidget(this), 1247);
-    du.place(m_list, 140, 18, 106, 52);
-    m_addButton = numbered(new QPushButton(QStringLiteral("Dodaj"), this), 1001);
-    du.place(m_addButton, 140, 74, 50, 14);
-    m_clearButton = numbered(new QPushButton(QStringLiteral("Czyść"), this), 1002);
-    du.place(m_clearButton, 196, 74, 50, 14);
+    b.group("Numer zdjęcia", 133, 7, 120, 87);
+    m_list = b.put(new QListWidget(this), 1247, 140, 18, 106, 52);
+    m_addButton = b.button(1001, "Dodaj", 140, 74, 50, 14);
+    m_clearButton = b.button(1002, "Czyść", 196, 74, 50, 14);
 
-    m_addressGroup = numbered(new QGroupBox(QStringLiteral("Adres do obrazka"), this), 1253);
-    du.place(m_addressGroup, 7, 97, 246, 30);
-    m_addressEdit = newLineEdit(this, 1003);
-    du.place(m_addressEdit, 14, 108, 232, 12);
+    m_addressGroup = b.put(b.group("Adres do obrazka", 7, 97, 246, 30), 1253, 7, 97, 246, 30);
+    m_addressEdit = b.edit(1003, 14, 108, 232, 12);
 
-    auto* insert = numbered(new QPushButton(QStringLiteral("Wstaw"), this), 1);
-    insert->setDefault(true);
-    du.place(insert, 140, 132, 50, 14);
-    auto* close = numbered(new QPushButton(QStringLiteral("Zamknij"), this), 2);
-    du.place(close, 196, 132, 50, 14);
+    auto* insert = b.defaultButton(1, "Wstaw", 140, 132, 50, 14);
+    // "Zamknij" keeps what was set in the dialog: it rejects without undoing.
+    b.cancelButton(this, "Zamknij", 196, 132, 50, 14);
 
     connect(m_webSource, &QRadioButton::clicked, this, &CPhotoDlg::applyAddressSource);
     connect(m_gallerySource, &QRadioButton::clicked, this, &CPhotoDlg::applyGallerySource);
@@ -81,7 +65,6 @@ CPhotoDlg::CPhotoDlg(PhotoDialogState& state, QWidget* parent) : QDialog(parent)
     connect(m_addButton, &QPushButton::clicked, this, &CPhotoDlg::onAddFile);
     connect(m_clearButton, &QPushButton::clicked, this, &CPhotoDlg::onClear);
     connect(insert, &QPushButton::clicked, this, &CPhotoDlg::onInsert);
-    connect(close, &QPushButton::clicked, this, &CPhotoDlg::reject);
 }
 
 int CPhotoDlg::run() {

@@ -1,9 +1,8 @@
 #include "editors/CRightClickDlg.h"
 
-#include "storage/RightClickFile.h"
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
-#include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 
 #include <QLabel>
@@ -13,25 +12,16 @@
 namespace lotrix {
 
 CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Blokada prawego klawisza myszki"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(186, 73));
-
-    auto* label = new QLabel(QStringLiteral("Wpisz tekst jaki chcesz żeby się pokazywał po "
-                                            "kliknięciu prawym klawiszem myszki"),
-                             this);
-    label->setWordWrap(true);
-    du.place(label, 7, 7, 172, 18);
-    m_alertEdit = newLineEdit(this, 1003);
-    du.place(m_alertEdit, 7, 29, 172, 12);
-    auto* confirm = numbered(new QPushButton(QStringLiteral("Zatwierdź"), this), 1);
-    confirm->setDefault(true);
-    du.place(confirm, 68, 50, 50, 14);
-    connect(confirm, &QPushButton::clicked, this, &CRightClickDlg::onConfirm);
+    const ControlBuilder b(this, "Blokada prawego klawisza myszki", 186, 73);
+    b.label("Wpisz tekst jaki chcesz żeby się pokazywał po kliknięciu prawym klawiszem myszki", 7,
+            7, 172, 18)
+        ->setWordWrap(true);
+    m_alertEdit = b.edit(1003, 7, 29, 172, 12);
+    connect(b.defaultButton(1, "Zatwierdź", 68, 50, 50, 14), &QPushButton::clicked, this,
+            &CRightClickDlg::onConfirm);
 }
 
-int CRightClickDlg::run(const std::string& appDir) {
-    m_appDir = appDir;
+int CRightClickDlg::run() {
     push();
     m_alertEdit->setFocus();
     return exec();
@@ -39,8 +29,6 @@ int CRightClickDlg::run(const std::string& appDir) {
 
 void CRightClickDlg::onConfirm() {
     pull();
-    PromptMessageSink messages(this);
-    RightClickFile::save(m_appDir, m_alertText, messages);
     push();
     accept();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -14,9 +13,9 @@ class CRightClickDlg final : public QDialog {
 public:
     explicit CRightClickDlg(QWidget* parent = nullptr);
 
-    // "Zatwierdź" writes m_alertText to the file in appDir. The field keeps
-    // its text between openings.
-    int run(const std::string& appDir);
+    // After "Zatwierdź" the caller stores m_alertText. The field keeps its
+    // text between openings.
+    int run();
 
     // The stored message, which the window's start-up reads from the file.
     std::string m_alertText;
@@ -26,7 +25,6 @@ private:
     void pull();
     void push();
 
-    std::string m_appDir;
     QLineEdit* m_alertEdit;
 };
 

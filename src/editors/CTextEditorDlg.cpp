@@ -1,10 +1,13 @@
 #include "editors/CTextEditorDlg.h"
 
+#include "editors/GalleryMarker.h"
+#include "form/MessageSink.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/PromptMessageSink.h"
+#include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
 #include <QButtonGroup>
@@ -26,21 +29,15 @@ constexpr int kWidth = 400;
 constexpr int kCollapsedHeight = 201;
 constexpr int kExpandedHeight = 300;
 
-QPushButton* pushLike(const char* caption, int id, QWidget* parent) {
-    auto* button = numbered(new QPushButton(QString::fromUtf8(caption), parent), id);
+// A button that stays pressed; Enter belongs to "Dodaj".
+QPushButton* pushLike(const ControlBuilder& b, int id, const char* caption, int l, int t, int w) {
+    auto* button = b.sideButton(id, caption, l, t, w, 14);
     button->setCheckable(true);
-    button->setAutoDefault(false);
     return button;
 }
 
-QPushButton* plainButton(const char* caption, int id, QWidget* parent) {
-    auto* button = numbered(new QPushButton(QString::fromUtf8(caption), parent), id);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QSpinBox* wholeNumber(int id, QWidget* parent) {
-    auto* edit = numbered(new QSpinBox(parent), id);
+QSpinBox* wholeNumber(QWidget* parent) {
+    auto* edit = new QSpinBox(parent);
     edit->setRange(0, 99999);
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return edit;
@@ -72,117 +69,88 @@ CTextEditorDlg::CTextEditorDlg(QWidget* parent)
 
 void CTextEditorDlg::buildControls() {
     const DialogUnits du(*this);
+    const ControlBuilder b(this, du);
 
-    du.place(new QLabel(QStringLiteral("czcionka"), this), 7, 7, 60, 8);
-    m_fontCombo = numbered(new QComboBox(this), 1007);
+    b.label("czcionka", 7, 7, 60);
+    m_fontCombo = b.put(new QComboBox(this), 1007, 7, 17, 100, 14);
     for (const std::string& font : textEditorFonts()) {
         m_fontCombo->addItem(qtText(font));
     }
     setUpDropDown(m_fontCombo, 16);
-    du.place(m_fontCombo, 7, 17, 100, 14);
-    du.place(new QLabel(QStringLiteral("rozmiar"), this), 111, 7, 32, 8);
-    m_sizeCombo = numbered(new QComboBox(this), 1005);
+    b.label("rozmiar", 111, 7, 32);
+    m_sizeCombo = b.put(new QComboBox(this), 1005, 111, 17, 32, 14);
     for (int size = 1; size <= kFontSizeCount; ++size) {
         m_sizeCombo->addItem(QString::number(size));
     }
     setUpDropDown(m_sizeCombo, 12);
-    du.place(m_sizeCombo, 111, 17, 32, 14);
-    du.place(new QLabel(QStringLiteral("kolor"), this), 147, 20, 18, 8);
-    m_colorLabel = numbered(new QLabel(this), 1244);
-    du.place(m_colorLabel, 166, 7, 60, 8);
-    m_textColourText = newColourText(this, 1231);
-    du.place(m_textColourText, 166, 18, 44, 12);
-    m_textColourButton = plainButton("", 1001, this);
-    du.place(m_textColourButton, 214, 19, 10, 10);
+    b.label("kolor", 147, 20, 18);
+    m_colorLabel = b.put(new QLabel(this), 1244, 166, 7, 60, 8);
+    m_textColourText = b.put(newColourText(this, 1231), 1231, 166, 18, 44, 12);
+    m_textColourButton = b.sideButton(1001, "", 214, 19, 10, 10);
 
-    m_boldButton = pushLike("pogrubienie", 1021, this);
-    du.place(m_boldButton, 7, 35, 54, 14);
-    m_italicButton = pushLike("kursywa", 1022, this);
-    du.place(m_italicButton, 63, 35, 54, 14);
-    m_underlineButton = pushLike("podkreślenie", 1053, this);
-    du.place(m_underlineButton, 119, 35, 54, 14);
+    m_boldButton = pushLike(b, 1021, "pogrubienie", 7, 35, 54);
+    m_italicButton = pushLike(b, 1022, "kursywa", 63, 35, 54);
+    m_underlineButton = pushLike(b, 1053, "podkreślenie", 119, 35, 54);
     m_alignGroup = new QButtonGroup(this);
     const char* alignCaptions[4] = {"do lewej", "do prawej", "wyśrodkuj", "wyjustuj"};
     for (int i = 0; i < 4; ++i) {
-        QPushButton* button = pushLike(alignCaptions[i], 1227 + i, this);
-        m_alignGroup->addButton(button, i);
-        du.place(button, 7 + 55 * i, 51, 53, 14);
+        m_alignGroup->addButton(pushLike(b, 1227 + i, alignCaptions[i], 7 + 55 * i, 51, 53), i);
     }
 
-    m_textGroup = numbered(new QGroupBox(this), 1245);
-    du.place(m_textGroup, 7, 68, 220, 88);
-    m_inputEdit = numbered(new QPlainTextEdit(this), 1003);
-    du.place(m_inputEdit, 13, 79, 208, 71);
+    m_textGroup = b.put(new QGroupBox(this), 1245, 7, 68, 220, 88);
+    m_inputEdit = b.put(new QPlainTextEdit(this), 1003, 13, 79, 208, 71);
 
-    du.place(new QGroupBox(QStringLiteral("Opcje dodatkowe"), this), 232, 7, 161, 170);
+    b.group("Opcje dodatkowe", 232, 7, 161, 170);
     m_modeGroup = new QButtonGroup(this);
     const char* modeCaptions[3] = {"zwykły sformatowany tekst", "neon (ruchomy tekst)",
                                    "link do strony"};
     for (int i = 0; i < 3; ++i) {
-        auto* radio =
-            numbered(new QRadioButton(QString::fromUtf8(modeCaptions[i]), this), 1232 + i);
+        auto* radio = b.radio(1232 + i, modeCaptions[i], 239, 18 + 11 * i, 148, 10);
         m_modeGroup->addButton(radio, i);
-        du.place(radio, 239, 18 + 11 * i, 148, 10);
         connect(radio, &QRadioButton::clicked, this, &CTextEditorDlg::UpdateModeControls);
     }
 
-    du.place(new QGroupBox(QStringLiteral("Kierunek"), this), 239, 53, 70, 45);
+    b.group("Kierunek", 239, 53, 70, 45);
     m_directionGroup = new QButtonGroup(this);
     const char* directionCaptions[2] = {"w lewo", "w prawo"};
     for (int i = 0; i < 2; ++i) {
-        auto* radio =
-            numbered(new QRadioButton(QString::fromUtf8(directionCaptions[i]), this), 1236 + i);
-        m_directionGroup->addButton(radio, i);
-        du.place(radio, 245, 64 + 11 * i, 60, 10);
+        m_directionGroup->addButton(
+            b.radio(1236 + i, directionCaptions[i], 245, 64 + 11 * i, 60, 10), i);
     }
 
-    du.place(new QGroupBox(QStringLiteral("Zachowanie"), this), 313, 53, 74, 45);
+    b.group("Zachowanie", 313, 53, 74, 45);
     m_behaviorGroup = new QButtonGroup(this);
     const char* behaviorCaptions[3] = {"Przewijanie", "Wysuwanie", "Przemiennie"};
     for (int i = 0; i < 3; ++i) {
-        auto* radio =
-            numbered(new QRadioButton(QString::fromUtf8(behaviorCaptions[i]), this), 1241 + i);
-        m_behaviorGroup->addButton(radio, i);
-        du.place(radio, 319, 64 + 11 * i, 66, 10);
+        m_behaviorGroup->addButton(b.radio(1241 + i, behaviorCaptions[i], 319, 64 + 11 * i, 66, 10),
+                                   i);
     }
 
-    du.place(new QGroupBox(QStringLiteral("Szybkość"), this), 239, 101, 148, 25);
-    du.place(new QLabel(QStringLiteral("Opóźnienie"), this), 245, 112, 40, 8);
-    m_delayEdit = wholeNumber(1239, this);
-    du.place(m_delayEdit, 286, 110, 26, 11);
-    du.place(new QLabel(QStringLiteral("Wielkość"), this), 320, 112, 34, 8);
-    m_amountEdit = wholeNumber(1240, this);
-    du.place(m_amountEdit, 355, 110, 26, 11);
+    b.group("Szybkość", 239, 101, 148, 25);
+    b.label("Opóźnienie", 245, 112, 40);
+    m_delayEdit = b.put(wholeNumber(this), 1239, 286, 110, 26, 11);
+    b.label("Wielkość", 320, 112, 34);
+    m_amountEdit = b.put(wholeNumber(this), 1240, 355, 110, 26, 11);
 
-    du.place(new QGroupBox(QStringLiteral("Kolor tła"), this), 239, 129, 148, 27);
-    m_neonColourText = newColourText(this, 1235);
-    du.place(m_neonColourText, 245, 140, 48, 12);
-    m_neonColourButton = plainButton("", 1002, this);
-    du.place(m_neonColourButton, 297, 141, 10, 10);
+    b.group("Kolor tła", 239, 129, 148, 27);
+    m_neonColourText = b.put(newColourText(this, 1235), 1235, 245, 140, 48, 12);
+    m_neonColourButton = b.sideButton(1002, "", 297, 141, 10, 10);
 
-    du.place(new QLabel(QStringLiteral("http://"), this), 239, 163, 24, 8);
-    m_linkEdit = newLineEdit(this, 1004);
-    du.place(m_linkEdit, 263, 161, 124, 12);
+    b.label("http://", 239, 163, 24);
+    m_linkEdit = b.edit(1004, 263, 161, 124, 12);
 
-    m_galleryButton = pushLike("wstaw galerię", 1225, this);
-    du.place(m_galleryButton, 7, 162, 62, 14);
-    auto* photo = plainButton("dodaj zdjęcie", 1015, this);
-    du.place(photo, 72, 162, 62, 14);
-    auto* newLine = plainButton("nowa linijka", 1016, this);
-    du.place(newLine, 137, 162, 62, 14);
-    auto* add = numbered(new QPushButton(QStringLiteral("Dodaj"), this), 1017);
-    add->setDefault(true);
-    du.place(add, 7, 180, 220, 16);
-    m_collapseButton = plainButton("Zwiń", 1014, this);
-    du.place(m_collapseButton, 232, 182, 50, 14);
-    auto* save = plainButton("Zapisz i zamknij", 1, this);
-    du.place(save, 300, 182, 93, 14);
+    m_galleryButton = pushLike(b, 1225, "wstaw galerię", 7, 162, 62);
+    auto* photo = b.sideButton(1015, "dodaj zdjęcie", 72, 162, 62, 14);
+    auto* newLine = b.sideButton(1016, "nowa linijka", 137, 162, 62, 14);
+    auto* add = b.defaultButton(1017, "Dodaj", 7, 180, 220, 16);
+    m_collapseButton = b.sideButton(1014, "Zwiń", 232, 182, 50, 14);
+    auto* save = b.sideButton(1, "Zapisz i zamknij", 300, 182, 93, 14);
 
-    m_codeEdit = numbered(new QPlainTextEdit(this), 1006);
-    du.place(m_codeEdit, 7, 204, 386, 89);
+    m_codeEdit = b.put(new QPlainTextEdit(this), 1006, 7, 204, 386, 89);
 
+    // Enter in the text adds the piece; in the code it breaks the line.
     new EnterPresses(m_inputEdit, add);
-    new EnterPresses(m_codeEdit, add);
+    connect(m_codeEdit, &QPlainTextEdit::textChanged, this, &CTextEditorDlg::followGalleryMarker);
     connect(add, &QPushButton::clicked, this, &CTextEditorDlg::onAddPiece);
     connect(newLine, &QPushButton::clicked, this, &CTextEditorDlg::onNewLine);
     connect(photo, &QPushButton::clicked, this, &CTextEditorDlg::onAddPhoto);
@@ -229,12 +197,32 @@ int CTextEditorDlg::run() {
         m_colourIconMade = true;
     }
     resetForOpening(m_fields);
+    m_fields.m_galleryInserted = m_galleryInDescription ? 1 : 0;
     push();
+    // Each opening edits anew: Ctrl+Z cannot bring back an earlier opening's text.
+    m_inputEdit->document()->clearUndoRedoStacks();
+    m_codeEdit->document()->clearUndoRedoStacks();
     UpdateModeControls();
-    m_galleryButton->setEnabled(m_fields.m_galleryInserted != 1);
+    followGalleryMarker();
     setCollapsed(false);
     m_inputEdit->setFocus();
     return exec();
+}
+
+void CTextEditorDlg::setGalleryInDescription(bool placed) {
+    m_galleryInDescription = placed;
+    m_fields.m_galleryInserted = placed ? 1 : 0;
+}
+
+void CTextEditorDlg::reject() {
+    pull();
+    if (!m_fields.m_generatedCode.empty() &&
+        Prompter::current().ask(this, QString::fromUtf8(kProgramCaption),
+                                QStringLiteral("Odrzucić dodany tekst?"),
+                                {QStringLiteral("Odrzuć"), QStringLiteral("Anuluj")}) != 0) {
+        return;
+    }
+    QDialog::reject();
 }
 
 bool CTextEditorDlg::isCollapsed() const {
@@ -290,10 +278,14 @@ void CTextEditorDlg::onAddPhoto() {
 
 void CTextEditorDlg::onGallery() {
     pull();
-    if (insertEditorGallery(m_fields)) {
-        m_galleryButton->setEnabled(false);
-    }
+    insertEditorGallery(m_fields);
     push();
+}
+
+void CTextEditorDlg::followGalleryMarker() {
+    const bool placed = m_galleryInDescription || hasGalleryMarker(coreText(*m_codeEdit));
+    m_galleryButton->setChecked(placed);
+    m_galleryButton->setEnabled(!placed);
 }
 
 void CTextEditorDlg::onSaveAndClose() {
@@ -336,7 +328,7 @@ void CTextEditorDlg::push() {
     m_underlineButton->setChecked(m_fields.m_underline == 1);
     m_sizeCombo->setCurrentIndex(m_fields.m_sizeIndex);
     m_fontCombo->setCurrentIndex(m_fontCombo->findText(qtText(m_fields.m_fontName)));
-    m_inputEdit->setPlainText(qtText(m_fields.m_inputText));
+    showText(*m_inputEdit, qtText(m_fields.m_inputText));
     m_delayEdit->setValue(m_fields.m_scrollDelay);
     m_amountEdit->setValue(m_fields.m_scrollAmount);
     checkIndex(m_modeGroup, m_fields.m_mode);
@@ -344,9 +336,11 @@ void CTextEditorDlg::push() {
     checkIndex(m_behaviorGroup, m_fields.m_behavior);
     m_textColourText->setText(qtText(m_fields.m_textColor));
     m_neonColourText->setText(qtText(m_fields.m_neonBgColor));
-    m_linkEdit->setText(qtText(m_fields.m_linkAddress));
+    if (m_linkEdit->text() != qtText(m_fields.m_linkAddress)) {
+        m_linkEdit->setText(qtText(m_fields.m_linkAddress));
+    }
     m_colorLabel->setText(qtText(m_fields.m_colorLabel));
-    m_codeEdit->setPlainText(qtText(m_fields.m_generatedCode));
+    showText(*m_codeEdit, qtText(m_fields.m_generatedCode));
     m_galleryButton->setChecked(m_fields.m_galleryInserted == 1);
 }
 

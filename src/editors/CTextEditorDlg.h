@@ -30,14 +30,19 @@ public:
     // caller appends fields().m_generatedCode to the description.
     int run();
 
-    // The gallery marker went into the description some other way.
-    void setGalleryInserted() { m_fields.m_galleryInserted = 1; }
+    // Whether the description holds the gallery marker: while it does, or
+    // the generated code does, the gallery button stays ticked and disabled.
+    void setGalleryInDescription(bool placed);
 
     TextEditorFields& fields() { return m_fields; }
     // Its own photo dialog's fields, kept between openings.
     const PhotoDialogState& photoState() const { return m_photoState; }
     CPhotoDlg& photoDialog() { return m_photoDlg; }
     bool isCollapsed() const;
+
+    // Escape and the close box: added pieces are thrown away only when the
+    // user says so.
+    void reject() override;
 
 private:
     void buildControls();
@@ -49,6 +54,7 @@ private:
     void onNewLine();
     void onAddPhoto();
     void onGallery();
+    void followGalleryMarker();
     void onSaveAndClose();
     void pickColour(WebColor& colour);
     void pull();
@@ -59,6 +65,7 @@ private:
     CPhotoDlg m_photoDlg;
     CPaletteDlg m_palette;
     bool m_colourIconMade = false;
+    bool m_galleryInDescription = false;
     int m_expandedHeight = 0;
     int m_collapsedHeight = 0;
 

@@ -7,11 +7,15 @@
 #include "editors/CRightClickDlg.h"
 #include "editors/CTextEditorDlg.h"
 #include "editors/DescriptionInserts.h"
+#include "editors/GalleryMarker.h"
+#include "storage/KeywordsFile.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
 #include "widgets/FormHost.h"
+#include "widgets/TextFields.h"
 
 #include <QAbstractButton>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -19,6 +23,7 @@ namespace lotrix {
 
 EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(host) {
     m_galleryCheck = m_host.control<QAbstractButton>(1021);
+    m_description = m_host.control<QPlainTextEdit>(1028);
     for (int control : {1033, 1034, 1032, 1035, 1036}) {
         onClicked(control, [this, control] { insertAlignOrBreak(control); });
     }
@@ -37,11 +42,24 @@ EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(
     m_keywordsDlg = new CKeywordsDlg(window);
     m_rightClickDlg = new CRightClickDlg(window);
     m_panelDlg = new CPanelDlg(window);
+    if (m_description != nullptr) {
+        connect(m_description, &QPlainTextEdit::textChanged, this,
+                &EditorCommands::followGalleryMarker);
+    }
 }
 
-void EditorCommands::setGalleryInserted() {
-    disableGalleryCheck();
-    m_textEditor->setGalleryInserted();
+void EditorCommands::followGalleryMarker() {
+    if (m_description == nullptr) {
+        return;
+    }
+    const bool placed = hasGalleryMarker(coreText(*m_description));
+    m_host.form().m_insertGallery = placed ? 1 : 0;
+    m_textEditor->setGalleryInDescription(placed);
+    if (m_galleryCheck != nullptr) {
+        const QSignalBlocker quiet(m_galleryCheck);
+        m_galleryCheck->setChecked(placed);
+        m_galleryCheck->setEnabled(!placed);
+    }
 }
 
 void EditorCommands::onClicked(int control, const std::function<void()>& handler) {
@@ -61,64 +79,63 @@ void EditorCommands::onClicked(int control, const std::function<void()>& handler
     }
 }
 
-void EditorCommands::disableGalleryCheck() {
-    if (m_galleryCheck != nullptr) {
-        m_galleryCheck->setEnabled(false);
-    }
-}
-
 void EditorCommands::appendToDescription(const std::string& text) {
     m_host.form().m_description += text;
 }
 
+void EditorCommands::pushAfterInsert(bool inserted) {
+    // The push shows an insert as one edit of the field, which Ctrl+Z takes
+    // back, and leaves the caret after it.
+    m_host.push();
+    if (inserted && m_description != nullptr) {
+        m_description->setFocus();
+    }
+}
+
 void EditorCommands::insertAlignOrBreak(int control) {
     appendToDescription(insertButtonText(control));
-    m_host.push();
+    pushAfterInsert(true);
 }
 
 void EditorCommands::addLink() {
-    if (m_linkDlg->run() == QDialog::Accepted) {
+    const bool confirmed = m_linkDlg->run() == QDialog::Accepted;
+    if (confirmed) {
         appendToDescription(BuildLinkHtml(m_linkDlg->m_linkUrl, m_linkDlg->m_linkTitleHtml));
     }
-    m_host.push();
+    pushAfterInsert(confirmed);
 }
 
 void EditorCommands::addPhoto() {
-    if (m_photoDlg->run() == QDialog::Accepted) {
+    const bool confirmed = m_photoDlg->run() == QDialog::Accepted;
+    if (confirmed) {
         appendToDescription(m_photoDlg->state().m_photoHtml);
     }
-    m_host.push();
+    pushAfterInsert(confirmed);
 }
 
 void EditorCommands::insertGallery() {
-    if (insertDescriptionGallery(m_host.form())) {
-        disableGalleryCheck();
-        m_textEditor->setGalleryInserted();
-    }
-    m_host.push();
+    pushAfterInsert(insertDescriptionGallery(m_host.form()));
 }
 
 void EditorCommands::openTextEditor() {
-    const int result = m_textEditor->run();
+    const bool saved = m_textEditor->run() == QDialog::Accepted;
     // Its photo list stays between openings, and its photos may be in the
     // description already.
     m_host.form().m_editorPhotoUrls = m_textEditor->photoState().m_photoUrls;
-    if (result == QDialog::Accepted) {
-        AuctionForm& form = m_host.form();
-        form.m_description += m_textEditor->fields().m_generatedCode;
-        if (m_textEditor->fields().m_galleryInserted == 1) {
-            disableGalleryCheck();
-            form.m_insertGallery = 1;
-        }
+    if (saved) {
+        appendToDescription(m_textEditor->fields().m_generatedCode);
     }
-    m_host.push();
+    pushAfterInsert(saved);
 }
 
 void EditorCommands::blockRightClick() {
     AuctionForm& form = m_host.form();
     if (form.m_blockRightClick == 1) {
-        if (m_rightClickDlg->run(form.m_appDir) == QDialog::Accepted) {
+        if (m_rightClickDlg->run() == QDialog::Accepted) {
             form.m_rightClickText = m_rightClickDlg->m_alertText;
+            if (m_host.maySaveData()) {
+                RightClickFile::save(form.m_appDir, form.m_rightClickText, m_host.messages());
+            }
         } else {
             form.m_rightClickText = RightClickFile::kDefaultText;
             form.m_blockRightClick = 0;
@@ -132,6 +149,9 @@ void EditorCommands::chooseKeywords() {
     if (form.m_keywordsOn == 1) {
         if (m_keywordsDlg->run(form.m_appDir) == QDialog::Accepted) {
             form.m_keywords = m_keywordsDlg->m_keywordsText;
+            if (m_host.maySaveData()) {
+                KeywordsFile::save(form.m_appDir, m_keywordsDlg->m_keywordList, m_host.messages());
+            }
         } else {
             form.m_keywords.clear();
             form.m_keywordsOn = 0;
@@ -157,7 +177,9 @@ void EditorCommands::choosePanel() {
     }
     form.m_panelCode = m_panelDlg->m_panelCode;
     form.m_panelPlace = m_panelDlg->m_panelPlace;
-    PanelFile::save(form.m_appDir, form.m_panelCode, form.m_panelPlace, m_host.messages());
+    if (m_host.maySaveData()) {
+        PanelFile::save(form.m_appDir, form.m_panelCode, form.m_panelPlace, m_host.messages());
+    }
     m_host.push();
     applyPanelPlace(form);
     m_host.push();

@@ -5,6 +5,7 @@
 #include <string>
 
 class QAbstractButton;
+class QPlainTextEdit;
 
 namespace lotrix {
 
@@ -26,9 +27,11 @@ class EditorCommands final : public QObject {
 public:
     explicit EditorCommands(FormHost& host);
 
-    // After a loaded project says the gallery marker is in the description:
-    // check 1021 is disabled and the text editor cannot add another marker.
-    void setGalleryInserted();
+    // Check 1021 and the text editor's gallery button follow the gallery
+    // marker in the description: ticked and disabled while it is there,
+    // free again once it is gone; m_insertGallery says the same. Runs at
+    // every change of the description and after every push.
+    void followGalleryMarker();
 
     CTextEditorDlg& textEditor() { return *m_textEditor; }
     CPhotoDlg& photoDialog() { return *m_photoDlg; }
@@ -39,8 +42,10 @@ public:
 private:
     // Runs the handler after a pull of the window's controls.
     void onClicked(int control, const std::function<void()>& handler);
-    void disableGalleryCheck();
     void appendToDescription(const std::string& text);
+    // Pushes the form, and after an insert puts the focus back into the
+    // description, the caret after the insert.
+    void pushAfterInsert(bool inserted);
 
     void insertAlignOrBreak(int control);
     void addLink();
@@ -53,6 +58,7 @@ private:
 
     FormHost& m_host;
     QAbstractButton* m_galleryCheck = nullptr;
+    QPlainTextEdit* m_description = nullptr;
     CTextEditorDlg* m_textEditor = nullptr;
     CPhotoDlg* m_photoDlg = nullptr;
     CLinkDlg* m_linkDlg = nullptr;

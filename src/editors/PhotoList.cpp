@@ -6,6 +6,14 @@ namespace lotrix {
 
 namespace {
 
+// On Windows the backslash separates folders; elsewhere it is a character
+// of the file name.
+#ifdef _WIN32
+constexpr bool kBackslashSeparates = true;
+#else
+constexpr bool kBackslashSeparates = false;
+#endif
+
 std::string percentEncoded(unsigned char c) {
     static constexpr const char* digits = "0123456789ABCDEF";
     return {'%', digits[c >> 4], digits[c & 0x0F]};
@@ -17,13 +25,13 @@ std::string FileUrlFromPath(std::string_view path) {
     std::string url = "file:///";
     url.reserve(url.size() + path.size() + path.size() / 4);
     std::size_t start = 0;
-    if (!path.empty() && (path.front() == '/' || path.front() == '\\')) {
+    if (!path.empty() && (path.front() == '/' || (kBackslashSeparates && path.front() == '\\'))) {
         start = 1;
     }
     for (std::size_t i = start; i < path.size(); ++i) {
         switch (path[i]) {
         case '\\':
-            url += '/';
+            url += kBackslashSeparates ? "/" : "%5C";
             break;
         case ' ':
             url += "%20";
@@ -41,6 +49,16 @@ std::string FileUrlFromPath(std::string_view path) {
         // preview's picture script and in the photo's src attribute.
         case '"':
             url += "%22";
+            break;
+        // Markup characters, so the address is safe in any HTML context.
+        case '<':
+            url += "%3C";
+            break;
+        case '>':
+            url += "%3E";
+            break;
+        case '&':
+            url += "%26";
             break;
         default:
             if (static_cast<unsigned char>(path[i]) < 0x20 || path[i] == 0x7F) {

@@ -10,9 +10,9 @@ namespace lotrix {
 class MessageSink;
 
 // A "file:///" address of a local file that a browser opens on every
-// platform: backslashes become "/", and blanks, "%", "#", "?", double quotes
-// and control characters are percent-encoded; other characters, Polish
-// letters included, stay.
+// platform: on Windows backslashes become "/"; blanks, "%", "#", "?", double
+// quotes, "<", ">", "&", control characters and (elsewhere) backslashes are
+// percent-encoded; other characters, Polish letters included, stay.
 std::string FileUrlFromPath(std::string_view path);
 
 // Number of photos on the list: the entries are filled from position 0 up.

@@ -12,7 +12,6 @@ inline constexpr const char* kPageRefused = "Nie utworzono strony.";
 inline constexpr const char* kProjectSaved = "Zapisano projekt.";
 inline constexpr const char* kProjectNotSaved = "Nie zapisano projektu.";
 inline constexpr const char* kProjectLoaded = "Wczytano projekt.";
-inline constexpr const char* kProjectNotLoaded = "Nie wczytano projektu.";
 inline constexpr const char* kNoSavedProject = "Nie ma zapisanego projektu.";
 
 inline constexpr const char* kSellerDataSaved = "Zapisano dane sprzedającego.";

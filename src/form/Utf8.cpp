@@ -66,6 +66,19 @@ std::vector<char32_t> decode(std::string_view text) {
     return result;
 }
 
+bool isValid(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp = 0;
+        const std::size_t taken = decodeOne(text, pos, cp);
+        // A lead byte of a sequence that decodes as one byte was refused.
+        if (taken == 1 && static_cast<unsigned char>(text[pos]) >= 0x80) {
+            return false;
+        }
+        pos += taken;
+    }
+    return true;
+}
+
 void append(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         cp = kReplacement;

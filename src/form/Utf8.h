@@ -11,9 +11,13 @@ namespace lotrix::utf8 {
 // U+FFFD each, so every input has a defined length.
 std::vector<char32_t> decode(std::string_view text);
 
+// Whether every byte belongs to a well-formed UTF-8 sequence (no
+// surrogates, nothing beyond U+10FFFF, no overlong forms).
+bool isValid(std::string_view text);
+
 // UTF-8 text of code points; surrogates and values beyond U+10FFFF become U+FFFD.
 std::string encode(const std::vector<char32_t>& codePoints);
-void append(std::string& out, char32_t codePoint);
+void append(std::string& out, char32_t cp);
 
 // Length in characters (code points), as the length rules count it.
 std::size_t length(std::string_view text);

@@ -1,10 +1,9 @@
 #include "generator/CLayoutDlg.h"
 
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QPushButton>
 
 namespace lotrix {
 
@@ -40,30 +39,19 @@ const Column kColumns[] = {
 } // namespace
 
 CLayoutDlg::CLayoutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Konfiguracja układu strony"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(226, 124));
-
+    const ControlBuilder b(this, "Konfiguracja układu strony", 226, 124);
     int left = 7;
     for (const Column& column : kColumns) {
-        auto* group = new QGroupBox(QString::fromUtf8(column.title), this);
-        du.place(group, left, 7, 103, 90);
+        b.group(column.title, left, 7, 103, 90);
         int top = 22;
         for (const Column::Item& item : column.items) {
-            auto* check = new QCheckBox(QString::fromUtf8(item.caption), this);
-            check->setObjectName(QString::number(item.control));
-            du.place(check, left + 7, top, 92, 10);
-            m_boxes.push_back({check, item.flag});
+            m_boxes.push_back(
+                {b.check(item.control, item.caption, left + 7, top, 92, 10), item.flag});
             top += 14;
         }
         left += 109;
     }
-
-    auto* ok = new QPushButton(QStringLiteral("Zapisz ustawienia"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    du.place(ok, 73, 104, 80, 14);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    b.okButton(this, "Zapisz ustawienia", 73, 104, 80, 14);
 }
 
 bool CLayoutDlg::edit(AuctionForm& form) {

@@ -11,7 +11,7 @@ namespace lotrix {
 namespace {
 
 // Room for the fixed text of the largest layout.
-constexpr std::size_t kTemplateRoom = 64 * 1024;
+constexpr std::size_t kTemplateRoom = std::size_t{64} * 1024;
 
 // A first guess of the page's size, so that a long description is not
 // copied again and again while the page grows.

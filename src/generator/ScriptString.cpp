@@ -2,17 +2,19 @@
 
 namespace lotrix {
 
-std::string EscapeScriptString(std::string_view text) {
+std::string EscapeScriptString(std::string_view text, char quote) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (c == quote) {
+            out += '\\';
+            out.push_back(c);
+            continue;
+        }
         switch (c) {
         case '\\':
             out += "\\\\";
-            break;
-        case '\'':
-            out += "\\'";
             break;
         case '\r':
             if (i + 1 < text.size() && text[i + 1] == '\n') {
@@ -24,7 +26,11 @@ std::string EscapeScriptString(std::string_view text) {
             out += "\\n";
             break;
         case '<':
-            out += (i + 1 < text.size() && text[i + 1] == '/') ? "<\\" : "<";
+            if (text.substr(i, 4) == "<!--") {
+                out += "\\x3C";
+            } else {
+                out += (i + 1 < text.size() && text[i + 1] == '/') ? "<\\" : "<";
+            }
             break;
         default:
             out.push_back(c);

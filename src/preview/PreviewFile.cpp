@@ -1,5 +1,6 @@
 #include "preview/PreviewFile.h"
 
+#include "generator/ScriptString.h"
 #include "storage/DataFile.h"
 
 namespace lotrix {
@@ -26,13 +27,14 @@ std::string pictureScript(const PhotoDialogState& photos,
                           const std::array<std::string, kPhotoListSize>& editorPhotos) {
     std::string script = "<script>pictures_big = new Array(10);";
     for (int i = 0; i < kPhotoListSize; ++i) {
-        script += "pictures_big[" + std::to_string(i) + "]=\"" + photos.m_photoUrls[i] + "\";";
+        script += "pictures_big[" + std::to_string(i) + "]=\"" +
+                  EscapeScriptString(photos.m_photoUrls[i], '"') + "\";";
     }
     // The text editor's photos come after the main list's.
     for (int i = 0; i < kPhotoListSize; ++i) {
         if (!editorPhotos[i].empty()) {
             script += "pictures_big[" + std::to_string(kPhotoListSize + i) + "]=\"" +
-                      editorPhotos[i] + "\";";
+                      EscapeScriptString(editorPhotos[i], '"') + "\";";
         }
     }
     script += "</script>";

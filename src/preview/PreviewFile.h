@@ -12,7 +12,8 @@ inline constexpr const char* kPreviewFileName = "podglad.html";
 
 // Defines the picture array that the auction site gives its pages, from the
 // photo list and then the text editor's own list, so photos placed through
-// either show in a local file.
+// either show in a local file. Each address is escaped as a script string,
+// so none can end the script.
 std::string pictureScript(const PhotoDialogState& photos,
                           const std::array<std::string, kPhotoListSize>& editorPhotos);
 

@@ -1,44 +1,25 @@
 #include "storage/CAddressesDlg.h"
 
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/TextFields.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace lotrix {
 
 CAddressesDlg::CAddressesDlg(QWidget* parent)
     : QDialog(parent), m_objects(nullptr), m_banner(nullptr), m_background(nullptr) {
-    setWindowTitle(QStringLiteral("Adresy stron z obiektami"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(254, 187));
+    const ControlBuilder b(this, "Adresy stron z obiektami", 254, 187);
+    b.group("Adres mojej strony z obiektami graficznymi", 21, 13, 213, 46);
+    m_objects = b.edit(1003, 34, 32, 185, 14);
+    b.group("Adres do Twojego pliku z bannerem", 21, 77, 213, 38);
+    m_banner = b.edit(1004, 34, 93, 185, 14);
+    b.group("Adres do Twojego pliku z obrazem tła", 21, 117, 213, 38);
+    m_background = b.edit(1006, 34, 133, 185, 14);
 
-    du.place(new QGroupBox(QStringLiteral("Adres mojej strony z obiektami graficznymi"), this), 21,
-             13, 213, 46);
-    m_objects = newLineEdit(this, 1003);
-    du.place(m_objects, 34, 32, 185, 14);
-    du.place(new QGroupBox(QStringLiteral("Adres do Twojego pliku z bannerem"), this), 21, 77, 213,
-             38);
-    m_banner = newLineEdit(this, 1004);
-    du.place(m_banner, 34, 93, 185, 14);
-    du.place(new QGroupBox(QStringLiteral("Adres do Twojego pliku z obrazem tła"), this), 21, 117,
-             213, 38);
-    m_background = newLineEdit(this, 1006);
-    du.place(m_background, 34, 133, 185, 14);
-
-    auto* ok = new QPushButton(QStringLiteral("Zapisz ustawienia"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    du.place(ok, 134, 166, 72, 14);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
-    cancel->setObjectName(QStringLiteral("2"));
-    cancel->setAutoDefault(false);
-    du.place(cancel, 48, 166, 72, 14);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    b.okButton(this, "Zapisz ustawienia", 134, 166, 72, 14);
+    b.cancelButton(this, "Anuluj", 48, 166, 72, 14);
 }
 
 bool CAddressesDlg::edit(AuctionForm& form) {

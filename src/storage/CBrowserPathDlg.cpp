@@ -1,6 +1,7 @@
 #include "storage/CBrowserPathDlg.h"
 
 #include "form/MessageSink.h"
+#include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
@@ -37,38 +38,16 @@ FileDialogRequest browserRequest() {
 
 CBrowserPathDlg::CBrowserPathDlg(QWidget* parent)
     : QDialog(parent), m_path(newLineEdit(this, 1003)) {
-    setWindowTitle(QStringLiteral("Ścieżka adresowa do przeglądarki"));
-    const DialogUnits du(*this);
-    setFixedSize(du.size(316, 60));
-
-    du.place(m_path, 7, 16, 262, 14);
-
-    auto* findButton = new QPushButton(QStringLiteral("Znajdź"), this);
-    findButton->setObjectName(QStringLiteral("1001"));
-    findButton->setAutoDefault(false);
-    du.place(findButton, 274, 16, 35, 14);
-    connect(findButton, &QPushButton::clicked, this, &CBrowserPathDlg::find);
-
-    auto* help = new QPushButton(QStringLiteral("?"), this);
-    help->setObjectName(QStringLiteral("1002"));
-    help->setAutoDefault(false);
-    du.place(help, 286, 41, 12, 12);
-    connect(help, &QPushButton::clicked, this, [this] {
+    const ControlBuilder b(this, "Ścieżka adresowa do przeglądarki", 316, 60);
+    b.put(m_path, 1003, 7, 16, 262, 14);
+    connect(b.sideButton(1001, "Znajdź", 274, 16, 35, 14), &QPushButton::clicked, this,
+            &CBrowserPathDlg::find);
+    connect(b.sideButton(1002, "?", 286, 41, 12, 12), &QPushButton::clicked, this, [this] {
         Prompter::current().message(this, QString::fromUtf8(kProgramCaption),
                                     QString::fromUtf8(kHelp));
     });
-
-    auto* ok = new QPushButton(QStringLiteral("Zapisz"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    du.place(ok, 149, 39, 70, 14);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
-    cancel->setObjectName(QStringLiteral("2"));
-    cancel->setAutoDefault(false);
-    du.place(cancel, 67, 39, 70, 14);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    b.okButton(this, "Zapisz", 149, 39, 70, 14);
+    b.cancelButton(this, "Anuluj", 67, 39, 70, 14);
 }
 
 bool CBrowserPathDlg::edit(AuctionForm& form) {

@@ -29,19 +29,24 @@ bool isSeparator(char c) {
 #endif
 }
 
-DataDirectory::Choice prepare(const fs::path& dir) {
+enum class Creation { Create, Leave };
+
+DataDirectory::Choice chosenDirectory(const fs::path& dir, Creation creation) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(dir, ec);
     const fs::path chosen = ec ? dir : absolute.lexically_normal();
-    fs::create_directories(chosen, ec);
     DataDirectory::Choice choice;
     choice.appDir = DataDirectory::withSlash(os::toUtf8(chosen));
+    if (creation == Creation::Create) {
+        fs::create_directories(chosen, ec);
+    }
     return choice;
 }
 
 DataDirectory::Choice chooseWith(const std::string& programFile,
                                  const std::optional<std::string>& dataDir,
-                                 const std::string& userDir) {
+                                 const std::string& userDir, Creation creation) {
+    const auto prepare = [creation](const fs::path& dir) { return chosenDirectory(dir, creation); };
     if (dataDir) {
         return prepare(os::toPath(*dataDir));
     }
@@ -55,6 +60,13 @@ DataDirectory::Choice chooseWith(const std::string& programFile,
         return prepare(os::toPath(userDir));
     }
     return prepare(programDir.empty() ? fs::path(".") : programDir);
+}
+
+std::string thisSystemsUserDirectory() {
+    const DataDirectory::UserEnvironment environment{os::environmentValue("XDG_DATA_HOME"),
+                                                     os::environmentValue("HOME"),
+                                                     os::environmentValue("APPDATA")};
+    return DataDirectory::userDirectory(kThisSystem, environment);
 }
 
 } // namespace
@@ -96,19 +108,22 @@ DataDirectory::Choice DataDirectory::choose(const std::string& programFile,
                                             const std::string& xdgDataHome,
                                             const std::string& home) {
     return chooseWith(programFile, dataDir,
-                      userDirectory(Convention::Xdg, {xdgDataHome, home, std::string()}));
+                      userDirectory(Convention::Xdg, {xdgDataHome, home, std::string()}),
+                      Creation::Create);
 }
 
 DataDirectory::Choice DataDirectory::choose(const std::string& programFile,
                                             const std::optional<std::string>& dataDir) {
-    const UserEnvironment environment{os::environmentValue("XDG_DATA_HOME"),
-                                      os::environmentValue("HOME"),
-                                      os::environmentValue("APPDATA")};
-    return chooseWith(programFile, dataDir, userDirectory(kThisSystem, environment));
+    return chooseWith(programFile, dataDir, thisSystemsUserDirectory(), Creation::Create);
+}
+
+DataDirectory::Choice DataDirectory::locate(const std::string& programFile,
+                                            const std::optional<std::string>& dataDir) {
+    return chooseWith(programFile, dataDir, thisSystemsUserDirectory(), Creation::Leave);
 }
 
 std::string DataDirectory::programFile(const char* argv0) {
-    const std::string self = os::runningProgramFile();
+    std::string self = os::runningProgramFile();
     if (!self.empty()) {
         return self;
     }

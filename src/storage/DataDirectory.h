@@ -33,6 +33,10 @@ struct DataDirectory {
     // The same with this system's convention and environment.
     static Choice choose(const std::string& programFile, const std::optional<std::string>& dataDir);
 
+    // The directory choose would take, without creating it; for a reader
+    // that writes nothing.
+    static Choice locate(const std::string& programFile, const std::optional<std::string>& dataDir);
+
     // The full path of the running program, from the system when it tells,
     // else from argv[0].
     static std::string programFile(const char* argv0);

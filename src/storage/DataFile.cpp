@@ -1,9 +1,104 @@
 #include "storage/DataFile.h"
 
+#include "form/Utf8.h"
 #include "storage/FileSystem.h"
 #include "storage/Windows1250.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <set>
+
 namespace lotrix::datafile {
+
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// What reading taught about paths, kept for the whole process: the window
+// and every dialog share it, so a file that could not be read is never
+// replaced by a save from anywhere.
+class PathMemory {
+public:
+    // True the first time a path is named, so each problem is told once.
+    bool firstReport(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        return m_reported.insert(key(path)).second;
+    }
+    void keepFromSaves(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        m_kept.insert(key(path));
+    }
+    bool keptFromSaves(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        return m_kept.count(key(path)) > 0;
+    }
+
+private:
+    // The same file however the path was spelt.
+    static std::string key(const std::string& path) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(os::toPath(path), ec);
+        return ec ? path : os::toUtf8(absolute.lexically_normal());
+    }
+
+    std::mutex m_mutex;
+    std::set<std::string> m_reported;
+    std::set<std::string> m_kept;
+};
+
+PathMemory& memory() {
+    static PathMemory instance;
+    return instance;
+}
+
+std::string notRegularText(const std::string& path) {
+    return "To nie jest zwykły plik: " + path;
+}
+
+std::string tooLargeText(const std::string& path, std::uint64_t size) {
+    constexpr std::uint64_t kMegabyte = 1024 * 1024;
+    // Rounded up, so a file just over the limit does not look within it.
+    return "Plik jest za duży: " + path + " (" +
+           std::to_string((size + kMegabyte - 1) / kMegabyte) + " MB)";
+}
+
+std::string readErrorText(const std::string& path, const os::FileFailure& failure) {
+    return "Nie można odczytać pliku: " + path + " (" + os::reasonText(failure) + ")";
+}
+
+std::string writeErrorText(const std::string& path, const std::string& reason) {
+    return "Nie można zapisać pliku: " + path + " (" + reason + ")";
+}
+
+constexpr const char* kKeptReason = "Plik nie został wczytany, więc zapis go nie zastąpi";
+
+void reportOnce(const std::string& path, const std::string& text, MessageSink& messages) {
+    if (memory().firstReport(path)) {
+        messages.show(kFileErrorCaption, text);
+    }
+}
+
+bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles special,
+             MessageSink& messages) {
+    if (memory().keptFromSaves(path)) {
+        messages.show(kFileErrorCaption, writeErrorText(path, kKeptReason));
+        return false;
+    }
+    const std::optional<os::FileFailure> failure = os::replaceAtomically(path, bytes, special);
+    if (!failure) {
+        return true;
+    }
+    if (failure->kind == os::FileFailure::Kind::NotRegularFile &&
+        special == os::SpecialFiles::Refuse) {
+        messages.show(kFileErrorCaption, notRegularText(path));
+    } else {
+        messages.show(kFileErrorCaption, writeErrorText(path, os::reasonText(*failure)));
+    }
+    return false;
+}
+
+} // namespace
 
 const char* flagText(int flag) {
     return flag == 1 ? kTrue : kFalse;
@@ -14,15 +109,49 @@ bool isTrue(std::string_view line) {
 }
 
 bool ensureExists(const std::string& path) {
-    return os::ensureExists(path);
+    return !os::createIfMissing(path);
 }
 
-std::string readBytes(const std::string& path) {
-    return os::readWhole(path);
+std::string readBytes(const std::string& path, MessageSink& messages) {
+    os::FileRead read = os::readRegularFile(path, kMaxFileSize);
+    switch (read.outcome) {
+    case os::FileRead::Outcome::Read:
+        return std::move(read.bytes);
+    case os::FileRead::Outcome::Missing:
+        break;
+    case os::FileRead::Outcome::NotRegularFile:
+        // Saves refuse it by themselves, as long as it is no regular file.
+        reportOnce(path, notRegularText(path), messages);
+        break;
+    case os::FileRead::Outcome::TooLarge:
+        memory().keepFromSaves(path);
+        reportOnce(path, tooLargeText(path, read.size), messages);
+        break;
+    case os::FileRead::Outcome::Unreadable:
+        memory().keepFromSaves(path);
+        reportOnce(path, readErrorText(path, read.failure), messages);
+        break;
+    }
+    return {};
 }
 
-std::string readText(const std::string& path) {
-    return cp1250::toUtf8(readBytes(path));
+std::string readText(const std::string& path, MessageSink& messages) {
+    return decodeText(readBytes(path, messages));
+}
+
+std::string decodeText(std::string_view bytes) {
+    if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+        const std::string_view text = bytes.substr(kUtf8ByteOrderMark.size());
+        // Stray bytes after the mark become U+FFFD, as they would in any editor.
+        return cp1250::restoreReferences(utf8::isValid(text) ? std::string(text)
+                                                             : utf8::encode(utf8::decode(text)));
+    }
+    const bool beyondAscii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (beyondAscii && utf8::isValid(bytes)) {
+        return cp1250::restoreReferences(bytes);
+    }
+    return cp1250::restoreReferences(cp1250::toUtf8(bytes));
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -42,13 +171,15 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-std::string loadText(const std::string& path) {
-    ensureExists(path);
-    return readText(path);
+std::string loadText(const std::string& path, const Reading& reading) {
+    if (reading.createMissing) {
+        ensureExists(path);
+    }
+    return readText(path, reading.messages);
 }
 
-std::vector<std::string> loadLines(const std::string& path) {
-    return splitLines(loadText(path));
+std::vector<std::string> loadLines(const std::string& path, const Reading& reading) {
+    return splitLines(loadText(path, reading));
 }
 
 std::string oneLine(std::string_view value) {
@@ -75,20 +206,8 @@ std::string joinLines(const std::vector<std::string>& values) {
     return text;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
-    return os::replaceAtomically(path, bytes);
-}
-
-std::string writeErrorText(const std::string& path) {
-    return "Nie można zapisać pliku: " + path;
-}
-
 bool writeBytes(const std::string& path, std::string_view bytes, MessageSink& messages) {
-    if (replaceFile(path, bytes)) {
-        return true;
-    }
-    messages.show(kWriteErrorCaption, writeErrorText(path));
-    return false;
+    return replace(path, bytes, os::SpecialFiles::Refuse, messages);
 }
 
 bool writeText(const std::string& path, std::string_view text, MessageSink& messages) {
@@ -98,6 +217,10 @@ bool writeText(const std::string& path, std::string_view text, MessageSink& mess
 bool writeLines(const std::string& path, const std::vector<std::string>& values,
                 MessageSink& messages) {
     return writeText(path, joinLines(values), messages);
+}
+
+bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages) {
+    return replace(path, bytes, os::SpecialFiles::WriteInPlace, messages);
 }
 
 } // namespace lotrix::datafile

@@ -2,13 +2,15 @@
 
 #include "form/MessageSink.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The rules every data file follows: Windows-1250 text on disk, CR LF line
-// ends when written (LF alone accepted when read), whole-file replacement
-// that never leaves a half-written file, "TRUE"/"FALSE" flags.
+// The rules every data file follows: a regular file of at most 64 MiB,
+// Windows-1250 text on disk (UTF-8 accepted when read), CR LF line ends when
+// written (LF alone accepted when read), whole-file replacement that never
+// leaves a half-written file, "TRUE"/"FALSE" flags.
 namespace lotrix::datafile {
 
 inline constexpr const char* kTrue = "TRUE";
@@ -19,24 +21,44 @@ const char* flagText(int flag);
 // Only the exact line "TRUE" is true.
 bool isTrue(std::string_view line);
 
-// Creates the file empty when it is missing and leaves an existing file
-// untouched. False when it cannot be created (the caller goes on anyway).
+// A larger data file is not read, so a link to a huge file cannot fill the
+// memory.
+inline constexpr std::uint64_t kMaxFileSize = std::uint64_t{64} << 20;
+
+// How the loaders treat the data directory.
+struct Reading {
+    MessageSink& messages;
+    // The window creates a missing file empty; the page mode writes nothing.
+    bool createMissing = true;
+};
+
+// Creates the file empty when nothing is at the path and leaves anything
+// there untouched. False when it cannot be created (the caller goes on).
 bool ensureExists(const std::string& path);
 
-// The raw bytes of a file; empty when it is missing or cannot be read.
-std::string readBytes(const std::string& path);
-// The file's text as UTF-8.
-std::string readText(const std::string& path);
+// The raw bytes of a data file. Empty when it is missing, is not a regular
+// file, is larger than kMaxFileSize or cannot be read; each of the last
+// three is reported once a path, and a file too large or unreadable is then
+// never replaced while the program runs, so its content is not lost.
+std::string readBytes(const std::string& path, MessageSink& messages);
+// readBytes as UTF-8 text.
+std::string readText(const std::string& path, MessageSink& messages);
+
+// The text of a file's bytes: UTF-8 (without its byte-order mark) when the
+// bytes start with the mark, or are valid UTF-8 holding a character beyond
+// ASCII; Windows-1250 otherwise. Either way, the references the writer
+// makes for characters outside the code page are turned back.
+std::string decodeText(std::string_view bytes);
 
 // Lines of a text without their line ends. When the text holds a CR LF it
 // is split at CR LF only, so a lone LF stays inside its value; otherwise at
 // LF. A last line without a line end counts; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
 
-// ensureExists, then the file's text as UTF-8.
-std::string loadText(const std::string& path);
-// ensureExists, then the file's lines.
-std::vector<std::string> loadLines(const std::string& path);
+// ensureExists when the reading creates missing files, then readText.
+std::string loadText(const std::string& path, const Reading& reading);
+// loadText's lines.
+std::vector<std::string> loadLines(const std::string& path, const Reading& reading);
 
 // A value made fit for one line of a file: its CR LF breaks (with any CRs
 // before them) become lone LF, which the readers keep inside the value.
@@ -45,21 +67,22 @@ std::string oneLine(std::string_view value);
 // The file text of these values, each followed by CR LF.
 std::string joinLines(const std::vector<std::string>& values);
 
-// Replaces the file atomically: a temporary file in the same directory is
-// written, flushed to disk and renamed over the old one. False on failure;
-// the old file then stays as it was. A pipe or device is written in place.
-bool replaceFile(const std::string& path, std::string_view bytes);
+inline constexpr const char* kFileErrorCaption = "Błąd";
 
-// The message shown when a file cannot be written.
-std::string writeErrorText(const std::string& path);
-inline constexpr const char* kWriteErrorCaption = "Błąd";
-
-// replaceFile, reporting a failure through the sink. writeBytes writes the
-// bytes as they are (no code-page conversion), writeText the text in
-// Windows-1250 with nothing added, writeLines the values as lines.
+// Replace a data file atomically: a temporary file in the same directory is
+// written, flushed to disk and renamed over the old one; on failure the old
+// file stays as it was and the sink hears why. A path that is not a regular
+// file, or one kept from saves by readBytes, is left alone and reported.
+// writeBytes writes the bytes as they are (no code-page conversion),
+// writeText the text in Windows-1250 with nothing added, writeLines the
+// values as lines.
 bool writeBytes(const std::string& path, std::string_view bytes, MessageSink& messages);
 bool writeText(const std::string& path, std::string_view text, MessageSink& messages);
 bool writeLines(const std::string& path, const std::vector<std::string>& values,
                 MessageSink& messages);
+
+// A file the user names for output, replaced as a data file is, except that
+// a pipe or device (/dev/stdout) is written into.
+bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages);
 
 } // namespace lotrix::datafile

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "storage/FileFailure.h"
+
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +21,39 @@ std::string toUtf8(const std::filesystem::path& path);
 // A variable of the environment as UTF-8; empty when unset.
 std::string environmentValue(const char* name);
 
-// Creates the file empty when it is missing and leaves an existing file
-// untouched. False when it cannot be created.
-bool ensureExists(const std::string& path);
+// Creates the file empty when nothing is at the path (an exclusive create,
+// so an existing path is never opened); anything already there is left as
+// it is. The failure when it cannot be created.
+std::optional<FileFailure> createIfMissing(const std::string& path);
 
-// The raw bytes of a file; empty when it is missing or cannot be read.
-std::string readWhole(const std::string& path);
+// What reading a file gave. A path that is not a regular file (a pipe, a
+// device, a socket, a directory, or a link to one) is never opened in a
+// way that could wait or read without end.
+struct FileRead {
+    enum class Outcome { Read, Missing, NotRegularFile, TooLarge, Unreadable };
+    Outcome outcome = Outcome::Missing;
+    std::string bytes;      // for Read
+    std::uint64_t size = 0; // for TooLarge
+    FileFailure failure;    // for Unreadable
+};
+// The bytes of a regular file of at most `limit` bytes.
+FileRead readRegularFile(const std::string& path, std::uint64_t limit);
 
+// What a replacement does with a path that is not a regular file.
+enum class SpecialFiles {
+    Refuse,       // data files: fails with NotRegularFile and leaves it alone
+    WriteInPlace, // an output the user names, such as /dev/stdout or a pipe
+};
 // Writes a temporary file in the target's directory, flushes it to disk and
 // renames it over the target, so a failure leaves the old file as it was.
-// A symbolic link is written through; a pipe or device is written in place.
-bool replaceAtomically(const std::string& path, std::string_view bytes);
+// A symbolic link is written through. The new file keeps the old file's
+// permissions, always with the owner's read and write bits.
+std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+                                             SpecialFiles special);
+
+// This process's id, and whether a process of that id runs.
+long currentProcessId();
+bool processRuns(long pid);
 
 // Creates and removes a file in the directory, given with its trailing
 // separator: permission bits do not tell (root, read-only mounts, access lists).

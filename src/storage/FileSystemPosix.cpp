@@ -1,7 +1,9 @@
 #include "storage/FileSystem.h"
+#include "storage/TemporaryFiles.h"
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -30,31 +32,90 @@ std::string environmentValue(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
-bool ensureExists(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return false;
+std::optional<FileFailure> createIfMissing(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
     }
-    ::close(fd);
-    return true;
+    // EEXIST: something is there already (a dangling link too), left alone.
+    if (errno == EEXIST) {
+        return std::nullopt;
+    }
+    return failureFromErrno(errno);
 }
 
-std::string readWhole(const std::string& path) {
+FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
+    FileRead result;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return result;
+        }
+        result.outcome = FileRead::Outcome::Unreadable;
+        result.failure = failureFromErrno(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.outcome = FileRead::Outcome::NotRegularFile;
+        return result;
+    }
+    // Non-blocking, in case the path was swapped for a pipe since the check.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.outcome = FileRead::Outcome::Unreadable;
+        result.failure = failureFromErrno(errno);
+        return result;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.outcome = FileRead::Outcome::NotRegularFile;
+        return result;
+    }
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > limit) {
+        ::close(fd);
+        result.outcome = FileRead::Outcome::TooLarge;
+        result.size = size;
+        return result;
+    }
     std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return bytes;
-    }
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, got);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            result.outcome = FileRead::Outcome::Unreadable;
+            result.failure = failureFromErrno(errno);
+            ::close(fd);
+            return result;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read stops at the limit too.
+        if (bytes.size() > limit) {
+            ::close(fd);
+            result.outcome = FileRead::Outcome::TooLarge;
+            result.size = bytes.size();
+            return result;
+        }
     }
-    std::fclose(file);
-    return bytes;
+    ::close(fd);
+    result.outcome = FileRead::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 namespace {
+
+FileFailure lastFailure() {
+    return failureFromErrno(errno);
+}
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -82,20 +143,26 @@ std::string targetOf(const std::string& path) {
     return path;
 }
 
-// A pipe or device (also behind a link, as /dev/stdout is) cannot be
-// replaced by a new file without losing what it stands for.
+// Anything but a regular file, also behind a link (as /dev/stdout is).
 bool isSpecialFile(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-bool writeInPlace(const std::string& path, std::string_view bytes) {
+std::optional<FileFailure> writeInPlace(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return lastFailure();
     }
-    const bool written = writeAll(fd, bytes);
-    return ::close(fd) == 0 && written;
+    if (!writeAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        return failureFromErrno(error);
+    }
+    if (::close(fd) != 0) {
+        return lastFailure();
+    }
+    return std::nullopt;
 }
 
 void syncDirectory(const fs::path& dir) {
@@ -106,45 +173,64 @@ void syncDirectory(const fs::path& dir) {
     }
 }
 
+// Removes the temporary file and gives the failure that made it go.
+std::optional<FileFailure> dropTemporary(const fs::path& temp, int error) {
+    ::unlink(temp.c_str());
+    return failureFromErrno(error);
+}
+
 } // namespace
 
-bool replaceAtomically(const std::string& path, std::string_view bytes) {
+std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+                                             SpecialFiles special) {
     static std::atomic<unsigned> counter{0};
     if (isSpecialFile(path)) {
-        return writeInPlace(path, bytes);
+        if (special == SpecialFiles::WriteInPlace) {
+            return writeInPlace(path, bytes);
+        }
+        return FileFailure{FileFailure::Kind::NotRegularFile, {}};
     }
     const fs::path target = targetOf(path);
     const fs::path dir = target.parent_path();
     int fd = -1;
     fs::path temp;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                      std::to_string(counter++) + ".tmp");
+        temp = dir / tempfile::nameFor(target.filename().string(), currentProcessId(), counter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
-            return false;
+            return lastFailure();
         }
     }
     if (fd < 0) {
-        return false;
+        return lastFailure();
     }
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
+        ::fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return dropTemporary(temp, error);
+    }
+    if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+        return dropTemporary(temp, errno);
     }
     syncDirectory(dir);
-    return true;
+    return std::nullopt;
+}
+
+long currentProcessId() {
+    return static_cast<long>(::getpid());
+}
+
+bool processRuns(long pid) {
+    // EPERM: it runs, under another user.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 bool canCreateFilesIn(const std::string& dir) {
-    const std::string prefix =
-        dir + ".lotrix-probe-" + std::to_string(static_cast<long>(::getpid())) + "-";
+    const std::string prefix = dir + ".lotrix-probe-" + std::to_string(currentProcessId()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string probe = prefix + std::to_string(attempt);
         const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

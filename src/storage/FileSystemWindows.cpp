@@ -1,4 +1,5 @@
 #include "storage/FileSystem.h"
+#include "storage/TemporaryFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,39 @@ std::string narrow(std::wstring_view text) {
     return out;
 }
 
+// The failure of a Windows error code; the system's own text for the rest.
+FileFailure failureFromCode(DWORD code) {
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return {FileFailure::Kind::NoSpace, {}};
+    case ERROR_ACCESS_DENIED:
+        return {FileFailure::Kind::NoPermission, {}};
+    case ERROR_WRITE_PROTECT:
+        return {FileFailure::Kind::ReadOnlyFileSystem, {}};
+    default:
+        break;
+    }
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = length > 0 ? std::wstring(text, length) : std::wstring();
+    ::LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
+                                message.back() == L'.' || message.back() == L' ')) {
+        message.pop_back();
+    }
+    if (message.empty()) {
+        message = L"Error " + std::to_wstring(code);
+    }
+    return {FileFailure::Kind::Other, narrow(message)};
+}
+
+FileFailure lastFailure() {
+    return failureFromCode(::GetLastError());
+}
+
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 bool writeAll(HANDLE file, std::string_view bytes) {
@@ -90,7 +124,8 @@ std::wstring targetOf(const std::wstring& path) {
 
 // A console, NUL or a pipe is no disk file and cannot be replaced by one;
 // it is written as it is. Nullopt for a disk file or one that will not open.
-std::optional<bool> writeIfDevice(const std::wstring& path, std::string_view bytes) {
+std::optional<std::optional<FileFailure>> writeIfDevice(const std::wstring& path,
+                                                        std::string_view bytes) {
     const HANDLE file =
         ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -101,8 +136,33 @@ std::optional<bool> writeIfDevice(const std::wstring& path, std::string_view byt
         ::CloseHandle(file);
         return std::nullopt;
     }
-    const bool written = writeAll(file, bytes);
-    return ::CloseHandle(file) != 0 && written;
+    std::optional<FileFailure> failure;
+    if (!writeAll(file, bytes)) {
+        failure = lastFailure();
+    }
+    if (!::CloseHandle(file) && !failure) {
+        failure = lastFailure();
+    }
+    return failure;
+}
+
+// A directory, or a device or pipe that opens: nothing a data file may be.
+bool isSpecialFile(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return true;
+    }
+    const HANDLE file = ::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool special = ::GetFileType(file) != FILE_TYPE_DISK;
+    ::CloseHandle(file);
+    return special;
 }
 
 } // namespace
@@ -120,70 +180,154 @@ std::string environmentValue(const char* name) {
     return value != nullptr ? narrow(value) : std::string();
 }
 
-bool ensureExists(const std::string& path) {
-    const HANDLE file = ::CreateFileW(wide(path).c_str(), FILE_APPEND_DATA, kShareAll, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
+std::optional<FileFailure> createIfMissing(const std::string& path) {
+    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, kShareAll, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+        return std::nullopt;
     }
-    ::CloseHandle(file);
-    return true;
+    const DWORD code = ::GetLastError();
+    // Something is there already (a directory refuses with another code).
+    if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ||
+        ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return std::nullopt;
+    }
+    return failureFromCode(code);
 }
 
-std::string readWhole(const std::string& path) {
-    std::string bytes;
-    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_READ, kShareAll, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
+FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
+    FileRead result;
+    const std::wstring name = wide(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND) {
+            result.outcome = FileRead::Outcome::Unreadable;
+            result.failure = failureFromCode(code);
+        }
+        return result;
     }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        result.outcome = FileRead::Outcome::NotRegularFile;
+        return result;
+    }
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        result.outcome = FileRead::Outcome::Unreadable;
+        result.failure = lastFailure();
+        return result;
+    }
+    LARGE_INTEGER size{};
+    if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileSizeEx(file, &size)) {
+        ::CloseHandle(file);
+        result.outcome = FileRead::Outcome::NotRegularFile;
+        return result;
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > limit) {
+        ::CloseHandle(file);
+        result.outcome = FileRead::Outcome::TooLarge;
+        result.size = static_cast<std::uint64_t>(size.QuadPart);
+        return result;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char buffer[65536];
     DWORD got = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    for (;;) {
+        if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+            result.outcome = FileRead::Outcome::Unreadable;
+            result.failure = lastFailure();
+            ::CloseHandle(file);
+            return result;
+        }
+        if (got == 0) {
+            break;
+        }
         bytes.append(buffer, got);
+        // A file that grows while it is read stops at the limit too.
+        if (bytes.size() > limit) {
+            ::CloseHandle(file);
+            result.outcome = FileRead::Outcome::TooLarge;
+            result.size = bytes.size();
+            return result;
+        }
     }
     ::CloseHandle(file);
-    return bytes;
+    result.outcome = FileRead::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
-bool replaceAtomically(const std::string& path, std::string_view bytes) {
+std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+                                             SpecialFiles special) {
     static std::atomic<unsigned> counter{0};
     const std::wstring given = wide(path);
-    if (const std::optional<bool> written = writeIfDevice(given, bytes)) {
-        return *written;
+    if (special == SpecialFiles::WriteInPlace) {
+        if (const auto written = writeIfDevice(given, bytes)) {
+            return *written;
+        }
+    } else if (isSpecialFile(given)) {
+        return FileFailure{FileFailure::Kind::NotRegularFile, {}};
     }
     const std::wstring target = targetOf(given);
     const std::size_t cut = target.find_last_of(L"\\/") + 1; // 0 without a directory
     const std::wstring dir = target.substr(0, cut);
-    const std::wstring name = target.substr(cut);
+    const std::string name = narrow(target.substr(cut));
     HANDLE file = INVALID_HANDLE_VALUE;
     std::wstring temp;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = dir + L"." + name + L"." + std::to_wstring(::GetCurrentProcessId()) + L"." +
-               std::to_wstring(counter++) + L".tmp";
+        temp = dir + wide(tempfile::nameFor(name, currentProcessId(), counter++));
         file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
-            return false;
+            return lastFailure();
         }
     }
     if (file == INVALID_HANDLE_VALUE) {
-        return false;
+        return lastFailure();
     }
-    const bool written = writeAll(file, bytes) && ::FlushFileBuffers(file) != 0;
-    const bool closed = ::CloseHandle(file) != 0;
-    if (!written || !closed ||
-        !::MoveFileExW(temp.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    std::optional<FileFailure> failure;
+    if (!writeAll(file, bytes) || !::FlushFileBuffers(file)) {
+        failure = lastFailure();
+    }
+    if (!::CloseHandle(file) && !failure) {
+        failure = lastFailure();
+    }
+    if (!failure && !::MoveFileExW(temp.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        failure = lastFailure();
+    }
+    if (failure) {
         ::DeleteFileW(temp.c_str());
+    }
+    return failure;
+}
+
+long currentProcessId() {
+    return static_cast<long>(::GetCurrentProcessId());
+}
+
+bool processRuns(long pid) {
+    if (pid <= 0) {
         return false;
     }
-    return true;
+    const HANDLE process =
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr) {
+        // Denied: it runs, under another user.
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    DWORD exitCode = 0;
+    const bool running = ::GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
 }
 
 bool canCreateFilesIn(const std::string& dir) {
     const std::wstring prefix =
-        wide(dir) + L".lotrix-probe-" + std::to_wstring(::GetCurrentProcessId()) + L"-";
+        wide(dir) + L".lotrix-probe-" + std::to_wstring(currentProcessId()) + L"-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::wstring probe = prefix + std::to_wstring(attempt);
         const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

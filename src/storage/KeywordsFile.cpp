@@ -8,8 +8,9 @@ std::vector<std::string> KeywordsFile::parse(std::string_view text) {
     return datafile::splitLines(text);
 }
 
-std::vector<std::string> KeywordsFile::load(const std::string& appDir) {
-    return datafile::loadLines(appDir + kFileName);
+std::vector<std::string> KeywordsFile::load(const std::string& appDir,
+                                            const datafile::Reading& reading) {
+    return datafile::loadLines(appDir + kFileName, reading);
 }
 
 bool KeywordsFile::save(const std::string& appDir, const std::vector<std::string>& keywords,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ struct KeywordsFile {
     // The keywords of a file's text; an empty line is an empty keyword.
     static std::vector<std::string> parse(std::string_view text);
     // Creates the file empty when missing, then reads it.
-    static std::vector<std::string> load(const std::string& appDir);
+    static std::vector<std::string> load(const std::string& appDir,
+                                         const datafile::Reading& reading);
     static bool save(const std::string& appDir, const std::vector<std::string>& keywords,
                      MessageSink& messages);
 

@@ -31,8 +31,8 @@ void LayoutFile::parse(std::string_view text, AuctionForm& form) {
     }
 }
 
-void LayoutFile::load(AuctionForm& form) {
-    parse(datafile::loadText(form.m_appDir + kFileName), form);
+void LayoutFile::load(AuctionForm& form, const datafile::Reading& reading) {
+    parse(datafile::loadText(form.m_appDir + kFileName, reading), form);
 }
 
 bool LayoutFile::save(const AuctionForm& form, MessageSink& messages) {

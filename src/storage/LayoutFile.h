@@ -2,6 +2,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <array>
 #include <string_view>
@@ -22,7 +23,7 @@ struct LayoutFile {
     // line leaves it unchanged, later lines are ignored.
     static void parse(std::string_view text, AuctionForm& form);
     // Creates the file empty when missing, then reads it into the form.
-    static void load(AuctionForm& form);
+    static void load(AuctionForm& form, const datafile::Reading& reading);
     static bool save(const AuctionForm& form, MessageSink& messages);
 };
 

@@ -41,8 +41,8 @@ PanelFile::Content PanelFile::parse(std::string_view text) {
     return content;
 }
 
-void PanelFile::load(AuctionForm& form) {
-    Content content = parse(datafile::loadText(form.m_appDir + kFileName));
+void PanelFile::load(AuctionForm& form, const datafile::Reading& reading) {
+    Content content = parse(datafile::loadText(form.m_appDir + kFileName, reading));
     if (content.code) {
         form.m_panelCode = std::move(*content.code);
     }

@@ -2,6 +2,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ struct PanelFile {
     static Content parse(std::string_view text);
     // Creates the file empty when missing, then sets m_panelCode and
     // m_panelPlace from what it holds; m_panelOn is not touched.
-    static void load(AuctionForm& form);
+    static void load(AuctionForm& form, const datafile::Reading& reading);
     // A place outside 0 to 3 is stored as 0.
     static bool save(const std::string& appDir, const std::string& code, int place,
                      MessageSink& messages);

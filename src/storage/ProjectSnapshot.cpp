@@ -1,10 +1,14 @@
 #include "storage/ProjectSnapshot.h"
 
 #include "form/FormControls.h"
+#include "form/PageLayout.h"
 #include "storage/DataFile.h"
+#include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace lotrix {
 
@@ -15,6 +19,8 @@ constexpr auto kTransitionItems = static_cast<int>(std::size(controls::kTransiti
 constexpr auto kBackgroundItems = static_cast<int>(std::size(controls::kBackgroundItems));
 constexpr auto kBannerItems = static_cast<int>(std::size(controls::kBannerItems));
 constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems));
+// The five fixed layouts and the custom one.
+constexpr int kLayoutCount = static_cast<int>(PageLayout::Custom) + 1;
 
 constexpr std::size_t kPhotoFirstLine = 42;
 
@@ -101,7 +107,7 @@ const std::vector<Fields>& fixedFields() {
         {nullptr, &F::m_gradient},
         {nullptr, &F::m_blockRightClick},
         {nullptr, &F::m_keywordsOn},
-        {nullptr, nullptr, &F::m_layout, 5, true},
+        {nullptr, nullptr, &F::m_layout, kLayoutCount, true},
         {nullptr, nullptr, &F::m_schemeCombo, kSchemeItems},
         {nullptr, nullptr, &F::m_backgroundCombo, kBackgroundItems},
         {&F::m_bgColor},
@@ -161,6 +167,13 @@ bool ProjectSnapshot::save(const AuctionForm& form, MessageSink& messages) {
     return datafile::writeLines(form.m_appDir + kFileName, lines(form), messages);
 }
 
+bool ProjectSnapshot::isSaved(const std::string& appDir) {
+    std::error_code ec;
+    const std::filesystem::path path = os::toPath(appDir + kFileName);
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 &&
+           !ec;
+}
+
 ProjectSnapshot::LoadResult
 ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
                        const std::function<std::string()>& readKeywords) {
@@ -208,14 +221,12 @@ ProjectSnapshot::parse(std::string_view text, AuctionForm& form,
     return result;
 }
 
-ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form) {
+ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form,
+                                                  const datafile::Reading& reading) {
     const std::string appDir = form.m_appDir;
-    const std::string text = datafile::loadText(form.m_appDir + kFileName);
-    LoadResult result = parse(text, form, [&appDir] {
-        return KeywordsFile::keywordsText(KeywordsFile::load(appDir));
+    return parse(datafile::loadText(form.m_appDir + kFileName, reading), form, [&appDir, &reading] {
+        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
     });
-    result.empty = text.empty();
-    return result;
 }
 
 } // namespace lotrix

@@ -2,6 +2,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <functional>
 #include <string>
@@ -23,14 +24,15 @@ struct ProjectSnapshot {
         // Line 14 was "TRUE": disable check box 1021 and set the text
         // editor's m_galleryInserted to 1. Nothing is undone for "FALSE".
         bool galleryInserted = false;
-        // The file held nothing: no project was saved yet.
-        bool empty = false;
     };
 
     // The file's lines: the 57 fixed values, then one line for each line of
     // the description.
     static std::vector<std::string> lines(const AuctionForm& form);
     static bool save(const AuctionForm& form, MessageSink& messages);
+    // Whether appDir holds a saved project: zapis.dk is a file that is not
+    // empty.
+    static bool isSaved(const std::string& appDir);
 
     // Empties the description, then applies every line present. Line 19
     // also sets m_keywords to what readKeywords gives.
@@ -38,7 +40,7 @@ struct ProjectSnapshot {
                             const std::function<std::string()>& readKeywords);
     // Creates the file empty when missing, reads it into the form and the
     // main photo dialog; the keywords come from slowa_kluczowe.txt.
-    static LoadResult load(AuctionForm& form);
+    static LoadResult load(AuctionForm& form, const datafile::Reading& reading);
 };
 
 } // namespace lotrix

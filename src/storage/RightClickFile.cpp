@@ -8,8 +8,8 @@ std::string RightClickFile::parse(std::string_view text) {
     return datafile::oneLine(text);
 }
 
-std::string RightClickFile::load(const std::string& appDir) {
-    return parse(datafile::loadText(appDir + kFileName));
+std::string RightClickFile::load(const std::string& appDir, const datafile::Reading& reading) {
+    return parse(datafile::loadText(appDir + kFileName, reading));
 }
 
 bool RightClickFile::save(const std::string& appDir, const std::string& text,

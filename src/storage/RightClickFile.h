@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ struct RightClickFile {
     // length comes back whole. Empty means none is stored.
     static std::string parse(std::string_view text);
     // Creates the file empty when missing, then reads the stored message.
-    static std::string load(const std::string& appDir);
+    static std::string load(const std::string& appDir, const datafile::Reading& reading);
     static bool save(const std::string& appDir, const std::string& text, MessageSink& messages);
 
     // m_rightClickText for a stored message.

@@ -42,7 +42,7 @@ SchemeFile::Result SchemeFile::parse(std::string_view fileText, AuctionForm& for
 
 SchemeFile::Result SchemeFile::import(const std::string& path, AuctionForm& form,
                                       MessageSink& messages) {
-    const Result result = parse(datafile::readText(path), form);
+    const Result result = parse(datafile::readText(path, messages), form);
     if (result == Result::Rejected) {
         messages.show(kRejectCaption, kRejectText);
     }

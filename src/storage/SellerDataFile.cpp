@@ -34,8 +34,8 @@ bool SellerDataFile::save(const std::string& path, const AuctionForm& form, Mess
     return datafile::writeLines(path, lines(form), messages);
 }
 
-bool SellerDataFile::import(const std::string& path, AuctionForm& form) {
-    const std::string text = datafile::readText(path);
+bool SellerDataFile::import(const std::string& path, AuctionForm& form, MessageSink& messages) {
+    const std::string text = datafile::readText(path, messages);
     parse(text, form);
     return !text.empty();
 }

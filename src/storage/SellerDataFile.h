@@ -21,7 +21,7 @@ struct SellerDataFile {
 
     static bool save(const std::string& path, const AuctionForm& form, MessageSink& messages);
     // False when the file is missing, unreadable or empty: nothing changed.
-    static bool import(const std::string& path, AuctionForm& form);
+    static bool import(const std::string& path, AuctionForm& form, MessageSink& messages);
 };
 
 } // namespace lotrix

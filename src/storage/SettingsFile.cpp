@@ -35,8 +35,8 @@ void SettingsFile::parse(std::string_view text, AuctionForm& form) {
     }
 }
 
-void SettingsFile::load(AuctionForm& form) {
-    parse(datafile::loadText(form.m_appDir + kFileName), form);
+void SettingsFile::load(AuctionForm& form, const datafile::Reading& reading) {
+    parse(datafile::loadText(form.m_appDir + kFileName, reading), form);
 }
 
 bool SettingsFile::save(const AuctionForm& form, MessageSink& messages) {

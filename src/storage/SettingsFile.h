@@ -2,6 +2,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +19,7 @@ struct SettingsFile {
     // valid number. A missing line leaves its field; later lines are ignored.
     static void parse(std::string_view text, AuctionForm& form);
     // Creates the file empty when missing, then reads it into the form.
-    static void load(AuctionForm& form);
+    static void load(AuctionForm& form, const datafile::Reading& reading);
     static bool save(const AuctionForm& form, MessageSink& messages);
 
     // An optional minus sign and decimal digits within the 32-bit range.

@@ -2,6 +2,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <string>
 
@@ -19,8 +20,10 @@ struct StartupState {
 // start texts, dane.dk. The window pulls the form before the call (its
 // colours come from scheme 0) and pushes it after. A data directory that
 // cannot be written is reported once; the start goes on with what can be
-// read and the start values.
-StartupState loadStartupFiles(AuctionForm& form, const std::string& appDir, MessageSink& messages);
+// read and the start values. A reading that creates nothing (the page mode)
+// does not try the directory and leaves dataDirWritable false.
+StartupState loadStartupFiles(AuctionForm& form, const std::string& appDir,
+                              const datafile::Reading& reading);
 
 // The message for a data directory that cannot be written.
 std::string unwritableDataDirText(const std::string& appDir);

@@ -58,6 +58,41 @@ std::string toUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string restoreReferences(std::string_view text) {
+    // Seven digits reach past U+10FFFF; more cannot name a character.
+    constexpr std::size_t kMaxDigits = 7;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = text.find("&#", pos);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        out.append(text, pos, start - pos);
+        std::size_t end = start + 2;
+        char32_t cp = 0;
+        while (end < text.size() && end - start - 2 < kMaxDigits && text[end] >= '0' &&
+               text[end] <= '9') {
+            cp = cp * 10 + static_cast<char32_t>(text[end] - '0');
+            ++end;
+        }
+        const std::size_t digits = end - start - 2;
+        const bool written = digits > 0 && text[start + 2] != '0' && end < text.size() &&
+                             text[end] == ';' && cp <= 0x10FFFF &&
+                             !(cp >= 0xD800 && cp <= 0xDFFF) && byteOf(cp) < 0;
+        if (written) {
+            utf8::append(out, cp);
+            pos = end + 1;
+        } else {
+            out.append(text, start, 2);
+            pos = start + 2;
+        }
+    }
+    out.append(text, pos);
+    return out;
+}
+
 std::string fromUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -7,9 +7,15 @@ namespace lotrix::cp1250 {
 
 // Windows-1250 bytes as UTF-8 text. The five bytes the code page leaves
 // undefined (0x81, 0x83, 0x88, 0x90, 0x98) become the C1 controls of the
-// same value, so any file reads and writes back byte for byte. Nothing else
-// is interpreted: a "&#128512;" in the file stays those nine characters.
+// same value, so any file reads and writes back byte for byte.
 std::string toUtf8(std::string_view bytes);
+
+// Turns back each "&#N;" that fromUtf8 writes: N in decimal digits without
+// leading zeros, naming a character the code page cannot hold. Any other
+// reference (a character the code page holds, the C1 controls of the
+// undefined bytes, an invalid code point, leading zeros, hexadecimal) stays
+// as it is, so fromUtf8 writes the result back to the same bytes.
+std::string restoreReferences(std::string_view text);
 
 // UTF-8 text as Windows-1250 bytes. A character the code page cannot hold
 // is written as an HTML numeric character reference ("&#128512;"), which

@@ -12,9 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace lotrix {
+
+ControlBuilder::ControlBuilder(QDialog* dialog, const char* title, int width, int height)
+    : m_parent(dialog), m_du(*dialog) {
+    dialog->setWindowTitle(QString::fromUtf8(title));
+    dialog->setFixedSize(m_du.size(width, height));
+}
 
 void setUpDropDown(QComboBox* combo, int visibleItems) {
     // A list, not a menu: the menu-like popup of some styles ignores the
@@ -101,17 +108,27 @@ QPushButton* ControlBuilder::imageButton(int id, const char* caption, int pictur
     return b;
 }
 
+QRadioButton* ControlBuilder::radio(int id, const char* text, int l, int t, int w, int h) const {
+    return put(new QRadioButton(QString::fromUtf8(text), m_parent), id, l, t, w, h);
+}
+
+QPushButton* ControlBuilder::defaultButton(int id, const char* text, int l, int t, int w,
+                                           int h) const {
+    auto* b = button(id, text, l, t, w, h);
+    b->setDefault(true);
+    return b;
+}
+
 QPushButton* ControlBuilder::okButton(QDialog* dialog, const char* text, int l, int t, int w,
                                       int h) const {
-    auto* ok = button(1, text, l, t, w, h);
-    ok->setDefault(true);
+    auto* ok = defaultButton(1, text, l, t, w, h);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     return ok;
 }
 
 QPushButton* ControlBuilder::cancelButton(QDialog* dialog, const char* text, int l, int t, int w,
                                           int h) const {
-    auto* cancel = sideButton(2, text, l, t, w, h);
+    auto* cancel = button(2, text, l, t, w, h);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return cancel;
 }

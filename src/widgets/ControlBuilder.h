@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace lotrix {
@@ -34,6 +35,10 @@ void nameAs(const char* name, QWidget* control);
 class ControlBuilder {
 public:
     ControlBuilder(QWidget* parent, const DialogUnits& du) : m_parent(parent), m_du(du) {}
+    // For a dialog of a fixed size in dialog units, with its title.
+    ControlBuilder(QDialog* dialog, const char* title, int width, int height);
+
+    const DialogUnits& units() const { return m_du; }
 
     template <class W> W* put(W* widget, int id, int l, int t, int w, int h) const {
         if (id != 0) {
@@ -58,14 +63,19 @@ public:
                         int textWidth) const;
     QPushButton* imageButton(int id, const char* caption, int picture, int l, int t) const;
 
-    // The dialog's default button 1, which accepts it.
+    QRadioButton* radio(int id, const char* text, int l, int t, int w, int h) const;
+
+    // The dialog's default button: Enter from anywhere in the dialog presses it.
+    QPushButton* defaultButton(int id, const char* text, int l, int t, int w, int h) const;
+    // Default button 1, which accepts the dialog.
     QPushButton* okButton(QDialog* dialog, const char* text, int l, int t, int w, int h) const;
-    // Button 2, which rejects the dialog.
+    // Button 2, which rejects the dialog; Enter on it when it has the focus
+    // cancels too, so Enter never confirms from a focused "Anuluj".
     QPushButton* cancelButton(QDialog* dialog, const char* text, int l, int t, int w, int h) const;
 
 private:
     QWidget* m_parent;
-    const DialogUnits& m_du;
+    DialogUnits m_du;
 };
 
 } // namespace lotrix

@@ -31,6 +31,9 @@ public:
     virtual bool createPage() = 0;
     virtual QWidget* window() = 0;
     virtual MessageSink& messages() = 0;
+    // Whether a command may write the data files. False, after telling the
+    // user, when the window has its data directory read-only.
+    virtual bool maySaveData() { return true; }
     // Where commands say what they did; nowhere unless the host shows it.
     virtual StatusReport& status() {
         static SilentStatusReport silent;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <memory>
 
 namespace lotrix {
@@ -30,6 +31,14 @@ QFileDialog* makeFileDialog(QWidget* parent, const FileDialogRequest& request) {
 
 } // namespace
 
+FileDialogRequest textFileRequest(const QString& filter) {
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("*.txt");
+    request.filters = {filter};
+    request.defaultSuffix = QStringLiteral("txt");
+    return request;
+}
+
 Prompter& Prompter::current() {
     static WidgetPrompter widgets;
     return g_installed != nullptr ? *g_installed : widgets;
@@ -44,6 +53,24 @@ void WidgetPrompter::message(QWidget* parent, const QString& caption, const QStr
     // Messages may quote paths and values; they are never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+int WidgetPrompter::ask(QWidget* parent, const QString& caption, const QString& text,
+                        const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    // One role for all keeps the buttons in the order given on every system.
+    QList<QAbstractButton*> added;
+    for (const QString& label : buttons) {
+        added.append(box.addButton(label, QMessageBox::ActionRole));
+    }
+    if (!added.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(added.constFirst()));
+        box.setEscapeButton(added.constLast());
+    }
+    box.exec();
+    const auto chosen = added.indexOf(box.clickedButton());
+    return chosen >= 0 ? static_cast<int>(chosen) : static_cast<int>(added.size()) - 1;
 }
 
 QString WidgetPrompter::openFile(QWidget* parent, const FileDialogRequest& request) {

@@ -27,6 +27,13 @@ inline std::string coreText(const QString& text) {
 }
 
 // The text of a multi-line field as typed, no-break spaces included.
+QString plainText(const QPlainTextEdit& edit);
 std::string coreText(const QPlainTextEdit& edit);
+
+// Shows the text in a multi-line field through one edit of the part that
+// differs, which Ctrl+Z takes back in one step; the field's undo history
+// stays. The caret ends after the changed part. A text the field shows
+// already changes nothing, caret included.
+void showText(QPlainTextEdit& edit, const QString& text);
 
 } // namespace lotrix

@@ -15,21 +15,8 @@
 #include <map>
 
 using namespace lotrix;
+using lotrix::test::listing;
 using lotrix::test::WindowFixture;
-
-namespace {
-
-std::vector<std::string> listing(const std::filesystem::path& dir) {
-    std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        entries.push_back(entry.path().filename().string() + "=" +
-                          lotrix::test::readBytes(entry.path()));
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -207,8 +194,11 @@ private slots:
         const auto before = listing(f.dir);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // A letter typed and deleted again is no change to ask about.
         auto* header = f.control<QLineEdit>(1003);
+        header->end(false);
         QTest::keyClicks(header, QStringLiteral("x"));
+        QTest::keyClick(header, Qt::Key_Backspace);
         if (escape) {
             QTest::keyClick(header, Qt::Key_Escape);
         } else {
@@ -218,6 +208,7 @@ private slots:
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
         QCOMPARE(listing(f.dir), before);
         QVERIFY(f.prompter.messages.empty());
+        QVERIFY(f.prompter.questions.empty());
     }
 
     void layoutIndexFollowsTheDialogOrder() {

@@ -1,10 +1,13 @@
 #include "WindowTestSupport.h"
+#include "editors/GalleryMarker.h"
 #include "storage/DataFile.h"
+#include "storage/ProjectSnapshot.h"
 #include "support/RecordingMessageSink.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -24,16 +27,18 @@ private slots:
         f.control<QComboBox>(1005)->setCurrentIndex(3);
         f.control<QComboBox>(1019)->setCurrentIndex(4);
         f.control<QCheckBox>(1022)->setChecked(true);
-        f.control<QCheckBox>(1021)->setChecked(true);
+        f.click(1021);
         f.control<QRadioButton>(1227)->setChecked(true);
         f.click(1250);
 
-        const auto lines = datafile::splitLines(datafile::readText(f.path("zapis.dk").string()));
+        const auto lines = datafile::splitLines(
+            datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
         QCOMPARE(lines.size(), std::size_t{58});
         QCOMPARE(lines[1], std::string("Rower górski"));
+        QCOMPARE(lines[13], std::string("TRUE"));
         QCOMPARE(lines[17], std::string("3"));
         QCOMPARE(lines[29], std::string("3"));
-        QCOMPARE(lines[57], std::string("opis"));
+        QCOMPARE(lines[57], std::string("opis") + kDescriptionGalleryMarker);
 
         f.setText(1003, QStringLiteral("inny"));
         f.setText(1028, QStringLiteral("inny opis"));
@@ -42,10 +47,12 @@ private slots:
         f.control<QComboBox>(1019)->setCurrentIndex(0);
         f.control<QCheckBox>(1022)->setChecked(false);
         f.control<QRadioButton>(1228)->setChecked(true);
+        f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
         f.click(1251);
 
         QCOMPARE(f.text(1003), QStringLiteral("Rower górski"));
-        QCOMPARE(f.text(1028), QStringLiteral("opis"));
+        QCOMPARE(f.text(1028),
+                 QStringLiteral("opis") + QString::fromUtf8(kDescriptionGalleryMarker));
         QCOMPARE(f.text(1029), QStringLiteral("100% zwrotu"));
         QCOMPARE(f.text(1012), QStringLiteral("2.5"));
         QCOMPARE(f.control<QComboBox>(1005)->currentIndex(), 3);
@@ -53,34 +60,113 @@ private slots:
         QVERIFY(f.control<QCheckBox>(1022)->isChecked());
         QVERIFY(f.control<QRadioButton>(1227)->isChecked());
         // The gallery is in the description already: it cannot be placed twice.
+        QVERIFY(f.control<QCheckBox>(1021)->isChecked());
         QVERIFY(!f.control<QCheckBox>(1021)->isEnabled());
         QVERIFY(f.prompter.messages.empty());
-
-        // A snapshot without the gallery unticks the box but cannot free it again.
-        auto withoutGallery = lines;
-        withoutGallery[13] = "FALSE";
-        lotrix::test::RecordingMessageSink sink;
-        QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), withoutGallery, sink));
-        f.click(1251);
-        QVERIFY(!f.control<QCheckBox>(1021)->isChecked());
-        QVERIFY(!f.control<QCheckBox>(1021)->isEnabled());
     }
 
-    void loadAllOfAMissingSnapshotEmptiesOnlyTheDescription() {
+    // Line 14 and the marker in the description may disagree in a file;
+    // the box follows the marker, so the page never gets the gallery twice
+    // or not at all.
+    void loadedGalleryFollowsTheMarkerInTheDescription_data() {
+        QTest::addColumn<QString>("line14");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("TRUE without the marker") << "TRUE"
+                                                 << "opis" << false;
+        QTest::newRow("FALSE with the marker") << "FALSE"
+                                               << "a <GALERIA> b" << true;
+        QTest::newRow("TRUE with the marker") << "TRUE"
+                                              << "<GALERIA>" << true;
+    }
+
+    void loadedGalleryFollowsTheMarkerInTheDescription() {
+        QFETCH(QString, line14);
+        QFETCH(QString, description);
+        QFETCH(bool, placed);
+        WindowFixture f("load-gallery");
+        auto lines = ProjectSnapshot::lines(f.window->form());
+        lines[13] = line14.toStdString();
+        lines[57] = description.toStdString();
+        lotrix::test::RecordingMessageSink sink;
+        QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), lines, sink));
+        f.click(1251);
+        QCOMPARE(f.text(1028), description);
+        QCOMPARE(f.control<QCheckBox>(1021)->isChecked(), placed);
+        QCOMPARE(f.control<QCheckBox>(1021)->isEnabled(), !placed);
+        QVERIFY(f.window->createPage());
+        QCOMPARE(f.window->form().m_insertGallery, placed ? 1 : 0);
+        QCOMPARE(QString::fromStdString(f.window->form().m_pageCode).count(u"<GALERIA>"), 1);
+    }
+
+    void loadAllWithoutASavedProjectChangesNothing_data() {
+        QTest::addColumn<bool>("emptyFile");
+        QTest::newRow("no zapis.dk") << false;
+        QTest::newRow("empty zapis.dk") << true;
+    }
+
+    void loadAllWithoutASavedProjectChangesNothing() {
+        QFETCH(bool, emptyFile);
         WindowFixture f("load-missing");
+        if (emptyFile) {
+            lotrix::test::writeBytes(f.path("zapis.dk"), "");
+        }
         f.setText(1028, QStringLiteral("opis"));
         f.setText(1048, QStringLiteral("555"));
         f.click(1251);
-        QCOMPARE(f.text(1028), QString());
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Informacja"));
+        QCOMPARE(f.prompter.messages[0].text, QStringLiteral("Brak zapisanego projektu."));
+        QVERIFY(f.prompter.questions.empty());
+        QCOMPARE(f.text(1028), QStringLiteral("opis"));
         QCOMPARE(f.text(1048), QStringLiteral("555"));
-        QVERIFY(std::filesystem::exists(f.path("zapis.dk")));
-        QVERIFY(f.control<QCheckBox>(1021)->isEnabled());
+        QCOMPARE(std::filesystem::exists(f.path("zapis.dk")), emptyFile);
+    }
+
+    void loadAllAsksBeforeReplacingChanges() {
+        WindowFixture f("load-asks");
+        f.setText(1048, QStringLiteral("111"));
+        f.click(1250);
+        // Unchanged since the save: no question.
+        f.click(1251);
+        QVERIFY(f.prompter.questions.empty());
+
+        f.setText(1048, QStringLiteral("222"));
+        f.prompter.answerQuestion(QStringLiteral("Anuluj"));
+        f.click(1251);
+        QCOMPARE(f.prompter.questions.size(), std::size_t{1});
+        QCOMPARE(f.prompter.questions[0].caption, QStringLiteral("Lotrix"));
+        QCOMPARE(f.prompter.questions[0].text,
+                 QStringLiteral("Wczytać zapisany projekt? Zmiany w formularzu zostaną utracone."));
+        QCOMPARE(f.prompter.questions[0].buttons,
+                 (QStringList{QStringLiteral("Wczytaj"), QStringLiteral("Anuluj")}));
+        QCOMPARE(f.text(1048), QStringLiteral("222"));
+
+        f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
+        f.click(1251);
+        QCOMPARE(f.text(1048), QStringLiteral("111"));
+        // What was loaded counts as saved.
+        f.click(1251);
+        QCOMPARE(f.prompter.questions.size(), std::size_t{2});
+        QVERIFY(f.prompter.messages.empty());
+    }
+
+    void longDurationInTheFormDoesNotBlockLoading() {
+        WindowFixture f("load-over-long-duration");
+        f.click(1250);
+        f.setText(1006, QStringLiteral("12345"));
+        f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
+        f.click(1251);
+        QCOMPARE(f.text(1006), QStringLiteral("1.0"));
+        QVERIFY(f.prompter.messages.empty());
+        QVERIFY(f.window->createPage());
     }
 
     void loadedLongDurationStopsTheNextAction() {
         WindowFixture f("load-long-duration");
         f.click(1250);
-        auto lines = datafile::splitLines(datafile::readText(f.path("zapis.dk").string()));
+        auto lines = datafile::splitLines(
+            datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
         lines[33] = "12345";
         lotrix::test::RecordingMessageSink sink;
         QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), lines, sink));
@@ -98,6 +184,99 @@ private slots:
         f.setText(1003, QStringLiteral("zmieniony"));
         f.click(1250);
         QCOMPARE(f.file("zapis.dk"), saved);
+    }
+
+    void closingAsksWhenTheFormChanged_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("Escape, cancel") << true << "Anuluj" << false << false;
+        QTest::newRow("close box, no answer") << false << QString() << false << false;
+        QTest::newRow("close box, end without saving")
+            << false << "Zakończ bez zapisywania" << true << false;
+        QTest::newRow("Escape, save and end") << true << "Zapisz i zakończ" << true << true;
+    }
+
+    void closingAsksWhenTheFormChanged() {
+        QFETCH(bool, escape);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saves);
+        WindowFixture f("closing-changed");
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* phone = f.control<QLineEdit>(1048);
+        QTest::keyClicks(phone, QStringLiteral("601"));
+        if (!answer.isEmpty()) {
+            f.prompter.answerQuestion(answer);
+        }
+        if (escape) {
+            QTest::keyClick(phone, Qt::Key_Escape);
+        } else {
+            QCOMPARE(f.window->close(), closes);
+        }
+
+        QCOMPARE(f.prompter.questions.size(), std::size_t{1});
+        QCOMPARE(f.prompter.questions[0].caption, QStringLiteral("Lotrix"));
+        QCOMPARE(f.prompter.questions[0].text,
+                 QStringLiteral("Formularz zawiera niezapisane zmiany."));
+        QCOMPARE(
+            f.prompter.questions[0].buttons,
+            (QStringList{QStringLiteral("Zapisz i zakończ"),
+                         QStringLiteral("Zakończ bez zapisywania"), QStringLiteral("Anuluj")}));
+        QCOMPARE(f.window->isVisible(), !closes);
+        QCOMPARE(f.text(1048), QStringLiteral("601"));
+        QCOMPARE(std::filesystem::exists(f.path("zapis.dk")), saves);
+        if (saves) {
+            const auto lines = datafile::splitLines(
+                datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
+            QCOMPARE(lines[4], std::string("601"));
+        }
+    }
+
+    void closingAfterSaveLoadOrUndoneTypingDoesNotAsk_data() {
+        QTest::addColumn<int>("step");
+        QTest::newRow("typed and deleted, page created") << 0;
+        QTest::newRow("saved") << 1250;
+        QTest::newRow("loaded") << 1251;
+    }
+
+    void closingAfterSaveLoadOrUndoneTypingDoesNotAsk() {
+        QFETCH(int, step);
+        WindowFixture f("closing-unchanged");
+        if (step == 1251) {
+            f.click(1250);
+        }
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* phone = f.control<QLineEdit>(1048);
+        QTest::keyClicks(phone, QStringLiteral("7"));
+        if (step == 0) {
+            QTest::keyClick(phone, Qt::Key_Backspace);
+            QVERIFY(f.window->createPage());
+        } else {
+            f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
+            f.click(step);
+        }
+        const std::size_t asked = f.prompter.questions.size();
+        QVERIFY(f.window->close());
+        QCOMPARE(f.prompter.questions.size(), asked);
+        QVERIFY(!f.window->isVisible());
+    }
+
+    void failedSaveOnClosingKeepsTheWindowOpen() {
+        WindowFixture f("closing-save-fails");
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->form().m_pageExitTime = "1234";
+        f.window->push();
+        f.prompter.answerQuestion(QStringLiteral("Zapisz i zakończ"));
+        QVERIFY(!f.window->close());
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(f.prompter.messages[0].text, QString::fromUtf8(kDurationTooLong));
+        QVERIFY(!std::filesystem::exists(f.path("zapis.dk")));
     }
 
     void sellerDataSaveAndImport() {

@@ -123,6 +123,7 @@ private slots:
         QCOMPARE(statusOf(f), QStringLiteral("Zapisano projekt."));
 
         phone->setText(QStringLiteral("999"));
+        f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
         QTest::keyClick(phone, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(phone->text(), QStringLiteral("601"));
         QCOMPARE(statusOf(f), QStringLiteral("Wczytano projekt."));

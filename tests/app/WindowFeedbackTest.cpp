@@ -85,7 +85,8 @@ private slots:
         // A cancelled file dialog did nothing, and says nothing.
         f.click(1030);
         QCOMPARE(statusOf(f), QStringLiteral("Wczytano schemat."));
-        QCOMPARE(f.prompter.messages.size(), std::size_t{1}); // the seller number's notice
+        // The seller number's notice and the missing project kept their boxes.
+        QCOMPARE(f.prompter.messages.size(), std::size_t{2});
     }
 
     void statusLineSaysWhatFailed() {

@@ -10,12 +10,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lotrix::test {
+
+// Every file of a directory with its bytes, sorted: what a command wrote.
+inline std::vector<std::string> listing(const std::filesystem::path& dir) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        entries.push_back(entry.path().filename().string() + "=" + readBytes(entry.path()));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
 
 // A main window started in a fresh data directory, with scripted prompts.
 struct WindowFixture {

@@ -6,10 +6,14 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace lotrix {
@@ -128,7 +132,7 @@ std::string expectedPage(AuctionForm form) {
 
 fs::path preparedDir(const std::string& name, const std::string& header,
                      const std::string& layout) {
-    const fs::path dir = test::freshDataDir(name);
+    fs::path dir = test::freshDataDir(name);
     writeDataFile(dir / "zapis.dk", snapshotLines(header, layout));
     writeDataFile(dir / "dane.dk", {"", "", "", "", "4242"});
     return dir;
@@ -140,7 +144,8 @@ TEST(PageMode, EmptyDirectoryGivesTheStartPage) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, expectedPage(startForm()));
-    EXPECT_TRUE(fs::exists(dir / "zapis.dk"));
+    // It only reads: not even the missing files are created.
+    EXPECT_EQ(test::entryCount(dir), 0);
 }
 
 TEST(PageMode, PreparedDirectoryGivesTheWindowsPage) {
@@ -168,7 +173,12 @@ TEST(PageMode, CustomLayoutUsesTheColumnsFile) {
     EXPECT_EQ(run.out, expectedPage(form));
     EXPECT_NE(run.out, expectedPage(windowForm("Rower", 1)));
 
-    // Line 18 is empty for a project saved with layout 5: the start layout stays.
+    // A project saved with the custom layout builds it without --layout.
+    writeDataFile(dir / "zapis.dk", snapshotLines("Rower", "5"));
+    EXPECT_EQ(runPage({"--page", "--data-dir", dir.string()}).out, expectedPage(form));
+
+    // Line 18 is empty in an old program's project with the custom layout:
+    // the start layout stays.
     writeDataFile(dir / "zapis.dk", snapshotLines("Rower", ""));
     EXPECT_EQ(runPage({"--page", "--data-dir", dir.string()}).out,
               expectedPage(windowForm("Rower", 0)));
@@ -208,31 +218,72 @@ TEST(PageMode, OutputFileInTheCodePage) {
     const std::string blocked = (dir / "strona.html" / "x.html").string();
     run = runPage({"--page", "--data-dir", dir.string(), "--output", blocked});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Błąd: Nie można zapisać pliku: " + blocked + "\n");
+    EXPECT_EQ(run.err,
+              "Błąd: Nie można zapisać pliku: " + blocked + " (" + std::strerror(ENOTDIR) + ")\n");
 }
 
-TEST(PageMode, UnwritableDataDirectoryStillGivesAPage) {
-    const fs::path dir = test::freshDataDir("page-unwritable");
+// A mistyped directory is an error, and nothing is created for it.
+TEST(PageMode, MissingDataDirectoryIsAnError) {
+    const fs::path dir = test::freshDataDir("page-missing-dir");
     writeBytes(dir / "plain", "");
-    const Outcome run = runPage({"--page", "--data-dir", (dir / "plain" / "data").string()});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_FALSE(run.out.empty());
-    EXPECT_TRUE(run.err.starts_with("Błąd: ")) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    for (const fs::path& given : {dir / "mistyped", dir / "plain", dir / "plain" / "data"}) {
+        const Outcome run = runPage({"--page", "--data-dir", given.string()});
+        EXPECT_EQ(run.exitCode, 1) << given;
+        EXPECT_EQ(run.out, "") << given;
+        EXPECT_EQ(run.err, "Błąd: Nie ma katalogu danych: " + given.string() + "\n");
+    }
+    EXPECT_EQ(test::entryCount(dir), 1);
 }
 
-// The program itself, as a seller or a script starts it.
-Outcome runProgram(const std::string& args, const fs::path& dir) {
-    const fs::path out = dir / "stdout";
+// The program itself, as a seller or a script starts it; its standard
+// output goes to `out` when given. Ended after 10 s, so a hang fails.
+Outcome runProgram(const std::string& args, const fs::path& dir,
+                   const std::optional<fs::path>& out = std::nullopt) {
+    const fs::path outFile = out.value_or(dir / "stdout");
     const fs::path err = dir / "stderr";
-    const std::string command = std::string("'") + LOTRIX_PROGRAM + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const std::string command = std::string("timeout 10 '") + LOTRIX_PROGRAM + "' " + args + " >'" +
+                                outFile.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     Outcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readBytes(out);
+    run.out = out ? std::string() : readBytes(outFile);
     run.err = readBytes(err);
     return run;
+}
+
+// Pipes and endless devices in place of data files neither stop nor fill
+// the program, and nothing is written to them.
+TEST(PageMode, SpecialFilesAreSkipped) {
+    const fs::path scratch = test::freshDataDir("program-special");
+    const fs::path dir = preparedDir("program-special-data", "Rower", "1");
+    ASSERT_EQ(::mkfifo((dir / "panel.dk").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "blokada.dk");
+    fs::create_symlink("/dev/urandom", dir / "slowa_kluczowe.txt");
+    const int entries = test::entryCount(dir);
+
+    const Outcome run = runProgram("--page --data-dir '" + dir.string() + "'", scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, expectedPage(windowForm("Rower", 1)));
+    EXPECT_EQ(run.err, "Błąd: To nie jest zwykły plik: " + test::appDirOf(dir) +
+                           "blokada.dk\n"
+                           "Błąd: To nie jest zwykły plik: " +
+                           test::appDirOf(dir) +
+                           "panel.dk\n"
+                           "Błąd: To nie jest zwykły plik: " +
+                           test::appDirOf(dir) + "slowa_kluczowe.txt\n");
+    EXPECT_EQ(test::entryCount(dir), entries);
+    EXPECT_TRUE(fs::is_fifo(dir / "panel.dk"));
+    EXPECT_TRUE(fs::is_symlink(dir / "blokada.dk"));
+}
+
+TEST(PageMode, FullStandardOutputIsAnError) {
+    const fs::path scratch = test::freshDataDir("program-full");
+    const fs::path dir = preparedDir("program-full-data", "Rower", "1");
+    const Outcome run =
+        runProgram("--page --data-dir '" + dir.string() + "'", scratch, fs::path("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "Błąd: Nie można zapisać strony na standardowe wyjście (Brak miejsca na dysku)\n");
 }
 
 TEST(PageMode, TheProgram) {

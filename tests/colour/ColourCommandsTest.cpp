@@ -9,8 +9,6 @@
 #include "support/TestDataDir.h"
 #include "widgets/FormHost.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>

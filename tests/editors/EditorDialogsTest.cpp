@@ -13,6 +13,7 @@
 #include "support/DialogControl.h"
 #include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"
+#include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <filesystem>
@@ -74,6 +74,8 @@ private slots:
     void textEditorAddsPiecesAndSaves();
     void textEditorRefusals();
     void textEditorGalleryMarker();
+    void textEditorAsksBeforeThrowingPiecesAway();
+    void enterInTheCodeBreaksTheLine();
     void textEditorModesAndCollapse();
     void textEditorNeonTakesEveryControl();
     void textEditorColourAndOwnPhotoDialog();
@@ -360,35 +362,138 @@ void EditorDialogsTest::textEditorRefusals() {
 }
 
 void EditorDialogsTest::textEditorGalleryMarker() {
+    const auto editorGalleryButton = [](bool& ticked, bool& enabled) {
+        whenModal<CTextEditorDlg>([&ticked, &enabled](CTextEditorDlg& dialog) {
+            ticked = control(dialog, 1225)->isChecked();
+            enabled = control(dialog, 1225)->isEnabled();
+        });
+    };
     QString code;
+    m_prompter->answerQuestion(QStringLiteral("Odrzuć"));
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         control(dialog, 1225)->click();
         code = textEdit(dialog, 1006)->toPlainText();
         QVERIFY(!control(dialog, 1225)->isEnabled());
-        dialog.reject();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     m_host->button(1226)->click();
     QCOMPARE(code, QStringLiteral("<br><tt><GALERIA></tt><br>"));
+    // The marker went with the thrown-away code: neither button is taken.
     QCOMPARE(m_host->description(), std::string("opis"));
     QVERIFY(m_host->check(1021)->isEnabled());
     QCOMPARE(m_host->form().m_insertGallery, 0);
+    bool ticked = true;
+    bool enabled = false;
+    editorGalleryButton(ticked, enabled);
+    m_host->button(1226)->click();
+    QVERIFY(!ticked);
+    QVERIFY(enabled);
 
-    bool ticked = false;
-    bool enabled = true;
+    // The marker removed from the code by hand frees the button at once.
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
+        control(dialog, 1225)->click();
+        textEdit(dialog, 1006)->setPlainText(QStringLiteral("<hr>"));
         ticked = control(dialog, 1225)->isChecked();
         enabled = control(dialog, 1225)->isEnabled();
-        QVERIFY(textEdit(dialog, 1006)->toPlainText().isEmpty());
-        textEdit(dialog, 1006)->setPlainText(QStringLiteral("<hr>"));
         control(dialog, 1)->click();
     });
     m_host->button(1226)->click();
-    QVERIFY(ticked);
-    QVERIFY(!enabled);
+    QVERIFY(!ticked);
+    QVERIFY(enabled);
     QCOMPARE(m_host->description(), std::string("opis<hr>"));
+    QCOMPARE(m_host->form().m_insertGallery, 0);
+    QVERIFY(m_host->check(1021)->isEnabled());
+
+    whenModal<CTextEditorDlg>([](CTextEditorDlg& dialog) {
+        control(dialog, 1225)->click();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(m_host->description(), std::string("opis<hr><br><tt><GALERIA></tt><br>"));
     QCOMPARE(m_host->form().m_insertGallery, 1);
     QVERIFY(m_host->check(1021)->isChecked());
     QVERIFY(!m_host->check(1021)->isEnabled());
+    editorGalleryButton(ticked, enabled);
+    m_host->button(1226)->click();
+    QVERIFY(ticked);
+    QVERIFY(!enabled);
+
+    // Deleted from the description by hand, the marker frees both again.
+    m_host->setDescription("opis<hr><br><tt></tt><br>");
+    QVERIFY(!m_host->check(1021)->isChecked());
+    QVERIFY(m_host->check(1021)->isEnabled());
+    editorGalleryButton(ticked, enabled);
+    m_host->button(1226)->click();
+    QVERIFY(!ticked);
+    QVERIFY(enabled);
+    m_host->check(1021)->click();
+    QCOMPARE(m_host->description(),
+             std::string("opis<hr><br><tt></tt><br><br><br><tt><GALERIA></tt><br><br>"));
+    QVERIFY(!m_host->check(1021)->isEnabled());
+}
+
+void EditorDialogsTest::textEditorAsksBeforeThrowingPiecesAway() {
+    // Without pieces Escape closes at once.
+    bool closed = false;
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("nie dodany"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        closed = !dialog.isVisible();
+    });
+    m_host->button(1226)->click();
+    QVERIFY(closed);
+    QVERIFY(m_prompter->questions.empty());
+
+    // Kept: the pieces are still there and can be saved.
+    bool keptOpen = false;
+    m_prompter->answerQuestion(QStringLiteral("Anuluj"));
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
+        control(dialog, 1017)->click();
+        QVERIFY(!dialog.close());
+        keptOpen = dialog.isVisible();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QVERIFY(keptOpen);
+    QCOMPARE(m_prompter->questions.size(), std::size_t{1});
+    QCOMPARE(m_prompter->questions[0].caption, QStringLiteral("Lotrix"));
+    QCOMPARE(m_prompter->questions[0].text, QStringLiteral("Odrzucić dodany tekst?"));
+    QCOMPARE(m_prompter->questions[0].buttons,
+             (QStringList{QStringLiteral("Odrzuć"), QStringLiteral("Anuluj")}));
+    QVERIFY(m_host->description().find(">Ala</font>") != std::string::npos);
+
+    // Thrown away on the user's word only.
+    const std::string before = m_host->description();
+    m_prompter->answerQuestion(QStringLiteral("Odrzuć"));
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
+        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ola"));
+        control(dialog, 1017)->click();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        closed = !dialog.isVisible();
+    });
+    m_host->button(1226)->click();
+    QVERIFY(closed);
+    QCOMPARE(m_prompter->questions.size(), std::size_t{2});
+    QCOMPARE(m_host->description(), before);
+}
+
+void EditorDialogsTest::enterInTheCodeBreaksTheLine() {
+    QString code;
+    whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
+        auto* edit = textEdit(dialog, 1006);
+        edit->setPlainText(QStringLiteral("<hr>"));
+        edit->moveCursor(QTextCursor::End);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("<b>"));
+        code = edit->toPlainText();
+        control(dialog, 1)->click();
+    });
+    m_host->button(1226)->click();
+    QCOMPARE(code, QStringLiteral("<hr>\n<b>"));
+    QVERIFY(m_prompter->messages.empty());
+    QCOMPARE(m_host->description(), std::string("opis<hr>\n<b>"));
 }
 
 void EditorDialogsTest::textEditorModesAndCollapse() {
@@ -529,7 +634,7 @@ void EditorDialogsTest::keywordsDialog() {
     QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
     QVERIFY(m_host->check(1248)->isChecked());
     const std::vector<std::string> stored{"rower", "górski rower"};
-    QCOMPARE(KeywordsFile::load(m_appDir), stored);
+    QCOMPARE(KeywordsFile::load(m_appDir, test::quietReading()), stored);
 
     m_host->check(1248)->click();
     QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
@@ -548,7 +653,7 @@ void EditorDialogsTest::keywordsDialog() {
     QCOMPARE(rebuilt, (QStringList{QStringLiteral("rower"), QStringLiteral("górski rower")}));
     QVERIFY(m_host->form().m_keywords.empty());
     QVERIFY(!m_host->check(1248)->isChecked());
-    QCOMPARE(KeywordsFile::load(m_appDir), stored);
+    QCOMPARE(KeywordsFile::load(m_appDir, test::quietReading()), stored);
 
     whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
         control<QListWidget>(dialog, 1247)->clear();
@@ -556,7 +661,7 @@ void EditorDialogsTest::keywordsDialog() {
     });
     m_host->check(1248)->click();
     QVERIFY(m_host->form().m_keywords.empty());
-    QVERIFY(KeywordsFile::load(m_appDir).empty());
+    QVERIFY(KeywordsFile::load(m_appDir, test::quietReading()).empty());
 }
 
 void EditorDialogsTest::rightClickDialog() {
@@ -571,7 +676,7 @@ void EditorDialogsTest::rightClickDialog() {
     m_host->check(1246)->click();
     QCOMPARE(firstField, QStringLiteral("Stare"));
     QCOMPARE(m_host->form().m_rightClickText, std::string("Nie kopiuj 100%"));
-    QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
+    QCOMPARE(RightClickFile::load(m_appDir, test::quietReading()), std::string("Nie kopiuj 100%"));
     QVERIFY(m_host->check(1246)->isChecked());
 
     m_host->check(1246)->click();
@@ -587,7 +692,7 @@ void EditorDialogsTest::rightClickDialog() {
     QCOMPARE(secondField, QStringLiteral("Nie kopiuj 100%"));
     QCOMPARE(m_host->form().m_rightClickText, std::string("zablokowane"));
     QVERIFY(!m_host->check(1246)->isChecked());
-    QCOMPARE(RightClickFile::load(m_appDir), std::string("Nie kopiuj 100%"));
+    QCOMPARE(RightClickFile::load(m_appDir, test::quietReading()), std::string("Nie kopiuj 100%"));
     QVERIFY(m_host->sink.messages.empty());
 
     // An emptied field is stored and used as it is, not as the default message.
@@ -643,7 +748,7 @@ void EditorDialogsTest::panelDialog() {
     QVERIFY(m_host->check(1252)->isChecked());
     AuctionForm stored;
     stored.m_appDir = m_appDir;
-    PanelFile::load(stored);
+    PanelFile::load(stored, test::quietReading());
     QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
     QCOMPARE(stored.m_panelPlace, 2);
 
@@ -663,7 +768,7 @@ void EditorDialogsTest::panelDialog() {
     QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i><i>aukcje</i>"));
     QCOMPARE(m_host->form().m_panelCode, std::string("<i>aukcje</i>"));
     QCOMPARE(m_host->form().m_panelPlace, 2);
-    PanelFile::load(stored);
+    PanelFile::load(stored, test::quietReading());
     QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
 }
 

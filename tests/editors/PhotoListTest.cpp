@@ -16,12 +16,20 @@ TEST(FileUrlFromPath, MakesWorkingFileAddresses) {
         const char* url;
     } cases[] = {
         {"/home/ala/a b.jpg", "file:///home/ala/a%20b.jpg"},
-        {"D:\\Moje zdjęcia\\a b.jpg", "file:///D:/Moje%20zdjęcia/a%20b.jpg"},
         {"/tmp/100% #1?.png", "file:///tmp/100%25%20%231%3F.png"},
-        {"C:\\a\\b\\c\\d.gif", "file:///C:/a/b/c/d.gif"},
         {"względny.jpg", "file:///względny.jpg"},
         {"/home/ala/Rower \"Cross\".jpg", "file:///home/ala/Rower%20%22Cross%22.jpg"},
         {"/tmp/a\nb\tc\x7F.jpg", "file:///tmp/a%0Ab%09c%7F.jpg"},
+        // Markup characters cannot end a script or an attribute.
+        {"/tmp/</script><b>&amp;.jpg", "file:///tmp/%3C/script%3E%3Cb%3E%26amp;.jpg"},
+#ifdef _WIN32
+        {"D:\\Moje zdjęcia\\a b.jpg", "file:///D:/Moje%20zdjęcia/a%20b.jpg"},
+        {"C:\\a\\b\\c\\d.gif", "file:///C:/a/b/c/d.gif"},
+#else
+        // A backslash is a character of a file name here.
+        {"/home/ala/a\\b.jpg", "file:///home/ala/a%5Cb.jpg"},
+        {"\\x.jpg", "file:///%5Cx.jpg"},
+#endif
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileUrlFromPath(c.path), c.url) << c.path;
@@ -33,7 +41,11 @@ TEST(FileUrlFromPath, HasNoLimitOnReplacements) {
     const std::string url = FileUrlFromPath(path);
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_EQ(url.find('\\'), std::string::npos);
-    EXPECT_EQ(url.size(), std::string("file:///").size() + 400 * 3 + 400);
+#ifdef _WIN32
+    EXPECT_EQ(url.size(), std::string("file:///").size() + std::size_t{400} * 3 + 400);
+#else
+    EXPECT_EQ(url.size(), std::string("file:///").size() + std::size_t{400} * 3 + 400 * 3);
+#endif
 }
 
 TEST(PhotoList, AddsNumberedEntriesUpToEight) {

@@ -114,6 +114,11 @@ TEST_F(PageAssemblyTest, RightClickMessageIsEscapedForTheScript) {
     ASSERT_TRUE(generator.BuildPage(form));
     EXPECT_NE(form.m_pageCode.find("{ alert('Don\\'t\\ncopy C:\\\\ <\\/SCRIPT>') } }"),
               std::string::npos);
+
+    form.m_rightClickText = "<!--<script>";
+    ASSERT_TRUE(generator.BuildPage(form));
+    EXPECT_NE(form.m_pageCode.find("{ alert('\\x3C!--<script>') } }"), std::string::npos);
+    EXPECT_EQ(form.m_pageCode.find("<!--<script>"), std::string::npos);
 }
 
 TEST_F(PageAssemblyTest, KeywordsOnlyWhileTheOptionIsOn) {

@@ -33,10 +33,20 @@ TEST(EscapeScriptStringTest, KeepsTheMessageAsTyped) {
         {"</script><b>x</b>", "<\\/script><b>x<\\/b>"},
         {"<<//", "<<\\//"},
         {"\"100%\"", "\"100%\""},
+        // A comment opener would make the script element swallow what follows.
+        {"<!--<script>", "\\x3C!--<script>"},
+        {"a <!-- b --> c", "a \\x3C!-- b --> c"},
+        {"<!-", "<!-"},
+        {"<!<!--", "<!\\x3C!--"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EscapeScriptString(c.text), c.expected) << c.text;
     }
+}
+
+TEST(EscapeScriptStringTest, InDoubleQuotes) {
+    EXPECT_EQ(EscapeScriptString("say \"hi\", it's </script><!--", '"'),
+              "say \\\"hi\\\", it's <\\/script>\\x3C!--");
 }
 
 } // namespace

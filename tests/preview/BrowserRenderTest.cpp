@@ -20,7 +20,7 @@ namespace {
 constexpr int kBrowserTimeoutMs = 60'000;
 
 QString findChromium() {
-    const QString installed = "/usr/bin/chromium";
+    QString installed = "/usr/bin/chromium";
     if (QStandardPaths::findExecutable(installed).isEmpty()) {
         return QStandardPaths::findExecutable("chromium");
     }

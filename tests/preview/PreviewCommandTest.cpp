@@ -6,7 +6,6 @@
 #include "support/TestDataDir.h"
 #include "widgets/FormHost.h"
 
-#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 

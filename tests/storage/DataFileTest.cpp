@@ -4,6 +4,8 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -80,15 +82,18 @@ TEST(DataFile, EnsureExistsCreatesEmptyAndKeepsContent) {
 
     writeBytes(dir / "file", "x");
     EXPECT_FALSE(datafile::ensureExists((dir / "file" / "a.dk").string()));
-    EXPECT_FALSE(datafile::ensureExists(dir.string()));
+    // Whatever is there already is left as it is.
+    EXPECT_TRUE(datafile::ensureExists(dir.string()));
+    EXPECT_TRUE(fs::is_directory(dir));
 }
 
-TEST(DataFile, UnreadableInputReadsEmpty) {
-    const fs::path dir = test::freshDataDir("unreadable");
-    EXPECT_EQ(datafile::readBytes((dir / "missing").string()), "");
-    fs::create_directory(dir / "a-directory");
-    EXPECT_EQ(datafile::readBytes((dir / "a-directory").string()), "");
-    EXPECT_TRUE(datafile::loadLines((dir / "a-directory").string()).empty());
+TEST(DataFile, MissingFileReadsEmptyWithoutAWord) {
+    const fs::path dir = test::freshDataDir("missing");
+    test::RecordingMessageSink sink;
+    EXPECT_EQ(datafile::readBytes((dir / "missing").string(), sink), "");
+    EXPECT_TRUE(datafile::loadLines((dir / "below-nothing" / "a.dk").string(), {sink}).empty());
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(test::entryCount(dir), 0);
 }
 
 TEST(DataFile, WriteLinesUsesCrLfAndTheCodePage) {
@@ -98,8 +103,8 @@ TEST(DataFile, WriteLinesUsesCrLfAndTheCodePage) {
     ASSERT_TRUE(datafile::writeLines(path, {"Łódź", "", "x\ny", "p\r\nq", "😀"}, sink));
     EXPECT_EQ(readBytes(path), "\xA3\xF3"
                                "d\x9F\r\n\r\nx\ny\r\np\nq\r\n&#128512;\r\n");
-    EXPECT_EQ(datafile::loadLines(path),
-              (std::vector<std::string>{"Łódź", "", "x\ny", "p\nq", "&#128512;"}));
+    EXPECT_EQ(datafile::loadLines(path, {sink}),
+              (std::vector<std::string>{"Łódź", "", "x\ny", "p\nq", "😀"}));
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -109,7 +114,7 @@ TEST(DataFile, LongLinesAreKeptWhole) {
     const std::string longValue(3'000'000, 'x');
     test::RecordingMessageSink sink;
     ASSERT_TRUE(datafile::writeLines(path, {longValue, "next"}, sink));
-    const auto lines = datafile::loadLines(path);
+    const auto lines = datafile::loadLines(path, {sink});
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], longValue);
     EXPECT_EQ(lines[1], "next");
@@ -124,9 +129,11 @@ TEST(DataFile, AnyNameIsWrittenAndReplaced) {
     const std::string path = dir + "/dane ł😀.dk";
     EXPECT_TRUE(datafile::ensureExists(path));
     EXPECT_TRUE(fs::is_regular_file(os::toPath(path)));
-    EXPECT_TRUE(datafile::replaceFile(path, "old"));
-    EXPECT_TRUE(datafile::replaceFile(path, "new\r\n"));
-    EXPECT_EQ(datafile::readBytes(path), "new\r\n");
+    test::RecordingMessageSink sink;
+    EXPECT_TRUE(datafile::writeBytes(path, "old", sink));
+    EXPECT_TRUE(datafile::writeBytes(path, "new\r\n", sink));
+    EXPECT_EQ(datafile::readBytes(path, sink), "new\r\n");
+    EXPECT_TRUE(sink.messages.empty());
     int entries = 0;
     for (const auto& entry : fs::directory_iterator(os::toPath(dir))) {
         EXPECT_EQ(os::toUtf8(entry.path().filename()), "dane ł😀.dk");
@@ -135,15 +142,16 @@ TEST(DataFile, AnyNameIsWrittenAndReplaced) {
     EXPECT_EQ(entries, 1);
 }
 
-// A device is written into, never replaced by a new file.
-TEST(DataFile, NullDeviceIsWrittenInPlace) {
+// An output device is written into, never replaced by a new file.
+TEST(DataFile, NullDeviceOutputIsWrittenInPlace) {
 #ifdef _WIN32
     const std::string device = "NUL";
 #else
     const std::string device = "/dev/null";
 #endif
-    EXPECT_TRUE(datafile::replaceFile(device, "x"));
-    EXPECT_EQ(datafile::readBytes(device), "");
+    test::RecordingMessageSink sink;
+    EXPECT_TRUE(datafile::writeOutput(device, "x", sink));
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // Modes, symbolic links and named pipes as POSIX has them.
@@ -155,7 +163,8 @@ TEST(DataFile, ReplaceLeavesNoTemporaryFileAndKeepsModeAndLinks) {
     ::chmod(real.c_str(), 0640);
     fs::create_symlink("real.dk", dir / "link.dk");
 
-    ASSERT_TRUE(datafile::replaceFile((dir / "link.dk").string(), "new"));
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(datafile::writeBytes((dir / "link.dk").string(), "new", sink));
     EXPECT_TRUE(fs::is_symlink(dir / "link.dk"));
     EXPECT_EQ(readBytes(real), "new");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -163,8 +172,9 @@ TEST(DataFile, ReplaceLeavesNoTemporaryFileAndKeepsModeAndLinks) {
     EXPECT_EQ(test::entryCount(dir), 2);
 }
 
-// What /dev/stdout or a named pipe gets: written into, never replaced.
-TEST(DataFile, PipeIsWrittenInPlaceAlsoThroughALink) {
+// What /dev/stdout or a named pipe named for output gets: written into,
+// never replaced.
+TEST(DataFile, PipeOutputIsWrittenInPlaceAlsoThroughALink) {
     const fs::path dir = test::freshDataDir("pipe");
     const fs::path pipe = dir / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -175,7 +185,10 @@ TEST(DataFile, PipeIsWrittenInPlaceAlsoThroughALink) {
         const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         ASSERT_GE(reader, 0);
         test::RecordingMessageSink sink;
-        EXPECT_TRUE(datafile::writeText(path.string(), "Łódź", sink));
+        EXPECT_TRUE(datafile::writeOutput(path.string(),
+                                          "\xA3\xF3"
+                                          "d\x9F",
+                                          sink));
         char buffer[16] = {};
         const ssize_t got = ::read(reader, buffer, sizeof buffer);
         ::close(reader);
@@ -196,12 +209,22 @@ TEST(DataFile, FailedWriteIsReportedAndChangesNothing) {
     EXPECT_FALSE(datafile::writeLines(path, {"a"}, sink));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].caption, "Błąd");
-    EXPECT_EQ(sink.messages[0].text, "Nie można zapisać pliku: " + path);
+#ifdef _WIN32
+    // The system's own words, whatever its language.
+    EXPECT_TRUE(sink.messages[0].text.starts_with("Nie można zapisać pliku: " + path + " ("));
+    EXPECT_TRUE(sink.messages[0].text.ends_with(")"));
+#else
+    EXPECT_EQ(sink.messages[0].text,
+              "Nie można zapisać pliku: " + path + " (" + std::strerror(ENOTDIR) + ")");
+#endif
     EXPECT_EQ(readBytes(dir / "plain"), "x");
 
     // A directory in the file's place stays and nothing else appears.
     fs::create_directory(dir / "taken.dk");
-    EXPECT_FALSE(datafile::writeText((dir / "taken.dk").string(), "a", sink));
+    const std::string taken = (dir / "taken.dk").string();
+    EXPECT_FALSE(datafile::writeText(taken, "a", sink));
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, "To nie jest zwykły plik: " + taken);
     EXPECT_TRUE(fs::is_directory(dir / "taken.dk"));
     EXPECT_EQ(test::entryCount(dir), 2);
 }
@@ -218,7 +241,9 @@ TEST(DataFile, ReadOnlyDirectoryKeepsTheOldFile) {
     EXPECT_FALSE(datafile::writeLines((dir / "a.dk").string(), {"new"}, sink));
     ::chmod(dir.c_str(), 0755);
     EXPECT_EQ(readBytes(dir / "a.dk"), "old\r\n");
-    EXPECT_EQ(sink.messages.size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text,
+              "Nie można zapisać pliku: " + (dir / "a.dk").string() + " (Brak uprawnień)");
 }
 #endif
 

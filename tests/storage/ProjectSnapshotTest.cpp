@@ -3,6 +3,7 @@
 #include "BrokenText.h"
 #include "Fixtures.h"
 #include "colour/SchemePresets.h"
+#include "form/PageLayout.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
 #include "storage/StartupFiles.h"
@@ -29,7 +30,7 @@ AuctionForm startedForm(const std::string& appDir) {
     AuctionForm form;
     applySchemePreset(form, 0);
     test::RecordingMessageSink sink;
-    loadStartupFiles(form, appDir, sink);
+    loadStartupFiles(form, appDir, {sink});
     return form;
 }
 
@@ -148,7 +149,7 @@ TEST(ProjectSnapshot, FirstStartSavesFiftyEightLinesAndLoadsBack) {
 
     AuctionForm loaded = started;
     fillEverything(loaded);
-    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(loaded);
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(loaded, test::quietReading());
     expectSameSnapshotFields(loaded, started);
     EXPECT_FALSE(result.galleryInserted);
     EXPECT_EQ(loaded.m_photoDlg.m_galleryPicturesUsed, "nie");
@@ -172,7 +173,7 @@ TEST(ProjectSnapshot, EveryFieldRoundTrips) {
     EXPECT_TRUE(bytes.ends_with(descriptionEnd));
 
     AuctionForm loaded = startedForm(appDir);
-    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(loaded);
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(loaded, test::quietReading());
     expectSameSnapshotFields(loaded, saved);
     EXPECT_TRUE(result.galleryInserted);
     EXPECT_EQ(loaded.m_photoDlg.m_galleryPicturesUsed, "tak");
@@ -183,7 +184,7 @@ TEST(ProjectSnapshot, OldProgramFile) {
     writeBytes(appDir + "zapis.dk", fixture("zapis_old.dk"));
     writeBytes(appDir + "slowa_kluczowe.txt", fixture("slowa_kluczowe_old.txt"));
     AuctionForm form = startedForm(appDir);
-    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(form);
+    const ProjectSnapshot::LoadResult result = ProjectSnapshot::load(form, test::quietReading());
     EXPECT_TRUE(result.galleryInserted);
     EXPECT_EQ(form.m_mainHeader, "Łódź – żółte kaczątka");
     EXPECT_EQ(form.m_askSeller, 0);
@@ -224,13 +225,13 @@ TEST(ProjectSnapshot, LinesThatLeaveFieldsUnchanged) {
     base.m_pageEnterCombo = 4;
     base.m_backgroundCombo = 5;
     base.m_schemeCombo = 6;
-    // Line 18 empty (layout 5 when saved), 41 not a place, index lines that
-    // name no item of their list.
+    // Line 18 empty (an old file's custom layout), 41 not a place, index
+    // lines that name no item of their list.
     const struct {
         std::size_t line;
         std::string value;
     } cases[] = {
-        {18, ""},   {18, "5"},  {18, "-1"}, {41, ""},   {41, "4"},  {30, "-1"},
+        {18, ""},   {18, "6"},  {18, "-1"}, {41, ""},   {41, "4"},  {30, "-1"},
         {30, "26"}, {30, "07"}, {30, "+1"}, {30, " 1"}, {20, "22"}, {19, "16"},
     };
     for (const auto& c : cases) {
@@ -246,6 +247,11 @@ TEST(ProjectSnapshot, LinesThatLeaveFieldsUnchanged) {
     }
     AuctionForm custom = base;
     custom.m_layout = 5;
+    EXPECT_EQ(ProjectSnapshot::lines(custom)[17], "5");
+    AuctionForm loaded = base;
+    ProjectSnapshot::parse(datafile::joinLines(ProjectSnapshot::lines(custom)), loaded, noKeywords);
+    EXPECT_EQ(loaded.m_layout, 5);
+    custom.m_layout = kNoLayout;
     EXPECT_EQ(ProjectSnapshot::lines(custom)[17], "");
     custom.m_pageEnterCombo = -1;
     EXPECT_EQ(ProjectSnapshot::lines(custom)[29], "-1");
@@ -293,7 +299,7 @@ TEST(ProjectSnapshot, LineEndsAndCutsOfAFullFile) {
     const auto loaded = [&appDir](const std::string& bytes) {
         writeBytes(appDir + "zapis.dk", bytes);
         AuctionForm form = startedForm(appDir);
-        ProjectSnapshot::load(form);
+        ProjectSnapshot::load(form, test::quietReading());
         return form;
     };
     const AuctionForm crlf = loaded(old);
@@ -343,7 +349,7 @@ TEST(ProjectSnapshot, DescriptionKeepsItsLines) {
         form.m_description = c.saved;
         ASSERT_TRUE(ProjectSnapshot::save(form, sink));
         AuctionForm loaded = startedForm(appDir);
-        ProjectSnapshot::load(loaded);
+        ProjectSnapshot::load(loaded, test::quietReading());
         EXPECT_EQ(loaded.m_description, c.loaded) << c.saved.substr(0, 20);
         EXPECT_EQ(loaded.m_shipping3, form.m_shipping3);
     }
@@ -356,9 +362,9 @@ TEST(ProjectSnapshot, KeywordsAreRereadAndGalleryStateReported) {
     ASSERT_TRUE(KeywordsFile::save(appDir, {"a", "b c"}, sink));
     ASSERT_TRUE(ProjectSnapshot::save(form, sink));
     form.m_keywords = "old ";
-    ProjectSnapshot::load(form);
+    ProjectSnapshot::load(form, test::quietReading());
     EXPECT_EQ(form.m_keywords, "a b c ");
-    ProjectSnapshot::load(form);
+    ProjectSnapshot::load(form, test::quietReading());
     EXPECT_EQ(form.m_keywords, "a b c ");
 
     std::vector<std::string> lines = ProjectSnapshot::lines(form);

@@ -44,14 +44,14 @@ AuctionForm formIn(const std::string& name) {
 
 TEST(KeywordsFile, CreatedEmptyThenRoundTrips) {
     const AuctionForm form = formIn("keywords");
-    EXPECT_TRUE(KeywordsFile::load(form.m_appDir).empty());
+    EXPECT_TRUE(KeywordsFile::load(form.m_appDir, test::quietReading()).empty());
     EXPECT_TRUE(fs::exists(form.m_appDir + "slowa_kluczowe.txt"));
 
     const std::vector<std::string> words = {"rower", "górski rower", ""};
     test::RecordingMessageSink sink;
     ASSERT_TRUE(KeywordsFile::save(form.m_appDir, words, sink));
     EXPECT_EQ(readBytes(form.m_appDir + "slowa_kluczowe.txt"), "rower\r\ng\xF3rski rower\r\n\r\n");
-    EXPECT_EQ(KeywordsFile::load(form.m_appDir), words);
+    EXPECT_EQ(KeywordsFile::load(form.m_appDir, test::quietReading()), words);
     EXPECT_EQ(KeywordsFile::keywordsText(words), "rower górski rower  ");
     EXPECT_EQ(KeywordsFile::keywordsText({}), "");
 
@@ -82,13 +82,13 @@ TEST(KeywordsFile, BrokenFiles) {
     for (const auto& c : cases) {
         const AuctionForm form = formIn("keywords-broken");
         writeBytes(form.m_appDir + "slowa_kluczowe.txt", c.bytes);
-        EXPECT_EQ(KeywordsFile::load(form.m_appDir), c.words) << c.what;
+        EXPECT_EQ(KeywordsFile::load(form.m_appDir, test::quietReading()), c.words) << c.what;
     }
 }
 
 TEST(RightClickFile, EmptyMeansTheDefaultMessage) {
     const AuctionForm form = formIn("rightclick");
-    EXPECT_EQ(RightClickFile::load(form.m_appDir), "");
+    EXPECT_EQ(RightClickFile::load(form.m_appDir, test::quietReading()), "");
     EXPECT_EQ(fs::file_size(form.m_appDir + "blokada.dk"), 0u);
     EXPECT_EQ(RightClickFile::messageFor(""), "zablokowane");
     EXPECT_EQ(RightClickFile::messageFor("x"), "x");
@@ -100,11 +100,57 @@ TEST(RightClickFile, MessageComesBackWhole) {
     test::RecordingMessageSink sink;
     ASSERT_TRUE(RightClickFile::save(form.m_appDir, message, sink));
     EXPECT_EQ(readBytes(form.m_appDir + "blokada.dk").size(), utf8::length(message));
-    EXPECT_EQ(RightClickFile::load(form.m_appDir), message);
+    EXPECT_EQ(RightClickFile::load(form.m_appDir, test::quietReading()), message);
 
     writeBytes(form.m_appDir + "blokada.dk", fixture("blokada_old.dk"));
-    EXPECT_EQ(RightClickFile::load(form.m_appDir),
+    EXPECT_EQ(RightClickFile::load(form.m_appDir, test::quietReading()),
               "Zdjęcia są chronione – 100% własność sprzedającego");
+}
+
+// Characters the code page cannot hold come back from every file as typed;
+// a reference the user typed for one of them comes back as the character,
+// which shows the same in the page.
+TEST(EveryFile, KeepsCharactersOutsideTheCodePage) {
+    const std::string typed = "Łódź ñ ☎ 😀 ½ &#243; &#0241; &#xF1;";
+    const std::string literal = "&#241; typed";
+    const std::string expected = "Łódź ñ ☎ 😀 ½ &#243; &#0241; &#xF1;";
+    AuctionForm form = formIn("outside-code-page");
+    test::RecordingMessageSink sink;
+    const std::string& dir = form.m_appDir;
+
+    ASSERT_TRUE(RightClickFile::save(dir, typed, sink));
+    EXPECT_EQ(RightClickFile::load(dir, {sink}), expected);
+    ASSERT_TRUE(KeywordsFile::save(dir, {typed, literal}, sink));
+    EXPECT_EQ(KeywordsFile::load(dir, {sink}), (std::vector<std::string>{expected, "ñ typed"}));
+    ASSERT_TRUE(PanelFile::save(dir, typed + "\n" + literal, 2, sink));
+    AuctionForm panel = form;
+    PanelFile::load(panel, {sink});
+    EXPECT_EQ(panel.m_panelCode, expected + "\nñ typed");
+
+    form.m_objectsUrl = typed;
+    form.m_bannerUrl = literal;
+    form.m_backgroundUrl = "½";
+    form.m_browserPath = "/opt/przeglądarki/ñandú ☎";
+    AuctionForm settings = formIn("outside-code-page-settings");
+    form.m_appDir = settings.m_appDir;
+    ASSERT_TRUE(SettingsFile::save(form, sink));
+    SettingsFile::load(settings, {sink});
+    EXPECT_EQ(settings.m_objectsUrl, expected);
+    EXPECT_EQ(settings.m_bannerUrl, "ñ typed");
+    EXPECT_EQ(settings.m_backgroundUrl, "½");
+    EXPECT_EQ(settings.m_browserPath, "/opt/przeglądarki/ñandú ☎");
+
+    form.m_phone = "☎ 601";
+    form.m_terms = typed + "\n" + literal;
+    form.m_shipping4 = "Paczkomat 😀";
+    const std::string seller = dir + "sprzedawca.txt";
+    ASSERT_TRUE(SellerDataFile::save(seller, form, sink));
+    AuctionForm imported;
+    SellerDataFile::import(seller, imported, sink);
+    EXPECT_EQ(imported.m_phone, "☎ 601");
+    EXPECT_EQ(imported.m_terms, expected + "\nñ typed");
+    EXPECT_EQ(imported.m_shipping4, "Paczkomat 😀");
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // The file is read whole: an editor's line end stays in the message as LF.
@@ -124,7 +170,7 @@ TEST(RightClickFile, BrokenFiles) {
     for (const auto& c : cases) {
         const AuctionForm form = formIn("rightclick-broken");
         writeBytes(form.m_appDir + "blokada.dk", c.bytes);
-        EXPECT_EQ(RightClickFile::load(form.m_appDir), c.message) << c.what;
+        EXPECT_EQ(RightClickFile::load(form.m_appDir, test::quietReading()), c.message) << c.what;
     }
 }
 
@@ -155,7 +201,7 @@ TEST(PanelFile, CodeOfSeveralLinesRoundTrips) {
     AuctionForm form = formIn("panel");
     form.m_panelCode = "keep";
     form.m_panelPlace = 2;
-    PanelFile::load(form);
+    PanelFile::load(form, test::quietReading());
     EXPECT_TRUE(fs::exists(form.m_appDir + "panel.dk"));
     EXPECT_EQ(form.m_panelCode, "keep");
     EXPECT_EQ(form.m_panelPlace, 2);
@@ -164,7 +210,7 @@ TEST(PanelFile, CodeOfSeveralLinesRoundTrips) {
     ASSERT_TRUE(PanelFile::save(form.m_appDir, "<div>\n<b>Aukcje</b>\n</div>", 3, sink));
     EXPECT_EQ(readBytes(form.m_appDir + "panel.dk"), "<div>\n<b>Aukcje</b>\n</div>\r\n3\r\n");
     form.m_panelOn = 1;
-    PanelFile::load(form);
+    PanelFile::load(form, test::quietReading());
     EXPECT_EQ(form.m_panelCode, "<div>\n<b>Aukcje</b>\n</div>");
     EXPECT_EQ(form.m_panelPlace, 3);
     EXPECT_EQ(form.m_panelOn, 1);
@@ -173,7 +219,7 @@ TEST(PanelFile, CodeOfSeveralLinesRoundTrips) {
     EXPECT_EQ(readBytes(form.m_appDir + "panel.dk"), "x\r\n0\r\n");
 
     writeBytes(form.m_appDir + "panel.dk", fixture("panel_old.dk"));
-    PanelFile::load(form);
+    PanelFile::load(form, test::quietReading());
     EXPECT_EQ(form.m_panelCode, "<div>Aukcje</div>\n<a href=\"x\">Więcej</a>");
     EXPECT_EQ(form.m_panelPlace, 2);
 }
@@ -199,7 +245,7 @@ TEST(PanelFile, BrokenFiles) {
         form.m_panelCode = "keep";
         form.m_panelPlace = 1;
         writeBytes(form.m_appDir + "panel.dk", c.bytes);
-        PanelFile::load(form);
+        PanelFile::load(form, test::quietReading());
         EXPECT_EQ(form.m_panelCode, c.code) << c.what;
         EXPECT_EQ(form.m_panelPlace, c.place) << c.what;
     }
@@ -257,7 +303,7 @@ TEST(LayoutFile, BrokenFilesOnLoad) {
             *flag = c.start;
         }
         writeBytes(form.m_appDir + "uklad.dk", c.bytes);
-        LayoutFile::load(form);
+        LayoutFile::load(form, test::quietReading());
         EXPECT_EQ(LayoutFile::flagsOf(std::as_const(form)), c.flags) << c.what;
     }
 }
@@ -272,7 +318,7 @@ TEST(LayoutFile, SaveWritesFileOrder) {
               "E\r\n");
     AuctionForm loaded;
     loaded.m_appDir = form.m_appDir;
-    LayoutFile::load(loaded);
+    LayoutFile::load(loaded, test::quietReading());
     EXPECT_EQ(LayoutFile::flagsOf(std::as_const(loaded)), LayoutFile::flagsOf(std::as_const(form)));
 }
 
@@ -304,7 +350,7 @@ TEST(SettingsFile, SellerId) {
 
 TEST(SettingsFile, FirstStartThenSaveAndLoad) {
     AuctionForm form = formIn("settings");
-    SettingsFile::load(form);
+    SettingsFile::load(form, test::quietReading());
     EXPECT_EQ(fs::file_size(form.m_appDir + "dane.dk"), 0u);
     EXPECT_EQ(form.m_objectsUrl, "");
     EXPECT_EQ(form.m_sellerId, 0);
@@ -322,7 +368,7 @@ TEST(SettingsFile, FirstStartThenSaveAndLoad) {
     AuctionForm loaded;
     loaded.m_appDir = form.m_appDir;
     loaded.m_browserPath = "stays?";
-    SettingsFile::load(loaded);
+    SettingsFile::load(loaded, test::quietReading());
     EXPECT_EQ(loaded.m_objectsUrl, form.m_objectsUrl);
     EXPECT_EQ(loaded.m_bannerUrl, form.m_bannerUrl);
     EXPECT_EQ(loaded.m_backgroundUrl, form.m_backgroundUrl);
@@ -361,7 +407,7 @@ std::vector<std::string> settingsAfterLoad(const std::string& bytes) {
     form.m_browserPath = "p";
     form.m_sellerId = 77;
     writeBytes(form.m_appDir + "dane.dk", bytes);
-    SettingsFile::load(form);
+    SettingsFile::load(form, test::quietReading());
     return {form.m_objectsUrl, form.m_bannerUrl, form.m_backgroundUrl, form.m_browserPath,
             std::to_string(form.m_sellerId)};
 }
@@ -505,7 +551,7 @@ TEST(SellerDataFile, SaveThenImport) {
     other.m_mainHeader = "stays";
     other.m_description = "stays too";
     other.m_shipping4 = "replaced";
-    SellerDataFile::import(path, other);
+    SellerDataFile::import(path, other, sink);
     EXPECT_EQ(SellerDataFile::lines(other), SellerDataFile::lines(form));
     EXPECT_EQ(other.m_mainHeader, "stays");
     EXPECT_EQ(other.m_description, "stays too");
@@ -547,7 +593,7 @@ std::vector<std::string> sellerAfterImport(const std::string& bytes) {
     form.m_shipping4 = "s4";
     const std::string path = form.m_appDir + "sprzedawca.txt";
     writeBytes(path, bytes);
-    SellerDataFile::import(path, form);
+    SellerDataFile::import(path, form, test::quietReading().messages);
     return SellerDataFile::lines(form);
 }
 

@@ -28,7 +28,7 @@ TEST(Startup, FirstStartInAnEmptyDirectory) {
     AuctionForm form;
     form.m_photoDlg.m_photoUrls[3] = "left over";
     test::RecordingMessageSink sink;
-    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), sink);
+    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), {sink});
 
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_TRUE(state.dataDirWritable);
@@ -61,7 +61,7 @@ TEST(Startup, LoadsEveryFile) {
     writeBytes(dir / "dane.dk", "http://o\r\n\r\n\r\nfirefox\r\n987\r\n");
     AuctionForm form;
     test::RecordingMessageSink sink;
-    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), sink);
+    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), {sink});
     EXPECT_EQ(state.alertText, "Nie kopiuj zdjęć!");
     EXPECT_EQ(form.m_rightClickText, "Nie kopiuj zdjęć!");
     EXPECT_EQ(form.m_leftContact, 1);
@@ -80,7 +80,7 @@ TEST(Startup, UnwritableDirectoryIsReportedOnceAndStartGoesOn) {
     const std::string appDir = test::appDirOf(dir / "plain" / "lotrix");
     AuctionForm form;
     test::RecordingMessageSink sink;
-    const StartupState state = loadStartupFiles(form, appDir, sink);
+    const StartupState state = loadStartupFiles(form, appDir, {sink});
     EXPECT_FALSE(state.dataDirWritable);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].caption, "Błąd");
@@ -100,7 +100,7 @@ TEST(Startup, ReadOnlyDirectoryStillLoadsItsFiles) {
     ::chmod(dir.c_str(), 0555);
     AuctionForm form;
     test::RecordingMessageSink sink;
-    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), sink);
+    const StartupState state = loadStartupFiles(form, test::appDirOf(dir), {sink});
     ::chmod(dir.c_str(), 0755);
     EXPECT_FALSE(state.dataDirWritable);
     EXPECT_EQ(sink.messages.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "form/Utf8.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <optional>
@@ -13,7 +14,7 @@ namespace {
 // The system's own conversion of one byte, or nothing when it rejects it.
 std::optional<std::string> systemUtf8Of(unsigned char byte) {
     iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (reinterpret_cast<std::intptr_t>(cd) == -1) {
         return std::nullopt;
     }
     char in[1] = {static_cast<char>(byte)};
@@ -33,7 +34,7 @@ std::optional<std::string> systemUtf8Of(unsigned char byte) {
 TEST(Windows1250, EveryByteMatchesTheSystemAndRoundTrips) {
     {
         iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
+        if (reinterpret_cast<std::intptr_t>(cd) == -1) {
             GTEST_SKIP() << "the system's iconv has no WINDOWS-1250";
         }
         iconv_close(cd);
@@ -95,8 +96,34 @@ TEST(Windows1250, CharactersOutsideTheCodePageBecomeReferences) {
     }
 }
 
-TEST(Windows1250, ReferencesInAFileStayLiteral) {
+TEST(Windows1250, DecodingLeavesReferencesAlone) {
     EXPECT_EQ(cp1250::toUtf8("&#128512; &amp; &#x41;"), "&#128512; &amp; &#x41;");
+}
+
+// Only what fromUtf8 writes comes back as a character.
+TEST(Windows1250, WrittenReferencesAreRestored) {
+    const struct {
+        std::string text;
+        std::string restored;
+    } cases[] = {
+        {"a&#128512;b", "a😀b"},
+        {"&#1046;&#1091;&#1082;", "Жук"},
+        {"&#189;&#9742;&#241;", "½☎ñ"},
+        {"&#1114111;", "\xF4\x8F\xBF\xBF"},
+        // Characters the code page holds, its undefined bytes' controls included.
+        {"&#243; &#65; &#129; &#152; &#0;", "&#243; &#65; &#129; &#152; &#0;"},
+        // Not as the writer writes: leading zeros, hexadecimal, no digits or no end.
+        {"&#0241; &#xF1; &#X241; &#; &#241 &#241x;", "&#0241; &#xF1; &#X241; &#; &#241 &#241x;"},
+        // No character: surrogates and beyond U+10FFFF.
+        {"&#55357; &#1114112; &#99999999;", "&#55357; &#1114112; &#99999999;"},
+        {"&&#241;&#&#241;;", "&ñ&#ñ;"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp1250::restoreReferences(c.text), c.restored) << c.text;
+        EXPECT_EQ(cp1250::fromUtf8(cp1250::restoreReferences(c.text)), cp1250::fromUtf8(c.text))
+            << c.text;
+    }
 }
 
 } // namespace

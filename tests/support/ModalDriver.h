@@ -8,9 +8,9 @@
 namespace lotrix::test {
 
 // Runs `step` on the next modal dialog of type Dialog (any dialog unless
-// told) once it is shown. A step that leaves the dialog open gets it
-// cancelled, and a dialog that never opens is given up after a few seconds,
-// so no test can hang.
+// told) once it is shown. A step that leaves the dialog open gets it closed
+// as cancelled, past any question the dialog asks first, and a dialog that
+// never opens is given up after a few seconds, so no test can hang.
 template <class Dialog = QDialog, class Step> void whenModal(Step step) {
     auto* timer = new QTimer(qApp);
     timer->setObjectName(QStringLiteral("whenModal"));
@@ -25,7 +25,7 @@ template <class Dialog = QDialog, class Step> void whenModal(Step step) {
         if (dialog != nullptr) {
             step(*dialog);
             if (dialog->isVisible()) {
-                dialog->reject();
+                dialog->done(QDialog::Rejected);
             }
         }
     });

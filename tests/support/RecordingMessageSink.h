@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/MessageSink.h"
+#include "storage/DataFile.h"
 
 #include <string>
 #include <vector>
@@ -20,5 +21,11 @@ public:
     }
     std::vector<RecordedMessage> messages;
 };
+
+// A window's reading whose messages the test does not look at.
+inline datafile::Reading quietReading() {
+    static RecordingMessageSink sink;
+    return {sink};
+}
 
 } // namespace lotrix::test

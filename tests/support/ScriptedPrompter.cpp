@@ -6,6 +6,18 @@ void ScriptedPrompter::message(QWidget*, const QString& caption, const QString& 
     messages.push_back({caption, text});
 }
 
+int ScriptedPrompter::ask(QWidget*, const QString& caption, const QString& text,
+                          const QStringList& buttons) {
+    questions.push_back({caption, text, buttons});
+    if (m_questionAnswers.empty()) {
+        return static_cast<int>(buttons.size()) - 1;
+    }
+    const QString answer = m_questionAnswers.front();
+    m_questionAnswers.pop_front();
+    // A button the question does not have counts as none chosen.
+    return static_cast<int>(buttons.indexOf(answer));
+}
+
 QString ScriptedPrompter::openFile(QWidget*, const FileDialogRequest& request) {
     return nextFile(request);
 }

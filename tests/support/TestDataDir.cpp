@@ -19,7 +19,7 @@ fs::path freshDataDir(const std::string& name) {
         root != nullptr && *root != '\0'
             ? fs::path(root)
             : fs::temp_directory_path() / ("lotrix-test-" + std::to_string(getpid()));
-    const fs::path dir = base / (name + "-" + std::to_string(counter++));
+    fs::path dir = base / (name + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -1,0 +1,40 @@
+#include "storage/FileFailure.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace lotrix::os {
+
+FileFailure failureFromErrno(int error) {
+    switch (error) {
+    case ENOSPC:
+        return {FileFailure::Kind::NoSpace, {}};
+    case EACCES:
+    case EPERM:
+        return {FileFailure::Kind::NoPermission, {}};
+    case EROFS:
+        return {FileFailure::Kind::ReadOnlyFileSystem, {}};
+    case EISDIR:
+        return {FileFailure::Kind::NotRegularFile, {}};
+    default:
+        return {FileFailure::Kind::Other, std::strerror(error)};
+    }
+}
+
+std::string reasonText(const FileFailure& failure) {
+    switch (failure.kind) {
+    case FileFailure::Kind::NoSpace:
+        return "Brak miejsca na dysku";
+    case FileFailure::Kind::NoPermission:
+        return "Brak uprawnień";
+    case FileFailure::Kind::ReadOnlyFileSystem:
+        return "System plików tylko do odczytu";
+    case FileFailure::Kind::NotRegularFile:
+        return "To nie jest zwykły plik";
+    case FileFailure::Kind::Other:
+        break;
+    }
+    return failure.systemText;
+}
+
+} // namespace lotrix::os
