@@ -7,8 +7,8 @@
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
 
-#include <QFrame>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>

@@ -156,8 +156,7 @@ std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
 
 namespace {
 
-constexpr const char* kFixInMenu =
-    "\n\nPopraw je w menu \"Adres do przeglądarki internetowej\".";
+constexpr const char* kFixInMenu = "\n\nPopraw je w menu \"Adres do przeglądarki internetowej\".";
 
 } // namespace
 
