@@ -18,7 +18,6 @@ namespace lotrix {
 namespace {
 
 constexpr int kOkId = 1;
-constexpr int kCancelId = 2;
 constexpr int kHelpId = 1017;
 constexpr int kOwnColorId = 1223;
 

@@ -57,7 +57,7 @@ std::string notRegularText(const std::string& path) {
 }
 
 std::string tooLargeText(const std::string& path, std::uint64_t size) {
-    constexpr std::uint64_t kMegabyte = 1024 * 1024;
+    constexpr std::uint64_t kMegabyte = std::uint64_t{1024} * 1024;
     // Rounded up, so a file just over the limit does not look within it.
     return "Plik jest za duży: " + path + " (" +
            std::to_string((size + kMegabyte - 1) / kMegabyte) + " MB)";

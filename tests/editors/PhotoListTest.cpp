@@ -44,7 +44,8 @@ TEST(FileUrlFromPath, HasNoLimitOnReplacements) {
 #ifdef _WIN32
     EXPECT_EQ(url.size(), std::string("file:///").size() + std::size_t{400} * 3 + 400);
 #else
-    EXPECT_EQ(url.size(), std::string("file:///").size() + std::size_t{400} * 3 + 400 * 3);
+    EXPECT_EQ(url.size(),
+              std::string("file:///").size() + std::size_t{400} * 3 + std::size_t{400} * 3);
 #endif
 }
 
