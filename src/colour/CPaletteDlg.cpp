@@ -127,8 +127,8 @@ bool CPaletteDlg::eventFilter(QObject* watched, QEvent* event) {
     default:
         return QDialog::eventFilter(watched, event);
     }
-    m_swatches[static_cast<std::size_t>(row * WebSafePalette::kColumns + column)]->setFocus(
-        Qt::OtherFocusReason);
+    const int next = row * WebSafePalette::kColumns + column;
+    m_swatches[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -50,7 +50,7 @@ void FolderMemory::useDataDirectory(const QString& appDir) {
 }
 
 QString FolderMemory::startFolder(FileKind kind) {
-    const QString folder = remembered(kind);
+    QString folder = remembered(kind);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
     }
@@ -73,7 +73,7 @@ namespace {
 template <class Ask>
 QString choose(QWidget* parent, FileKind kind, FileDialogRequest request, Ask ask) {
     request.directory = FolderMemory::startFolder(kind);
-    const QString chosen = (Prompter::current().*ask)(parent, request);
+    QString chosen = (Prompter::current().*ask)(parent, request);
     if (!chosen.isEmpty()) {
         FolderMemory::remember(kind, chosen);
     }

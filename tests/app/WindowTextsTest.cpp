@@ -61,8 +61,8 @@ private slots:
             "Strzel w dziesiątkę!",
             "metalik",
             "Priorytet - 1zł",
-            "Wpisz tekst jaki będzie widniał w nagłówku głównym aukcji. UWAGA: To pole musi "
-            "zostać wypełnione.",
+            ("Wpisz tekst jaki będzie widniał w nagłówku głównym aukcji. UWAGA: To pole musi "
+             "zostać wypełnione."),
             "Wybierz kolor tekstu nagłówka głównego.",
             "Wybierz kolor tekstu w nagłówkach wszystkich tabel z wyjątkiem nagłówka głównego.",
             "Wybierz kolor obramowania i nagłówków tabel z wyjątkiem nagłówka głównego.",
