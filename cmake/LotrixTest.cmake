@@ -15,10 +15,18 @@ set(LOTRIX_POSIX_ONLY_TESTS storage_codec_tests cli_page_mode_tests)
 set(LOTRIX_TEST_DATA_ROOT "${CMAKE_BINARY_DIR}/test-data")
 
 # lotrix_add_test(NAME name SOURCES ... LIBS ... [QT] [LABELS ...])
-# QT tests are QtTest programs; others link GoogleTest's main.
+# lotrix_add_test(NAME name SCRIPT file [ARGS ...] [LABELS ...])
+# QT tests are QtTest programs; others link GoogleTest's main. A SCRIPT test
+# is a shell script run with ARGS; it exits 77 to be counted as skipped.
 function(lotrix_add_test)
-  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT" "NAME;SCRIPT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
   if(T_QT AND NOT LOTRIX_BUILD_GUI)
+    return()
+  endif()
+  if(T_SCRIPT)
+    add_test(NAME ${T_NAME} COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/${T_SCRIPT}" ${T_ARGS})
+    set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77)
+    lotrix_test_environment(${T_NAME} "${T_LABELS}")
     return()
   endif()
   if(WIN32 AND T_NAME IN_LIST LOTRIX_POSIX_ONLY_TESTS)
@@ -34,11 +42,15 @@ function(lotrix_add_test)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set(data_dir "${LOTRIX_TEST_DATA_ROOT}/${T_NAME}")
-  set_tests_properties(${T_NAME} PROPERTIES
+  lotrix_test_environment(${T_NAME} "${T_LABELS}")
+endfunction()
+
+function(lotrix_test_environment name labels)
+  set(data_dir "${LOTRIX_TEST_DATA_ROOT}/${name}")
+  set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOTRIX_TEST_DATA_DIR=${data_dir};LOTRIX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;XDG_DATA_HOME=${data_dir}/xdg;APPDATA=${data_dir}/appdata"
     FIXTURES_REQUIRED lotrix_test_data
-    LABELS "${T_LABELS}")
+    LABELS "${labels}")
 endfunction()
 
 add_test(NAME lotrix_test_data_reset

@@ -1,8 +1,10 @@
 #include "app/CAboutDlg.h"
 
+#include "ProgramInfo.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/TextFields.h"
 
 #include <QLabel>
 
@@ -14,15 +16,27 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     pictureLabel->setPixmap(picture(844));
     pictureLabel->setAlignment(Qt::AlignCenter);
 
-    b.label("v2.0", 158, 58, 18);
+    auto* version = b.put(
+        new QLabel(QStringLiteral("wersja %1").arg(qtText(std::string(programVersion))), this), 0,
+        96, 58, 80, 8);
+    version->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     auto* credits = b.label("Lotrix — opis aukcji w HTML w kilka chwil.\n\n"
                             "Program i grafika: quorbel\n"
                             "Uwagi i pomysły chętnie przyjmę przez\n"
                             "stronę projektu.",
-                            7, 72, 169, 66);
+                            7, 72, 169, 46);
     credits->setWordWrap(true);
     credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // What a seller quotes when asking for help: the licence and the Qt at work.
+    auto* build = b.put(
+        new QLabel(QStringLiteral("Licencja %1. Działa z biblioteką Qt %2.")
+                       .arg(qtText(std::string(programLicence)), QString::fromLatin1(qVersion())),
+                   this),
+        0, 7, 122, 169, 18);
+    build->setWordWrap(true);
+    build->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     b.okButton(this, "OK", 126, 145, 50, 14);
 }

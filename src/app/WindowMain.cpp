@@ -1,9 +1,11 @@
 #include "app/WindowMain.h"
 
+#include "ProgramInfo.h"
 #include "app/ApplicationSetup.h"
 #include "app/CMainDlg.h"
 #include "app/DataDirectoryLock.h"
 #include "storage/DataDirectory.h"
+#include "widgets/TextFields.h"
 
 #include <QApplication>
 
@@ -11,6 +13,9 @@ namespace lotrix {
 
 int runWindow(int argc, char** argv, const CommandLine& options) {
     QApplication app(argc, argv);
+    // The names the desktop matches the running window with its entry by.
+    QApplication::setApplicationName(qtText(std::string(windowClass)));
+    QApplication::setDesktopFileName(qtText(std::string(desktopFileId)));
     setUpApplication(app);
 
     const DataDirectory::Choice data =

@@ -35,9 +35,9 @@ bool isWindowSystemOption(const std::string& name, bool& takesValue) {
 
 } // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const std::vector<std::string>& args, Program program) {
     CommandLine result;
-    bool page = false;
+    bool page = program == Program::PageOnly;
     bool windowSystem = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -100,7 +100,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             } else {
                 return usageError("--encoding przyjmuje utf-8 albo windows-1250");
             }
-        } else if (bool takesValue = false; isWindowSystemOption(name, takesValue)) {
+        } else if (bool takesValue = false;
+                   program == Program::Window && isWindowSystemOption(name, takesValue)) {
             if (takesValue && !takeValue()) {
                 return usageError(name + " wymaga wartości");
             }
@@ -122,7 +123,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string usageText(const std::string& programName) {
+std::string usageText(const std::string& programName, Program program) {
+    if (program == Program::PageOnly) {
+        return "Użycie: " + programName +
+               " [--page] [--data-dir KATALOG] [--layout N] [--output PLIK] [--encoding "
+               "windows-1250]\n"
+               "\n"
+               "Zamienia zapisany projekt katalogu danych w stronę aukcji, tak jak\n"
+               "lotrix --page, bez wczytywania bibliotek okna.\n"
+               "\n"
+               "  --data-dir KATALOG  katalog plików danych\n"
+               "  --page              przyjmowane i pomijane: strona powstaje zawsze\n"
+               "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
+               "  --output PLIK       zapisuje stronę do PLIKU zamiast na standardowe wyjście\n"
+               "  --encoding KOD      utf-8 (domyślnie) albo windows-1250\n"
+               "  --help              pokazuje ten tekst\n"
+               "  --version           pokazuje wersję\n";
+    }
     return "Użycie: " + programName +
            " [--data-dir KATALOG]\n"
            "        " +

@@ -16,9 +16,14 @@ struct CommandLine {
     std::string error;              // what was wrong, for Mode::UsageError
 };
 
-// Parses the arguments after the program name.
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// Which program reads the arguments: lotrix, or lotrix-page, which has no
+// window and so builds the page without --page.
+enum class Program { Window, PageOnly };
 
-std::string usageText(const std::string& programName);
+// Parses the arguments after the program name.
+CommandLine parseCommandLine(const std::vector<std::string>& args,
+                             Program program = Program::Window);
+
+std::string usageText(const std::string& programName, Program program = Program::Window);
 
 } // namespace lotrix

@@ -30,20 +30,50 @@ draw() { # WxH file canvas drawing-commands...
         -define png:exclude-chunks=date,time "png32:$file@2x.png"
 }
 
-# 822: program icon, a page of code with an auction hammer.
-for s in 32 48; do
-    for scale in 1 2; do
-        suffix=$([[ $scale == 2 ]] && echo @2x || true)
-        convert -size $((48 * scale))x$((48 * scale)) xc:none -affine $scale,0,0,$scale,0,0 \
-        -fill '#f7f3e8' -stroke '#5a4a2a' -strokewidth 2 -draw 'roundrectangle 6,3 36,44 3,3' \
-        -stroke '#3b6db3' -strokewidth 2 -draw 'line 11,12 29,12' -draw 'line 11,19 25,19' \
-        -draw 'line 11,26 28,26' -draw 'line 11,33 21,33' \
-        -stroke '#7a4a1c' -strokewidth 5 -draw 'line 25,42 41,26' \
-        -fill '#b5652a' -stroke '#5a2e0e' -strokewidth 1.5 \
-        -draw 'polygon 32,17 43,28 47,24 36,13' -resize $((s * scale))x$((s * scale)) \
-        -strip -define png:exclude-chunks=date,time "png32:icon_822_$s$suffix.png"
+# 822: the program icon, a page of code with an auction hammer, drawn on a
+# 48 x 48 grid. One list of shapes (fill stroke width primitive points) gives
+# the PNG files at each size, the scalable SVG and the Windows icon.
+icon_shapes=(
+    "#f7f3e8 #5a4a2a 2 roundrectangle 6,3 36,44 3,3"
+    "none #3b6db3 2 line 11,12 29,12"
+    "none #3b6db3 2 line 11,19 25,19"
+    "none #3b6db3 2 line 11,26 28,26"
+    "none #3b6db3 2 line 11,33 21,33"
+    "none #7a4a1c 5 line 25,42 41,26"
+    "#b5652a #5a2e0e 1.5 polygon 32,17 43,28 47,24 36,13"
+)
+mkdir -p icon
+# 64 and 96 are also the window's icon at twice 32 and 48.
+for s in 16 32 48 64 96 128 256; do
+    k=$(awk "BEGIN { print $s / 48 }")
+    commands=()
+    for shape in "${icon_shapes[@]}"; do
+        read -r fill stroke width primitive points <<<"$shape"
+        commands+=(-fill "$fill" -stroke "$stroke" -strokewidth "$width"
+                   -draw "scale $k,$k $primitive $points")
     done
+    convert -size ${s}x${s} xc:none "${commands[@]}" -strip \
+        -define png:exclude-chunks=date,time "png32:icon/lotrix-$s.png"
 done
+{
+    echo '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">'
+    for shape in "${icon_shapes[@]}"; do
+        read -r fill stroke width primitive points <<<"$shape"
+        paint="fill=\"$fill\" stroke=\"$stroke\" stroke-width=\"$width\""
+        read -r -a p <<<"${points//,/ }"
+        case $primitive in
+        roundrectangle)
+            echo "  <rect x=\"${p[0]}\" y=\"${p[1]}\" width=\"$((p[2] - p[0]))\"" \
+                "height=\"$((p[3] - p[1]))\" rx=\"${p[4]}\" ry=\"${p[5]}\" $paint/>" ;;
+        line)
+            echo "  <line x1=\"${p[0]}\" y1=\"${p[1]}\" x2=\"${p[2]}\" y2=\"${p[3]}\" $paint/>" ;;
+        polygon)
+            echo "  <polygon points=\"$points\" stroke-linejoin=\"miter\" $paint/>" ;;
+        esac
+    done
+    echo '</svg>'
+} >icon/lotrix.svg
+convert icon/lotrix-16.png icon/lotrix-32.png icon/lotrix-48.png icon/lotrix-256.png icon/lotrix.ico
 
 # 812: colour button, four colour quarters.
 draw 10x10 bmp_812 xc:none \

@@ -1,3 +1,4 @@
+#include "ProgramInfo.h"
 #include "WindowTestSupport.h"
 #include "colour/SchemePresets.h"
 
@@ -444,12 +445,24 @@ private slots:
     void aboutBoxFromTheMenu() {
         WindowFixture f("about");
         QString title;
+        QStringList shown;
         lotrix::test::whenModal([&](QDialog& dialog) {
             title = dialog.windowTitle();
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                shown << label->text();
+            }
             dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
         });
         f.triggerMenu(32773);
         QCOMPARE(title, QStringLiteral("O programie Lotrix"));
+        // The version the build defines, the licence and the Qt it runs on.
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("wersja ") +
+                              QString::fromUtf8(lotrix::programVersion.data(),
+                                                lotrix::programVersion.size())),
+                 qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Licencja MIT")), qPrintable(all));
+        QVERIFY2(all.contains(QString::fromLatin1(qVersion())), qPrintable(all));
     }
 
     void storedRightClickMessageIsReadAtStart() {

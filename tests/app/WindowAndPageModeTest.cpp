@@ -11,6 +11,7 @@
 #include "support/RecordingMessageSink.h"
 
 #include <QClipboard>
+#include <QProcess>
 #include <QtTest>
 #include <sstream>
 
@@ -126,6 +127,21 @@ private slots:
         QCOMPARE(exitCode, 0);
         QCOMPARE(QString::fromStdString(err.str()), QString());
         QCOMPARE(QString::fromStdString(out.str()), clipboard);
+
+        // lotrix-page, the program without Qt, builds the same page.
+        QStringList pageArgs;
+        for (const std::string& arg : args) {
+            if (arg != "--page") {
+                pageArgs << QString::fromStdString(arg);
+            }
+        }
+        QProcess pageProgram;
+        pageProgram.start(QStringLiteral(LOTRIX_PAGE_PROGRAM), pageArgs);
+        QVERIFY(pageProgram.waitForFinished(30000));
+        QCOMPARE(pageProgram.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pageProgram.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(pageProgram.readAllStandardError()), QString());
+        QCOMPARE(QString::fromUtf8(pageProgram.readAllStandardOutput()), clipboard);
     }
 };
 

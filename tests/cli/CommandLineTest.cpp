@@ -58,9 +58,43 @@ TEST(CommandLine, SpeaksPolish) {
     EXPECT_EQ(parseCommandLine({"--bogus"}).error, "nieznany argument: --bogus");
     EXPECT_EQ(parseCommandLine({"--page", "--layout", "7"}).error,
               "--layout wymaga liczby od 0 do 5");
-    const std::string usage = usageText("lotrix");
+    const std::string usage = usageText("lotrix", Program::Window);
     EXPECT_TRUE(usage.starts_with("Użycie: lotrix [--data-dir KATALOG]\n")) << usage;
     EXPECT_NE(usage.find("  --help              pokazuje ten tekst\n"), std::string::npos);
+    const std::string pageUsage = usageText("lotrix-page", Program::PageOnly);
+    EXPECT_TRUE(pageUsage.starts_with("Użycie: lotrix-page [--page] [--data-dir KATALOG]"))
+        << pageUsage;
+}
+
+TEST(CommandLine, PageProgram) {
+    // lotrix-page builds the page with or without --page and has no window.
+    const auto pageOnly = [](const std::vector<std::string>& args) {
+        return parseCommandLine(args, Program::PageOnly);
+    };
+    EXPECT_EQ(pageOnly({}).mode, Mode::Page);
+    EXPECT_EQ(pageOnly({"--page"}).mode, Mode::Page);
+    EXPECT_EQ(pageOnly({"--help"}).mode, Mode::Help);
+    EXPECT_EQ(pageOnly({"--version"}).mode, Mode::Version);
+
+    const CommandLine page =
+        pageOnly({"--data-dir=/d", "--layout", "3", "--output=o.html", "--encoding", "utf-8"});
+    EXPECT_EQ(page.mode, Mode::Page);
+    EXPECT_EQ(page.dataDir, "/d");
+    EXPECT_EQ(page.layout, 3);
+    EXPECT_EQ(page.output, "o.html");
+    EXPECT_FALSE(page.windows1250Output);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"-platform", "offscreen"}, {"-reverse"}, {"--layout", "6"}, {"extra"}}) {
+        const CommandLine result = pageOnly(args);
+        EXPECT_EQ(result.mode, Mode::UsageError) << args.front();
+        EXPECT_FALSE(result.error.empty());
+    }
+
+    // Its usage names it and offers no window.
+    const std::string usage = usageText("lotrix-page", Program::PageOnly);
+    EXPECT_TRUE(usage.starts_with("Użycie: lotrix-page [--page] [--data-dir KATALOG]")) << usage;
+    EXPECT_EQ(usage.find("systemu okien"), std::string::npos) << usage;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/PageMode.h"
 
+#include "ProgramInfo.h"
 #include "colour/SchemePresets.h"
 #include "generator/PageGenerator.h"
 #include "storage/Windows1250.h"
@@ -29,15 +30,47 @@ struct Outcome {
     std::string err;
 };
 
-Outcome runPage(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome run;
-    run.exitCode = runPageMode(parseCommandLine(args), out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+// The ways to start the page mode: lotrix --page, and lotrix-page with and
+// without --page.
+struct Invocation {
+    const char* name;
+    Program program;
+    const char* file;
+    bool withPage;
+};
+const Invocation kInvocations[] = {
+    {"lotrix", Program::Window, LOTRIX_PROGRAM, true},
+    {"lotrixPage", Program::PageOnly, LOTRIX_PAGE_PROGRAM, true},
+    {"lotrixPageWithoutPage", Program::PageOnly, LOTRIX_PAGE_PROGRAM, false},
+};
+
+std::vector<std::string> withoutPage(std::vector<std::string> args) {
+    std::erase(args, "--page");
+    return args;
 }
+
+class PageMode : public testing::TestWithParam<Invocation> {
+protected:
+    // The arguments as this invocation writes them.
+    static std::vector<std::string> spelled(const std::vector<std::string>& args) {
+        return GetParam().withPage ? args : withoutPage(args);
+    }
+
+    static Outcome runPage(const std::vector<std::string>& args) {
+        std::ostringstream out;
+        std::ostringstream err;
+        Outcome run;
+        run.exitCode = runPageMode(parseCommandLine(spelled(args), GetParam().program), out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, PageMode, testing::ValuesIn(kInvocations),
+                         [](const testing::TestParamInfo<Invocation>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // Writes a data file as the old program did: Windows-1250, CR LF.
 void writeDataFile(const fs::path& file, const std::vector<std::string>& lines) {
@@ -138,7 +171,7 @@ fs::path preparedDir(const std::string& name, const std::string& header,
     return dir;
 }
 
-TEST(PageMode, EmptyDirectoryGivesTheStartPage) {
+TEST_P(PageMode, EmptyDirectoryGivesTheStartPage) {
     const fs::path dir = test::freshDataDir("page-empty");
     const Outcome run = runPage({"--page", "--data-dir", dir.string()});
     EXPECT_EQ(run.exitCode, 0);
@@ -148,7 +181,7 @@ TEST(PageMode, EmptyDirectoryGivesTheStartPage) {
     EXPECT_EQ(test::entryCount(dir), 0);
 }
 
-TEST(PageMode, PreparedDirectoryGivesTheWindowsPage) {
+TEST_P(PageMode, PreparedDirectoryGivesTheWindowsPage) {
     const fs::path dir = preparedDir("page-project", "Rower – okazja!", "1");
     const Outcome run = runPage({"--page", "--data-dir", dir.string()});
     EXPECT_EQ(run.exitCode, 0);
@@ -158,7 +191,7 @@ TEST(PageMode, PreparedDirectoryGivesTheWindowsPage) {
     EXPECT_NE(run.out.find("4242"), std::string::npos);
 }
 
-TEST(PageMode, CustomLayoutUsesTheColumnsFile) {
+TEST_P(PageMode, CustomLayoutUsesTheColumnsFile) {
     const fs::path dir = preparedDir("page-custom", "Rower", "1");
     writeDataFile(dir / "uklad.dk", {"TRUE", "FALSE", "TRUE", "FALSE", "FALSE", "FALSE", "TRUE",
                                      "FALSE", "TRUE", "TRUE"});
@@ -184,7 +217,7 @@ TEST(PageMode, CustomLayoutUsesTheColumnsFile) {
               expectedPage(windowForm("Rower", 0)));
 }
 
-TEST(PageMode, RefusedPages) {
+TEST_P(PageMode, RefusedPages) {
     const fs::path dir = preparedDir("page-refused", "", "0");
     Outcome run = runPage({"--page", "--data-dir", dir.string()});
     EXPECT_EQ(run.exitCode, 1);
@@ -202,7 +235,7 @@ TEST(PageMode, RefusedPages) {
     EXPECT_EQ(run.err, "Lotrix: Wpisz nie więcej niż 3 znaki.\n");
 }
 
-TEST(PageMode, OutputFileInTheCodePage) {
+TEST_P(PageMode, OutputFileInTheCodePage) {
     const fs::path dir = preparedDir("page-output", "Łódź 😀", "2");
     const fs::path file = dir / "strona.html";
     Outcome run = runPage({"--page", "--data-dir", dir.string(), "--output", file.string(),
@@ -223,7 +256,7 @@ TEST(PageMode, OutputFileInTheCodePage) {
 }
 
 // A mistyped directory is an error, and nothing is created for it.
-TEST(PageMode, MissingDataDirectoryIsAnError) {
+TEST_P(PageMode, MissingDataDirectoryIsAnError) {
     const fs::path dir = test::freshDataDir("page-missing-dir");
     writeBytes(dir / "plain", "");
     for (const fs::path& given : {dir / "mistyped", dir / "plain", dir / "plain" / "data"}) {
@@ -237,12 +270,15 @@ TEST(PageMode, MissingDataDirectoryIsAnError) {
 
 // The program itself, as a seller or a script starts it; its standard
 // output goes to `out` when given. Ended after 10 s, so a hang fails.
-Outcome runProgram(const std::string& args, const fs::path& dir,
-                   const std::optional<fs::path>& out = std::nullopt) {
+Outcome runProgram(const Invocation& program, const std::vector<std::string>& args,
+                   const fs::path& dir, const std::optional<fs::path>& out = std::nullopt) {
     const fs::path outFile = out.value_or(dir / "stdout");
     const fs::path err = dir / "stderr";
-    const std::string command = std::string("timeout 10 '") + LOTRIX_PROGRAM + "' " + args + " >'" +
-                                outFile.string() + "' 2>'" + err.string() + "' </dev/null";
+    std::string command = std::string("timeout 10 '") + program.file + "'";
+    for (const std::string& arg : program.withPage ? args : withoutPage(args)) {
+        command += " '" + arg + "'";
+    }
+    command += " >'" + outFile.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     Outcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -253,7 +289,7 @@ Outcome runProgram(const std::string& args, const fs::path& dir,
 
 // Pipes and endless devices in place of data files neither stop nor fill
 // the program, and nothing is written to them.
-TEST(PageMode, SpecialFilesAreSkipped) {
+TEST_P(PageMode, SpecialFilesAreSkipped) {
     const fs::path scratch = test::freshDataDir("program-special");
     const fs::path dir = preparedDir("program-special-data", "Rower", "1");
     ASSERT_EQ(::mkfifo((dir / "panel.dk").c_str(), 0600), 0);
@@ -261,7 +297,7 @@ TEST(PageMode, SpecialFilesAreSkipped) {
     fs::create_symlink("/dev/urandom", dir / "slowa_kluczowe.txt");
     const int entries = test::entryCount(dir);
 
-    const Outcome run = runProgram("--page --data-dir '" + dir.string() + "'", scratch);
+    const Outcome run = runProgram(GetParam(), {"--page", "--data-dir", dir.string()}, scratch);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, expectedPage(windowForm("Rower", 1)));
     EXPECT_EQ(run.err, "Błąd: To nie jest zwykły plik: " + test::appDirOf(dir) +
@@ -276,46 +312,54 @@ TEST(PageMode, SpecialFilesAreSkipped) {
     EXPECT_TRUE(fs::is_symlink(dir / "blokada.dk"));
 }
 
-TEST(PageMode, FullStandardOutputIsAnError) {
+TEST_P(PageMode, FullStandardOutputIsAnError) {
     const fs::path scratch = test::freshDataDir("program-full");
     const fs::path dir = preparedDir("program-full-data", "Rower", "1");
-    const Outcome run =
-        runProgram("--page --data-dir '" + dir.string() + "'", scratch, fs::path("/dev/full"));
+    const Outcome run = runProgram(GetParam(), {"--page", "--data-dir", dir.string()}, scratch,
+                                   fs::path("/dev/full"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err,
               "Błąd: Nie można zapisać strony na standardowe wyjście (Brak miejsca na dysku)\n");
 }
 
-TEST(PageMode, TheProgram) {
+TEST_P(PageMode, TheProgram) {
     const fs::path scratch = test::freshDataDir("program");
     const fs::path dir = preparedDir("program-data", "Rower", "3");
-    const std::string dataDir = " --data-dir '" + dir.string() + "'";
+    const Invocation& program = GetParam();
 
-    Outcome run = runProgram("--page" + dataDir, scratch);
+    Outcome run = runProgram(program, {"--page", "--data-dir", dir.string()}, scratch);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, expectedPage(windowForm("Rower", 3)));
 
-    run = runProgram("--page --layout 5" + dataDir, scratch);
+    run = runProgram(program, {"--page", "--layout", "5", "--data-dir", dir.string()}, scratch);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, expectedPage(windowForm("Rower", 5)));
 
     writeDataFile(dir / "zapis.dk", snapshotLines("", "3"));
-    run = runProgram("--page" + dataDir, scratch);
+    run = runProgram(program, {"--page", "--data-dir", dir.string()}, scratch);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(run.err.empty());
 
-    for (const char* bad : {"--page --layout 9", "--page --bogus", "--output x"}) {
-        run = runProgram(bad, scratch);
-        EXPECT_EQ(run.exitCode, 2) << bad;
-        EXPECT_NE(run.err.find("Użycie"), std::string::npos) << bad;
+    // Only lotrix has a window: --output needs --page there, and the window
+    // system's options are unknown to lotrix-page.
+    std::vector<std::vector<std::string>> bad = {{"--page", "--layout", "9"},
+                                                 {"--page", "--bogus"}};
+    bad.push_back(program.program == Program::Window
+                      ? std::vector<std::string>{"--output", "x"}
+                      : std::vector<std::string>{"-platform", "xcb"});
+    for (const auto& args : bad) {
+        run = runProgram(program, args, scratch);
+        EXPECT_EQ(run.exitCode, 2) << args.back();
+        EXPECT_NE(run.err.find("Użycie"), std::string::npos) << args.back();
     }
-    run = runProgram("--help", scratch);
+    run = runProgram(program, {"--help"}, scratch);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("--page"), std::string::npos);
-    run = runProgram("--version", scratch);
+    run = runProgram(program, {"--version"}, scratch);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("2.0"), std::string::npos);
+    EXPECT_EQ(run.out, fs::path(program.file).filename().string() + " " +
+                           std::string(programVersion) + "\n");
 }
 
 } // namespace

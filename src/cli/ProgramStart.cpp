@@ -1,0 +1,33 @@
+#include "cli/ProgramStart.h"
+
+#include "ProgramInfo.h"
+#include "cli/PageMode.h"
+#include "storage/FileSystem.h"
+
+#include <iostream>
+
+namespace lotrix {
+
+std::optional<int> runWithoutWindow(const CommandLine& options, const std::string& programName,
+                                    Program program) {
+    switch (options.mode) {
+    case CommandLine::Mode::Help:
+        std::cout << usageText(programName, program);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::cout << programName << ' ' << programVersion << '\n';
+        return 0;
+    case CommandLine::Mode::UsageError:
+        std::cerr << programName << ": " << options.error << "\n\n"
+                  << usageText(programName, program);
+        return 2;
+    case CommandLine::Mode::Page:
+        os::useBinaryStandardOutput();
+        return runPageMode(options, std::cout, std::cerr);
+    case CommandLine::Mode::Window:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace lotrix
