@@ -2,10 +2,13 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CSellerIdDlg.h"
+#include "app/CommandShortcuts.h"
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
 #include "editors/EditorCommands.h"
 #include "form/FormControls.h"
+#include "form/StatusTexts.h"
+#include "form/Utf8.h"
 #include "generator/CLayoutDlg.h"
 #include "generator/PageGenerator.h"
 #include "marketplace/CMarketplaceDlg.h"
@@ -20,8 +23,11 @@
 #include "storage/StartupFiles.h"
 #include "storage/TemporaryFiles.h"
 #include "widgets/EditorWidgets.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
+#include "widgets/ScreenFit.h"
+#include "widgets/StatusLine.h"
 #include "widgets/TextFields.h"
 
 #include <QApplication>
@@ -51,7 +57,7 @@ FileDialogRequest sellerDataRequest() {
 
 CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     : QDialog(parent), m_messages(this), m_du(*this), m_client(new QWidget(this)),
-      m_binding(*m_client) {
+      m_binding(*m_client), m_status(new StatusLine(this)) {
     setWindowTitle(QStringLiteral("Lotrix v2.0  by quorbel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -64,6 +70,7 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     layout->setMenuBar(menu);
     m_client->setFixedSize(m_du.size(578, 386));
     layout->addWidget(m_client);
+    layout->addWidget(m_status);
 
     buildControls();
     m_aboutDlg = new CAboutDlg(this);
@@ -90,10 +97,10 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
     };
     item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::onAddresses);
     item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::onBrowserPath);
-    item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
     item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
     options->addAction(QStringLiteral("Opis dla &Allegro..."), this, &CMainDlg::onMarketplace)
         ->setObjectName(QStringLiteral("marketplaceAction"));
+    item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
 }
 
 void CMainDlg::connectCommands() {
@@ -147,12 +154,31 @@ void CMainDlg::startUp(const std::string& appDir) {
     pull();
     tempfile::removeStale(appDir);
     const StartupState state = loadStartupFiles(m_form, appDir, {m_messages});
+    FolderMemory::useDataDirectory(qtText(appDir));
     m_editors->rightClickDialog().m_alertText = state.alertText;
     push();
     for (const controls::Tooltip& tip : controls::kMainTooltips) {
         control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));
     }
+    // The picture buttons have no caption: their tooltip names them.
+    for (const int id : {1249, 1250, 1251}) {
+        control<QWidget>(id)->setAccessibleName(control<QWidget>(id)->toolTip());
+    }
+    addCommandShortcuts(*this);
     control<QWidget>(1003)->setFocus();
+}
+
+void CMainDlg::showEvent(QShowEvent* event) {
+    // Once, when the screen the window opens on is known.
+    if (!m_fittedToScreen) {
+        m_fittedToScreen = true;
+        fitIntoScreen(*this, *m_client);
+    }
+    QDialog::showEvent(event);
+}
+
+StatusReport& CMainDlg::status() {
+    return *m_status;
 }
 
 bool CMainDlg::pull() {
@@ -203,6 +229,7 @@ void CMainDlg::reject() {
 
 bool CMainDlg::createPage() {
     if (!pull() || !PageGenerator(m_messages).BuildPage(m_form)) {
+        m_status->report(status::kPageRefused);
         return false;
     }
     push();
@@ -211,6 +238,8 @@ bool CMainDlg::createPage() {
     auto* mime = new QMimeData;
     mime->setText(qtText(m_form.m_pageCode));
     QApplication::clipboard()->setMimeData(mime);
+    m_status->report(status::pageCopied(utf8::length(m_form.m_pageCode)));
+    m_sellerIdNotice.afterPage(m_form, m_messages);
     return true;
 }
 
@@ -223,13 +252,14 @@ bool CMainDlg::saveAll() {
 }
 
 void CMainDlg::onSaveAll() {
-    saveAll();
+    m_status->report(saveAll() ? status::kProjectSaved : status::kProjectNotSaved);
 }
 
 void CMainDlg::onLoadAll() {
     if (!ProjectSnapshot::isSaved(m_form.m_appDir)) {
         Prompter::current().message(this, QStringLiteral("Informacja"),
                                     QStringLiteral("Brak zapisanego projektu."));
+        m_status->report(status::kNoSavedProject);
         return;
     }
     if (hasUnsavedChanges() &&
@@ -245,15 +275,17 @@ void CMainDlg::onLoadAll() {
     ProjectSnapshot::load(m_form, {m_messages});
     push();
     rememberSavedProject();
+    m_status->report(status::kProjectLoaded);
 }
 
 void CMainDlg::onSaveSellerData() {
     if (!pull()) {
         return;
     }
-    const QString path = Prompter::current().saveFile(this, sellerDataRequest());
-    if (!path.isEmpty() && pull()) {
-        SellerDataFile::save(coreText(path), m_form, m_messages);
+    const QString path = chooseFileToSave(this, FileKind::SellerData, sellerDataRequest());
+    if (!path.isEmpty()) {
+        const bool saved = pull() && SellerDataFile::save(coreText(path), m_form, m_messages);
+        m_status->report(saved ? status::kSellerDataSaved : status::kSellerDataNotSaved);
     }
     push();
 }
@@ -262,9 +294,10 @@ void CMainDlg::onImportSellerData() {
     if (!pull()) {
         return;
     }
-    const QString path = Prompter::current().openFile(this, sellerDataRequest());
+    const QString path = chooseFileToOpen(this, FileKind::SellerData, sellerDataRequest());
     if (!path.isEmpty()) {
-        SellerDataFile::import(coreText(path), m_form, m_messages);
+        const bool imported = SellerDataFile::import(coreText(path), m_form, m_messages);
+        m_status->report(imported ? status::kSellerDataImported : status::kSellerDataNotImported);
     }
     push();
 }
@@ -274,7 +307,7 @@ void CMainDlg::onAddresses() {
         return;
     }
     if (m_addressesDlg->edit(m_form) && maySaveData()) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
     push();
 }
@@ -284,14 +317,14 @@ void CMainDlg::onBrowserPath() {
         return;
     }
     if (m_browserPathDlg->edit(m_form) && maySaveData()) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
     push();
 }
 
 void CMainDlg::onSellerId() {
     if (m_sellerIdDlg->edit(m_form) && maySaveData()) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
 }
 
@@ -321,7 +354,7 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
         return;
     }
     if (pull() && maySaveData()) {
-        SettingsFile::save(m_form, m_messages);
+        saveSettings();
     }
 }
 
@@ -332,6 +365,11 @@ void CMainDlg::onMarketplace() {
             new CMarketplaceDlg([this] { return shownForm(); }, *m_client, m_messages, this);
     }
     m_marketplaceDlg->showBeside();
+}
+
+void CMainDlg::saveSettings() {
+    const bool saved = SettingsFile::save(m_form, m_messages);
+    m_status->report(saved ? status::kSettingsSaved : status::kSettingsNotSaved);
 }
 
 } // namespace lotrix

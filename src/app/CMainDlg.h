@@ -2,6 +2,7 @@
 
 #include "app/FormBinding.h"
 #include "form/AuctionForm.h"
+#include "form/SellerIdNotice.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FormHost.h"
 #include "widgets/PromptMessageSink.h"
@@ -26,6 +27,7 @@ class CSellerIdDlg;
 class ColourCommands;
 class EditorCommands;
 class PreviewCommand;
+class StatusLine;
 
 // Dialog 102, the program's one window: owns the form and every secondary
 // dialog, fills itself at start-up and routes every command.
@@ -52,6 +54,10 @@ public:
     // changes since the start, the last save or the last load is closed
     // only when the user says so.
     void reject() override;
+    StatusReport& status() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The form as the controls show it, a duration of any length included.
@@ -79,6 +85,7 @@ private:
     void connectCommands();
     void createSubsystemCommands();
     void startUp(const std::string& appDir);
+    void saveSettings();
 
     AuctionForm m_form;
     PromptMessageSink m_messages;
@@ -87,6 +94,9 @@ private:
     QWidget* m_client;
     QPushButton* m_create = nullptr;
     FormBinding m_binding;
+    StatusLine* m_status;
+    SellerIdNotice m_sellerIdNotice;
+    bool m_fittedToScreen = false;
 
     CAboutDlg* m_aboutDlg = nullptr;
     CAddressesDlg* m_addressesDlg = nullptr;

@@ -7,6 +7,7 @@
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,8 +23,9 @@ using namespace controls;
 
 void colourWithLabel(const ControlBuilder& b, const ColourRow& row, int labelLeft, int labelWidth,
                      int buttonLeft, int textLeft, int t, int textWidth) {
-    b.label(row.label, labelLeft, t + 1, labelWidth);
-    b.colour(row.button, row.text, buttonLeft, textLeft, t, textWidth);
+    auto* button = b.colour(row.button, row.text, buttonLeft, textLeft, t, textWidth);
+    b.label(row.label, labelLeft, t + 1, labelWidth)->setBuddy(button);
+    nameAs(row.buttonName, button);
 }
 
 } // namespace
@@ -35,32 +37,32 @@ void CMainDlg::buildControls() {
     auto* frame = b.put(new QFrame(m_client), 0, 7, 7, 148, 372);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
-    b.label("Nagłówek główny", 13, 13, 64);
+    auto* mainHeader = b.label("Nagłówek główny", 13, 13, 64);
     colourWithLabel(b, kColourRows[8], 79, 23, 143, 103, 12, 38);
-    b.edit(1003, 13, 24, 137);
-    b.label("Nagłówek tabeli z  opisiem", 13, 43, 137);
-    b.edit(1004, 13, 54, 137);
+    nameBy(mainHeader, b.edit(1003, 13, 24, 137));
+    nameBy(b.label("Nagłówek tabeli z opisem", 13, 43, 137), b.edit(1004, 13, 54, 137));
 
     b.group("Kontakt", 15, 75, 130, 70);
     b.check(1053, "\"Zadaj pytanie sprzedającemu\"", 21, 86, 120, 18);
-    b.label("Telefon", 21, 110, 40);
-    b.edit(1048, 62, 108, 77);
-    b.label("Gadu-Gadu", 21, 126, 40);
-    b.edit(1049, 62, 124, 77);
+    nameBy(b.label("Telefon", 21, 110, 40), b.edit(1048, 62, 108, 77));
+    nameBy(b.label("Gadu-Gadu", 21, 126, 40), b.edit(1049, 62, 124, 77));
 
     b.group("Numer konta", 15, 147, 130, 34);
-    b.edit(1025, 21, 161, 118);
+    nameAs("Numer konta", b.edit(1025, 21, 161, 118));
 
     b.group("Regulamin aukcji", 15, 183, 130, 89);
-    b.multiLine(1029, 21, 195, 118, 71);
+    nameAs("Regulamin aukcji", b.multiLine(1029, 21, 195, 118, 71));
 
     b.group("Koszt wysyłki", 15, 274, 130, 84);
     const int shipping[] = {1023, 1024, 1026, 1027};
     const char* const numbers[] = {"1.", "2.", "3.", "4."};
+    const char* const names[] = {"Koszt wysyłki 1", "Koszt wysyłki 2", "Koszt wysyłki 3",
+                                 "Koszt wysyłki 4"};
     for (int i = 0; i < 4; ++i) {
         const int top = 287 + 17 * i;
-        b.label(numbers[i], 21, top + 2, 8);
-        b.edit(shipping[i], 30, top, 109);
+        auto* edit = b.edit(shipping[i], 30, top, 109);
+        b.label(numbers[i], 21, top + 2, 8)->setBuddy(edit);
+        nameAs(names[i], edit);
     }
     b.button(1030, "Zapisz", 61, 361, 41, 11);
     b.button(1031, "Importuj", 104, 361, 41, 11);
@@ -72,7 +74,7 @@ void CMainDlg::buildControls() {
     b.button(1032, "do prawej", 241, 18, 38, 12);
     b.button(1035, "wyjustuj", 280, 18, 36, 12);
     colourWithLabel(b, kColourRows[9], 319, 42, 399, 361, 19, 37);
-    b.multiLine(1028, 165, 33, 240, 168);
+    nameAs("Opis sprzedawanego przedmiotu", b.multiLine(1028, 165, 33, 240, 168));
     b.button(1036, "nowa linijka", 165, 204, 52, 12);
     b.button(1037, "dodaj link", 219, 204, 46, 12);
     b.button(1047, "dodaj zdjęcie", 267, 204, 56, 12);
@@ -82,7 +84,7 @@ void CMainDlg::buildControls() {
     b.group("Opcje", 159, 235, 252, 32);
     b.check(1225, "dodaj\ngradient", 165, 245, 52, 19);
     b.check(1246, "zablokuj prawy\nklawisz myszki", 219, 245, 70, 19);
-    b.check(1248, "slowa\nkluczowe", 291, 245, 46, 19);
+    b.check(1248, "słowa\nkluczowe", 291, 245, 46, 19);
     b.check(1022, "podświetlone\nlinki", 339, 245, 66, 19);
 
     b.group("Układ strony", 159, 267, 252, 35);
@@ -90,11 +92,25 @@ void CMainDlg::buildControls() {
     for (const LayoutButton& item : kLayoutButtons) {
         const bool first = item.control == kLayoutButtons[0].control;
         const int width = first ? 34 : 10;
-        b.put(new QRadioButton(first ? QStringLiteral("układ1") : QString(), m_client),
-              item.control, left, 281, width, 10);
+        auto* radio =
+            b.put(new QRadioButton(first ? QStringLiteral("układ1") : QString(), m_client),
+                  item.control, left, 281, width, 10);
         auto* pictureLabel = b.put(new QLabel(m_client), 0, left + width + 1, 276, 20, 20);
-        pictureLabel->setPixmap(picture(item.picture));
+        const QPixmap layoutPicture = picture(item.picture);
+        pictureLabel->setPixmap(layoutPicture);
         pictureLabel->setAlignment(Qt::AlignCenter);
+        // The whole picture shows even where 20 dialog units are fewer pixels.
+        const QSize shown = layoutPicture.deviceIndependentSize().toSize();
+        if (pictureLabel->width() < shown.width() || pictureLabel->height() < shown.height()) {
+            QRect rect(QPoint(), pictureLabel->size().expandedTo(shown));
+            rect.moveCenter(pictureLabel->geometry().center());
+            pictureLabel->setGeometry(rect);
+        }
+        const QString name = QString::fromUtf8(item.name);
+        for (QWidget* part : {static_cast<QWidget*>(radio), static_cast<QWidget*>(pictureLabel)}) {
+            part->setToolTip(name);
+        }
+        radio->setAccessibleName(name);
         left += width + 1 + 20 + 6;
     }
 
@@ -124,11 +140,11 @@ void CMainDlg::buildControls() {
 
     b.group("Kolory", 417, 38, 154, 183);
     b.group("Schemat", 422, 46, 142, 40);
-    b.list(kSchemeList.control, kSchemeList.items, 428, 57, 130);
+    nameAs("Schemat", b.list(kSchemeList.control, kSchemeList.items, 428, 57, 130));
     b.button(1054, "Zapisz", 428, 71, 50, 12);
     b.button(1055, "Importuj", 482, 71, 50, 12);
-    b.label("Obraz tła:", 424, 92, 38);
-    b.list(kBackgroundList.control, kBackgroundList.items, 464, 90, 100);
+    nameBy(b.label("Obraz tła:", 424, 92, 38),
+           b.list(kBackgroundList.control, kBackgroundList.items, 464, 90, 100));
     int top = 106;
     for (std::size_t i = 0; i < kColourGroupRows; ++i) {
         colourWithLabel(b, kColourRows[i], 424, 74, 499, 512, top, 52);
@@ -136,16 +152,17 @@ void CMainDlg::buildControls() {
     }
 
     b.group("Banner", 417, 222, 154, 32);
-    b.list(kBannerList.control, kBannerList.items, 424, 235, 140);
+    nameAs("Banner", b.list(kBannerList.control, kBannerList.items, 424, 235, 140));
 
     b.group("Przejście strony...", 417, 256, 154, 123);
     top = 267;
     for (std::size_t i = 0; i < std::size(kTransitionRows); ++i) {
         const TransitionRow& row = kTransitionRows[i];
-        b.label(row.label, 424, top, 100);
-        b.list(kTransitionLists[i].control, kTransitionLists[i].items, 424, top + 10, 76);
-        b.label("Czas akcji", 503, top + 12, 36);
-        b.put(new DurationEdit(m_client), row.time, 540, top + 10, 17, 12);
+        nameBy(b.label(row.label, 424, top, 100),
+               b.list(kTransitionLists[i].control, kTransitionLists[i].items, 424, top + 10, 76));
+        auto* time = b.put(new DurationEdit(m_client), row.time, 540, top + 10, 17, 12);
+        b.label("Czas akcji", 503, top + 12, 36)->setBuddy(time);
+        time->setAccessibleName(QStringLiteral("Czas akcji: %1").arg(QString::fromUtf8(row.label)));
         b.label("s", 559, top + 12, 6);
         top += 28;
     }

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
 #ifdef LOTRIX_NO_WINDOW
-    std::cerr << "lotrix: built without the window; use --page or lotrix-page\n";
+    std::cerr << "lotrix: program zbudowano bez okna; użyj --page albo lotrix-page\n";
     return 2;
 #else
     return lotrix::runWindow(argc, argv, options);

@@ -74,7 +74,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
         } else if (name == "--check" && program == Program::Window) {
             const auto file = takeValue();
             if (!file || file->empty()) {
-                return usageError("--check needs a file name");
+                return usageError("--check wymaga nazwy pliku");
             }
             check = true;
             result.checkFile = *file;
@@ -82,26 +82,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             dataDir = true;
             const auto dir = takeValue();
             if (!dir || dir->empty()) {
-                return usageError("--data-dir needs a directory");
+                return usageError("--data-dir wymaga katalogu");
             }
             result.dataDir = *dir;
         } else if (name == "--layout") {
             const auto text = takeValue();
             int layout = -1;
             if (!text) {
-                return usageError("--layout needs a number from 0 to 5");
+                return usageError("--layout wymaga liczby od 0 do 5");
             }
             const auto [end, ec] =
                 std::from_chars(text->data(), text->data() + text->size(), layout);
             if (ec != std::errc() || end != text->data() + text->size() || layout < 0 ||
                 layout > 5) {
-                return usageError("--layout needs a number from 0 to 5");
+                return usageError("--layout wymaga liczby od 0 do 5");
             }
             result.layout = layout;
         } else if (name == "--output") {
             const auto file = takeValue();
             if (!file || file->empty()) {
-                return usageError("--output needs a file name");
+                return usageError("--output wymaga nazwy pliku");
             }
             result.output = *file;
         } else if (name == "--encoding") {
@@ -111,35 +111,35 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             } else if (encoding == "utf-8") {
                 result.windows1250Output = false;
             } else {
-                return usageError("--encoding takes utf-8 or windows-1250");
+                return usageError("--encoding przyjmuje utf-8 albo windows-1250");
             }
         } else if (bool takesValue = false;
                    program == Program::Window && isWindowSystemOption(name, takesValue)) {
             if (takesValue && !takeValue()) {
-                return usageError(name + " needs a value");
+                return usageError(name + " wymaga wartości");
             }
             if (!takesValue && value) {
-                return usageError(name + " takes no value");
+                return usageError(name + " nie przyjmuje wartości");
             }
             windowSystem = true;
         } else {
-            return usageError("unknown argument: " + arg);
+            return usageError("nieznany argument: " + arg);
         }
     }
     if (int(page) + int(marketplace) + int(check) > 1) {
-        return usageError("--page, --marketplace and --check go one at a time");
+        return usageError("--page, --marketplace i --check działają tylko pojedynczo");
     }
     if (check && (dataDir || result.output || result.layout || result.windows1250Output)) {
-        return usageError("--check takes only the file");
+        return usageError("--check przyjmuje tylko nazwę pliku");
     }
     if (!page && (result.layout || result.windows1250Output)) {
-        return usageError("--layout and --encoding need --page");
+        return usageError("--layout i --encoding działają tylko z --page");
     }
     if (!page && !marketplace && result.output) {
-        return usageError("--output needs --page or --marketplace");
+        return usageError("--output działa tylko z --page albo --marketplace");
     }
     if ((page || marketplace || check) && windowSystem) {
-        return usageError("options of the window system do not go with the page modes");
+        return usageError("opcji systemu okien nie można łączyć z trybami bez okna");
     }
     if (marketplace) {
         result.mode = CommandLine::Mode::Marketplace;
@@ -153,50 +153,54 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
 
 std::string usageText(const std::string& programName, Program program) {
     if (program == Program::PageOnly) {
-        return "Usage: " + programName +
-               " [--page] [--data-dir DIR] [--layout N] [--output FILE] [--encoding windows-1250]\n"
+        return "Użycie: " + programName +
+               " [--page] [--data-dir KATALOG] [--layout N] [--output PLIK] [--encoding "
+               "windows-1250]\n"
                "\n"
-               "Turns the saved project of the data directory into the auction page, as\n"
-               "lotrix --page does, without loading the window's libraries.\n"
+               "Zamienia zapisany projekt katalogu danych w stronę aukcji, tak jak\n"
+               "lotrix --page, bez wczytywania bibliotek okna.\n"
                "\n"
-               "  --data-dir DIR     directory of the data files\n"
-               "  --page             accepted and ignored, as the page is always built\n"
-               "  --layout N         page layout 0 to 5 instead of the saved one\n"
-               "  --output FILE      write the page to FILE instead of standard output\n"
-               "  --encoding ENC     utf-8 (default) or windows-1250\n"
-               "  --help             show this text\n"
-               "  --version          show the version\n";
+               "  --data-dir KATALOG  katalog plików danych\n"
+               "  --page              przyjmowane i pomijane: strona powstaje zawsze\n"
+               "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
+               "  --output PLIK       zapisuje stronę do PLIKU zamiast na standardowe wyjście\n"
+               "  --encoding KOD      utf-8 (domyślnie) albo windows-1250\n"
+               "  --help              pokazuje ten tekst\n"
+               "  --version           pokazuje wersję\n";
     }
-    return "Usage: " + programName +
-           " [--data-dir DIR]\n"
-           "       " +
+    return "Użycie: " + programName +
+           " [--data-dir KATALOG]\n"
+           "        " +
            programName +
-           " --page [--data-dir DIR] [--layout N] [--output FILE] [--encoding windows-1250]\n"
-           "       " +
+           " --page [--data-dir KATALOG] [--layout N] [--output PLIK] [--encoding windows-1250]\n"
+           "        " +
            programName +
-           " --marketplace [--data-dir DIR] [--output FILE.json]\n"
-           "       " +
+           " --marketplace [--data-dir KATALOG] [--output PLIK.json]\n"
+           "        " +
            programName +
-           " --check FILE.json\n"
+           " --check PLIK.json\n"
            "\n"
-           "Without --page the window opens. With --page the saved project of the data\n"
-           "directory is turned into the auction page without a window.\n"
+           "Bez --page, --marketplace i --check otwiera się okno. Z --page zapisany\n"
+           "projekt katalogu danych zamienia się w stronę aukcji bez otwierania okna,\n"
+           "z --marketplace w opis, który przyjmuje Allegro.\n"
            "\n"
-           "  --data-dir DIR     directory of the data files\n"
-           "  --page             print the page built from the saved project\n"
-           "  --layout N         page layout 0 to 5 instead of the saved one\n"
-           "  --marketplace      print the description the marketplace accepts, as JSON,\n"
-           "                     built from the saved project; findings go to standard\n"
-           "                     error, exit code 1 when one is an error\n"
-           "  --check FILE       check a description file against the marketplace's rules\n"
-           "  --output FILE      write the page or the JSON to FILE instead of standard\n"
-           "                     output (with --marketplace also FILE's .html beside it)\n"
-           "  --encoding ENC     utf-8 (default) or windows-1250\n"
-           "  --help             show this text\n"
-           "  --version          show the version\n"
+           "  --data-dir KATALOG  katalog plików danych\n"
+           "  --page              wypisuje stronę zbudowaną z zapisanego projektu\n"
+           "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
+           "  --marketplace       wypisuje opis, który przyjmuje Allegro, jako JSON\n"
+           "                      zbudowany z zapisanego projektu; uwagi idą na\n"
+           "                      standardowe wyjście błędów, kod wyjścia 1, gdy\n"
+           "                      któraś jest błędem\n"
+           "  --check PLIK        sprawdza plik opisu według zasad Allegro\n"
+           "  --output PLIK       zapisuje stronę albo JSON do PLIKU zamiast na\n"
+           "                      standardowe wyjście (z --marketplace także\n"
+           "                      plik .html obok)\n"
+           "  --encoding KOD      utf-8 (domyślnie) albo windows-1250\n"
+           "  --help              pokazuje ten tekst\n"
+           "  --version           pokazuje wersję\n"
            "\n"
-           "The window also takes the options of the window system, such as\n"
-           "-platform NAME and -style NAME.\n";
+           "Okno przyjmuje też opcje systemu okien, na przykład\n"
+           "-platform NAZWA i -style NAZWA.\n";
 }
 
 } // namespace lotrix

@@ -8,8 +8,10 @@
 #include "widgets/TextFields.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace lotrix {
 
@@ -49,6 +51,7 @@ CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
             swatch->setGeometry(left, top, right - left, bottom - top);
             connect(swatch, &SwatchButton::clicked, this,
                     [this, swatch] { swatchClicked(swatch->colour()); });
+            swatch->installEventFilter(this);
             m_swatches.push_back(swatch);
         }
     }
@@ -85,12 +88,48 @@ bool CPaletteDlg::PickColor(WebColor& colour) {
 
 void CPaletteDlg::prepareOpening() {
     m_ownColorEdit->setText(qtText(m_ownColorText));
+    // Typing a colour and Enter is the quickest way to an exact colour.
+    m_ownColorEdit->setFocus();
+    m_ownColorEdit->selectAll();
     if (!m_swatchImagesLoaded) {
         for (SwatchButton* swatch : m_swatches) {
             swatch->setImage(swatch->createImage());
         }
         m_swatchImagesLoaded = true;
     }
+}
+
+bool CPaletteDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto found = std::find(m_swatches.begin(), m_swatches.end(), watched);
+    if (found == m_swatches.end()) {
+        return QDialog::eventFilter(watched, event);
+    }
+    // The arrows move by rows and columns of the grid and stop at its edges.
+    const int index = static_cast<int>(found - m_swatches.begin());
+    int row = index / WebSafePalette::kColumns;
+    int column = index % WebSafePalette::kColumns;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+        column = std::max(column - 1, 0);
+        break;
+    case Qt::Key_Right:
+        column = std::min(column + 1, WebSafePalette::kColumns - 1);
+        break;
+    case Qt::Key_Up:
+        row = std::max(row - 1, 0);
+        break;
+    case Qt::Key_Down:
+        row = std::min(row + 1, WebSafePalette::kRows - 1);
+        break;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+    const int next = row * WebSafePalette::kColumns + column;
+    m_swatches[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void CPaletteDlg::ownColorEdited(const QString& text) {

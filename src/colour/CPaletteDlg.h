@@ -32,6 +32,9 @@ public:
     const std::string& ownColorText() const { return m_ownColorText; }
     bool swatchImagesLoaded() const { return m_swatchImagesLoaded; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void prepareOpening();
     void ownColorEdited(const QString& text);

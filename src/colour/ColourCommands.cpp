@@ -2,9 +2,10 @@
 
 #include "colour/SchemePresets.h"
 #include "form/FormControls.h"
+#include "form/StatusTexts.h"
 #include "storage/SchemeFile.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/FormHost.h"
-#include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
 #include <QAbstractButton>
@@ -82,9 +83,10 @@ void ColourCommands::SaveSchemeFile() {
     if (!m_host.pull()) {
         return;
     }
-    const QString path = Prompter::current().saveFile(m_host.window(), schemeFileRequest());
+    const QString path = chooseFileToSave(m_host.window(), FileKind::Schemes, schemeFileRequest());
     if (!path.isEmpty()) {
-        SchemeFile::save(coreText(path), m_host.form(), m_host.messages());
+        const bool saved = SchemeFile::save(coreText(path), m_host.form(), m_host.messages());
+        m_host.status().report(saved ? status::kSchemeSaved : status::kSchemeNotSaved);
     }
     m_host.push();
 }
@@ -93,11 +95,14 @@ void ColourCommands::ImportSchemeFile() {
     if (!m_host.pull()) {
         return;
     }
-    const QString path = Prompter::current().openFile(m_host.window(), schemeFileRequest());
+    const QString path = chooseFileToOpen(m_host.window(), FileKind::Schemes, schemeFileRequest());
     if (path.isEmpty()) {
         return;
     }
-    SchemeFile::import(coreText(path), m_host.form(), m_host.messages());
+    const SchemeFile::Result result =
+        SchemeFile::import(coreText(path), m_host.form(), m_host.messages());
+    m_host.status().report(result == SchemeFile::Result::Applied ? status::kSchemeImported
+                                                                 : status::kSchemeNotImported);
     m_host.push();
 }
 

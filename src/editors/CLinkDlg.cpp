@@ -13,10 +13,10 @@
 namespace lotrix {
 
 CLinkDlg::CLinkDlg(QWidget* parent) : QDialog(parent) {
-    const ControlBuilder b(this, "Dadaj link", 200, 102);
+    const ControlBuilder b(this, "Dodaj link", 200, 102);
     b.group("Tytuł linku", 7, 7, 186, 30);
     m_titleEdit = b.edit(1003, 14, 18, 172, 12);
-    b.group("Adress", 7, 41, 186, 30);
+    b.group("Adres", 7, 41, 186, 30);
     m_urlEdit = b.edit(1004, 14, 52, 172, 12);
 
     connect(b.defaultButton(1, "Dodaj", 43, 81, 50, 14), &QPushButton::clicked, this,

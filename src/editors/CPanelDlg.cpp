@@ -12,15 +12,15 @@
 namespace lotrix {
 
 CPanelDlg::CPanelDlg(QWidget* parent) : QDialog(parent) {
-    const ControlBuilder b(this, "Miejsce na Twój panel aukcji trwających:", 302, 169);
-    b.group("Wklej kod Twojego panela aukcji trwających:", 7, 7, 288, 82);
+    const ControlBuilder b(this, "Panel aukcji trwających", 302, 169);
+    b.group("Wklej kod Twojego panelu aukcji trwających:", 7, 7, 288, 82);
     m_codeEdit = b.put(new QPlainTextEdit(this), 1003, 14, 18, 274, 64);
     m_codeEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    b.group("Wybierz miejsce wyświetlenia panela:", 7, 92, 288, 52);
+    b.group("Wybierz miejsce wyświetlenia panelu:", 7, 92, 288, 52);
     const char* captions[4] = {"przed bannerem", "za bannerem",
-                               "w bierzącym miejscu w opisie przedmiotu",
-                               "na końu pod tabelką opisu przedmiotu"};
+                               "w bieżącym miejscu w opisie przedmiotu",
+                               "na końcu pod tabelką opisu przedmiotu"};
     auto* places = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         m_places[i] = b.radio(1228 + i, captions[i], 14, 102 + 10 * i, 270, 10);

@@ -4,8 +4,8 @@
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/PromptMessageSink.h"
-#include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
 #include <QButtonGroup>
@@ -130,7 +130,7 @@ void CPhotoDlg::onAddFile() {
     FileDialogRequest request;
     request.fileName = QStringLiteral("*.*");
     request.filters = {QStringLiteral("Plik graficzny (*.*)")};
-    const QString path = Prompter::current().openFile(this, request);
+    const QString path = chooseFileToOpen(this, FileKind::Photos, request);
     if (!path.isEmpty()) {
         const int position = AddPhotoFile(m_state, coreText(path));
         const QSignalBlocker blocker(m_list);

@@ -12,9 +12,9 @@
 namespace lotrix {
 
 CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
-    const ControlBuilder b(this, "Dialog", 186, 73);
-    b.label("Wpisz tekst jaki chcesz żeby się pokazywał po klinięciu prawym klawiszem myszki", 7, 7,
-            172, 18)
+    const ControlBuilder b(this, "Blokada prawego klawisza myszki", 186, 73);
+    b.label("Wpisz tekst jaki chcesz żeby się pokazywał po kliknięciu prawym klawiszem myszki", 7,
+            7, 172, 18)
         ->setWordWrap(true);
     m_alertEdit = b.edit(1003, 7, 29, 172, 12);
     connect(b.defaultButton(1, "Zatwierdź", 68, 50, 50, 14), &QPushButton::clicked, this,

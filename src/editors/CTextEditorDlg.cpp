@@ -56,7 +56,7 @@ void checkIndex(QButtonGroup* group, int index) {
 } // namespace
 
 CTextEditorDlg::CTextEditorDlg(QWidget* parent)
-    : QDialog(parent), m_photoState(mainPhotoDialogStartState()), m_photoDlg(m_photoState, this),
+    : QDialog(parent), m_photoState(editorPhotoDialogStartState()), m_photoDlg(m_photoState, this),
       m_palette(this) {
     setWindowTitle(QStringLiteral("Edycja tekstu"));
     buildControls();
@@ -76,12 +76,13 @@ void CTextEditorDlg::buildControls() {
     for (const std::string& font : textEditorFonts()) {
         m_fontCombo->addItem(qtText(font));
     }
+    setUpDropDown(m_fontCombo, 16);
     b.label("rozmiar", 111, 7, 32);
     m_sizeCombo = b.put(new QComboBox(this), 1005, 111, 17, 32, 14);
     for (int size = 1; size <= kFontSizeCount; ++size) {
         m_sizeCombo->addItem(QString::number(size));
     }
-    m_sizeCombo->setMaxVisibleItems(12);
+    setUpDropDown(m_sizeCombo, 12);
     b.label("kolor", 147, 20, 18);
     m_colorLabel = b.put(new QLabel(this), 1244, 166, 7, 60, 8);
     m_textColourText = b.put(newColourText(this, 1231), 1231, 166, 18, 44, 12);
@@ -169,7 +170,7 @@ void CTextEditorDlg::setTooltips() {
     } tips[] = {
         {1007, "Wybierz rodzaj czcionki."},
         {1005, "Wybierz rozmiar czcionki."},
-        {1001, "Wybierz kolor teksu, neonu lub linku."},
+        {1001, "Wybierz kolor tekstu, neonu lub linku."},
         {1003, "Wpisz tekst."},
         {1225, "Wstaw galerię w to miejsce w projekcie."},
         {1015, "Dodaj zdjęcie do strony."},
@@ -190,7 +191,7 @@ void CTextEditorDlg::setTooltips() {
 
 int CTextEditorDlg::run() {
     if (!m_colourIconMade) {
-        const QIcon icon(picture(812));
+        const QIcon icon(pictureIcon(812));
         m_textColourButton->setIcon(icon);
         m_neonColourButton->setIcon(icon);
         m_colourIconMade = true;

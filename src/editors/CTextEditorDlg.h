@@ -35,6 +35,8 @@ public:
     void setGalleryInDescription(bool placed);
 
     TextEditorFields& fields() { return m_fields; }
+    // Its own photo dialog's fields, kept between openings.
+    const PhotoDialogState& photoState() const { return m_photoState; }
     CPhotoDlg& photoDialog() { return m_photoDlg; }
     bool isCollapsed() const;
 

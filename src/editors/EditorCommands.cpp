@@ -119,6 +119,9 @@ void EditorCommands::insertGallery() {
 
 void EditorCommands::openTextEditor() {
     const bool saved = m_textEditor->run() == QDialog::Accepted;
+    // Its photo list stays between openings, and its photos may be in the
+    // description already.
+    m_host.form().m_editorPhotoUrls = m_textEditor->photoState().m_photoUrls;
     if (saved) {
         appendToDescription(m_textEditor->fields().m_generatedCode);
     }

@@ -143,7 +143,8 @@ bool insertGalleryPhoto(PhotoDialogState& state, int selected, MessageSink& mess
     // With no entry chosen, the first one stands rather than an index off the list.
     const int index = selected >= 0 && selected < count ? selected : 0;
     state.m_photoAddress = state.m_photoUrls[static_cast<std::size_t>(index)];
-    const std::string picture = "'+pictures_big[" + std::to_string(index) + "]+'";
+    const std::string picture =
+        "'+pictures_big[" + std::to_string(state.m_firstPicture + index) + "]+'";
     if (state.m_photoSize == 0) {
         state.m_photoHtml = "<p align=center><script>document.write('<img border=\"0\" src=\"" +
                             picture + "\">');</script></p>";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 
 namespace lotrix {
 
@@ -98,13 +99,37 @@ std::string linkPiece(const TextEditorFields& f, const std::string& face, const 
                       const std::string& size) {
     static constexpr std::array<const char*, 4> attributes = {
         " align=\"left\"", " align=\"right\"", " align=\"center\"", " align=\"justify\""};
-    return std::string("<p") + pick(attributes, f.m_align) + "><a href=\"http://" +
-           f.m_linkAddress + "\"><span style=\"font-size: " + size + "pt" + linkStyleSuffix(f) +
-           "\"><font" + colour + face + ">" + EscapeQuotes(f.m_inputText) +
+    return std::string("<p") + pick(attributes, f.m_align) + "><a href=\"" +
+           linkAddressWithScheme(f.m_linkAddress) + "\"><span style=\"font-size: " + size + "pt" +
+           linkStyleSuffix(f) + "\"><font" + colour + face + ">" + EscapeQuotes(f.m_inputText) +
            "</font></span></a></p>";
 }
 
 } // namespace
+
+std::string linkAddressWithScheme(const std::string& address) {
+    // A scheme is a letter, then letters, digits, "+", "-" or "."; it ends
+    // in "://", or in ":" alone for the schemes without a host.
+    const std::size_t colon = address.find(':');
+    const auto isSchemeChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+    };
+    if (colon != std::string::npos && colon > 0 &&
+        std::isalpha(static_cast<unsigned char>(address[0])) != 0 &&
+        std::all_of(address.begin(), address.begin() + static_cast<std::ptrdiff_t>(colon),
+                    isSchemeChar)) {
+        std::string scheme = address.substr(0, colon);
+        std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char c) {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        });
+        static const char* const hostless[] = {"mailto", "tel", "gg", "sms", "news"};
+        if (address.compare(colon, 3, "://") == 0 ||
+            std::find(std::begin(hostless), std::end(hostless), scheme) != std::end(hostless)) {
+            return address;
+        }
+    }
+    return "http://" + address;
+}
 
 void resetForOpening(TextEditorFields& fields) {
     const TextEditorFields start;

@@ -16,6 +16,10 @@ inline constexpr int kTextModeLink = 2;
 inline constexpr const char* kStandardFont = "Arial (standardowa)";
 inline constexpr int kFontSizeCount = 100;
 
+// The address a link of the text editor points to: one typed with a
+// scheme ("https://", "mailto:", ...) as typed, any other after "http://".
+std::string linkAddressWithScheme(const std::string& address);
+
 // The text editor's fields. The formatting ones are reset at every opening;
 // the two colours, the link address and the gallery flag are kept.
 struct TextEditorFields {

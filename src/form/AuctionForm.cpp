@@ -9,7 +9,7 @@ void applyStartTexts(AuctionForm& form) {
     form.m_siteExitTime = "1.0";
     form.m_shipping1 = "Za pobraniem - 13zł";
     form.m_shipping2 = "Wpłata na konto - 8zł";
-    form.m_shipping3 = "Piotrytet - 1zł";
+    form.m_shipping3 = "Priorytet - 1zł";
     form.m_shipping4.clear();
     form.m_mainHeader = "Nagłówek główny";
     form.m_descHeader = "Nagłówek tabeli z opisem";

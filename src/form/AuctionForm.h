@@ -85,6 +85,8 @@ struct AuctionForm {
     // The main window's photo dialog; its m_galleryPicturesUsed is read by
     // the page assembly.
     PhotoDialogState m_photoDlg;
+    // The addresses of the text editor's own photo list, for the preview.
+    std::array<std::string, kPhotoListSize> m_editorPhotoUrls;
 
     // Fragments written by the builders, each read right after its build.
     std::string m_styleHtml;

@@ -50,7 +50,7 @@ inline constexpr const char* kBackgroundItems[] = {"brak obrazu",
                                                    "Pewny sprzedawca",
                                                    "Od 1zł!",
                                                    "100% zadowolenia",
-                                                   "metalic",
+                                                   "metalik",
                                                    "szachownica",
                                                    "śruba",
                                                    "urodziny",
@@ -73,12 +73,12 @@ inline constexpr const char* kBannerItems[] = {"bez bannera",
                                                "Każda minuta się liczy!",
                                                "Nie ma ryzyka!",
                                                "Nie kupuj kota w worku!",
-                                               "Nie muszisz ryzykować!",
+                                               "Nie musisz ryzykować!",
                                                "Nie przepłacaj!",
                                                "Obsługa!",
                                                "Tygryski lubią mój towar.",
                                                "Zawsze OK!",
-                                               "Strzel w dziesiątke!",
+                                               "Strzel w dziesiątkę!",
                                                "własny"};
 
 inline constexpr const char* kSchemeItems[] = {
@@ -132,21 +132,25 @@ struct ColourRow {
     int button;
     int text;
     WebColor AuctionForm::*field;
+    // What a screen reader says for the button.
+    const char* buttonName;
 };
 
 // The eight rows of the "Kolory" group in window order, then the colours of
 // the main header and of the description text, which sit beside their fields.
 inline constexpr ColourRow kColourRows[] = {
-    {"Kolor tła:", 1014, 1038, &AuctionForm::m_bgColor},
-    {"Link aktywny:", 1015, 1039, &AuctionForm::m_activeLinkColor},
-    {"Link odwiedzony:", 1016, 1040, &AuctionForm::m_visitedLinkColor},
-    {"Nagłówek główny:", 1051, 1052, &AuctionForm::m_mainHeaderBgColor},
-    {"Tekst w tabelach:", 1017, 1041, &AuctionForm::m_tableTextColor},
-    {"Tekst  nagłówków:", 1002, 1044, &AuctionForm::m_headerTextColor},
-    {"Obramowanie tabel:", 1018, 1042, &AuctionForm::m_tableBorderColor},
-    {"Wypełnienie tabel:", 1045, 1046, &AuctionForm::m_tableFillColor},
-    {"Kolor:", 1001, 1043, &AuctionForm::m_mainHeaderColor},
-    {"kolor tekstu", 1056, 1050, &AuctionForm::m_descColor},
+    {"Kolor tła:", 1014, 1038, &AuctionForm::m_bgColor, "Kolor: tło strony"},
+    {"Link aktywny:", 1015, 1039, &AuctionForm::m_activeLinkColor, "Kolor: link aktywny"},
+    {"Link odwiedzony:", 1016, 1040, &AuctionForm::m_visitedLinkColor, "Kolor: link odwiedzony"},
+    {"Nagłówek główny:", 1051, 1052, &AuctionForm::m_mainHeaderBgColor,
+     "Kolor: tło nagłówka głównego"},
+    {"Tekst w tabelach:", 1017, 1041, &AuctionForm::m_tableTextColor, "Kolor: tekst w tabelach"},
+    {"Tekst nagłówków:", 1002, 1044, &AuctionForm::m_headerTextColor, "Kolor: tekst nagłówków"},
+    {"Obramowanie tabel:", 1018, 1042, &AuctionForm::m_tableBorderColor,
+     "Kolor: obramowanie tabel"},
+    {"Wypełnienie tabel:", 1045, 1046, &AuctionForm::m_tableFillColor, "Kolor: wypełnienie tabel"},
+    {"Kolor:", 1001, 1043, &AuctionForm::m_mainHeaderColor, "Kolor: tekst nagłówka głównego"},
+    {"kolor tekstu", 1056, 1050, &AuctionForm::m_descColor, "Kolor: tekst opisu"},
 };
 inline constexpr std::size_t kColourGroupRows = 8;
 
@@ -154,10 +158,15 @@ inline constexpr std::size_t kColourGroupRows = 8;
 struct LayoutButton {
     int control;
     int picture;
+    const char* name; // the tooltip and what a screen reader says
 };
 
-inline constexpr std::array<LayoutButton, 6> kLayoutButtons{
-    {{1228, 825}, {1229, 828}, {1230, 827}, {1227, 847}, {1232, 848}, {1233, 851}}};
+inline constexpr std::array<LayoutButton, 6> kLayoutButtons{{{1228, 825, "Kolumna po lewej"},
+                                                             {1229, 828, "Wiersze"},
+                                                             {1230, 827, "Kolumna po prawej"},
+                                                             {1227, 847, "Środek"},
+                                                             {1232, 848, "Menu rozwijane"},
+                                                             {1233, 851, "Własny układ"}}};
 
 struct Tooltip {
     int control;
@@ -165,15 +174,15 @@ struct Tooltip {
 };
 
 inline constexpr const char* kShippingTooltip =
-    "W te 4 pola możesz wpisać dowolna treść dotyczacą wysyłki wraz z "
+    "W te 4 pola możesz wpisać dowolną treść dotyczącą wysyłki wraz z "
     "cenami.";
 
 // In the order they are registered.
 inline constexpr Tooltip kMainTooltips[] = {
-    {1003, "Wpisz tekst jaki będzie widniał w nagłówku głónwym aukcji. UWAGA: To pole musie "
-           "zostac wypełnione."},
+    {1003, "Wpisz tekst jaki będzie widniał w nagłówku głównym aukcji. UWAGA: To pole musi "
+           "zostać wypełnione."},
     {1004, "Ten tekst będzie widoczny w nagłówku tabeli z opisem sprzedawanego przedmiotu."},
-    {1001, "Wybierz kolor textu nagłówka głównego."},
+    {1001, "Wybierz kolor tekstu nagłówka głównego."},
     {1005, "Wybierz typ animacji jaki ma być zastosowany przy wejściu na stronę aukcji."},
     {1006, "Czas zajścia animacji wejścia na stronę aukcji."},
     {1007, "Wybierz typ animacji jaki ma być zastosowany przy opuszczaniu strony aukcji."},
@@ -201,15 +210,15 @@ inline constexpr Tooltip kMainTooltips[] = {
     {1016, "Wybierz kolor odwiedzonego linku."},
     {1051, "Wybierz kolor tła w nagłówku głównym."},
     {1017, "Wybierz kolor tekstu w tabelach."},
-    {1002, "Wybierz kolor tekstu w nagłókach wszystkich tabel z wyjątkiem nagłówka głównego."},
-    {1018, "Wybierz kolor obramowania i nagłóków tabel z wyjątkiem nagłówka głównego."},
+    {1002, "Wybierz kolor tekstu w nagłówkach wszystkich tabel z wyjątkiem nagłówka głównego."},
+    {1018, "Wybierz kolor obramowania i nagłówków tabel z wyjątkiem nagłówka głównego."},
     {1045, "Wybierz kolor wypełnienia tabel na stronie aukcji."},
     {1032, "Wyrównaj tekst do prawej strony."},
-    {1033, "Wyrównaj tekst do lewej storny."},
+    {1033, "Wyrównaj tekst do lewej strony."},
     {1034, "Wyśrodkuj tekst."},
     {1035, "Wyjustuj tekst."},
-    {1036, "Dodaj nową linijke w opisie. Nie używaj w tym celu klawisz ENTER!"},
-    {1056, "Wybierz kolor tekstu opisu wystawionego przedmioru."},
+    {1036, "Dodaj nową linijkę w opisie. Nie używaj w tym celu klawisza ENTER!"},
+    {1056, "Wybierz kolor tekstu opisu wystawionego przedmiotu."},
     {1030, "Zapisz powyższe dane do pliku."},
     {1031, "Pobierz powyższe dane z pliku."},
     {1021, "Wstaw galerię zdjęć do projektu."},
@@ -217,7 +226,7 @@ inline constexpr Tooltip kMainTooltips[] = {
     {1047, "Dodaj do opisu zdjęcie."},
     {1037, "Dodaj do opisu link do strony."},
     {1, "Wygenerowany kod wklej do opisu na stronie Allegro w miejscu opis przedmiotu."},
-    {1226, "Uruchom zaawansowany edytor teksu."},
+    {1226, "Uruchom zaawansowany edytor tekstu."},
     {1246, "Zablokuj prawy przycisk myszki. Ta opcja zabezpiecza Twoje zdjęcia."},
     {1248, "Dodaj słowa kluczowe. Tych słów nie widać na stronie, ale pomagają w odnalezieniu "
            "Twojej aukcji."},

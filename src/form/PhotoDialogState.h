@@ -21,6 +21,10 @@ struct PhotoDialogState {
     std::array<std::string, kPhotoListSize> m_photoNames;
     std::string m_photoHtml;
     std::string m_galleryPicturesUsed;
+    // The place of entry 0 in the page's picture array: the text editor's
+    // list follows the main one, so its photos do not stand for the main
+    // list's in the preview.
+    int m_firstPicture = 0;
 };
 
 // The start values the main window gives its own photo dialog.
@@ -28,6 +32,14 @@ inline PhotoDialogState mainPhotoDialogStartState() {
     PhotoDialogState state;
     state.m_photoWidth = "700";
     state.m_galleryPicturesUsed = kGalleryPicturesUnused;
+    return state;
+}
+
+// The text editor's own photo dialog: the main one's start values, its
+// photos in the picture array after the main list's.
+inline PhotoDialogState editorPhotoDialogStartState() {
+    PhotoDialogState state = mainPhotoDialogStartState();
+    state.m_firstPicture = kPhotoListSize;
     return state;
 }
 

@@ -154,13 +154,25 @@ std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
     return command;
 }
 
+namespace {
+
+constexpr const char* kFixInMenu = "\n\nPopraw je w menu \"Adres do przeglądarki internetowej\".";
+
+} // namespace
+
 std::string browserStartFailure(const std::string& setting) {
+    return "Nie można uruchomić przeglądarki internetowej poleceniem:\n" + setting + kFixInMenu;
+}
+
+std::string browserSettingUnclosedQuote(const std::string& setting) {
     return "Nie można uruchomić przeglądarki internetowej poleceniem:\n" + setting +
-           "\n\nPopraw je w menu \"Adres do przeglądarki internetowej\".";
+           "\n\nPolecenie ma niezamknięty cudzysłów." + kFixInMenu;
 }
 
 std::string defaultBrowserFailure(const std::string& filePath) {
-    return "Nie można otworzyć pliku " + filePath + " w domyślnej przeglądarce internetowej.";
+    return "Nie można otworzyć pliku " + filePath +
+           " w domyślnej przeglądarce internetowej.\n\nWpisz program przeglądarki w menu "
+           "\"Adres do przeglądarki internetowej\".";
 }
 
 } // namespace lotrix

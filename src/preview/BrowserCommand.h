@@ -37,6 +37,8 @@ std::optional<BrowserCommand> browserCommandFor(std::string_view setting,
 
 // The messages, caption "Błąd", for a browser that could not be started.
 std::string browserStartFailure(const std::string& setting);
+// The setting leaves a quote open, so it cannot be split into words.
+std::string browserSettingUnclosedQuote(const std::string& setting);
 std::string defaultBrowserFailure(const std::string& filePath);
 
 } // namespace lotrix

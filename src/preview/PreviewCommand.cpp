@@ -1,6 +1,7 @@
 #include "preview/PreviewCommand.h"
 
 #include "form/MessageSink.h"
+#include "form/StatusTexts.h"
 #include "preview/BrowserCommand.h"
 #include "preview/PreviewFile.h"
 #include "widgets/TextFields.h"
@@ -34,20 +35,20 @@ void PreviewCommand::ShowPreview() {
         return;
     }
     const AuctionForm& form = m_host.form();
-    if (!writePreviewFile(form, m_host.messages())) {
-        return;
-    }
-    openInBrowser(previewFilePath(form));
+    const bool opened =
+        writePreviewFile(form, m_host.messages()) && openInBrowser(previewFilePath(form));
+    m_host.status().report(opened ? status::kPreviewOpened : status::kPreviewFailed);
 }
 
-void PreviewCommand::openInBrowser(const std::string& filePath) {
+bool PreviewCommand::openInBrowser(const std::string& filePath) {
     const std::string& setting = m_host.form().m_browserPath;
     const std::optional<BrowserCommand> command = browserCommandFor(setting, filePath);
     if (command && command->program.empty()) {
-        if (!m_launcher.openUrl(QUrl::fromLocalFile(qtText(filePath)))) {
-            m_host.messages().show(kErrorCaption, defaultBrowserFailure(filePath));
+        if (m_launcher.openUrl(QUrl::fromLocalFile(qtText(filePath)))) {
+            return true;
         }
-        return;
+        m_host.messages().show(kErrorCaption, defaultBrowserFailure(filePath));
+        return false;
     }
     if (command) {
         QStringList arguments;
@@ -55,10 +56,13 @@ void PreviewCommand::openInBrowser(const std::string& filePath) {
             arguments << qtText(argument);
         }
         if (m_launcher.startDetached(qtText(command->program), arguments)) {
-            return;
+            return true;
         }
+        m_host.messages().show(kErrorCaption, browserStartFailure(setting));
+        return false;
     }
-    m_host.messages().show(kErrorCaption, browserStartFailure(setting));
+    m_host.messages().show(kErrorCaption, browserSettingUnclosedQuote(setting));
+    return false;
 }
 
 } // namespace lotrix

@@ -23,7 +23,8 @@ public:
     void ShowPreview();
 
 private:
-    void openInBrowser(const std::string& filePath);
+    // False, with the reason shown, when no browser could be started.
+    bool openInBrowser(const std::string& filePath);
 
     FormHost& m_host;
     DesktopLauncher m_desktop;

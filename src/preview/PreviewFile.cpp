@@ -23,18 +23,27 @@ std::string withCrLf(const std::string& text) {
 
 } // namespace
 
-std::string pictureScript(const PhotoDialogState& photos) {
+std::string pictureScript(const PhotoDialogState& photos,
+                          const std::array<std::string, kPhotoListSize>& editorPhotos) {
     std::string script = "<script>pictures_big = new Array(10);";
     for (int i = 0; i < kPhotoListSize; ++i) {
         script += "pictures_big[" + std::to_string(i) + "]=\"" +
                   EscapeScriptString(photos.m_photoUrls[i], '"') + "\";";
+    }
+    // The text editor's photos come after the main list's.
+    for (int i = 0; i < kPhotoListSize; ++i) {
+        if (!editorPhotos[i].empty()) {
+            script += "pictures_big[" + std::to_string(kPhotoListSize + i) + "]=\"" +
+                      EscapeScriptString(editorPhotos[i], '"') + "\";";
+        }
     }
     script += "</script>";
     return script;
 }
 
 std::string previewFileContent(const AuctionForm& form) {
-    return kUtf8ByteOrderMark + pictureScript(form.m_photoDlg) + withCrLf(form.m_pageCode);
+    return kUtf8ByteOrderMark + pictureScript(form.m_photoDlg, form.m_editorPhotoUrls) +
+           withCrLf(form.m_pageCode);
 }
 
 std::string previewFilePath(const AuctionForm& form) {

@@ -11,9 +11,11 @@ namespace lotrix {
 inline constexpr const char* kPreviewFileName = "podglad.html";
 
 // Defines the picture array that the auction site gives its pages, from the
-// photo list, so photos placed through the list show in a local file. Each
-// address is escaped as a script string, so none can end the script.
-std::string pictureScript(const PhotoDialogState& photos);
+// photo list and then the text editor's own list, so photos placed through
+// either show in a local file. Each address is escaped as a script string,
+// so none can end the script.
+std::string pictureScript(const PhotoDialogState& photos,
+                          const std::array<std::string, kPhotoListSize>& editorPhotos);
 
 // podglad.html: a UTF-8 byte-order mark, so every browser decodes the
 // Polish letters, then the picture script of the main photo dialog, then

@@ -1,5 +1,9 @@
 #include "resources/Pictures.h"
 
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QString>
+
 // The resource initialiser lives outside any namespace; calling it keeps the
 // linker from dropping the pictures out of the static library.
 static void initPictures() {
@@ -15,11 +19,22 @@ void ensurePictures() {
     (void)done;
 }
 
+QString picturePath(int number) {
+    return QStringLiteral(":/pictures/%1.png").arg(number);
+}
+
 } // namespace
+
+// QIcon finds the "@2x" file beside the named one by itself.
+QIcon pictureIcon(int number) {
+    ensurePictures();
+    return QIcon(picturePath(number));
+}
 
 QPixmap picture(int number) {
     ensurePictures();
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(number));
+    const QSize size = QImageReader(picturePath(number)).size();
+    return pictureIcon(number).pixmap(size, qApp != nullptr ? qApp->devicePixelRatio() : 1.0);
 }
 
 QIcon programIcon() {

@@ -6,6 +6,9 @@
 namespace lotrix {
 
 // The program's pictures, compiled in and named by their resource numbers.
+// Each comes in its size and twice it; the icon gives the one that suits the
+// screen a widget is on, the pixmap the one for the densest screen.
+QIcon pictureIcon(int number);
 QPixmap picture(int number);
 // Icon 822 in its two sizes.
 QIcon programIcon();

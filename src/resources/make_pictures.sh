@@ -6,10 +6,28 @@ cd "$(dirname "$0")"
 bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 serif=/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf
 plain=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-draw() { # size file drawing-commands...
-    local size=$1 file=$2
-    shift 2
-    convert -size "$size" xc:none "$@" -strip -define png:exclude-chunks=date,time "png32:$file"
+# Each picture is drawn twice from the same commands: at its size as FILE.png
+# and at twice its size as FILE@2x.png, which Qt picks on high-density
+# screens. Coordinates, strokes and text are given for the 1x size: -affine
+# doubles the drawing, and text, which it leaves alone, is doubled here.
+draw() { # WxH file canvas drawing-commands...
+    local size=$1 file=$2 canvas=$3
+    shift 3
+    local w=${size%x*} h=${size#*x}
+    convert -size "$size" "$canvas" "$@" -strip -define png:exclude-chunks=date,time \
+        "png32:$file.png"
+    local doubled=() previous=''
+    for arg in "$@"; do
+        if [[ $previous == -pointsize ]]; then
+            arg=$((arg * 2))
+        elif [[ $previous == -annotate && $arg =~ ^\+([0-9]+)\+([0-9]+)$ ]]; then
+            arg=+$((BASH_REMATCH[1] * 2))+$((BASH_REMATCH[2] * 2))
+        fi
+        doubled+=("$arg")
+        previous=$arg
+    done
+    convert -size "$((w * 2))x$((h * 2))" "$canvas" -affine 2,0,0,2,0,0 "${doubled[@]}" -strip \
+        -define png:exclude-chunks=date,time "png32:$file@2x.png"
 }
 
 # 822: the program icon, a page of code with an auction hammer, drawn on a
@@ -25,7 +43,8 @@ icon_shapes=(
     "#b5652a #5a2e0e 1.5 polygon 32,17 43,28 47,24 36,13"
 )
 mkdir -p icon
-for s in 16 32 48 64 128 256; do
+# 64 and 96 are also the window's icon at twice 32 and 48.
+for s in 16 32 48 64 96 128 256; do
     k=$(awk "BEGIN { print $s / 48 }")
     commands=()
     for shape in "${icon_shapes[@]}"; do
@@ -33,7 +52,8 @@ for s in 16 32 48 64 128 256; do
         commands+=(-fill "$fill" -stroke "$stroke" -strokewidth "$width"
                    -draw "scale $k,$k $primitive $points")
     done
-    draw ${s}x${s} icon/lotrix-$s.png "${commands[@]}"
+    convert -size ${s}x${s} xc:none "${commands[@]}" -strip \
+        -define png:exclude-chunks=date,time "png32:icon/lotrix-$s.png"
 done
 {
     echo '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">'
@@ -56,76 +76,73 @@ done
 convert icon/lotrix-16.png icon/lotrix-32.png icon/lotrix-48.png icon/lotrix-256.png icon/lotrix.ico
 
 # 812: colour button, four colour quarters.
-draw 10x10 bmp_812.png \
+draw 10x10 bmp_812 xc:none \
     -fill '#e03030' -draw 'rectangle 0,0 4,4' -fill '#30a030' -draw 'rectangle 5,0 9,4' \
     -fill '#3060e0' -draw 'rectangle 0,5 4,9' -fill '#f0c020' -draw 'rectangle 5,5 9,9' \
     -fill none -stroke '#202020' -draw 'rectangle 0,0 9,9'
 
-# Layout pictures, 20 x 20: a page (border), a header bar and the blocks.
-page=(-fill white -stroke '#404040' -draw 'rectangle 0,0 19,19' -stroke none
-      -fill '#3b6db3' -draw 'rectangle 2,2 17,4')
+# Layout pictures, 32 x 32: a page (border), a header bar and the blocks.
+page=(-fill white -stroke '#404040' -strokewidth 1 -draw 'rectangle 0.5,0.5 31.5,31.5'
+      -stroke none -fill '#3b6db3' -draw 'rectangle 3,3 28,6')
 block='#9bb7e0'
 text='#c8c8c8'
 # 825: info column on the left.
-draw 20x20 icon_825.png "${page[@]}" -fill "$block" -draw 'rectangle 2,6 6,17' \
-    -fill "$text" -draw 'rectangle 8,6 17,17'
+draw 32x32 icon_825 xc:none "${page[@]}" -fill "$block" -draw 'rectangle 3,9 10,28' \
+    -fill "$text" -draw 'rectangle 13,9 28,28'
 # 828: rows under each other.
-draw 20x20 icon_828.png "${page[@]}" -fill "$text" -draw 'rectangle 2,6 17,10' \
-    -fill "$block" -draw 'rectangle 2,12 17,14' -draw 'rectangle 2,16 17,17'
+draw 32x32 icon_828 xc:none "${page[@]}" -fill "$text" -draw 'rectangle 3,9 28,16' \
+    -fill "$block" -draw 'rectangle 3,19 28,22' -draw 'rectangle 3,25 28,28'
 # 827: info column on the right.
-draw 20x20 icon_827.png "${page[@]}" -fill "$text" -draw 'rectangle 2,6 11,17' \
-    -fill "$block" -draw 'rectangle 13,6 17,17'
+draw 32x32 icon_827 xc:none "${page[@]}" -fill "$text" -draw 'rectangle 3,9 18,28' \
+    -fill "$block" -draw 'rectangle 21,9 28,28'
 # 847: one centred column.
-draw 20x20 icon_847.png "${page[@]}" -fill "$text" -draw 'rectangle 5,6 14,11' \
-    -fill "$block" -draw 'rectangle 5,13 14,14' -draw 'rectangle 5,16 14,17'
+draw 32x32 icon_847 xc:none "${page[@]}" -fill "$text" -draw 'rectangle 8,9 23,17' \
+    -fill "$block" -draw 'rectangle 8,20 23,23' -draw 'rectangle 8,26 23,28'
 # 848: a row of menu buttons, one opened.
-draw 20x20 icon_848.png "${page[@]}" -fill "$block" -draw 'rectangle 2,6 5,8' \
-    -draw 'rectangle 7,6 10,8' -draw 'rectangle 12,6 15,8' \
-    -fill '#e0a040' -draw 'rectangle 7,9 12,13' -fill "$text" -draw 'rectangle 2,15 17,17'
+draw 32x32 icon_848 xc:none "${page[@]}" -fill "$block" -draw 'rectangle 3,9 8,13' \
+    -draw 'rectangle 11,9 16,13' -draw 'rectangle 19,9 24,13' \
+    -fill '#e0a040' -draw 'rectangle 11,14 19,21' -fill "$text" -draw 'rectangle 3,24 28,28'
 # 851: two configurable columns.
-draw 20x20 icon_851.png "${page[@]}" -fill "$block" -draw 'rectangle 2,6 5,17' \
-    -draw 'rectangle 14,6 17,17' -fill "$text" -draw 'rectangle 7,6 12,17' \
-    -fill '#e0a040' -draw 'circle 15,11 15,13'
+draw 32x32 icon_851 xc:none "${page[@]}" -fill "$block" -draw 'rectangle 3,9 8,28' \
+    -draw 'rectangle 23,9 28,28' -fill "$text" -draw 'rectangle 11,9 20,28' \
+    -fill '#e0a040' -draw 'circle 24.5,18 24.5,21.5'
 
 # 842: background of the create button, a soft gradient with a hammer.
-convert -size 272x66 gradient:'#fff4d6'-'#f0b860' \
+draw 272x66 bmp_842 gradient:'#fff4d6'-'#f0b860' \
     -fill none -stroke '#9a6a2a' -strokewidth 2 -draw 'roundrectangle 1,1 270,64 8,8' \
     -stroke '#7a4a1c' -strokewidth 6 -draw 'line 18,52 40,30' \
     -fill '#b5652a' -stroke '#5a2e0e' -strokewidth 1.5 -draw 'polygon 30,20 45,35 51,29 36,14' \
     -stroke '#7a4a1c' -strokewidth 6 -draw 'line 254,52 232,30' \
-    -fill '#b5652a' -stroke '#5a2e0e' -strokewidth 1.5 -draw 'polygon 242,20 227,35 221,29 236,14' \
-    -strip -define png:exclude-chunks=date,time png32:bmp_842.png
+    -fill '#b5652a' -stroke '#5a2e0e' -strokewidth 1.5 -draw 'polygon 242,20 227,35 221,29 236,14'
 
 # 839: preview, a magnifying glass over a page.
-draw 32x32 icon_839.png \
+draw 32x32 icon_839 xc:none \
     -fill white -stroke '#404040' -strokewidth 1.5 -draw 'rectangle 3,2 21,28' \
     -stroke '#c8c8c8' -draw 'line 6,8 18,8' -draw 'line 6,12 16,12' -draw 'line 6,16 18,16' \
     -fill '#cfe3ff80' -stroke '#203a70' -strokewidth 2.5 -draw 'circle 18,17 18,25' \
     -stroke '#7a4a1c' -strokewidth 4 -draw 'line 24,23 30,29'
 # 836: save all, a disk.
-draw 32x32 icon_836.png \
+draw 32x32 icon_836 xc:none \
     -fill '#3b6db3' -stroke '#1c3a66' -strokewidth 1.5 -draw 'roundrectangle 3,3 28,28 2,2' \
     -fill '#e8e8e8' -stroke none -draw 'rectangle 8,4 23,12' \
     -fill '#1c3a66' -draw 'rectangle 18,5 21,11' \
     -fill white -draw 'rectangle 7,17 24,27'
 # 840: load all, an open folder with an arrow.
-draw 32x32 icon_840.png \
+draw 32x32 icon_840 xc:none \
     -fill '#e0b050' -stroke '#7a5a1c' -strokewidth 1.5 -draw 'polygon 2,8 11,8 14,11 26,11 26,27 2,27' \
     -fill '#f3cd70' -draw 'polygon 6,15 30,15 26,27 2,27' \
     -fill '#2a8a3a' -stroke '#165a22' -strokewidth 1 -draw 'polygon 16,2 23,8 19,8 19,13 13,13 13,8 9,8'
 
 # 845: the logo beside the colours.
-convert -size 213x57 gradient:'#ffffff'-'#e8eefa' \
+draw 213x57 bmp_845 gradient:'#ffffff'-'#e8eefa' \
     -fill '#3b6db3' -draw 'roundrectangle 4,8 50,50 6,6' \
     -fill white -font "$serif" -pointsize 34 -annotate +14+42 'L' \
     -fill '#1c3a66' -font "$bold" -pointsize 30 -annotate +58+38 'Lotrix' \
-    -fill '#7a4a1c' -font "$plain" -pointsize 11 -annotate +60+52 'aukcje w kilka chwil' \
-    -strip -define png:exclude-chunks=date,time png32:bmp_845.png
+    -fill '#7a4a1c' -font "$plain" -pointsize 11 -annotate +60+52 'aukcje w kilka chwil'
 
 # 844: the picture of the About box.
-convert -size 252x83 gradient:'#e8eefa'-'#b8c8ea' \
+draw 252x83 bmp_844 gradient:'#e8eefa'-'#b8c8ea' \
     -fill '#3b6db3' -draw 'roundrectangle 8,10 70,72 8,8' \
     -fill white -font "$serif" -pointsize 48 -annotate +22+60 'L' \
     -fill '#1c3a66' -font "$bold" -pointsize 38 -annotate +82+50 'Lotrix' \
-    -fill '#7a4a1c' -font "$plain" -pointsize 12 -annotate +84+68 'opisy aukcji w HTML' \
-    -strip -define png:exclude-chunks=date,time png32:bmp_844.png
+    -fill '#7a4a1c' -font "$plain" -pointsize 12 -annotate +84+68 'opisy aukcji w HTML'

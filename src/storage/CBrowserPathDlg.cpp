@@ -3,6 +3,7 @@
 #include "form/MessageSink.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 
@@ -15,10 +16,10 @@ namespace lotrix {
 namespace {
 
 const char* const kHelp =
-    "Jeżeli nie działa podglad należy wcisnąć przycisk \"Zmień\"\ni odnaleźć plik \"exe\" "
-    "przeglądarki internetowej, której używasz.\n\nUWAGA: W przypadku korzystania z przeglądarki "
-    "innej niż\n\"Inernet Explorer\" na podglądzie mogą nie wyświetlać się polskie litery.\n(Na "
-    "aukcji bedzie wszystko OK!)";
+    "Jeżeli nie działa podgląd, należy wcisnąć przycisk \"Znajdź\"\ni odnaleźć plik programu "
+    "przeglądarki internetowej, której używasz\n(w systemie Windows plik \"exe\", w systemie "
+    "Linux na przykład /usr/bin/firefox).\n\nGdy pole pozostanie puste, podgląd otworzy domyślna "
+    "przeglądarka systemu.";
 
 FileDialogRequest browserRequest() {
     FileDialogRequest request;
@@ -63,7 +64,7 @@ bool CBrowserPathDlg::edit(AuctionForm& form) {
 
 void CBrowserPathDlg::find() {
     m_form->m_browserPath = coreText(m_path->text());
-    const QString chosen = Prompter::current().openFile(this, browserRequest());
+    const QString chosen = chooseFileToOpen(this, FileKind::Browser, browserRequest());
     if (!chosen.isEmpty() && QFileInfo(chosen).isExecutable()) {
         m_form->m_browserPath = coreText(QFileInfo(chosen).absoluteFilePath());
     }

@@ -34,8 +34,10 @@ bool SellerDataFile::save(const std::string& path, const AuctionForm& form, Mess
     return datafile::writeLines(path, lines(form), messages);
 }
 
-void SellerDataFile::import(const std::string& path, AuctionForm& form, MessageSink& messages) {
-    parse(datafile::readText(path, messages), form);
+bool SellerDataFile::import(const std::string& path, AuctionForm& form, MessageSink& messages) {
+    const std::string text = datafile::readText(path, messages);
+    parse(text, form);
+    return !text.empty();
 }
 
 } // namespace lotrix

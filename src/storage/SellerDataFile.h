@@ -20,7 +20,8 @@ struct SellerDataFile {
     static void parse(std::string_view text, AuctionForm& form);
 
     static bool save(const std::string& path, const AuctionForm& form, MessageSink& messages);
-    static void import(const std::string& path, AuctionForm& form, MessageSink& messages);
+    // False when the file is missing, unreadable or empty: nothing changed.
+    static bool import(const std::string& path, AuctionForm& form, MessageSink& messages);
 };
 
 } // namespace lotrix

@@ -4,6 +4,7 @@
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace lotrix {
 
@@ -19,6 +21,31 @@ ControlBuilder::ControlBuilder(QDialog* dialog, const char* title, int width, in
     : m_parent(dialog), m_du(*dialog) {
     dialog->setWindowTitle(QString::fromUtf8(title));
     dialog->setFixedSize(m_du.size(width, height));
+}
+
+void setUpDropDown(QComboBox* combo, int visibleItems) {
+    // A list, not a menu: the menu-like popup of some styles ignores the
+    // number of visible items and covers the screen with a long list.
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    combo->setMaxVisibleItems(visibleItems);
+    QAbstractItemView* view = combo->view();
+    const int scrollBar =
+        combo->count() > visibleItems ? combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    view->setMinimumWidth(view->sizeHintForColumn(0) + scrollBar +
+                          2 * combo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+}
+
+void nameBy(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    QString name = label->text().simplified();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    control->setAccessibleName(name);
+}
+
+void nameAs(const char* name, QWidget* control) {
+    control->setAccessibleName(QString::fromUtf8(name));
 }
 
 QLabel* ControlBuilder::label(const char* text, int l, int t, int w, int h) const {
@@ -58,14 +85,14 @@ QComboBox* ControlBuilder::list(int id, std::span<const char* const> items, int 
     for (const char* item : items) {
         combo->addItem(QString::fromUtf8(item));
     }
-    combo->setMaxVisibleItems(16);
+    setUpDropDown(combo, 16);
     return combo;
 }
 
 QPushButton* ControlBuilder::colour(int button, int text, int buttonLeft, int textLeft, int t,
                                     int textWidth) const {
     auto* b = put(new QPushButton(m_parent), button, buttonLeft, t, 10, 10);
-    b->setIcon(picture(812));
+    b->setIcon(pictureIcon(812));
     b->setIconSize(QSize(10, 10));
     b->setFocusPolicy(Qt::TabFocus);
     put(newColourText(m_parent, text), text, textLeft, t, textWidth, 10);
@@ -76,7 +103,7 @@ QPushButton* ControlBuilder::imageButton(int id, const char* caption, int pictur
                                          int t) const {
     auto* b = put(new QPushButton(m_parent), id, l, t, 24, 21);
     b->setAccessibleName(QString::fromUtf8(caption));
-    b->setIcon(lotrix::picture(picture));
+    b->setIcon(pictureIcon(picture));
     b->setIconSize(QSize(32, 32));
     return b;
 }

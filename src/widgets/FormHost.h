@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/AuctionForm.h"
+#include "form/StatusReport.h"
 #include "widgets/ControlLookup.h"
 
 #include <QString>
@@ -33,6 +34,11 @@ public:
     // Whether a command may write the data files. False, after telling the
     // user, when the window has its data directory read-only.
     virtual bool maySaveData() { return true; }
+    // Where commands say what they did; nowhere unless the host shows it.
+    virtual StatusReport& status() {
+        static SilentStatusReport silent;
+        return silent;
+    }
 
     // A control of the main window itself, never one of its dialogs'.
     template <class Control> Control* control(int id) {

@@ -1,5 +1,6 @@
 #include "widgets/Prompter.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +13,9 @@ namespace {
 Prompter* g_installed = nullptr;
 
 QFileDialog* makeFileDialog(QWidget* parent, const FileDialogRequest& request) {
-    auto* dialog = new QFileDialog(parent, request.caption, request.directory);
+    // Never the process's working directory, which means nothing to a seller.
+    const QString directory = request.directory.isEmpty() ? QDir::homePath() : request.directory;
+    auto* dialog = new QFileDialog(parent, request.caption, directory);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     if (!request.filters.isEmpty()) {
         dialog->setNameFilters(request.filters);

@@ -40,7 +40,7 @@ private slots:
         }
         QCOMPARE(f.text(1023), QStringLiteral("Za pobraniem - 13zł"));
         QCOMPARE(f.text(1024), QStringLiteral("Wpłata na konto - 8zł"));
-        QCOMPARE(f.text(1026), QStringLiteral("Piotrytet - 1zł"));
+        QCOMPARE(f.text(1026), QStringLiteral("Priorytet - 1zł"));
         QCOMPARE(f.text(1027), QString());
         QCOMPARE(f.text(1003), QStringLiteral("Nagłówek główny"));
         QCOMPARE(f.text(1004), QStringLiteral("Nagłówek tabeli z opisem"));
@@ -88,11 +88,19 @@ private slots:
         WindowFixture f("tooltips");
         const auto rows = test::fixtureTable("app/fixtures/tooltips.tsv");
         QCOMPARE(rows.size(), std::size_t{51});
+        // The commands with a key name it after their text.
+        const std::map<int, QString> keys = {{1, QStringLiteral(" (Ctrl+Enter)")},
+                                             {1249, QStringLiteral(" (F5)")},
+                                             {1250, QStringLiteral(" (Ctrl+S)")},
+                                             {1251, QStringLiteral(" (Ctrl+O)")}};
         for (const auto& row : rows) {
-            QCOMPARE(f.control<QWidget>(std::stoi(row[0]))->toolTip(),
-                     QString::fromStdString(row[1]));
+            const int id = std::stoi(row[0]);
+            const auto key = keys.find(id);
+            QCOMPARE(f.control<QWidget>(id)->toolTip(),
+                     QString::fromStdString(row[1]) +
+                         (key != keys.end() ? key->second : QString()));
         }
-        for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252, 1228, 1233}) {
+        for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252}) {
             QVERIFY2(f.control<QWidget>(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
         }
     }
@@ -162,6 +170,7 @@ private slots:
         QVERIFY(f.window->createPage());
         const std::string first = f.window->form().m_pageCode;
         QApplication::clipboard()->setText(QStringLiteral("kept"));
+        f.prompter.messages.clear(); // the unset seller number's notice
 
         f.control<QLineEdit>(1003)->clear();
         f.control<QPushButton>(1)->click();

@@ -298,7 +298,7 @@ private slots:
                                                        "Za pobraniem - 13z\xB3\r\n"
                                                        "Wp\xB3"
                                                        "ata na konto - 8z\xB3\r\n"
-                                                       "Piotrytet - 1z\xB3\r\n\r\n"));
+                                                       "Priorytet - 1z\xB3\r\n\r\n"));
 
         f.setText(1048, QStringLiteral("999"));
         f.setText(1023, QStringLiteral("inna"));

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -205,7 +207,7 @@ private slots:
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Lotrix"));
         QVERIFY(f.prompter.messages[0].text.startsWith(
-            QStringLiteral("Jeżeli nie działa podglad należy wcisnąć przycisk \"Zmień\"\ni")));
+            QStringLiteral("Jeżeli nie działa podgląd, należy wcisnąć przycisk \"Znajdź\"\ni")));
     }
 
     void sellerNumberIsSaved() {
@@ -229,20 +231,41 @@ private slots:
         QCOMPARE(f.window->form().m_sellerId, 12345);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
 
-        // An emptied field cannot be confirmed; a negative number, as the settings
-        // file may hold one, can.
+        // An emptied field or a negative number, as the settings file may hold
+        // one, cannot be confirmed, and the dialog says why.
         whenModal([](QDialog& dialog) {
             auto* edit = child<QLineEdit>(dialog, 1001);
             auto* save = child<QPushButton>(dialog, 1);
+            auto* reason = child<QLabel>(dialog, 1002);
+            QVERIFY(save->isEnabled());
+            QCOMPARE(reason->text(), QString());
             edit->clear();
             QVERIFY(!save->isEnabled());
+            QCOMPARE(reason->text(), QStringLiteral("Wpisz numer, aby go zapisać."));
             edit->setText(QStringLiteral("-42"));
+            QVERIFY(!save->isEnabled());
+            QCOMPARE(reason->text(), QStringLiteral("Numer nie może być ujemny."));
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("-5"));
+            QVERIFY(!save->isEnabled());
+            QCOMPARE(reason->text(), QStringLiteral("Numer nie może być ujemny."));
+            edit->setText(QStringLiteral("5"));
             QVERIFY(save->isEnabled());
+            QCOMPARE(reason->text(), QString());
             click(dialog, 1);
         });
         f.triggerMenu(32775);
-        QCOMPARE(f.window->form().m_sellerId, -42);
-        QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n-42\r\n"));
+        QCOMPARE(f.window->form().m_sellerId, 5);
+        QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n5\r\n"));
+
+        // The menu offers the number before the About box.
+        QStringList items;
+        for (QAction* action : f.window->findChildren<QMenu*>().constFirst()->actions()) {
+            items << action->text();
+        }
+        QCOMPARE(items,
+                 QStringList({"A&dresy stron z obiektami", "Adres do przeglądarki internetowej",
+                              "Numer sprzedającego...", "&O programie..."}));
     }
 };
 

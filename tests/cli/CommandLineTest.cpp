@@ -54,6 +54,18 @@ TEST(CommandLine, UsageErrors) {
     }
 }
 
+TEST(CommandLine, SpeaksPolish) {
+    EXPECT_EQ(parseCommandLine({"--bogus"}).error, "nieznany argument: --bogus");
+    EXPECT_EQ(parseCommandLine({"--page", "--layout", "7"}).error,
+              "--layout wymaga liczby od 0 do 5");
+    const std::string usage = usageText("lotrix", Program::Window);
+    EXPECT_TRUE(usage.starts_with("Użycie: lotrix [--data-dir KATALOG]\n")) << usage;
+    EXPECT_NE(usage.find("  --help              pokazuje ten tekst\n"), std::string::npos);
+    const std::string pageUsage = usageText("lotrix-page", Program::PageOnly);
+    EXPECT_TRUE(pageUsage.starts_with("Użycie: lotrix-page [--page] [--data-dir KATALOG]"))
+        << pageUsage;
+}
+
 TEST(CommandLine, PageProgram) {
     // lotrix-page builds the page with or without --page and has no window.
     const auto pageOnly = [](const std::vector<std::string>& args) {
@@ -81,8 +93,8 @@ TEST(CommandLine, PageProgram) {
 
     // Its usage names it and offers no window.
     const std::string usage = usageText("lotrix-page", Program::PageOnly);
-    EXPECT_TRUE(usage.starts_with("Usage: lotrix-page [--page] [--data-dir DIR]")) << usage;
-    EXPECT_EQ(usage.find("window system"), std::string::npos) << usage;
+    EXPECT_TRUE(usage.starts_with("Użycie: lotrix-page [--page] [--data-dir KATALOG]")) << usage;
+    EXPECT_EQ(usage.find("systemu okien"), std::string::npos) << usage;
 }
 
 } // namespace

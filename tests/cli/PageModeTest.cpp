@@ -93,7 +93,7 @@ std::vector<std::string> snapshotLines(const std::string& header, const std::str
                                       "Płatność w 7 dni",
                                       "Za pobraniem - 13zł",
                                       "Wpłata na konto - 8zł",
-                                      "Piotrytet - 1zł",
+                                      "Priorytet - 1zł",
                                       "",
                                       "#273D82",
                                       "FALSE",
@@ -351,7 +351,7 @@ TEST_P(PageMode, TheProgram) {
     for (const auto& args : bad) {
         run = runProgram(program, args, scratch);
         EXPECT_EQ(run.exitCode, 2) << args.back();
-        EXPECT_NE(run.err.find("Usage"), std::string::npos) << args.back();
+        EXPECT_NE(run.err.find("Użycie"), std::string::npos) << args.back();
     }
     run = runProgram(program, {"--help"}, scratch);
     EXPECT_EQ(run.exitCode, 0);

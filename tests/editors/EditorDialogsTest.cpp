@@ -605,9 +605,12 @@ void EditorDialogsTest::textEditorColourAndOwnPhotoDialog() {
     QCOMPARE(colourText, QStringLiteral("#FF99FF"));
     QCOMPARE(m_host->description(),
              std::string("opis<p align=center><script>document.write('<img border=\"0\" "
-                         "src=\"'+pictures_big[0]+'\">');</script></p><p align=\"left\"><font "
+                         "src=\"'+pictures_big[8]+'\">');</script></p><p align=\"left\"><font "
                          "color=\"#FF99FF\" style=\"font-size: 12pt;\" "
                          "face=\"Arial\">x</font></p>"));
+    // The editor's list follows the main one in the picture array, and the
+    // preview learns its addresses.
+    QCOMPARE(m_host->form().m_editorPhotoUrls[0], std::string("file:///x.jpg"));
     QCOMPARE(m_commands->textEditor().photoDialog().state().m_galleryPicturesUsed,
              std::string("tak"));
     QCOMPARE(m_host->form().m_photoDlg.m_galleryPicturesUsed, std::string("nie"));

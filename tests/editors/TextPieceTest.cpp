@@ -195,5 +195,26 @@ TEST(TextEditor, FontsAreSortedWithoutRegardToCase) {
     EXPECT_LT(at("Courier"), at("Courier New"));
 }
 
+TEST(BuildPiece, LinkAddsHttpOnlyToAnAddressWithoutAScheme) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"allegro.pl/moje", "http://allegro.pl/moje"},
+        {"https://allegro.pl/oferta/rower-123", "https://allegro.pl/oferta/rower-123"},
+        {"http://x.pl", "http://x.pl"},
+        {"HTTPS://X.PL", "HTTPS://X.PL"},
+        {"mailto:jan@example.pl", "mailto:jan@example.pl"},
+        {"ftp://pliki.example.pl/a.zip", "ftp://pliki.example.pl/a.zip"},
+        {"localhost:8080/strona", "http://localhost:8080/strona"},
+        {"x.pl/?a=b:c", "http://x.pl/?a=b:c"},
+        {"", "http://"},
+    };
+    for (const auto& [typed, href] : cases) {
+        TextEditorFields fields = withText("link", kTextModeLink);
+        fields.m_linkAddress = typed;
+        const std::string piece = BuildPiece(fields);
+        EXPECT_NE(piece.find(std::string("<a href=\"") + href + "\">"), std::string::npos)
+            << typed << " gives " << piece;
+    }
+}
+
 } // namespace
 } // namespace lotrix

@@ -29,7 +29,7 @@ TEST(AuctionForm, StartTextsAreTheWindowsOpeningValues) {
     EXPECT_EQ(form.m_siteExitTime, "1.0");
     EXPECT_EQ(form.m_shipping1, "Za pobraniem - 13zł");
     EXPECT_EQ(form.m_shipping2, "Wpłata na konto - 8zł");
-    EXPECT_EQ(form.m_shipping3, "Piotrytet - 1zł");
+    EXPECT_EQ(form.m_shipping3, "Priorytet - 1zł");
     EXPECT_EQ(form.m_shipping4, "");
     EXPECT_EQ(form.m_mainHeader, "Nagłówek główny");
     EXPECT_EQ(form.m_descHeader, "Nagłówek tabeli z opisem");

@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(m_launcher->starts[0].arguments,
                  QStringList({"--new-window", QString::fromStdString(previewFile().string())}));
         QVERIFY(m_launcher->openedUrls.empty());
+        QCOMPARE(m_host->reports.last, std::string("Otwarto podgląd."));
     }
 
     void twoPreviewsInARowWriteTheSameFile() {
@@ -112,13 +113,17 @@ private slots:
 
     void aBrowserThatCannotStartIsReported_data() {
         QTest::addColumn<QString>("setting");
-        QTest::newRow("missing program") << "/nie/ma/takiej/przegladarki";
-        QTest::newRow("open quote") << "\"/opt/My Browser/run";
-        QTest::newRow("default browser") << "";
+        QTest::addColumn<QString>("cause");
+        const QString menu = "w menu \"Adres do przeglądarki internetowej\"";
+        QTest::newRow("missing program") << "/nie/ma/takiej/przegladarki" << menu;
+        QTest::newRow("open quote") << "\"/opt/My Browser/run"
+                                    << "Polecenie ma niezamknięty cudzysłów.";
+        QTest::newRow("default browser") << "" << menu;
     }
 
     void aBrowserThatCannotStartIsReported() {
         QFETCH(QString, setting);
+        QFETCH(QString, cause);
         m_host->form().m_browserPath = setting.toStdString();
         m_launcher->succeeds = false;
 
@@ -130,7 +135,9 @@ private slots:
         const std::string named =
             setting.isEmpty() ? previewFile().string() : setting.toStdString();
         QVERIFY2(text.find(named) != std::string::npos, text.c_str());
+        QVERIFY2(text.find(cause.toStdString()) != std::string::npos, text.c_str());
         QVERIFY(std::filesystem::exists(previewFile()));
+        QCOMPARE(m_host->reports.last, std::string("Nie otwarto podglądu."));
     }
 
     void theDesktopLauncherPassesEachArgumentWholeWithoutAShell() {

@@ -36,11 +36,25 @@ TEST(PreviewFile, ListsThePhotosInOrderAndLeavesThePageCodeAlone) {
     EXPECT_EQ(previewFileContent(form), content);
 }
 
+TEST(PreviewFile, AddsTheTextEditorsPhotosAfterTheMainList) {
+    AuctionForm form;
+    form.m_photoDlg.m_photoUrls[0] = "file:///a.jpg";
+    form.m_editorPhotoUrls[0] = "file:///b.jpg";
+    form.m_editorPhotoUrls[3] = "file:///c\"</script>.jpg";
+    form.m_pageCode = "page";
+    EXPECT_EQ(previewFileContent(form),
+              kBom + "<script>pictures_big = new Array(10);pictures_big[0]=\"file:///a.jpg\";"
+                     "pictures_big[1]=\"\";pictures_big[2]=\"\";pictures_big[3]=\"\";"
+                     "pictures_big[4]=\"\";pictures_big[5]=\"\";pictures_big[6]=\"\";"
+                     "pictures_big[7]=\"\";pictures_big[8]=\"file:///b.jpg\";"
+                     "pictures_big[11]=\"file:///c\\\"<\\/script>.jpg\";</script>page");
+}
+
 // No address can end the picture script or change how it is read.
 TEST(PreviewFile, AddressesAreEscapedForTheScript) {
     AuctionForm form;
     form.m_photoDlg.m_photoUrls[0] = "http://x/\"a\"</script><!--\\b";
-    const std::string script = pictureScript(form.m_photoDlg);
+    const std::string script = pictureScript(form.m_photoDlg, form.m_editorPhotoUrls);
     EXPECT_TRUE(
         script.starts_with("<script>pictures_big = new Array(10);"
                            "pictures_big[0]=\"http://x/\\\"a\\\"<\\/script>\\x3C!--\\\\b\";"))

@@ -544,7 +544,7 @@ TEST(SellerDataFile, SaveThenImport) {
                                "atno\x9C\xE6 w 7 dni\nodbi\xF3r "
                                "osobisty 100%\r\nZa pobraniem - 13z\xB3\r\nWp\xB3"
                                "ata na konto - "
-                               "8z\xB3\r\nPiotrytet - 1z\xB3\r\n\r\n");
+                               "8z\xB3\r\nPriorytet - 1z\xB3\r\n\r\n");
 
     AuctionForm other;
     other.m_askSeller = 0;

@@ -38,7 +38,7 @@ TEST(Startup, FirstStartInAnEmptyDirectory) {
     EXPECT_EQ(form.m_pageEnterTime, "1.0");
     EXPECT_EQ(form.m_siteExitTime, "1.0");
     EXPECT_EQ(form.m_shipping1, "Za pobraniem - 13zł");
-    EXPECT_EQ(form.m_shipping3, "Piotrytet - 1zł");
+    EXPECT_EQ(form.m_shipping3, "Priorytet - 1zł");
     EXPECT_EQ(form.m_mainHeader, "Nagłówek główny");
     EXPECT_EQ(form.m_descHeader, "Nagłówek tabeli z opisem");
     EXPECT_EQ(form.m_photoDlg.m_photoUrls[3], "");

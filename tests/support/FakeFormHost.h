@@ -30,6 +30,7 @@ public:
     bool createPage() override;
     QWidget* window() override { return this; }
     MessageSink& messages() override { return sink; }
+    StatusReport& status() override { return reports; }
 
     QCheckBox* check(int id);
     QPushButton* button(int id);
@@ -41,6 +42,10 @@ public:
     QStringList colourTexts();
     QComboBox& schemes() { return *m_schemes; }
 
+    struct : StatusReport {
+        void report(const std::string& text) override { last = text; }
+        std::string last;
+    } reports;
     RecordingMessageSink sink;
     bool refusePull = false;
     int pulls = 0;

@@ -1,0 +1,50 @@
+#include "app/CommandShortcuts.h"
+
+#include "widgets/ControlLookup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QWidget>
+
+namespace lotrix {
+
+namespace {
+
+struct CommandShortcut {
+    int button;
+    const char* name;
+    QList<QKeySequence> keys;
+    const char* shownKey;
+};
+
+} // namespace
+
+void addCommandShortcuts(QWidget& window) {
+    const CommandShortcut shortcuts[] = {
+        {1250, "Zapisz wszystko", {QKeySequence(Qt::CTRL | Qt::Key_S)}, "Ctrl+S"},
+        {1251, "Wczytaj wszystko", {QKeySequence(Qt::CTRL | Qt::Key_O)}, "Ctrl+O"},
+        {1249, "Podgląd", {QKeySequence(Qt::Key_F5)}, "F5"},
+        {1,
+         "Utwórz aukcję!",
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+         "Ctrl+Enter"},
+    };
+    for (const CommandShortcut& shortcut : shortcuts) {
+        auto* button = findControl<QAbstractButton>(window, shortcut.button);
+        auto* action = new QAction(QString::fromUtf8(shortcut.name), &window);
+        action->setShortcuts(shortcut.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, button, [button] {
+            if (button->isEnabled()) {
+                button->click();
+            }
+        });
+        window.addAction(action);
+        button->setToolTip(button->toolTip() +
+                           QStringLiteral(" (%1)").arg(QLatin1String(shortcut.shownKey)));
+    }
+}
+
+} // namespace lotrix

@@ -1,0 +1,268 @@
+#include "WindowTestSupport.h"
+#include "app/ProgramPalette.h"
+#include "colour/WebSafePalette.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace lotrix;
+using lotrix::test::WindowFixture;
+
+namespace {
+
+QString accessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString statusOf(WindowFixture& f) {
+    return f.window->findChild<QStatusBar*>(QStringLiteral("statusLine"))->currentMessage();
+}
+
+void showActive(WindowFixture& f) {
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+}
+
+} // namespace
+
+class ReadableControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutButtonsShowTheirLayoutsName() {
+        WindowFixture f("layout-names");
+        const std::pair<int, const char*> layouts[] = {
+            {1228, "Kolumna po lewej"}, {1229, "Wiersze"},        {1230, "Kolumna po prawej"},
+            {1227, "Środek"},           {1232, "Menu rozwijane"}, {1233, "Własny układ"}};
+        for (const auto& [id, name] : layouts) {
+            auto* radio = f.control<QRadioButton>(id);
+            QCOMPARE(radio->toolTip(), QString::fromUtf8(name));
+            QCOMPARE(accessibleName(radio), QString::fromUtf8(name));
+        }
+        // Each picture beside them is 32 x 32 and shows whole.
+        int pictures = 0;
+        for (QLabel* label : f.window->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull() || label->toolTip().isEmpty()) {
+                continue;
+            }
+            ++pictures;
+            QCOMPARE(label->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+            QVERIFY(label->width() >= 32 && label->height() >= 32);
+        }
+        QCOMPARE(pictures, 6);
+    }
+
+    void controlsAreNamedForScreenReaders() {
+        WindowFixture f("accessible-names");
+        const std::pair<int, const char*> names[] = {
+            {1003, "Nagłówek główny"},
+            {1004, "Nagłówek tabeli z opisem"},
+            {1048, "Telefon"},
+            {1049, "Gadu-Gadu"},
+            {1025, "Numer konta"},
+            {1029, "Regulamin aukcji"},
+            {1023, "Koszt wysyłki 1"},
+            {1027, "Koszt wysyłki 4"},
+            {1028, "Opis sprzedawanego przedmiotu"},
+            {1020, "Schemat"},
+            {1013, "Obraz tła"},
+            {1019, "Banner"},
+            {1005, "Wejście na stronę"},
+            {1011, "Wyjście z witryny"},
+            {1006, "Czas akcji: Wejście na stronę"},
+            {1012, "Czas akcji: Wyjście z witryny"},
+            {1014, "Kolor: tło strony"},
+            {1015, "Kolor: link aktywny"},
+            {1016, "Kolor: link odwiedzony"},
+            {1051, "Kolor: tło nagłówka głównego"},
+            {1017, "Kolor: tekst w tabelach"},
+            {1002, "Kolor: tekst nagłówków"},
+            {1018, "Kolor: obramowanie tabel"},
+            {1045, "Kolor: wypełnienie tabel"},
+            {1001, "Kolor: tekst nagłówka głównego"},
+            {1056, "Kolor: tekst opisu"},
+            {1249, "Uruchom podgląd strony aukcji"},
+            {1250, "Zapisz do pliku tymczasowego wszystkie możliwe dane i opcje."},
+            {1251, "Odczytaj z pliku tymczasowego wszystkie możliwe dane i opcje."},
+        };
+        for (const auto& [id, name] : names) {
+            auto* control = f.control<QWidget>(id);
+            QCOMPARE(control->accessibleName(), QString::fromUtf8(name));
+            // On Linux a drop-down list is read by its current item and its label.
+            if (qobject_cast<QComboBox*>(control) == nullptr) {
+                QCOMPARE(accessibleName(control), QString::fromUtf8(name));
+            }
+        }
+        // A label's mnemonic and click go to its control.
+        for (QLabel* label : f.window->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("Telefon")) {
+                QCOMPARE(label->buddy(), f.control<QWidget>(1048));
+            }
+        }
+    }
+
+    void keysRunTheMainCommandsFromAnyField() {
+        WindowFixture f("shortcuts");
+        showActive(f);
+        auto* phone = f.control<QLineEdit>(1048);
+        phone->setFocus();
+        phone->setText(QStringLiteral("601"));
+
+        QTest::keyClick(phone, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(std::filesystem::exists(f.path("zapis.dk")));
+        QCOMPARE(statusOf(f), QStringLiteral("Zapisano projekt."));
+
+        phone->setText(QStringLiteral("999"));
+        f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
+        QTest::keyClick(phone, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(phone->text(), QStringLiteral("601"));
+        QCOMPARE(statusOf(f), QStringLiteral("Wczytano projekt."));
+
+        for (const int id : {1003, 1028}) {
+            f.window->form().m_pageCode.clear();
+            auto* field = f.control<QWidget>(id);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY2(!f.window->form().m_pageCode.empty(), qPrintable(QString::number(id)));
+            QVERIFY(!f.text(id).contains(QLatin1Char('\n')));
+        }
+
+        // F5 previews; a browser that cannot start says so.
+        f.window->form().m_browserPath = "/nie/ma/takiej/przegladarki";
+        f.prompter.messages.clear();
+        QTest::keyClick(phone, Qt::Key_F5);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie otwarto podglądu."));
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+
+        QStringList names;
+        for (QAction* action : f.window->actions()) {
+            names << action->text() + QLatin1Char('=') + action->shortcut().toString();
+        }
+        QCOMPARE(names, QStringList({"Zapisz wszystko=Ctrl+S", "Wczytaj wszystko=Ctrl+O",
+                                     "Podgląd=F5", "Utwórz aukcję!=Ctrl+Return"}));
+    }
+
+    void dropDownListsOpenWideEnoughAndAScreenfulAtATime() {
+        WindowFixture f("drop-downs");
+        showActive(f);
+        for (const int id : {1005, 1013, 1019, 1020}) {
+            auto* combo = f.control<QComboBox>(id);
+            int longest = 0;
+            for (int i = 0; i < combo->count(); ++i) {
+                longest =
+                    std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            }
+            combo->showPopup();
+            QAbstractItemView* view = combo->view();
+            QTRY_VERIFY(view->isVisible());
+            QVERIFY2(view->viewport()->width() >= longest, qPrintable(QString::number(id)));
+            QVERIFY(view->height() <= 17 * view->sizeHintForRow(0));
+            combo->hidePopup();
+        }
+
+        // The text editor's sizes show 12 at a time.
+        int shownSizes = 0;
+        lotrix::test::whenModal([&shownSizes](QDialog& editor) {
+            auto* sizes = editor.findChild<QComboBox*>(QStringLiteral("1005"));
+            sizes->showPopup();
+            QTRY_VERIFY(sizes->view()->isVisible());
+            shownSizes = sizes->view()->viewport()->height() / sizes->view()->sizeHintForRow(0);
+            QVERIFY(sizes->view()->verticalScrollBar()->isVisible());
+            sizes->hidePopup();
+        });
+        f.click(1226);
+        QVERIFY(shownSizes >= 11 && shownSizes <= 12);
+    }
+
+    void aPushedLineEditShowsTheStartOfItsText() {
+        WindowFixture f("line-start");
+        f.window->form().m_mainHeader = "Początek " + std::string(300, 'x') + " koniec";
+        f.window->push();
+        QCOMPARE(f.control<QLineEdit>(1003)->cursorPosition(), 0);
+    }
+
+    void thePaletteTakesATypedColourAndMovesByArrows() {
+        WindowFixture f("palette-keys");
+        showActive(f);
+        lotrix::test::whenModal([](QDialog& palette) {
+            auto* own = palette.findChild<QLineEdit*>(QStringLiteral("1223"));
+            QCOMPARE(palette.focusWidget(), own);
+            QTest::keyClicks(own, QStringLiteral("#ABCDEF"));
+            QTest::keyClick(own, Qt::Key_Return);
+        });
+        f.click(1014);
+        QCOMPARE(f.text(1038), QStringLiteral("#ABCDEF"));
+
+        lotrix::test::whenModal([](QDialog& palette) {
+            const auto swatch = [&palette](int row, int column) {
+                return palette.findChild<QWidget*>(
+                    QString::number(WebSafePalette::controlId(row, column)));
+            };
+            swatch(0, 0)->setFocus();
+            QTest::keyClick(swatch(0, 0), Qt::Key_Right);
+            QCOMPARE(QApplication::focusWidget(), swatch(0, 1));
+            QTest::keyClick(swatch(0, 1), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), swatch(1, 1));
+            QTest::keyClick(swatch(1, 1), Qt::Key_Left);
+            QTest::keyClick(swatch(1, 0), Qt::Key_Left); // the edge stops it
+            QCOMPARE(QApplication::focusWidget(), swatch(1, 0));
+            QTest::keyClick(swatch(1, 0), Qt::Key_Space);
+        });
+        f.click(1015);
+        QCOMPARE(f.text(1039), QString::fromStdString(WebSafePalette::colour(1, 0)));
+    }
+
+    void aDarkDesktopStillGetsBlackOnWhite() {
+        QPalette dark;
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ToolTipBase}) {
+            dark.setColor(role, QColor(0x30, 0x30, 0x30));
+        }
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+            dark.setColor(role, QColor(0xee, 0xee, 0xee));
+        }
+        const QPalette shown = programPalette(dark);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+                {QPalette::Window, QPalette::WindowText},
+                {QPalette::Base, QPalette::Text},
+                {QPalette::Button, QPalette::ButtonText},
+                {QPalette::ToolTipBase, QPalette::ToolTipText}};
+            for (const auto& [background, text] : pairs) {
+                QVERIFY(shown.color(group, background).lightness() > 220);
+                QCOMPARE(shown.color(group, text), QColor(Qt::black));
+            }
+        }
+        QVERIFY(shown.color(QPalette::Disabled, QPalette::Button).lightness() > 220);
+        QVERIFY(shown.color(QPalette::Disabled, QPalette::ButtonText).lightness() < 160);
+    }
+
+    // Qt takes the "@2x" file beside a picture on a high-density screen.
+    void everyPictureHasATwiceAsLargeVersion() {
+        QStringList names;
+        for (const int number : {812, 825, 827, 828, 836, 839, 840, 842, 844, 845, 847, 848, 851}) {
+            names << QString::number(number);
+        }
+        names << QStringLiteral("822-32") << QStringLiteral("822-48");
+        for (const QString& name : names) {
+            const QSize size = QImage(QStringLiteral(":/pictures/%1.png").arg(name)).size();
+            QVERIFY2(!size.isEmpty(), qPrintable(name));
+            QCOMPARE(QImage(QStringLiteral(":/pictures/%1@2x.png").arg(name)).size(), size * 2);
+        }
+        QCOMPARE(QImage(QStringLiteral(":/pictures/825.png")).size(), QSize(32, 32));
+    }
+};
+
+QTEST_MAIN(ReadableControlsTest)
+#include "ReadableControlsTest.moc"

@@ -1,0 +1,194 @@
+#include "WindowTestSupport.h"
+#include "app/QtTranslation.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace lotrix;
+using lotrix::test::WindowFixture;
+
+namespace {
+
+QString statusOf(WindowFixture& f) {
+    return f.window->findChild<QStatusBar*>(QStringLiteral("statusLine"))->currentMessage();
+}
+
+QString pathIn(WindowFixture& f, const std::string& name) {
+    return QString::fromStdString(f.path(name).string());
+}
+
+const QString kSellerIdNotice = QStringLiteral(
+    "Numer sprzedającego nie jest ustawiony, więc linki „O sprzedającym” prowadzą donikąd. "
+    "Ustaw go w menu Opcje → Numer sprzedającego.");
+
+} // namespace
+
+class WindowFeedbackTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void qtSpeaksPolish() {
+        QVERIFY(installQtTranslation(*QCoreApplication::instance()));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anuluj"));
+    }
+
+    void statusLineSaysWhatEachCommandDid() {
+        WindowFixture f("status");
+        auto* line = f.window->findChild<QStatusBar*>(QStringLiteral("statusLine"));
+        QVERIFY(line != nullptr);
+        QCOMPARE(statusOf(f), QString());
+        // The line sits under the form, which keeps its size.
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QWidget* form = f.control<QLineEdit>(1003)->parentWidget();
+        QVERIFY(line->geometry().top() > form->geometry().bottom());
+        QCOMPARE(f.window->height(),
+                 form->height() + line->height() + f.window->layout()->menuBar()->height());
+
+        f.click(1);
+        const qsizetype characters = QString::fromStdString(f.window->form().m_pageCode).size();
+        QVERIFY(characters > 1000);
+        QCOMPARE(statusOf(f),
+                 QStringLiteral("Strona skopiowana do schowka (%1 znak%2).")
+                     .arg(characters)
+                     .arg(characters % 10 >= 2 && characters % 10 <= 4 && characters % 100 / 10 != 1
+                              ? QStringLiteral("i")
+                              : QStringLiteral("ów")));
+
+        f.click(1251);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie ma zapisanego projektu."));
+        f.click(1250);
+        QCOMPARE(statusOf(f), QStringLiteral("Zapisano projekt."));
+        f.click(1251);
+        QCOMPARE(statusOf(f), QStringLiteral("Wczytano projekt."));
+
+        f.prompter.answerFile(pathIn(f, "sprzedawca.txt"));
+        f.click(1030);
+        QCOMPARE(statusOf(f), QStringLiteral("Zapisano dane sprzedającego."));
+        f.prompter.answerFile(pathIn(f, "sprzedawca.txt"));
+        f.click(1031);
+        QCOMPARE(statusOf(f), QStringLiteral("Wczytano dane sprzedającego."));
+
+        f.prompter.answerFile(pathIn(f, "schemat.txt"));
+        f.click(1054);
+        QCOMPARE(statusOf(f), QStringLiteral("Zapisano schemat."));
+        f.prompter.answerFile(pathIn(f, "schemat.txt"));
+        f.click(1055);
+        QCOMPARE(statusOf(f), QStringLiteral("Wczytano schemat."));
+
+        // A cancelled file dialog did nothing, and says nothing.
+        f.click(1030);
+        QCOMPARE(statusOf(f), QStringLiteral("Wczytano schemat."));
+        // The seller number's notice and the missing project kept their boxes.
+        QCOMPARE(f.prompter.messages.size(), std::size_t{2});
+    }
+
+    void statusLineSaysWhatFailed() {
+        WindowFixture f("status-failures");
+        f.window->form().m_sellerId = 1;
+        f.control<QLineEdit>(1003)->clear();
+        f.click(1);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie utworzono strony."));
+
+        // A folder in the place of the snapshot cannot be written.
+        std::filesystem::create_directory(f.path("zapis.dk"));
+        f.click(1250);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie zapisano projektu."));
+
+        const QString nowhere = pathIn(f, "nie-ma/plik.txt");
+        f.prompter.answerFile(nowhere);
+        f.click(1030);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie zapisano danych sprzedającego."));
+        f.prompter.answerFile(nowhere);
+        f.click(1031);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie wczytano danych sprzedającego."));
+        f.prompter.answerFile(nowhere);
+        f.click(1054);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie zapisano schematu."));
+        lotrix::test::writeBytes(f.path("zly.txt"), "#123");
+        f.prompter.answerFile(pathIn(f, "zly.txt"));
+        f.click(1055);
+        QCOMPARE(statusOf(f), QStringLiteral("Nie wczytano schematu."));
+
+        // Each failure but the unreadable seller file kept its message box.
+        QCOMPARE(f.prompter.messages.size(), std::size_t{5});
+    }
+
+    void fileDialogsStartInTheFolderLastUsedForTheirKind() {
+        const auto dir = lotrix::test::freshDataDir("folders");
+        std::filesystem::create_directories(dir / "klienci");
+        std::filesystem::create_directories(dir / "schematy");
+        const QString sellerFolder = QString::fromStdString((dir / "klienci").string());
+        const QString schemeFolder = QString::fromStdString((dir / "schematy").string());
+        const auto lastFolder = [](WindowFixture& f) {
+            return f.prompter.fileRequests.back().directory;
+        };
+        {
+            WindowFixture f(WindowFixture::InDir{dir});
+            f.click(1031);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+            f.prompter.answerFile(sellerFolder + QStringLiteral("/jan.txt"));
+            f.click(1030);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+            f.click(1031);
+            QCOMPARE(lastFolder(f), sellerFolder);
+            // Each kind keeps a folder of its own.
+            f.prompter.answerFile(schemeFolder + QStringLiteral("/mój.txt"));
+            f.click(1054);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+            f.click(1055);
+            QCOMPARE(lastFolder(f), schemeFolder);
+            lotrix::test::whenModal([](QDialog& dialog) {
+                dialog.findChild<QAbstractButton*>(QStringLiteral("1001"))->click();
+            });
+            f.triggerMenu(32774);
+            QCOMPARE(lastFolder(f), QDir::homePath());
+        }
+        QVERIFY(std::filesystem::exists(dir / "lotrix.ini"));
+
+        // The next start remembers them; a folder removed since falls back home.
+        std::filesystem::remove_all(dir / "schematy");
+        WindowFixture next(WindowFixture::InDir{dir});
+        next.click(1030);
+        QCOMPARE(lastFolder(next), sellerFolder);
+        next.click(1054);
+        QCOMPARE(lastFolder(next), QDir::homePath());
+    }
+
+    void unsetSellerNumberIsToldOncePerStart() {
+        const auto dir = lotrix::test::freshDataDir("seller-notice");
+        for (int start = 0; start < 2; ++start) {
+            WindowFixture f(WindowFixture::InDir{dir});
+            f.click(1);
+            f.click(1);
+            QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+            QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Informacja"));
+            QCOMPARE(f.prompter.messages[0].text, kSellerIdNotice);
+            QVERIFY(!f.window->form().m_pageCode.empty());
+        }
+
+        // A refused page is no page: the notice waits for the first one built.
+        WindowFixture refused(WindowFixture::InDir{dir});
+        refused.control<QLineEdit>(1003)->clear();
+        refused.click(1);
+        QCOMPARE(refused.prompter.messages.size(), std::size_t{1});
+        refused.setText(1003, QStringLiteral("Rower"));
+        refused.click(1);
+        QCOMPARE(refused.prompter.messages.size(), std::size_t{2});
+        QCOMPARE(refused.prompter.messages[1].text, kSellerIdNotice);
+
+        lotrix::test::writeBytes(dir / "dane.dk", "\r\n\r\n\r\n\r\n4242\r\n");
+        WindowFixture set(WindowFixture::InDir{dir});
+        set.click(1);
+        QVERIFY(set.prompter.messages.empty());
+    }
+};
+
+QTEST_MAIN(WindowFeedbackTest)
+#include "WindowFeedbackTest.moc"
