@@ -117,7 +117,7 @@ TEST(MarketplaceMode, UsageErrors) {
                             "--marketplace=1", "--output x.json"}) {
         const Outcome run = runProgram(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
-        EXPECT_NE(run.err.find("Usage"), std::string::npos) << bad;
+        EXPECT_NE(run.err.find("Użycie"), std::string::npos) << bad;
     }
     const Outcome help = runProgram("--help");
     EXPECT_NE(help.out.find("--marketplace"), std::string::npos);
