@@ -2,8 +2,8 @@
 #include "editors/GalleryMarker.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
-#include "marketplace/MarketplaceChecker.h"
 #include "marketplace/ImageUrl.h"
+#include "marketplace/MarketplaceChecker.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "support/RecordingMessageSink.h"
 
