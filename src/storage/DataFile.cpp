@@ -188,13 +188,16 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 std::string joinedLinesFrom(std::string text, std::size_t from) {
     const std::string_view end = lineEndOf(text);
-    text.erase(0, from);
+    from = std::min(from, text.size());
     // The last line's end ends the text; it adds no empty line.
-    const bool endsWithLineEnd = text.ends_with(end);
-    if (end.size() == 2) {
-        // Each CR LF becomes LF, compacting the text in place.
+    const bool endsWithLineEnd = text.size() - from >= end.size() && text.ends_with(end);
+    if (end.size() == 1) {
+        text.erase(0, from);
+    } else {
+        // Each CR LF becomes LF and the lines before `from` go, compacting
+        // the text in place in one pass.
         std::size_t to = 0;
-        for (std::size_t pos = 0; pos < text.size();) {
+        for (std::size_t pos = from; pos < text.size();) {
             const std::size_t found = text.find(end, pos);
             const std::size_t stop = found == std::string::npos ? text.size() : found;
             std::memmove(text.data() + to, text.data() + pos, stop - pos);
