@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 #include "app/FormBinding.h"
 #include "storage/TemporaryFiles.h"
+#include "support/HangGuard.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -13,20 +14,12 @@
 #include <unistd.h>
 
 using namespace lotrix;
+using lotrix::test::HangGuard;
 using lotrix::test::whenModal;
 using lotrix::test::WindowFixture;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A hang ends the test program instead of blocking it.
-class HangGuard {
-public:
-    HangGuard() { ::alarm(10); }
-    ~HangGuard() { ::alarm(0); }
-    HangGuard(const HangGuard&) = delete;
-    HangGuard& operator=(const HangGuard&) = delete;
-};
 
 QString dataFile(const fs::path& dir, const char* name) {
     return QString::fromStdString(test::appDirOf(dir) + name);

@@ -5,6 +5,7 @@
 #include "storage/SettingsFile.h"
 #include "storage/TemporaryFiles.h"
 #include "storage/Windows1250.h"
+#include "support/HangGuard.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::fixture;
+using test::HangGuard;
 using test::readBytes;
 using test::RecordedMessage;
 using test::writeBytes;
@@ -153,15 +155,6 @@ TEST(FileLimits, LargeFileIsNeitherReadNorReplaced) {
 }
 
 #ifndef _WIN32
-// A hang fails the test instead of blocking it.
-class HangGuard {
-public:
-    HangGuard() { ::alarm(10); }
-    ~HangGuard() { ::alarm(0); }
-    HangGuard(const HangGuard&) = delete;
-    HangGuard& operator=(const HangGuard&) = delete;
-};
-
 // What stands in place of a data file, and how to tell it is still there.
 struct SpecialFile {
     const char* what;
