@@ -19,11 +19,13 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lotrix {
 
@@ -147,13 +149,31 @@ void CMarketplaceDlg::followChanges(QWidget& form) {
 void CMarketplaceDlg::showBeside() {
     refresh();
     if (!m_placed && parentWidget() != nullptr) {
-        // The first time to the right of the window, so the form stays in view.
         m_placed = true;
-        move(parentWidget()->window()->frameGeometry().topRight() + QPoint(8, 0));
+        placeBeside(*parentWidget()->window());
     }
     show();
     raise();
     activateWindow();
+}
+
+// The first time to the right of the window, so the form stays in view; else
+// to its left; else over it. Always whole on the window's screen.
+void CMarketplaceDlg::placeBeside(const QWidget& window) {
+    constexpr int kGap = 8;
+    const QRect area = window.screen()->availableGeometry();
+    const QRect form = window.frameGeometry();
+    // The frame is not known before the first showing; the window's is alike.
+    const QSize frame = form.size() - window.size();
+    resize(size().boundedTo(area.size() - frame));
+    const QSize own = (size() + frame).boundedTo(area.size());
+    int x = form.right() + 1 + kGap;
+    if (x + own.width() > area.right() + 1) {
+        const int left = form.left() - kGap - own.width();
+        x = left >= area.left() ? left : area.right() + 1 - own.width();
+    }
+    const int y = std::clamp(form.top(), area.top(), area.bottom() + 1 - own.height());
+    move(x, y);
 }
 
 void CMarketplaceDlg::scheduleUpdate() {

@@ -39,6 +39,7 @@ private:
     void followChanges(QWidget& form);
     void scheduleUpdate();
     void refresh();
+    void placeBeside(const QWidget& window);
     void selectSection(std::size_t index);
     std::size_t currentSection() const;
     void copy(const std::vector<marketplace::Section>& sections);

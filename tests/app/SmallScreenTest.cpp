@@ -1,8 +1,10 @@
 #include "WindowTestSupport.h"
+#include "marketplace/CMarketplaceDlg.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -69,6 +71,45 @@ private slots:
         // The controls still work through it.
         f.click(1);
         QVERIFY(!f.window->form().m_pageCode.empty());
+    }
+
+    // The marketplace dialog opens beside the window where there is room,
+    // and always whole on the screen.
+    void theMarketplaceDialogStaysOnTheScreen_data() {
+        QTest::addColumn<double>("windowAt"); // share of the free width left of the window
+        QTest::addColumn<int>("side");        // 1 right of the window, -1 left, 0 over it
+        QTest::newRow("room on the right") << 0.0 << 1;
+        QTest::newRow("room on the left only") << 1.0 << -1;
+        QTest::newRow("no room beside") << 0.5 << 0;
+    }
+
+    void theMarketplaceDialogStaysOnTheScreen() {
+        QFETCH(double, windowAt);
+        QFETCH(int, side);
+        QScreen* large = screenNamed(QStringLiteral("large"));
+        QVERIFY(large != nullptr);
+        WindowFixture f("marketplace-place");
+        const QRect area = large->availableGeometry();
+        f.window->setScreen(large);
+        f.window->move(area.topLeft());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const int free = area.width() - f.window->frameGeometry().width();
+        f.window->move(area.left() + static_cast<int>(free * windowAt), area.top() + 20);
+
+        f.window->findChild<QPushButton*>(QStringLiteral("marketplaceButton"))->click();
+        auto* dialog = f.window->findChild<CMarketplaceDlg*>();
+        QVERIFY(dialog != nullptr && dialog->isVisible());
+        const QRect placed = dialog->frameGeometry();
+        const QRect window = f.window->frameGeometry();
+        QVERIFY(area.contains(placed));
+        if (side > 0) {
+            QVERIFY(placed.left() > window.right());
+        } else if (side < 0) {
+            QVERIFY(placed.right() < window.left());
+        } else {
+            QVERIFY(placed.intersects(window));
+        }
     }
 };
 
