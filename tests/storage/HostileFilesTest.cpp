@@ -26,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::fixture;
-using test::HangGuard;
 using test::readBytes;
 using test::RecordedMessage;
 using test::writeBytes;
@@ -155,6 +154,8 @@ TEST(FileLimits, LargeFileIsNeitherReadNorReplaced) {
 }
 
 #ifndef _WIN32
+using test::HangGuard;
+
 // What stands in place of a data file, and how to tell it is still there.
 struct SpecialFile {
     const char* what;
