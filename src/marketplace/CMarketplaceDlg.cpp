@@ -4,7 +4,7 @@
 #include "marketplace/MarketplaceExport.h"
 #include "marketplace/MarketplaceTexts.h"
 #include "marketplace/MarketplaceView.h"
-#include "widgets/Prompter.h"
+#include "widgets/FolderMemory.h"
 #include "widgets/TextFields.h"
 
 #include <QAbstractButton>
@@ -254,7 +254,7 @@ void CMarketplaceDlg::save() {
     request.fileName = text(t::kSaveName);
     request.filters = {text(t::kSaveFilter)};
     request.defaultSuffix = QStringLiteral("json");
-    const QString file = Prompter::current().saveFile(this, request);
+    const QString file = chooseFileToSave(this, FileKind::MarketplaceExports, request);
     if (!file.isEmpty()) {
         marketplace::writeExport(coreText(file), m_description, m_messages);
     }

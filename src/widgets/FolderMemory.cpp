@@ -20,6 +20,8 @@ QString keyOf(FileKind kind) {
         return QStringLiteral("folders/schemes");
     case FileKind::Browser:
         return QStringLiteral("folders/browser");
+    case FileKind::MarketplaceExports:
+        return QStringLiteral("folders/marketplaceExports");
     }
     return {};
 }

@@ -10,7 +10,7 @@ namespace lotrix {
 
 // The kinds of file a dialog asks for; each starts in the folder last used
 // for its kind.
-enum class FileKind { Photos, SellerData, Schemes, Browser };
+enum class FileKind { Photos, SellerData, Schemes, Browser, MarketplaceExports };
 
 // The folder each kind of file dialog starts in: the one last used for that
 // kind, else the user's home folder, never the working directory. The

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -160,6 +161,12 @@ private slots:
         QCOMPARE(QString::fromStdString(fixture.file("z-okna.json")),
                  QString::fromStdString(out.str()));
         QVERIFY(!fixture.file("z-okna.html").empty());
+
+        // The next save starts in the folder of the last one.
+        part<QPushButton>(dialog, "marketplaceSave")->click();
+        QCOMPARE(fixture.prompter.fileRequests.size(), std::size_t(2));
+        QCOMPARE(fixture.prompter.fileRequests[1].directory,
+                 QFileInfo(QString::fromStdString(file)).absolutePath());
     }
 
     // Saves a picture of the dialog beside the window to the file named by
