@@ -194,7 +194,8 @@ void CMarketplaceDlg::refresh() {
     m_summary->setText(text(t::kSummary)
                            .arg(m_description.sections.size())
                            .arg(m_description.images.size())
-                           .arg(marketplace::countedBytes(m_description.sections)));
+                           .arg(marketplace::countedBytes(m_description.sections))
+                           .arg(marketplace::kMaxDescriptionBytes));
 
     m_findingList->clear();
     for (const marketplace::Finding& finding : m_findings) {

@@ -1,6 +1,7 @@
 #include "marketplace/MarketplaceChecker.h"
 
 #include "form/Utf8.h"
+#include "generator/Format.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/ImageUrl.h"
 #include "marketplace/MarketplaceTexts.h"
@@ -14,14 +15,6 @@ namespace lotrix::marketplace {
 namespace {
 
 namespace t = texts;
-
-std::string filled(const char* pattern, std::string_view value) {
-    std::string text = pattern;
-    if (const auto at = text.find("{}"); at != std::string::npos) {
-        text.replace(at, 2, value);
-    }
-    return text;
-}
 
 std::string itemPath(std::size_t section, std::size_t item) {
     return "sections[" + std::to_string(section) + "].items[" + std::to_string(item) + "]";
@@ -101,7 +94,7 @@ public:
             }
         }
         if (!m_open.empty()) {
-            return filled(t::kTagUnclosed, m_open.back());
+            return formatted(t::kTagUnclosed, {m_open.back()});
         }
         return {};
     }
@@ -145,7 +138,7 @@ private:
             }
             const std::string_view name = m_text.substr(m_pos + 1, end - m_pos - 1);
             if (!isAllowedEntity(name)) {
-                return filled(t::kEntity, name);
+                return formatted(t::kEntity, {name});
             }
         }
         if (!mayHoldText(parent())) {
@@ -175,14 +168,14 @@ private:
         const std::string written(m_text.substr(nameStart, at - nameStart));
         const std::string name = lowerText(written);
         if (!isAllowedTag(name)) {
-            return filled(t::kTagNotAllowed, name);
+            return formatted(t::kTagNotAllowed, {name});
         }
         if (written != name) {
-            return filled(t::kTagUpperCase, name);
+            return formatted(t::kTagUpperCase, {name});
         }
         const std::string_view rest = m_text.substr(at, close - at);
         if (!std::all_of(rest.begin(), rest.end(), isBlank)) {
-            return filled(t::kTagAttributes, name);
+            return formatted(t::kTagAttributes, {name});
         }
         m_pos = close + 1;
         if (end) {
@@ -191,12 +184,12 @@ private:
                 return {};
             }
             if (std::find(m_open.begin(), m_open.end(), name) != m_open.end()) {
-                return filled(t::kTagUnclosed, m_open.back());
+                return formatted(t::kTagUnclosed, {m_open.back()});
             }
-            return filled(t::kTagStrayEnd, name);
+            return formatted(t::kTagStrayEnd, {name});
         }
         if (!mayHold(parent(), name)) {
-            return filled(t::kTagPlace, name);
+            return formatted(t::kTagPlace, {name});
         }
         m_open.push_back(name);
         return {};
@@ -481,7 +474,8 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
         }
     }
     if (const std::size_t bytes = countedBytes(sections); bytes > kMaxDescriptionBytes) {
-        error("description", filled(t::kTooLong, std::to_string(bytes)));
+        error("description", formatted(t::kTooLong, {std::to_string(bytes),
+                                                     std::to_string(kMaxDescriptionBytes)}));
     }
     const auto& images = description.images;
     for (std::size_t i = 0; i < images.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "marketplace/MarketplaceJson.h"
 
+#include "generator/Format.h"
 #include "marketplace/MarketplaceTexts.h"
 
 #include <nlohmann/json.hpp>
@@ -165,9 +166,8 @@ ReadResult readExportJson(std::string_view text) {
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        std::string message = t::kNotJson;
-        message.replace(message.find("{}"), 2, std::to_string(e.byte));
-        result.findings.push_back({Finding::Level::Error, "", std::move(message)});
+        result.findings.push_back(
+            {Finding::Level::Error, "", formatted(t::kNotJson, {std::to_string(e.byte)})});
         result.parsed = false;
         return result;
     } catch (const Json::out_of_range&) {

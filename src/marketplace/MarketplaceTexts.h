@@ -75,15 +75,16 @@ inline constexpr const char* kClose = "Zamknij";
 inline constexpr const char* kSaveCaption = "Zapisz opis dla Allegro";
 inline constexpr const char* kSaveFilter = "Opis dla Allegro (*.json)";
 inline constexpr const char* kSaveName = "opis-allegro.json";
-// Filled by the dialog with the counts of sections, photos and bytes.
-inline constexpr const char* kSummary = "Sekcje: %1, zdjęcia: %2, bajty: %3 z 40000.";
+// Filled by the dialog with the counts of sections, photos and bytes and the
+// byte limit.
+inline constexpr const char* kSummary = "Sekcje: %1, zdjęcia: %2, bajty: %3 z %4.";
 
 // Findings.
 inline constexpr const char* kLevelError = "BŁĄD";
 inline constexpr const char* kLevelWarning = "OSTRZEŻENIE";
 
 inline constexpr const char* kNotJson =
-    "Plik jest pusty albo nie jest poprawnym plikiem JSON (błąd przy bajcie {}).";
+    "Plik jest pusty albo nie jest poprawnym plikiem JSON (błąd przy bajcie %s).";
 inline constexpr const char* kJsonNumber = "Liczba w pliku jest za duża.";
 inline constexpr const char* kNotObject = "Oczekiwano obiektu JSON.";
 inline constexpr const char* kNoSections = "Brak listy sekcji „sections”.";
@@ -95,21 +96,21 @@ inline constexpr const char* kSectionCount = "Opis musi mieć od 1 do 100 sekcji
 inline constexpr const char* kItemCount = "Sekcja musi mieć jeden albo dwa elementy.";
 inline constexpr const char* kTwoTexts = "Sekcja nie może mieć dwóch tekstów obok siebie.";
 inline constexpr const char* kTooLong =
-    "Opis jest za długi: {} bajtów, Allegro przyjmuje najwyżej 40000.";
+    "Opis jest za długi: %s bajtów, Allegro przyjmuje najwyżej %s.";
 inline constexpr const char* kEmptyText = "Pusty tekst.";
-inline constexpr const char* kTagNotAllowed = "Niedozwolony znacznik <{}>.";
-inline constexpr const char* kTagUpperCase = "Znacznik <{}> musi być pisany małymi literami.";
-inline constexpr const char* kTagAttributes = "Znacznik <{}> nie może mieć atrybutów.";
-inline constexpr const char* kTagPlace = "Znacznik <{}> nie może stać w tym miejscu.";
-inline constexpr const char* kTagUnclosed = "Znacznik <{}> nie jest zamknięty.";
-inline constexpr const char* kTagStrayEnd = "Zamknięcie </{}> bez otwarcia.";
+inline constexpr const char* kTagNotAllowed = "Niedozwolony znacznik <%s>.";
+inline constexpr const char* kTagUpperCase = "Znacznik <%s> musi być pisany małymi literami.";
+inline constexpr const char* kTagAttributes = "Znacznik <%s> nie może mieć atrybutów.";
+inline constexpr const char* kTagPlace = "Znacznik <%s> nie może stać w tym miejscu.";
+inline constexpr const char* kTagUnclosed = "Znacznik <%s> nie jest zamknięty.";
+inline constexpr const char* kTagStrayEnd = "Zamknięcie </%s> bez otwarcia.";
 inline constexpr const char* kBareText = "Tekst poza akapitem, nagłówkiem lub listą.";
 inline constexpr const char* kComment = "Komentarze HTML są niedozwolone.";
 inline constexpr const char* kBareAmpersand = "Znak & trzeba zapisać jako &amp;.";
 inline constexpr const char* kBareLess = "Znak < trzeba zapisać jako &lt;.";
 inline constexpr const char* kBareGreater = "Znak > trzeba zapisać jako &gt;.";
 inline constexpr const char* kEntity =
-    "Niedozwolona encja &{}; (dozwolone &amp; &lt; &gt; &quot; &apos; &nbsp; i numeryczne).";
+    "Niedozwolona encja &%s; (dozwolone &amp; &lt; &gt; &quot; &apos; &nbsp; i numeryczne).";
 inline constexpr const char* kImageUrl =
     "Adres zdjęcia musi zaczynać się od http:// albo https:// i mieć nazwę serwera.";
 inline constexpr const char* kImageIp = "Adres zdjęcia nie może używać adresu IP.";
