@@ -3,7 +3,6 @@
 #include "ProgramInfo.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
 #include "widgets/TextFields.h"
 
 #include <QLabel>

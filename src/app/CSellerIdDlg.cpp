@@ -1,7 +1,6 @@
 #include "app/CSellerIdDlg.h"
 
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
 #include "widgets/TextFields.h"
 
 #include <QIntValidator>

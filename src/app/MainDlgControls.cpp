@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <span>
 
 namespace lotrix {
 
@@ -117,14 +116,14 @@ void CMainDlg::buildControls() {
     b.group("Miejsce na Twój panel aukcji trwających", 159, 303, 140, 27);
     b.check(1252, "kod Twojego panelu aukcji", 165, 315, 128, 10);
 
-    auto* marketplace = b.put(new QPushButton(m_client), 0, 302, 311, 24, 21);
+    auto* marketplace =
+        b.imageButton(0, style()->standardIcon(QStyle::SP_FileDialogContentsView), 302, 311);
     marketplace->setObjectName(QStringLiteral("marketplaceButton"));
     marketplace->setAccessibleName(QStringLiteral("Opis dla Allegro"));
     marketplace->setToolTip(QStringLiteral("Opis dla Allegro"));
-    marketplace->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    b.imageButton(1249, "Podgląd", 839, 329, 311);
-    b.imageButton(1250, "", 836, 356, 311);
-    b.imageButton(1251, "", 840, 382, 311);
+    b.imageButton(1249, 839, 329, 311);
+    b.imageButton(1250, 836, 356, 311);
+    b.imageButton(1251, 840, 382, 311);
 
     m_create = b.button(1, "Utwórz\naukcję!", 195, 337, 182, 34);
     m_create->setDefault(true);

@@ -2,8 +2,6 @@
 
 #include "storage/KeywordsFile.h"
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
-#include "widgets/EditorWidgets.h"
 #include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 

@@ -2,8 +2,6 @@
 
 #include "generator/EscapeQuotes.h"
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
-#include "widgets/EditorWidgets.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 

@@ -1,8 +1,8 @@
 #include "editors/CPanelDlg.h"
 
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
 #include "widgets/EditorWidgets.h"
+#include "widgets/TextFields.h"
 
 #include <QButtonGroup>
 #include <QPlainTextEdit>

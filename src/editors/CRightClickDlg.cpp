@@ -1,8 +1,6 @@
 #include "editors/CRightClickDlg.h"
 
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
-#include "widgets/EditorWidgets.h"
 #include "widgets/TextFields.h"
 
 #include <QLabel>

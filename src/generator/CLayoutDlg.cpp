@@ -1,7 +1,6 @@
 #include "generator/CLayoutDlg.h"
 
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
 
 #include <QCheckBox>
 

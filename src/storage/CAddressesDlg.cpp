@@ -1,7 +1,6 @@
 #include "storage/CAddressesDlg.h"
 
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
 #include "widgets/TextFields.h"
 
 #include <QLineEdit>

@@ -2,7 +2,6 @@
 
 #include "form/MessageSink.h"
 #include "widgets/ControlBuilder.h"
-#include "widgets/DialogUnits.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"

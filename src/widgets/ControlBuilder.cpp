@@ -99,11 +99,13 @@ QPushButton* ControlBuilder::colour(int button, int text, int buttonLeft, int te
     return b;
 }
 
-QPushButton* ControlBuilder::imageButton(int id, const char* caption, int picture, int l,
-                                         int t) const {
+QPushButton* ControlBuilder::imageButton(int id, int picture, int l, int t) const {
+    return imageButton(id, pictureIcon(picture), l, t);
+}
+
+QPushButton* ControlBuilder::imageButton(int id, const QIcon& icon, int l, int t) const {
     auto* b = put(new QPushButton(m_parent), id, l, t, 24, 21);
-    b->setAccessibleName(QString::fromUtf8(caption));
-    b->setIcon(pictureIcon(picture));
+    b->setIcon(icon);
     b->setIconSize(QSize(32, 32));
     return b;
 }

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,7 +62,9 @@ public:
     // A colour button (bitmap 812) and the centred, bordered text beside it.
     QPushButton* colour(int button, int text, int buttonLeft, int textLeft, int t,
                         int textWidth) const;
-    QPushButton* imageButton(int id, const char* caption, int picture, int l, int t) const;
+    // A button that shows only a picture; its tooltip names it.
+    QPushButton* imageButton(int id, int picture, int l, int t) const;
+    QPushButton* imageButton(int id, const QIcon& icon, int l, int t) const;
 
     QRadioButton* radio(int id, const char* text, int l, int t, int w, int h) const;
 
