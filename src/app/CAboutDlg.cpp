@@ -15,9 +15,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     pictureLabel->setPixmap(picture(844));
     pictureLabel->setAlignment(Qt::AlignCenter);
 
-    auto* version = b.put(
-        new QLabel(QStringLiteral("wersja %1").arg(qtText(std::string(programVersion))), this), 0,
-        96, 58, 80, 8);
+    auto* version = b.put(new QLabel(QStringLiteral("wersja %1").arg(qtText(programVersion)), this),
+                          0, 96, 58, 80, 8);
     version->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     auto* credits = b.label("Lotrix — opis aukcji w HTML w kilka chwil.\n\n"
@@ -29,11 +28,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // What a seller quotes when asking for help: the licence and the Qt at work.
-    auto* build = b.put(
-        new QLabel(QStringLiteral("Licencja %1. Działa z biblioteką Qt %2.")
-                       .arg(qtText(std::string(programLicence)), QString::fromLatin1(qVersion())),
-                   this),
-        0, 7, 122, 169, 18);
+    auto* build =
+        b.put(new QLabel(QStringLiteral("Licencja %1. Działa z biblioteką Qt %2.")
+                             .arg(qtText(programLicence), QString::fromLatin1(qVersion())),
+                         this),
+              0, 7, 122, 169, 18);
     build->setWordWrap(true);
     build->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -45,10 +45,6 @@ namespace lotrix {
 
 namespace {
 
-QString programCaption() {
-    return QString::fromUtf8(kProgramCaption);
-}
-
 FileDialogRequest sellerDataRequest() {
     return textFileRequest(QStringLiteral("Plik tekstowy (*.txt)"));
 }
@@ -207,7 +203,7 @@ bool CMainDlg::hasUnsavedChanges() const {
 bool CMainDlg::maySaveData() {
     if (m_readOnly) {
         Prompter::current().message(
-            this, programCaption(),
+            this, qtText(kProgramCaption),
             QStringLiteral("Lotrix jest otwarty tylko do odczytu: nic nie zostało zapisane."));
     }
     return !m_readOnly;
@@ -216,7 +212,7 @@ bool CMainDlg::maySaveData() {
 void CMainDlg::reject() {
     if (hasUnsavedChanges()) {
         const int answer = Prompter::current().ask(
-            this, programCaption(), QStringLiteral("Formularz zawiera niezapisane zmiany."),
+            this, qtText(kProgramCaption), QStringLiteral("Formularz zawiera niezapisane zmiany."),
             {QStringLiteral("Zapisz i zakończ"), QStringLiteral("Zakończ bez zapisywania"),
              QStringLiteral("Anuluj")});
         // A failed save keeps the window open.
@@ -264,7 +260,7 @@ void CMainDlg::onLoadAll() {
     }
     if (hasUnsavedChanges() &&
         Prompter::current().ask(
-            this, programCaption(),
+            this, qtText(kProgramCaption),
             QStringLiteral("Wczytać zapisany projekt? Zmiany w formularzu zostaną utracone."),
             {QStringLiteral("Wczytaj"), QStringLiteral("Anuluj")}) != 0) {
         return;

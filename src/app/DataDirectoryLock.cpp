@@ -24,7 +24,7 @@ DataDirectoryLock::Access DataDirectoryLock::acquire(QWidget* parent) {
     }
     text += u'.';
     const int answer = Prompter::current().ask(
-        parent, QString::fromUtf8(kProgramCaption), text,
+        parent, qtText(kProgramCaption), text,
         {QStringLiteral("Otwórz tylko do odczytu"), QStringLiteral("Zakończ")});
     return answer == 0 ? Access::ReadOnly : Access::Quit;
 }

@@ -79,7 +79,7 @@ bool FormBinding::pull(AuctionForm& form, LongDurations durations) const {
             auto* edit = find<DurationEdit>(m_window, e.control);
             std::string time = coreText(edit->text());
             if (durations == LongDurations::Refuse && !durationFits(time)) {
-                Prompter::current().message(&m_window, QString::fromUtf8(kProgramCaption),
+                Prompter::current().message(&m_window, qtText(kProgramCaption),
                                             QString::fromUtf8(kDurationTooLong));
                 edit->setFocus();
                 edit->selectAll();

@@ -14,8 +14,8 @@ namespace lotrix {
 int runWindow(int argc, char** argv, const CommandLine& options) {
     QApplication app(argc, argv);
     // The names the desktop matches the running window with its entry by.
-    QApplication::setApplicationName(qtText(std::string(windowClass)));
-    QApplication::setDesktopFileName(qtText(std::string(desktopFileId)));
+    QApplication::setApplicationName(qtText(windowClass));
+    QApplication::setDesktopFileName(qtText(desktopFileId));
     setUpApplication(app);
 
     const DataDirectory::Choice data =

@@ -217,7 +217,7 @@ void CTextEditorDlg::setGalleryInDescription(bool placed) {
 void CTextEditorDlg::reject() {
     pull();
     if (!m_fields.m_generatedCode.empty() &&
-        Prompter::current().ask(this, QString::fromUtf8(kProgramCaption),
+        Prompter::current().ask(this, qtText(kProgramCaption),
                                 QStringLiteral("Odrzucić dodany tekst?"),
                                 {QStringLiteral("Odrzuć"), QStringLiteral("Anuluj")}) != 0) {
         return;

@@ -42,8 +42,7 @@ CBrowserPathDlg::CBrowserPathDlg(QWidget* parent)
     connect(b.sideButton(1001, "Znajdź", 274, 16, 35, 14), &QPushButton::clicked, this,
             &CBrowserPathDlg::find);
     connect(b.sideButton(1002, "?", 286, 41, 12, 12), &QPushButton::clicked, this, [this] {
-        Prompter::current().message(this, QString::fromUtf8(kProgramCaption),
-                                    QString::fromUtf8(kHelp));
+        Prompter::current().message(this, qtText(kProgramCaption), QString::fromUtf8(kHelp));
     });
     b.okButton(this, "Zapisz", 149, 39, 70, 14);
     b.cancelButton(this, "Anuluj", 67, 39, 70, 14);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -19,8 +20,8 @@ QLineEdit* newLineEdit(QWidget* parent, int control);
 QLabel* newColourText(QWidget* parent, int control);
 
 // The one conversion between the core's UTF-8 text and Qt's.
-inline QString qtText(const std::string& text) {
-    return QString::fromStdString(text);
+inline QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 inline std::string coreText(const QString& text) {
     return text.toStdString();
