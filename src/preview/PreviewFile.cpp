@@ -26,15 +26,17 @@ std::string withCrLf(const std::string& text) {
 std::string pictureScript(const PhotoDialogState& photos,
                           const std::array<std::string, kPhotoListSize>& editorPhotos) {
     std::string script = "<script>pictures_big = new Array(10);";
+    const auto entry = [&script](int index, const std::string& url) {
+        script +=
+            "pictures_big[" + std::to_string(index) + "]=\"" + EscapeScriptString(url, '"') + "\";";
+    };
     for (int i = 0; i < kPhotoListSize; ++i) {
-        script += "pictures_big[" + std::to_string(i) + "]=\"" +
-                  EscapeScriptString(photos.m_photoUrls[i], '"') + "\";";
+        entry(i, photos.m_photoUrls[i]);
     }
     // The text editor's photos come after the main list's.
     for (int i = 0; i < kPhotoListSize; ++i) {
         if (!editorPhotos[i].empty()) {
-            script += "pictures_big[" + std::to_string(kPhotoListSize + i) + "]=\"" +
-                      EscapeScriptString(editorPhotos[i], '"') + "\";";
+            entry(kPhotoListSize + i, editorPhotos[i]);
         }
     }
     script += "</script>";
