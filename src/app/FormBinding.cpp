@@ -118,17 +118,9 @@ bool FormBinding::pull(AuctionForm& form, LongDurations durations) const {
 void FormBinding::push(const AuctionForm& form) const {
     for (const Entry& e : entries()) {
         switch (e.kind) {
-        case K::Text: {
-            // setText would clear the edit's undo history; a changed value shows
-            // its start.
-            auto* edit = find<QLineEdit>(m_window, e.control);
-            const QString text = qtText(form.*e.text);
-            if (edit->text() != text) {
-                edit->setText(text);
-                edit->setCursorPosition(0);
-            }
+        case K::Text:
+            showText(*find<QLineEdit>(m_window, e.control), qtText(form.*e.text));
             break;
-        }
         case K::Duration: {
             auto* edit = find<DurationEdit>(m_window, e.control);
             const QString text = qtText(form.*e.text);

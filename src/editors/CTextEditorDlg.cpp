@@ -336,9 +336,7 @@ void CTextEditorDlg::push() {
     checkIndex(m_behaviorGroup, m_fields.m_behavior);
     m_textColourText->setText(qtText(m_fields.m_textColor));
     m_neonColourText->setText(qtText(m_fields.m_neonBgColor));
-    if (m_linkEdit->text() != qtText(m_fields.m_linkAddress)) {
-        m_linkEdit->setText(qtText(m_fields.m_linkAddress));
-    }
+    showText(*m_linkEdit, qtText(m_fields.m_linkAddress));
     m_colorLabel->setText(qtText(m_fields.m_colorLabel));
     showText(*m_codeEdit, qtText(m_fields.m_generatedCode));
     m_galleryButton->setChecked(m_fields.m_galleryInserted == 1);

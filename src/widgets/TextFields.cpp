@@ -49,6 +49,13 @@ std::string coreText(const QPlainTextEdit& edit) {
     return coreText(plainText(edit));
 }
 
+void showText(QLineEdit& edit, const QString& text) {
+    if (edit.text() != text) {
+        edit.setText(text);
+        edit.setCursorPosition(0);
+    }
+}
+
 void showText(QPlainTextEdit& edit, const QString& text) {
     // The field makes a line break of every CR and separator; compare with
     // that, or a push would edit the field again each time.

@@ -37,4 +37,8 @@ std::string coreText(const QPlainTextEdit& edit);
 // already changes nothing, caret included.
 void showText(QPlainTextEdit& edit, const QString& text);
 
+// Shows the text in a line edit, which setText would rob of its undo history,
+// only when it differs; a changed value shows its start.
+void showText(QLineEdit& edit, const QString& text);
+
 } // namespace lotrix
