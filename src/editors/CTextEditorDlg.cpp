@@ -283,7 +283,7 @@ void CTextEditorDlg::onGallery() {
 }
 
 void CTextEditorDlg::followGalleryMarker() {
-    const bool placed = m_galleryInDescription || hasGalleryMarker(coreText(*m_codeEdit));
+    const bool placed = m_galleryInDescription || holdsText(*m_codeEdit, kGalleryMarker);
     m_galleryButton->setChecked(placed);
     m_galleryButton->setEnabled(!placed);
 }

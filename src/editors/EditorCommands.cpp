@@ -52,7 +52,7 @@ void EditorCommands::followGalleryMarker() {
     if (m_description == nullptr) {
         return;
     }
-    const bool placed = hasGalleryMarker(coreText(*m_description));
+    const bool placed = holdsText(*m_description, kGalleryMarker);
     m_host.form().m_insertGallery = placed ? 1 : 0;
     m_textEditor->setGalleryInDescription(placed);
     if (m_galleryCheck != nullptr) {

@@ -13,9 +13,4 @@ inline constexpr const char* kDescriptionGalleryMarker = "<br><br><tt><GALERIA><
 // The marker as the text editor puts it into its generated code.
 inline constexpr const char* kEditorGalleryMarker = "<br><tt><GALERIA></tt><br>";
 
-// Whether the gallery is placed in this text, however the marker got there.
-inline bool hasGalleryMarker(std::string_view text) {
-    return text.find(kGalleryMarker) != std::string_view::npos;
-}
-
 } // namespace lotrix

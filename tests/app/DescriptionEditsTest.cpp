@@ -184,7 +184,7 @@ private slots:
         });
         f.click(1226);
         QVERIFY(free);
-        QVERIFY(!hasGalleryMarker(f.window->form().m_description));
+        QVERIFY(f.window->form().m_description.find(kGalleryMarker) == std::string::npos);
     }
 };
 
