@@ -29,37 +29,38 @@ bool isSeparator(char c) {
 #endif
 }
 
-enum class Creation { Create, Leave };
-
-DataDirectory::Choice chosenDirectory(const fs::path& dir, Creation creation) {
+DataDirectory::Choice chosenDirectory(const fs::path& dir) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(dir, ec);
     const fs::path chosen = ec ? dir : absolute.lexically_normal();
     DataDirectory::Choice choice;
     choice.appDir = DataDirectory::withSlash(os::toUtf8(chosen));
-    if (creation == Creation::Create) {
-        fs::create_directories(chosen, ec);
-    }
     return choice;
 }
 
+// The directory the rules choose; nothing is created.
 DataDirectory::Choice chooseWith(const std::string& programFile,
                                  const std::optional<std::string>& dataDir,
-                                 const std::string& userDir, Creation creation) {
-    const auto prepare = [creation](const fs::path& dir) { return chosenDirectory(dir, creation); };
+                                 const std::string& userDir) {
     if (dataDir) {
-        return prepare(os::toPath(*dataDir));
+        return chosenDirectory(os::toPath(*dataDir));
     }
     const fs::path programDir = os::toPath(programFile).parent_path();
     std::error_code ec;
     if (!programDir.empty() && fs::is_regular_file(programDir / SettingsFile::kFileName, ec) &&
         DataDirectory::isWritable(os::toUtf8(programDir))) {
-        return prepare(programDir);
+        return chosenDirectory(programDir);
     }
     if (!userDir.empty()) {
-        return prepare(os::toPath(userDir));
+        return chosenDirectory(os::toPath(userDir));
     }
-    return prepare(programDir.empty() ? fs::path(".") : programDir);
+    return chosenDirectory(programDir.empty() ? fs::path(".") : programDir);
+}
+
+DataDirectory::Choice created(DataDirectory::Choice choice) {
+    std::error_code ec;
+    fs::create_directories(os::toPath(choice.appDir), ec);
+    return choice;
 }
 
 std::string thisSystemsUserDirectory() {
@@ -107,19 +108,18 @@ DataDirectory::Choice DataDirectory::choose(const std::string& programFile,
                                             const std::optional<std::string>& dataDir,
                                             const std::string& xdgDataHome,
                                             const std::string& home) {
-    return chooseWith(programFile, dataDir,
-                      userDirectory(Convention::Xdg, {xdgDataHome, home, std::string()}),
-                      Creation::Create);
+    return created(chooseWith(programFile, dataDir,
+                              userDirectory(Convention::Xdg, {xdgDataHome, home, std::string()})));
 }
 
 DataDirectory::Choice DataDirectory::choose(const std::string& programFile,
                                             const std::optional<std::string>& dataDir) {
-    return chooseWith(programFile, dataDir, thisSystemsUserDirectory(), Creation::Create);
+    return created(chooseWith(programFile, dataDir, thisSystemsUserDirectory()));
 }
 
 DataDirectory::Choice DataDirectory::locate(const std::string& programFile,
                                             const std::optional<std::string>& dataDir) {
-    return chooseWith(programFile, dataDir, thisSystemsUserDirectory(), Creation::Leave);
+    return chooseWith(programFile, dataDir, thisSystemsUserDirectory());
 }
 
 std::string DataDirectory::programFile(const char* argv0) {
