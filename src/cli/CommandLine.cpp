@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "form/PageLayout.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -86,15 +88,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             }
             result.dataDir = *dir;
         } else if (name == "--layout") {
-            const auto text = takeValue();
+            const std::string text = takeValue().value_or("");
             int layout = -1;
-            if (!text) {
-                return usageError("--layout wymaga liczby od 0 do 5");
-            }
-            const auto [end, ec] =
-                std::from_chars(text->data(), text->data() + text->size(), layout);
-            if (ec != std::errc() || end != text->data() + text->size() || layout < 0 ||
-                layout > 5) {
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), layout);
+            if (ec != std::errc() || end != text.data() + text.size() || layout < 0 ||
+                layout > static_cast<int>(PageLayout::Custom)) {
                 return usageError("--layout wymaga liczby od 0 do 5");
             }
             result.layout = layout;

@@ -41,6 +41,14 @@ private:
     std::ostream& m_err;
 };
 
+std::string missingDataDirText(const std::string& dataDir) {
+    return "Nie ma katalogu danych: " + dataDir;
+}
+
+std::string standardOutputErrorText(const std::string& reason) {
+    return "Nie można zapisać strony na standardowe wyjście (" + reason + ")";
+}
+
 // The form as the window holds it after start-up and loading the project.
 // Only reads: a mistyped directory is an error, not an empty start.
 std::optional<AuctionForm> savedProject(const CommandLine& options, MessageSink& messages) {
@@ -103,14 +111,6 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
         return 1;
     }
     return 0;
-}
-
-std::string missingDataDirText(const std::string& dataDir) {
-    return "Nie ma katalogu danych: " + dataDir;
-}
-
-std::string standardOutputErrorText(const std::string& reason) {
-    return "Nie można zapisać strony na standardowe wyjście (" + reason + ")";
 }
 
 int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {

@@ -23,7 +23,4 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
 // --check FILE: the findings of a description file; 0 without an error, 1 with one.
 int runCheckMode(const CommandLine& options, std::ostream& err);
 
-std::string missingDataDirText(const std::string& dataDir);
-std::string standardOutputErrorText(const std::string& reason);
-
 } // namespace lotrix

@@ -7,6 +7,9 @@
 
 namespace lotrix::utf8 {
 
+// The mark some programs put before UTF-8 text, and browsers honour.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Code points of a UTF-8 text. Bytes that are not valid UTF-8 decode as
 // U+FFFD each, so every input has a defined length.
 std::vector<char32_t> decode(std::string_view text);

@@ -1,13 +1,12 @@
 #include "preview/PreviewFile.h"
 
+#include "form/Utf8.h"
 #include "generator/ScriptString.h"
 #include "storage/DataFile.h"
 
 namespace lotrix {
 
 namespace {
-
-constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string withCrLf(const std::string& text) {
     std::string out;
@@ -44,8 +43,8 @@ std::string pictureScript(const PhotoDialogState& photos,
 }
 
 std::string previewFileContent(const AuctionForm& form) {
-    return kUtf8ByteOrderMark + pictureScript(form.m_photoDlg, form.m_editorPhotoUrls) +
-           withCrLf(form.m_pageCode);
+    return std::string(utf8::kByteOrderMark) +
+           pictureScript(form.m_photoDlg, form.m_editorPhotoUrls) + withCrLf(form.m_pageCode);
 }
 
 std::string previewFilePath(const AuctionForm& form) {

@@ -35,10 +35,9 @@ FileDialogRequest browserRequest() {
 
 } // namespace
 
-CBrowserPathDlg::CBrowserPathDlg(QWidget* parent)
-    : QDialog(parent), m_path(newLineEdit(this, 1003)) {
+CBrowserPathDlg::CBrowserPathDlg(QWidget* parent) : QDialog(parent) {
     const ControlBuilder b(this, "Ścieżka adresowa do przeglądarki", 316, 60);
-    b.put(m_path, 1003, 7, 16, 262, 14);
+    m_path = b.edit(1003, 7, 16, 262, 14);
     connect(b.sideButton(1001, "Znajdź", 274, 16, 35, 14), &QPushButton::clicked, this,
             &CBrowserPathDlg::find);
     connect(b.sideButton(1002, "?", 286, 41, 12, 12), &QPushButton::clicked, this, [this] {

@@ -14,8 +14,6 @@ namespace lotrix::datafile {
 
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // What reading taught about paths, kept for the whole process: the window
 // and every dialog share it, so a file that could not be read is never
 // replaced by a save from anywhere.
@@ -104,8 +102,8 @@ bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles s
 std::string decodeOwned(std::string&& bytes) {
     std::string text;
     const std::string_view view = bytes;
-    if (view.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
-        const std::string_view body = view.substr(kUtf8ByteOrderMark.size());
+    if (view.substr(0, utf8::kByteOrderMark.size()) == utf8::kByteOrderMark) {
+        const std::string_view body = view.substr(utf8::kByteOrderMark.size());
         // Stray bytes after the mark become U+FFFD, as they would in any editor.
         text = utf8::isValid(body) ? std::string(body) : utf8::encode(utf8::decode(body));
     } else if (utf8::asciiLength(view) == view.size() || utf8::isValid(view)) {

@@ -17,12 +17,10 @@ struct ProjectSnapshot {
     static constexpr const char* kFileName = "zapis.dk";
     static constexpr std::size_t kFixedLines = 57;
 
-    // What the window must apply after a load besides pushing the form and
-    // selecting the seven lists from the form's combo indices (without
-    // running the lists' handlers).
+    // What a load found besides the form's values.
     struct LoadResult {
-        // Line 14 was "TRUE": disable check box 1021 and set the text
-        // editor's m_galleryInserted to 1. Nothing is undone for "FALSE".
+        // Line 14 was "TRUE": the gallery was inserted when the project was
+        // saved. (The window follows the marker in the description instead.)
         bool galleryInserted = false;
     };
 
