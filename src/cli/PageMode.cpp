@@ -13,7 +13,6 @@
 #include "storage/StartupFiles.h"
 #include "storage/Windows1250.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -43,10 +42,6 @@ private:
 
 std::string missingDataDirText(const std::string& dataDir) {
     return "Nie ma katalogu danych: " + dataDir;
-}
-
-std::string standardOutputErrorText(const std::string& reason) {
-    return "Nie można zapisać strony na standardowe wyjście (" + reason + ")";
 }
 
 // The form as the window holds it after start-up and loading the project.
@@ -100,17 +95,7 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
     if (options.output) {
         return datafile::writeOutput(*options.output, page, messages) ? 0 : 1;
     }
-    errno = 0;
-    out.write(page.data(), static_cast<std::streamsize>(page.size()));
-    out.flush();
-    if (!out) {
-        // The stream keeps no reason; the failed write left it in errno.
-        const int error = errno != 0 ? errno : EIO;
-        messages.show(datafile::kFileErrorCaption,
-                      standardOutputErrorText(os::reasonText(os::failureFromErrno(error))));
-        return 1;
-    }
-    return 0;
+    return datafile::writeStandardOutput(out, page, "strony", messages) ? 0 : 1;
 }
 
 int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {

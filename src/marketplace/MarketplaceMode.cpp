@@ -29,8 +29,8 @@ int runMarketplaceExport(const AuctionForm& form, const std::optional<std::strin
     if (output) {
         return writeExport(*output, description, messages) ? status : 1;
     }
-    out << exportJson(description) << std::flush;
-    return out ? status : 1;
+    return datafile::writeStandardOutput(out, exportJson(description), "opisu", messages) ? status
+                                                                                          : 1;
 }
 
 int runMarketplaceCheck(const std::string& file, std::ostream& err, MessageSink& messages) {

@@ -5,9 +5,11 @@
 #include "storage/Windows1250.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <ostream>
 #include <set>
 
 namespace lotrix::datafile {
@@ -303,6 +305,22 @@ bool writeLines(const std::string& path, const std::vector<std::string>& values,
 
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages) {
     return replace(path, bytes, os::SpecialFiles::WriteInPlace, messages);
+}
+
+bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,
+                         MessageSink& messages) {
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out) {
+        return true;
+    }
+    // The stream keeps no reason; the failed write left it in errno.
+    const int error = errno != 0 ? errno : EIO;
+    messages.show(kFileErrorCaption, "Nie można zapisać " + std::string(what) +
+                                         " na standardowe wyjście (" +
+                                         os::reasonText(os::failureFromErrno(error)) + ")");
+    return false;
 }
 
 } // namespace lotrix::datafile

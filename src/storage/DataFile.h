@@ -3,6 +3,7 @@
 #include "form/MessageSink.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,5 +97,10 @@ bool writeLines(const std::string& path, const std::vector<std::string>& values,
 // A file the user names for output, replaced as a data file is, except that
 // a pipe or device (/dev/stdout) is written into.
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages);
+
+// Writes to standard output; a failure says why: "Nie można zapisać WHAT na
+// standardowe wyjście (powód)", WHAT naming what was written ("strony").
+bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,
+                         MessageSink& messages);
 
 } // namespace lotrix::datafile

@@ -4,18 +4,17 @@
 #include "colour/SchemePresets.h"
 #include "generator/PageGenerator.h"
 #include "storage/Windows1250.h"
+#include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace lotrix {
 namespace {
@@ -24,11 +23,7 @@ namespace fs = std::filesystem;
 using test::readBytes;
 using test::writeBytes;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::ProgramOutcome;
 
 // The ways to start the page mode: lotrix --page, and lotrix-page with and
 // without --page.
@@ -269,22 +264,10 @@ TEST_P(PageMode, MissingDataDirectoryIsAnError) {
 }
 
 // The program itself, as a seller or a script starts it; its standard
-// output goes to `out` when given. Ended after 10 s, so a hang fails.
+// output goes to `out` when given.
 Outcome runProgram(const Invocation& program, const std::vector<std::string>& args,
                    const fs::path& dir, const std::optional<fs::path>& out = std::nullopt) {
-    const fs::path outFile = out.value_or(dir / "stdout");
-    const fs::path err = dir / "stderr";
-    std::string command = std::string("timeout 10 '") + program.file + "'";
-    for (const std::string& arg : program.withPage ? args : withoutPage(args)) {
-        command += " '" + arg + "'";
-    }
-    command += " >'" + outFile.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    Outcome run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = out ? std::string() : readBytes(outFile);
-    run.err = readBytes(err);
-    return run;
+    return test::runProgram(program.file, program.withPage ? args : withoutPage(args), dir, out);
 }
 
 // Pipes and endless devices in place of data files neither stop nor fill

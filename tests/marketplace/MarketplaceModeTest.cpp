@@ -2,38 +2,27 @@
 #include "marketplace/MarketplaceJson.h"
 #include "marketplace/SellerForm.h"
 #include "storage/ProjectSnapshot.h"
+#include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace lotrix::marketplace {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::ProgramOutcome;
 
 // The program itself, as a seller or a script starts it.
-Outcome runProgram(const std::string& args) {
-    const fs::path scratch = test::freshDataDir("program-output");
-    const fs::path out = scratch / "stdout";
-    const fs::path err = scratch / "stderr";
-    const std::string command = std::string("'") + LOTRIX_PROGRAM + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    Outcome run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = test::readBytes(out);
-    run.err = test::readBytes(err);
-    return run;
+Outcome runProgram(const std::vector<std::string>& args,
+                   const std::optional<fs::path>& out = std::nullopt) {
+    return test::runProgram(LOTRIX_PROGRAM, args, test::freshDataDir("program-output"), out);
 }
 
 // A data directory whose saved project is the form.
@@ -45,13 +34,9 @@ fs::path savedProject(const std::string& name, AuctionForm form) {
     return dir;
 }
 
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
 TEST(MarketplaceMode, ExportOfTheSavedProject) {
     const fs::path dir = savedProject("marketplace-project", test::sellerForm());
-    Outcome run = runProgram("--marketplace --data-dir " + quoted(dir));
+    Outcome run = runProgram({"--marketplace", "--data-dir", dir.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const ReadResult read = readExportJson(run.out);
     EXPECT_TRUE(read.findings.empty());
@@ -61,12 +46,23 @@ TEST(MarketplaceMode, ExportOfTheSavedProject) {
 
     const fs::path file = dir / "opis.json";
     const Outcome written =
-        runProgram("--marketplace --data-dir " + quoted(dir) + " --output " + quoted(file));
+        runProgram({"--marketplace", "--data-dir", dir.string(), "--output", file.string()});
     EXPECT_EQ(written.exitCode, 0) << written.err;
     EXPECT_EQ(written.out, "");
     EXPECT_EQ(written.err, run.err);
     EXPECT_EQ(test::readBytes(file), run.out);
     EXPECT_NE(test::readBytes(dir / "opis.html").find("<h1>Rower"), std::string::npos);
+}
+
+TEST(MarketplaceMode, FullStandardOutputIsAnError) {
+    const fs::path dir = savedProject("marketplace-full", test::sellerForm());
+    const Outcome run =
+        runProgram({"--marketplace", "--data-dir", dir.string()}, fs::path("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(
+                  "Błąd: Nie można zapisać opisu na standardowe wyjście (Brak miejsca na dysku)\n"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(MarketplaceMode, ErrorsThatConversionCannotMend) {
@@ -75,7 +71,7 @@ TEST(MarketplaceMode, ErrorsThatConversionCannotMend) {
         form.m_description += "<img src=\"https://img.example.pl/" + std::to_string(i) + ".jpg\">";
     }
     const fs::path dir = savedProject("marketplace-too-many", form);
-    const Outcome run = runProgram("--marketplace --data-dir " + quoted(dir));
+    const Outcome run = runProgram({"--marketplace", "--data-dir", dir.string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.out.empty());
     EXPECT_EQ(run.err.rfind("BŁĄD: images: ", 0), 0u) << run.err;
@@ -92,34 +88,40 @@ TEST(MarketplaceMode, CheckOfAFile) {
     test::writeBytes(dir / "bad.json", R"({"sections": [{"items": [
                          {"type": "TEXT", "content": "<p>a<br>b</p>"}]}]})");
 
-    Outcome run = runProgram("--check " + quoted(dir / "good.json"));
+    Outcome run = runProgram({"--check", (dir / "good.json").string()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
 
-    run = runProgram("--check " + quoted(dir / "warned.json"));
+    run = runProgram({"--check", (dir / "warned.json").string()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.err.find("OSTRZEŻENIE: sections[0].items[0]: "), std::string::npos) << run.err;
 
-    run = runProgram("--check " + quoted(dir / "bad.json"));
+    run = runProgram({"--check", (dir / "bad.json").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.rfind("BŁĄD: sections[0].items[0]: ", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
 
     const fs::path missing = dir / "missing.json";
-    run = runProgram("--check " + quoted(missing));
+    run = runProgram({"--check", missing.string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.rfind("BŁĄD: " + missing.string() + ": ", 0), 0u) << run.err;
 }
 
 TEST(MarketplaceMode, UsageErrors) {
-    for (const char* bad : {"--check", "--marketplace --layout 1", "--marketplace --check x.json",
-                            "--check x.json --data-dir d", "--marketplace --encoding windows-1250",
-                            "--marketplace=1", "--output x.json"}) {
+    const std::vector<std::vector<std::string>> usageErrors = {
+        {"--check"},
+        {"--marketplace", "--layout", "1"},
+        {"--marketplace", "--check", "x.json"},
+        {"--check", "x.json", "--data-dir", "d"},
+        {"--marketplace", "--encoding", "windows-1250"},
+        {"--marketplace=1"},
+        {"--output", "x.json"}};
+    for (const std::vector<std::string>& bad : usageErrors) {
         const Outcome run = runProgram(bad);
-        EXPECT_EQ(run.exitCode, 2) << bad;
-        EXPECT_NE(run.err.find("Użycie"), std::string::npos) << bad;
+        EXPECT_EQ(run.exitCode, 2) << bad.front();
+        EXPECT_NE(run.err.find("Użycie"), std::string::npos) << bad.front();
     }
-    const Outcome help = runProgram("--help");
+    const Outcome help = runProgram({"--help"});
     EXPECT_NE(help.out.find("--marketplace"), std::string::npos);
     EXPECT_NE(help.out.find("--check"), std::string::npos);
 }

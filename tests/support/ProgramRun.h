@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lotrix::test {
+
+struct ProgramOutcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a program as a seller or a script starts it, each argument quoted,
+// with empty standard input; standard error, and standard output unless `out`
+// names where it goes, are kept in `scratch` and read back. Ended after 10 s,
+// so a hang fails.
+ProgramOutcome runProgram(const std::string& program, const std::vector<std::string>& args,
+                          const std::filesystem::path& scratch,
+                          const std::optional<std::filesystem::path>& out = std::nullopt);
+
+} // namespace lotrix::test
