@@ -33,17 +33,13 @@ namespace {
 
 namespace t = marketplace::texts;
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // A change shows in the preview at most this long after it was made; the
 // changes in between are converted once, so typing never waits for a
 // conversion at every key.
 constexpr int kUpdateDelayMs = 150;
 
 QListWidget* listIn(QWidget* parent, QVBoxLayout* column, const char* title, const char* name) {
-    auto* group = new QGroupBox(text(title), parent);
+    auto* group = new QGroupBox(qtText(title), parent);
     auto* layout = new QVBoxLayout(group);
     auto* list = new QListWidget(group);
     list->setObjectName(QString::fromLatin1(name));
@@ -54,7 +50,7 @@ QListWidget* listIn(QWidget* parent, QVBoxLayout* column, const char* title, con
 }
 
 QPushButton* buttonIn(QWidget* parent, QHBoxLayout* row, const char* caption, const char* name) {
-    auto* button = new QPushButton(text(caption), parent);
+    auto* button = new QPushButton(qtText(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     row->addWidget(button);
@@ -68,7 +64,7 @@ CMarketplaceDlg::CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& 
     : QDialog(parent), m_source(std::move(source)), m_messages(messages),
       m_preview(new QTextBrowser(this)), m_summary(new QLabel(this)) {
     setObjectName(QStringLiteral("marketplaceDialog"));
-    setWindowTitle(text(t::kExportTitle));
+    setWindowTitle(qtText(t::kExportTitle));
     setModal(false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -191,7 +187,7 @@ void CMarketplaceDlg::refresh() {
     const int scroll = m_preview->verticalScrollBar()->value();
     m_preview->setHtml(qtText(marketplace::previewHtml(m_description)));
     m_preview->verticalScrollBar()->setValue(scroll);
-    m_summary->setText(text(t::kSummary)
+    m_summary->setText(qtText(t::kSummary)
                            .arg(m_description.sections.size())
                            .arg(m_description.images.size())
                            .arg(marketplace::countedBytes(m_description.sections))
@@ -205,7 +201,7 @@ void CMarketplaceDlg::refresh() {
         }
     }
     if (m_findings.empty()) {
-        m_findingList->addItem(text(t::kNoFindings));
+        m_findingList->addItem(qtText(t::kNoFindings));
     }
     m_leftOutList->clear();
     for (const marketplace::LeftOut& entry : m_description.leftOut) {
@@ -251,9 +247,9 @@ void CMarketplaceDlg::copy(const std::vector<marketplace::Section>& sections) {
 
 void CMarketplaceDlg::save() {
     FileDialogRequest request;
-    request.caption = text(t::kSaveCaption);
-    request.fileName = text(t::kSaveName);
-    request.filters = {text(t::kSaveFilter)};
+    request.caption = qtText(t::kSaveCaption);
+    request.fileName = qtText(t::kSaveName);
+    request.filters = {qtText(t::kSaveFilter)};
     request.defaultSuffix = QStringLiteral("json");
     const QString file = chooseFileToSave(this, FileKind::MarketplaceExports, request);
     if (!file.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace lotrix::marketplace {
 
@@ -63,10 +64,19 @@ bool isAllowedTag(std::string_view name) {
     return std::find(tags.begin(), tags.end(), name) != tags.end();
 }
 
+// The named entities the site allows, with the character each stands for
+// (a no-break space read as a blank).
+constexpr std::array<std::pair<std::string_view, char>, 6> kNamedEntities = {
+    {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}}};
+
+const std::pair<std::string_view, char>* namedEntity(std::string_view name) {
+    const auto found = std::find_if(kNamedEntities.begin(), kNamedEntities.end(),
+                                    [&](const auto& entity) { return entity.first == name; });
+    return found == kNamedEntities.end() ? nullptr : &*found;
+}
+
 bool isAllowedEntity(std::string_view name) {
-    static constexpr std::array<std::string_view, 6> names = {"amp",  "lt",   "gt",
-                                                              "quot", "apos", "nbsp"};
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return namedEntity(name) != nullptr;
 }
 
 // Reads the tag grammar strictly. A browser's parser mends broken markup
@@ -217,16 +227,7 @@ std::string plainText(std::string_view content) {
             const std::size_t semi = content.find(';', i);
             if (semi != std::string_view::npos && semi - i <= 10) {
                 const std::string_view name = content.substr(i + 1, semi - i - 1);
-                static constexpr std::array<std::pair<std::string_view, char>, 6> named = {
-                    {{"amp", '&'},
-                     {"lt", '<'},
-                     {"gt", '>'},
-                     {"quot", '"'},
-                     {"apos", '\''},
-                     {"nbsp", ' '}}};
-                const auto found = std::find_if(named.begin(), named.end(),
-                                                [&](const auto& e) { return e.first == name; });
-                if (found != named.end()) {
+                if (const auto* found = namedEntity(name)) {
                     text += found->second;
                     i = semi;
                     continue;
@@ -449,7 +450,7 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
     };
     const auto& sections = description.sections;
     if (sections.empty() || sections.size() > kMaxSections) {
-        error("sections", t::kSectionCount);
+        error("sections", formatted(t::kSectionCount, {std::to_string(kMaxSections)}));
     }
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const auto& items = sections[s].items;
@@ -482,9 +483,11 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
         checkImageUrl(images[i], "images[" + std::to_string(i) + "]", findings);
     }
     if (images.size() > kMaxImages) {
-        error("images", t::kTooManyImages);
+        error("images", formatted(t::kTooManyImages, {std::to_string(kMaxImages)}));
     } else if (images.size() > kMaxImagesOrdinaryAccount) {
-        findings.push_back({Finding::Level::Warning, "images", t::kManyImages});
+        const std::string ordinary = std::to_string(kMaxImagesOrdinaryAccount);
+        findings.push_back(
+            {Finding::Level::Warning, "images", formatted(t::kManyImages, {ordinary, ordinary})});
     } else if (images.empty()) {
         findings.push_back({Finding::Level::Warning, "images", t::kNoImages});
     }

@@ -1,34 +1,12 @@
 #include "marketplace/MarketplaceExport.h"
 
+#include "generator/EscapeQuotes.h"
+#include "marketplace/HtmlText.h"
 #include "marketplace/MarketplaceJson.h"
 #include "marketplace/MarketplaceTexts.h"
 #include "storage/DataFile.h"
 
 namespace lotrix::marketplace {
-
-namespace {
-
-std::string attributeValue(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 std::string exportHtml(const MarketplaceDescription& description) {
     std::string page = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -40,7 +18,7 @@ std::string exportHtml(const MarketplaceDescription& description) {
             if (item.type == Item::Type::Text) {
                 page += item.value;
             } else {
-                page += "<p><img src=\"" + attributeValue(item.value) +
+                page += "<p><img src=\"" + EscapeQuotes(escapeText(item.value)) +
                         "\" alt=\"\" style=\"max-width: 100%\"></p>";
             }
             page += '\n';

@@ -92,7 +92,7 @@ inline constexpr const char* kNotArray = "Oczekiwano listy JSON.";
 inline constexpr const char* kNotString = "Oczekiwano tekstu.";
 inline constexpr const char* kUnknownField = "Nieznane pole: ";
 inline constexpr const char* kUnknownType = "Nieznany rodzaj elementu (dozwolone TEXT i IMAGE).";
-inline constexpr const char* kSectionCount = "Opis musi mieć od 1 do 100 sekcji.";
+inline constexpr const char* kSectionCount = "Opis musi mieć od 1 do %s sekcji.";
 inline constexpr const char* kItemCount = "Sekcja musi mieć jeden albo dwa elementy.";
 inline constexpr const char* kTwoTexts = "Sekcja nie może mieć dwóch tekstów obok siebie.";
 inline constexpr const char* kTooLong =
@@ -116,9 +116,9 @@ inline constexpr const char* kImageUrl =
 inline constexpr const char* kImageIp = "Adres zdjęcia nie może używać adresu IP.";
 inline constexpr const char* kImageNotInGallery =
     "Zdjęcia z opisu nie ma na liście zdjęć oferty „images”.";
-inline constexpr const char* kTooManyImages = "Oferta może mieć najwyżej 16 zdjęć.";
+inline constexpr const char* kTooManyImages = "Oferta może mieć najwyżej %s zdjęć.";
 inline constexpr const char* kManyImages =
-    "Ponad 10 zdjęć przyjmą tylko niektóre konta; zwykłe konto ma limit 10.";
+    "Ponad %s zdjęć przyjmą tylko niektóre konta; zwykłe konto ma limit %s.";
 inline constexpr const char* kNoImages =
     "Oferta musi mieć co najmniej jedno zdjęcie; dodaj je na Allegro przy wystawianiu.";
 inline constexpr const char* kWebAddress =
