@@ -17,10 +17,6 @@ namespace {
 
 namespace t = texts;
 
-std::string itemPath(std::size_t section, std::size_t item) {
-    return "sections[" + std::to_string(section) + "].items[" + std::to_string(item) + "]";
-}
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
@@ -443,6 +439,14 @@ void checkTextContent(std::string_view content, const std::string& path,
     checkWords(content, path, findings);
 }
 
+std::string sectionPath(std::size_t section) {
+    return "sections[" + std::to_string(section) + "]";
+}
+
+std::string itemPath(std::size_t section, std::size_t item) {
+    return sectionPath(section) + ".items[" + std::to_string(item) + "]";
+}
+
 std::vector<Finding> checkDescription(const MarketplaceDescription& description) {
     std::vector<Finding> findings;
     const auto error = [&](std::string path, std::string message) {
@@ -454,12 +458,12 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
     }
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const auto& items = sections[s].items;
-        const std::string sectionPath = "sections[" + std::to_string(s) + "]";
+        const std::string section = sectionPath(s);
         if (items.empty() || items.size() > 2) {
-            error(sectionPath, t::kItemCount);
+            error(section, t::kItemCount);
         } else if (items.size() == 2 && items[0].type == Item::Type::Text &&
                    items[1].type == Item::Type::Text) {
-            error(sectionPath, t::kTwoTexts);
+            error(section, t::kTwoTexts);
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string path = itemPath(s, i);

@@ -15,6 +15,10 @@ struct Finding {
     bool operator==(const Finding&) const = default;
 };
 
+// The paths findings name: "sections[2]" and "sections[2].items[1]".
+std::string sectionPath(std::size_t section);
+std::string itemPath(std::size_t section, std::size_t item);
+
 // Every rule of the marketplace on a description and its image list, in the
 // description's order.
 std::vector<Finding> checkDescription(const MarketplaceDescription& description);

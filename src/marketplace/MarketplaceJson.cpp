@@ -91,7 +91,7 @@ private:
     }
 
     Section readSection(const Json& json, std::size_t s) {
-        const std::string path = "sections[" + std::to_string(s) + "]";
+        const std::string path = sectionPath(s);
         Section section;
         if (!json.is_object()) {
             error(path, t::kNotObject);
@@ -104,8 +104,7 @@ private:
         }
         const Json& items = json["items"];
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::string itemPath = path + ".items[" + std::to_string(i) + "]";
-            if (auto item = readItem(items[i], itemPath)) {
+            if (auto item = readItem(items[i], itemPath(s, i))) {
                 section.items.push_back(std::move(*item));
             }
         }
