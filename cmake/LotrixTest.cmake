@@ -14,12 +14,14 @@ set(LOTRIX_POSIX_ONLY_TESTS storage_codec_tests cli_page_mode_tests)
 
 set(LOTRIX_TEST_DATA_ROOT "${CMAKE_BINARY_DIR}/test-data")
 
-# lotrix_add_test(NAME name SOURCES ... LIBS ... [QT] [LABELS ...])
+# lotrix_add_test(NAME name SOURCES ... LIBS ... [QT] [PROGRAMS ...] [LABELS ...])
 # lotrix_add_test(NAME name SCRIPT file [ARGS ...] [LABELS ...])
-# QT tests are QtTest programs; others link GoogleTest's main. A SCRIPT test
-# is a shell script run with ARGS; it exits 77 to be counted as skipped.
+# QT tests are QtTest programs; others link GoogleTest's main. PROGRAMS
+# (lotrix, lotrix-page) are built first and named to the test as
+# LOTRIX_PROGRAM and LOTRIX_PAGE_PROGRAM. A SCRIPT test is a shell script run
+# with ARGS; it exits 77 to be counted as skipped.
 function(lotrix_add_test)
-  cmake_parse_arguments(T "QT" "NAME;SCRIPT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  cmake_parse_arguments(T "QT" "NAME;SCRIPT" "SOURCES;LIBS;LABELS;ARGS;PROGRAMS" ${ARGN})
   if(T_QT AND NOT LOTRIX_BUILD_GUI)
     return()
   endif()
@@ -37,12 +39,33 @@ function(lotrix_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} lotrix_warnings lotrix_test_support)
   if(T_QT)
-    target_link_libraries(${T_NAME} PRIVATE lotrix_test_support_ui Qt6::Test Qt6::Widgets)
+    target_link_libraries(${T_NAME} PRIVATE lotrix_test_support_ui)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock)
   endif()
+  foreach(program IN LISTS T_PROGRAMS)
+    string(TOUPPER "${program}_PROGRAM" macro)
+    string(REPLACE "-" "_" macro "${macro}")
+    add_dependencies(${T_NAME} ${program})
+    target_compile_definitions(${T_NAME} PRIVATE ${macro}="$<TARGET_FILE:${program}>")
+  endforeach()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   lotrix_test_environment(${T_NAME} "${T_LABELS}")
+endfunction()
+
+# lotrix_add_fuzz_replays(PREFIX prefix TARGETS name ...): each fuzz target
+# of fuzz/ also as a plain test, PREFIX_fuzz_replay_NAME, replayed over the
+# fixtures of broken files.
+function(lotrix_add_fuzz_replays)
+  cmake_parse_arguments(F "" "PREFIX" "TARGETS" ${ARGN})
+  foreach(name IN LISTS F_TARGETS)
+    set(test ${F_PREFIX}_fuzz_replay_${name})
+    lotrix_add_test(NAME ${test}
+      SOURCES "${PROJECT_SOURCE_DIR}/tests/storage/FuzzReplayTest.cpp"
+              "${PROJECT_SOURCE_DIR}/fuzz/${name}.cpp"
+      LIBS lotrix_core)
+    target_include_directories(${test} PRIVATE "${PROJECT_SOURCE_DIR}/fuzz")
+  endforeach()
 endfunction()
 
 function(lotrix_test_environment name labels)
