@@ -2,8 +2,8 @@
 // any loader must do: read the file's bytes into memory (and, for saving,
 // write them). Run by hand: build/default/bench/lotrix_file_bench
 
+#include "BenchSupport.h"
 #include "form/AuctionForm.h"
-#include "form/MessageSink.h"
 #include "storage/DataFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/Windows1250.h"
@@ -23,11 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using lotrix::AuctionForm;
 using lotrix::ProjectSnapshot;
-
-class SilentSink final : public lotrix::MessageSink {
-public:
-    void show(const std::string&, const std::string&) override {}
-};
+using lotrix::bench::setBytes;
+using lotrix::bench::SilentSink;
 
 // A data directory of its own for each size, removed at the end.
 class Scratch {
@@ -93,12 +90,6 @@ std::size_t fileSize(const std::string& path) {
     return static_cast<std::size_t>(fs::file_size(path));
 }
 
-void setBytes(benchmark::State& state, std::size_t bytes) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(bytes));
-    state.counters["file_bytes"] = static_cast<double>(bytes);
-}
-
 // The least a loader must do: one buffer of the file's size, one read.
 void BM_ReadBaseline(benchmark::State& state) {
     const std::string path = snapshotOf(state.range(0));
@@ -119,7 +110,7 @@ void BM_ReadBaseline(benchmark::State& state) {
         ::close(fd);
         benchmark::DoNotOptimize(bytes.data());
     }
-    setBytes(state, size);
+    setBytes(state, size, "file_bytes");
 }
 
 // Reading the snapshot into a form, as the window's "load all" does.
@@ -134,7 +125,7 @@ void BM_LoadSnapshot(benchmark::State& state) {
         ProjectSnapshot::load(form, reading);
         benchmark::DoNotOptimize(form.m_description.data());
     }
-    setBytes(state, fileSize(path));
+    setBytes(state, fileSize(path), "file_bytes");
 }
 
 // The same bytes written as the writer does: a new file, one flush to disk.
@@ -160,7 +151,7 @@ void BM_WriteBaseline(benchmark::State& state) {
             break;
         }
     }
-    setBytes(state, bytes.size());
+    setBytes(state, bytes.size(), "file_bytes");
 }
 
 // Saving the form, as "save all" does.
@@ -175,7 +166,7 @@ void BM_SaveSnapshot(benchmark::State& state) {
             break;
         }
     }
-    setBytes(state, fileSize(path));
+    setBytes(state, fileSize(path), "file_bytes");
 }
 
 void snapshotSizes(benchmark::internal::Benchmark* benchmark) {

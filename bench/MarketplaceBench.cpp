@@ -2,6 +2,7 @@
 // against the HTML parse of the same text alone. Run by hand:
 // build/default/bench/lotrix_marketplace_bench
 
+#include "BenchSupport.h"
 #include "editors/DescriptionInserts.h"
 #include "editors/TextPiece.h"
 #include "form/AuctionForm.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using lotrix::AuctionForm;
+using lotrix::bench::setBytes;
 
 std::string editorPiece(int mode, const std::string& text, int bold) {
     lotrix::TextEditorFields fields;
@@ -49,11 +51,6 @@ AuctionForm formWithDescription(std::size_t bytes) {
     }
     form.m_description.append(bytes - form.m_description.size(), '.');
     return form;
-}
-
-void setBytes(benchmark::State& state, std::size_t bytes) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(bytes));
 }
 
 // The HTML5 parse of the description alone, as the conversion parses it.

@@ -1,8 +1,8 @@
 // Page generation against the cost of one allocation and copy of a page of
 // the same size. Run by hand: build/default/bench/lotrix_bench
 
+#include "BenchSupport.h"
 #include "form/AuctionForm.h"
-#include "form/MessageSink.h"
 #include "generator/PageGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -14,11 +14,8 @@ namespace {
 
 using lotrix::AuctionForm;
 using lotrix::PageGenerator;
-
-class SilentSink final : public lotrix::MessageSink {
-public:
-    void show(const std::string&, const std::string&) override {}
-};
+using lotrix::bench::setBytes;
+using lotrix::bench::SilentSink;
 
 // The form as the window opens it, with colours like those of a scheme and
 // a description of the given size.
@@ -56,12 +53,6 @@ std::size_t pageSize(const AuctionForm& base) {
     return form.m_pageCode.size();
 }
 
-void setBytes(benchmark::State& state, std::size_t bytes) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(bytes));
-    state.counters["page_bytes"] = static_cast<double>(bytes);
-}
-
 // Pressing the button again and again: the generator and the form keep
 // their buffers between builds.
 void BM_BuildPage(benchmark::State& state) {
@@ -72,7 +63,7 @@ void BM_BuildPage(benchmark::State& state) {
         generator.BuildPage(form);
         benchmark::DoNotOptimize(form.m_pageCode.data());
     }
-    setBytes(state, form.m_pageCode.size());
+    setBytes(state, form.m_pageCode.size(), "page_bytes");
 }
 
 // The first build: a new generator and a form without fragments, so every
@@ -94,7 +85,7 @@ void BM_BuildPageFirst(benchmark::State& state) {
         generator.reset();
         state.ResumeTiming();
     }
-    setBytes(state, bytes);
+    setBytes(state, bytes, "page_bytes");
 }
 
 // One allocation and copy of a buffer of the page's size.
@@ -105,7 +96,7 @@ void BM_CopyBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
-    setBytes(state, page.size());
+    setBytes(state, page.size(), "page_bytes");
 }
 
 void descriptionSizes(benchmark::internal::Benchmark* benchmark) {

@@ -78,7 +78,7 @@ big="$scratch/big"
 make_project "$small" 2048
 make_project "$big" $((8 << 20))
 snapshot_bytes=$(wc -c <"$big/zapis.dk")
-# Start-up creates the other data files; the runs measured find them there.
+# One run of each first, so the measured runs find the files in the page cache.
 "${page[@]}" --data-dir "$small" >/dev/null
 "${page[@]}" --data-dir "$big" >/dev/null
 
