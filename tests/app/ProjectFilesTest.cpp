@@ -14,6 +14,16 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace {
+
+// The lines of zapis.dk as the program reads them back.
+std::vector<std::string> savedProjectLines(const WindowFixture& f) {
+    return datafile::splitLines(
+        datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
+}
+
+} // namespace
+
 class ProjectFilesTest : public QObject {
     Q_OBJECT
 
@@ -31,8 +41,7 @@ private slots:
         f.control<QRadioButton>(1227)->setChecked(true);
         f.click(1250);
 
-        const auto lines = datafile::splitLines(
-            datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
+        const auto lines = savedProjectLines(f);
         QCOMPARE(lines.size(), std::size_t{58});
         QCOMPARE(lines[1], std::string("Rower górski"));
         QCOMPARE(lines[13], std::string("TRUE"));
@@ -165,8 +174,7 @@ private slots:
     void loadedLongDurationStopsTheNextAction() {
         WindowFixture f("load-long-duration");
         f.click(1250);
-        auto lines = datafile::splitLines(
-            datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
+        auto lines = savedProjectLines(f);
         lines[33] = "12345";
         lotrix::test::RecordingMessageSink sink;
         QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), lines, sink));
@@ -229,8 +237,7 @@ private slots:
         QCOMPARE(f.text(1048), QStringLiteral("601"));
         QCOMPARE(std::filesystem::exists(f.path("zapis.dk")), saves);
         if (saves) {
-            const auto lines = datafile::splitLines(
-                datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
+            const auto lines = savedProjectLines(f);
             QCOMPARE(lines[4], std::string("601"));
         }
     }

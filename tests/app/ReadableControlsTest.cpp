@@ -8,10 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QtTest>
 
 using namespace lotrix;
@@ -21,10 +19,6 @@ namespace {
 
 QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
-QString statusOf(WindowFixture& f) {
-    return f.window->findChild<QStatusBar*>(QStringLiteral("statusLine"))->currentMessage();
 }
 
 void showActive(WindowFixture& f) {
@@ -120,13 +114,13 @@ private slots:
 
         QTest::keyClick(phone, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(std::filesystem::exists(f.path("zapis.dk")));
-        QCOMPARE(statusOf(f), QStringLiteral("Zapisano projekt."));
+        QCOMPARE(f.status(), QStringLiteral("Zapisano projekt."));
 
         phone->setText(QStringLiteral("999"));
         f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
         QTest::keyClick(phone, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(phone->text(), QStringLiteral("601"));
-        QCOMPARE(statusOf(f), QStringLiteral("Wczytano projekt."));
+        QCOMPARE(f.status(), QStringLiteral("Wczytano projekt."));
 
         for (const int id : {1003, 1028}) {
             f.window->form().m_pageCode.clear();
@@ -141,7 +135,7 @@ private slots:
         f.window->form().m_browserPath = "/nie/ma/takiej/przegladarki";
         f.prompter.messages.clear();
         QTest::keyClick(phone, Qt::Key_F5);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie otwarto podglądu."));
+        QCOMPARE(f.status(), QStringLiteral("Nie otwarto podglądu."));
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
 
         QStringList names;

@@ -1,13 +1,9 @@
 #include "WindowTestSupport.h"
-#include "marketplace/CMarketplaceDlg.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QtTest>
 
 using namespace lotrix;
@@ -97,9 +93,8 @@ private slots:
         const int free = area.width() - f.window->frameGeometry().width();
         f.window->move(area.left() + static_cast<int>(free * windowAt), area.top() + 20);
 
-        f.window->findChild<QPushButton*>(QStringLiteral("marketplaceButton"))->click();
-        auto* dialog = f.window->findChild<CMarketplaceDlg*>();
-        QVERIFY(dialog != nullptr && dialog->isVisible());
+        CMarketplaceDlg* dialog = f.openMarketplace();
+        QVERIFY(dialog != nullptr);
         const QRect placed = dialog->frameGeometry();
         const QRect window = f.window->frameGeometry();
         QVERIFY(area.contains(placed));

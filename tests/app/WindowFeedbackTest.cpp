@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -13,10 +12,6 @@ using namespace lotrix;
 using lotrix::test::WindowFixture;
 
 namespace {
-
-QString statusOf(WindowFixture& f) {
-    return f.window->findChild<QStatusBar*>(QStringLiteral("statusLine"))->currentMessage();
-}
 
 QString pathIn(WindowFixture& f, const std::string& name) {
     return QString::fromStdString(f.path(name).string());
@@ -42,7 +37,7 @@ private slots:
         WindowFixture f("status");
         auto* line = f.window->findChild<QStatusBar*>(QStringLiteral("statusLine"));
         QVERIFY(line != nullptr);
-        QCOMPARE(statusOf(f), QString());
+        QCOMPARE(f.status(), QString());
         // The line sits under the form, which keeps its size.
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
@@ -54,7 +49,7 @@ private slots:
         f.click(1);
         const qsizetype characters = QString::fromStdString(f.window->form().m_pageCode).size();
         QVERIFY(characters > 1000);
-        QCOMPARE(statusOf(f),
+        QCOMPARE(f.status(),
                  QStringLiteral("Strona skopiowana do schowka (%1 znak%2).")
                      .arg(characters)
                      .arg(characters % 10 >= 2 && characters % 10 <= 4 && characters % 100 / 10 != 1
@@ -62,29 +57,29 @@ private slots:
                               : QStringLiteral("ów")));
 
         f.click(1251);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie ma zapisanego projektu."));
+        QCOMPARE(f.status(), QStringLiteral("Nie ma zapisanego projektu."));
         f.click(1250);
-        QCOMPARE(statusOf(f), QStringLiteral("Zapisano projekt."));
+        QCOMPARE(f.status(), QStringLiteral("Zapisano projekt."));
         f.click(1251);
-        QCOMPARE(statusOf(f), QStringLiteral("Wczytano projekt."));
+        QCOMPARE(f.status(), QStringLiteral("Wczytano projekt."));
 
         f.prompter.answerFile(pathIn(f, "sprzedawca.txt"));
         f.click(1030);
-        QCOMPARE(statusOf(f), QStringLiteral("Zapisano dane sprzedającego."));
+        QCOMPARE(f.status(), QStringLiteral("Zapisano dane sprzedającego."));
         f.prompter.answerFile(pathIn(f, "sprzedawca.txt"));
         f.click(1031);
-        QCOMPARE(statusOf(f), QStringLiteral("Wczytano dane sprzedającego."));
+        QCOMPARE(f.status(), QStringLiteral("Wczytano dane sprzedającego."));
 
         f.prompter.answerFile(pathIn(f, "schemat.txt"));
         f.click(1054);
-        QCOMPARE(statusOf(f), QStringLiteral("Zapisano schemat."));
+        QCOMPARE(f.status(), QStringLiteral("Zapisano schemat."));
         f.prompter.answerFile(pathIn(f, "schemat.txt"));
         f.click(1055);
-        QCOMPARE(statusOf(f), QStringLiteral("Wczytano schemat."));
+        QCOMPARE(f.status(), QStringLiteral("Wczytano schemat."));
 
         // A cancelled file dialog did nothing, and says nothing.
         f.click(1030);
-        QCOMPARE(statusOf(f), QStringLiteral("Wczytano schemat."));
+        QCOMPARE(f.status(), QStringLiteral("Wczytano schemat."));
         // The seller number's notice and the missing project kept their boxes.
         QCOMPARE(f.prompter.messages.size(), std::size_t{2});
     }
@@ -94,27 +89,27 @@ private slots:
         f.window->form().m_sellerId = 1;
         f.control<QLineEdit>(1003)->clear();
         f.click(1);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie utworzono strony."));
+        QCOMPARE(f.status(), QStringLiteral("Nie utworzono strony."));
 
         // A folder in the place of the snapshot cannot be written.
         std::filesystem::create_directory(f.path("zapis.dk"));
         f.click(1250);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie zapisano projektu."));
+        QCOMPARE(f.status(), QStringLiteral("Nie zapisano projektu."));
 
         const QString nowhere = pathIn(f, "nie-ma/plik.txt");
         f.prompter.answerFile(nowhere);
         f.click(1030);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie zapisano danych sprzedającego."));
+        QCOMPARE(f.status(), QStringLiteral("Nie zapisano danych sprzedającego."));
         f.prompter.answerFile(nowhere);
         f.click(1031);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie wczytano danych sprzedającego."));
+        QCOMPARE(f.status(), QStringLiteral("Nie wczytano danych sprzedającego."));
         f.prompter.answerFile(nowhere);
         f.click(1054);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie zapisano schematu."));
+        QCOMPARE(f.status(), QStringLiteral("Nie zapisano schematu."));
         lotrix::test::writeBytes(f.path("zly.txt"), "#123");
         f.prompter.answerFile(pathIn(f, "zly.txt"));
         f.click(1055);
-        QCOMPARE(statusOf(f), QStringLiteral("Nie wczytano schematu."));
+        QCOMPARE(f.status(), QStringLiteral("Nie wczytano schematu."));
 
         // Each failure but the unreadable seller file kept its message box.
         QCOMPARE(f.prompter.messages.size(), std::size_t{5});

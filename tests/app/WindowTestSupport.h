@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CMainDlg.h"
+#include "marketplace/CMarketplaceDlg.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -60,6 +63,16 @@ struct WindowFixture {
         } else {
             control<QPlainTextEdit>(id)->setPlainText(text);
         }
+    }
+    // What the status line under the form says now.
+    QString status() const {
+        return window->findChild<QStatusBar*>(QStringLiteral("statusLine"))->currentMessage();
+    }
+    // "Opis dla Allegro" opened by its button; the dialog, or null when none shows.
+    CMarketplaceDlg* openMarketplace() {
+        window->findChild<QPushButton*>(QStringLiteral("marketplaceButton"))->click();
+        auto* dialog = window->findChild<CMarketplaceDlg*>();
+        return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
     }
     std::string file(const std::string& name) const { return readBytes(dir / name); }
     std::filesystem::path path(const std::string& name) const { return dir / name; }

@@ -22,15 +22,6 @@ using lotrix::test::WindowFixture;
 
 namespace {
 
-CMarketplaceDlg* openDialog(WindowFixture& fixture) {
-    fixture.window->findChild<QPushButton*>(QStringLiteral("marketplaceButton"))->click();
-    auto* dialog = fixture.window->findChild<CMarketplaceDlg*>();
-    if (dialog != nullptr && !dialog->isVisible()) {
-        return nullptr;
-    }
-    return dialog;
-}
-
 template <class T> T* part(CMarketplaceDlg* dialog, const char* name) {
     return dialog->findChild<T*>(QString::fromLatin1(name));
 }
@@ -51,7 +42,7 @@ class MarketplaceDialogTest final : public QObject {
 private slots:
     void typingUpdatesThePreview() {
         WindowFixture fixture("marketplace-typing");
-        CMarketplaceDlg* dialog = openDialog(fixture);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
         QVERIFY(dialog != nullptr);
         QVERIFY(!dialog->isModal());
         auto* preview = part<QTextBrowser>(dialog, "marketplacePreview");
@@ -84,7 +75,7 @@ private slots:
     void listsShowFindingsLeftOutPartsAndPhotos() {
         WindowFixture fixture("marketplace-lists");
         typeSellerForm(fixture);
-        CMarketplaceDlg* dialog = openDialog(fixture);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
         QVERIFY(dialog != nullptr);
         auto* leftOut = part<QListWidget>(dialog, "marketplaceLeftOut");
         auto* photos = part<QListWidget>(dialog, "marketplacePhotos");
@@ -123,7 +114,7 @@ private slots:
     void copyPutsRichAndPlainText() {
         WindowFixture fixture("marketplace-copy");
         typeSellerForm(fixture);
-        CMarketplaceDlg* dialog = openDialog(fixture);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
         QVERIFY(dialog != nullptr);
         part<QPushButton>(dialog, "marketplaceCopy")->click();
         const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -144,7 +135,7 @@ private slots:
         WindowFixture fixture("marketplace-same");
         typeSellerForm(fixture);
         fixture.click(1250); // save all
-        CMarketplaceDlg* dialog = openDialog(fixture);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
         QVERIFY(dialog != nullptr);
         const std::string file = fixture.path("z-okna.json").string();
         fixture.prompter.answerFile(QString::fromStdString(file));
@@ -179,7 +170,7 @@ private slots:
         WindowFixture fixture("marketplace-screenshot");
         typeSellerForm(fixture);
         fixture.window->show();
-        CMarketplaceDlg* dialog = openDialog(fixture);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTest::qWait(300);
