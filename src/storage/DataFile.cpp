@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <ostream>
 #include <set>
 
@@ -23,15 +22,12 @@ class PathMemory {
 public:
     // True the first time a path is named, so each problem is told once.
     bool firstReport(const std::string& path) {
-        const std::lock_guard lock(m_mutex);
         return m_reported.insert(key(path)).second;
     }
     void keepFromSaves(const std::string& path) {
-        const std::lock_guard lock(m_mutex);
         m_kept.insert(key(path));
     }
     bool keptFromSaves(const std::string& path) {
-        const std::lock_guard lock(m_mutex);
         return m_kept.count(key(path)) > 0;
     }
 
@@ -43,7 +39,6 @@ private:
         return ec ? path : os::toUtf8(absolute.lexically_normal());
     }
 
-    std::mutex m_mutex;
     std::set<std::string> m_reported;
     std::set<std::string> m_kept;
 };
@@ -170,18 +165,19 @@ std::string_view lineEndOf(std::string_view text) {
     return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
 }
 
+std::string_view nextLine(std::string_view text, std::string_view end, std::size_t& start) {
+    const std::size_t pos = std::min(text.find(end, start), text.size());
+    const std::string_view line = text.substr(start, pos - start);
+    start = std::min(pos + end.size(), text.size());
+    return line;
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     const std::string_view end = lineEndOf(text);
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t pos = text.find(end, start);
-        if (pos == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, pos - start));
-        start = pos + end.size();
+        lines.emplace_back(nextLine(text, end, start));
     }
     return lines;
 }

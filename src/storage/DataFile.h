@@ -57,6 +57,9 @@ std::string decodeText(std::string_view bytes);
 std::vector<std::string> splitLines(std::string_view text);
 // The line end splitLines splits the text at.
 std::string_view lineEndOf(std::string_view text);
+// The line that starts at `start`, without its end; `start` moves past the
+// end (to the text's size after the last line).
+std::string_view nextLine(std::string_view text, std::string_view end, std::size_t& start);
 // The lines of `text` from byte `from` on (the start of a line) joined with
 // LF, made in the text's own buffer: no copy of a long tail of lines.
 std::string joinedLinesFrom(std::string text, std::size_t from);

@@ -205,9 +205,7 @@ ProjectSnapshot::parse(std::string text, AuctionForm& form,
     // description.
     std::size_t start = 0;
     for (std::size_t n = 1; n <= kFixedLines && start < text.size(); ++n) {
-        const std::size_t lineEnd = std::min(text.find(end, start), text.size());
-        const std::string_view line = std::string_view(text).substr(start, lineEnd - start);
-        start = std::min(lineEnd + end.size(), text.size());
+        const std::string_view line = datafile::nextLine(text, end, start);
         if (n <= fields.size()) {
             const Fields& field = fields[n - 1];
             if (field.text != nullptr) {
