@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The few services of the operating system that the data files need, one
@@ -38,6 +40,14 @@ struct FileRead {
 };
 // The bytes of a regular file of at most `limit` bytes.
 FileRead readRegularFile(const std::string& path, std::uint64_t limit);
+
+// One read of at most `room` bytes into `to`: how many were read (0 at the
+// end of the file), or why reading failed.
+using ReadSome = std::function<std::variant<std::size_t, FileFailure>(char* to, std::size_t room)>;
+// The reading loop both systems share: the whole of an open regular file of
+// `size` bytes, read straight into one buffer, at most `limit` bytes of it (a
+// file that grows while it is read stops at the limit too).
+FileRead readOpenFile(std::uint64_t size, std::uint64_t limit, const ReadSome& readSome);
 
 // What a replacement does with a path that is not a regular file.
 enum class SpecialFiles {

@@ -72,48 +72,21 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         result.outcome = FileRead::Outcome::NotRegularFile;
         return result;
     }
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > limit) {
-        ::close(fd);
-        result.outcome = FileRead::Outcome::TooLarge;
-        result.size = size;
-        return result;
-    }
-    // Read straight into a buffer of the file's size; one byte more of room
-    // tells a file that grew since fstat.
-    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-    std::size_t done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            result.outcome = FileRead::Outcome::Unreadable;
-            result.failure = failureFromErrno(errno);
-            ::close(fd);
-            return result;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-        // A file that grows while it is read stops at the limit too.
-        if (done > limit) {
-            ::close(fd);
-            result.outcome = FileRead::Outcome::TooLarge;
-            result.size = done;
-            return result;
-        }
-    }
-    bytes.resize(done);
+    FileRead read =
+        readOpenFile(static_cast<std::uint64_t>(info.st_size), limit,
+                     [fd](char* to, std::size_t room) -> std::variant<std::size_t, FileFailure> {
+                         for (;;) {
+                             const ssize_t got = ::read(fd, to, room);
+                             if (got >= 0) {
+                                 return static_cast<std::size_t>(got);
+                             }
+                             if (errno != EINTR) {
+                                 return failureFromErrno(errno);
+                             }
+                         }
+                     });
     ::close(fd);
-    result.outcome = FileRead::Outcome::Read;
-    result.bytes = std::move(bytes);
-    return result;
+    return read;
 }
 
 namespace {

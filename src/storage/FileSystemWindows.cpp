@@ -225,47 +225,20 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         result.outcome = FileRead::Outcome::NotRegularFile;
         return result;
     }
-    if (static_cast<std::uint64_t>(size.QuadPart) > limit) {
-        ::CloseHandle(file);
-        result.outcome = FileRead::Outcome::TooLarge;
-        result.size = static_cast<std::uint64_t>(size.QuadPart);
-        return result;
-    }
-    // Read straight into a buffer of the file's size; one byte more of room
-    // tells a file that grew since its size was taken.
-    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
-    std::size_t done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
-        }
-        // ReadFile takes at most 4 GiB less one at a time.
-        const auto want =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 0xFFFFFFFEu));
-        DWORD got = 0;
-        if (!::ReadFile(file, bytes.data() + done, want, &got, nullptr)) {
-            result.outcome = FileRead::Outcome::Unreadable;
-            result.failure = lastFailure();
-            ::CloseHandle(file);
-            return result;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += got;
-        // A file that grows while it is read stops at the limit too.
-        if (done > limit) {
-            ::CloseHandle(file);
-            result.outcome = FileRead::Outcome::TooLarge;
-            result.size = done;
-            return result;
-        }
-    }
-    bytes.resize(done);
+    FileRead read =
+        readOpenFile(static_cast<std::uint64_t>(size.QuadPart), limit,
+                     [file](char* to, std::size_t room) -> std::variant<std::size_t, FileFailure> {
+                         // ReadFile takes at most 4 GiB less one at a time.
+                         const auto want =
+                             static_cast<DWORD>(std::min<std::size_t>(room, 0xFFFFFFFEu));
+                         DWORD got = 0;
+                         if (!::ReadFile(file, to, want, &got, nullptr)) {
+                             return lastFailure();
+                         }
+                         return static_cast<std::size_t>(got);
+                     });
     ::CloseHandle(file);
-    result.outcome = FileRead::Outcome::Read;
-    result.bytes = std::move(bytes);
-    return result;
+    return read;
 }
 
 std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
