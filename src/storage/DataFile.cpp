@@ -21,15 +21,9 @@ namespace {
 class PathMemory {
 public:
     // True the first time a path is named, so each problem is told once.
-    bool firstReport(const std::string& path) {
-        return m_reported.insert(key(path)).second;
-    }
-    void keepFromSaves(const std::string& path) {
-        m_kept.insert(key(path));
-    }
-    bool keptFromSaves(const std::string& path) {
-        return m_kept.count(key(path)) > 0;
-    }
+    bool firstReport(const std::string& path) { return m_reported.insert(key(path)).second; }
+    void keepFromSaves(const std::string& path) { m_kept.insert(key(path)); }
+    bool keptFromSaves(const std::string& path) { return m_kept.count(key(path)) > 0; }
 
 private:
     // The same file however the path was spelt.
