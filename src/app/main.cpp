@@ -9,6 +9,9 @@
 int main(int argc, char** argv) {
     const lotrix::CommandLine options =
         lotrix::parseCommandLine(lotrix::os::programArguments(argc, argv));
+    if (options.mode != lotrix::CommandLine::Mode::Window) {
+        lotrix::os::attachParentConsole();
+    }
     // No QApplication before this: the page mode needs no display.
     if (const auto exitCode =
             lotrix::runWithoutWindow(options, "lotrix", lotrix::Program::Window)) {

@@ -80,4 +80,9 @@ std::vector<std::string> programArguments(int argc, char** argv);
 // each LF of a page that goes to a file or a pipe.
 void useBinaryStandardOutput();
 
+// On Windows the window's program is built without a console of its own, so
+// its command-line modes take the console of the cmd.exe that started them
+// for the standard streams that were not redirected. Elsewhere it does nothing.
+void attachParentConsole();
+
 } // namespace lotrix::os

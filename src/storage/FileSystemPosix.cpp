@@ -247,4 +247,6 @@ std::vector<std::string> programArguments(int argc, char** argv) {
 
 void useBinaryStandardOutput() {}
 
+void attachParentConsole() {}
+
 } // namespace lotrix::os

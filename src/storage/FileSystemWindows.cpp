@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -360,6 +361,36 @@ std::vector<std::string> programArguments(int argc, char** argv) {
 void useBinaryStandardOutput() {
     std::fflush(stdout);
     ::_setmode(::_fileno(stdout), _O_BINARY);
+}
+
+void attachParentConsole() {
+    struct Stream {
+        DWORD id;
+        std::FILE* file;
+        const char* device;
+        const char* mode;
+    };
+    const Stream streams[] = {{STD_INPUT_HANDLE, stdin, "CONIN$", "r"},
+                              {STD_OUTPUT_HANDLE, stdout, "CONOUT$", "w"},
+                              {STD_ERROR_HANDLE, stderr, "CONOUT$", "w"}};
+    // A redirected stream (a file, a pipe) already has its handle and stays.
+    bool detached[std::size(streams)] = {};
+    bool anyDetached = false;
+    for (std::size_t i = 0; i < std::size(streams); ++i) {
+        const HANDLE handle = ::GetStdHandle(streams[i].id);
+        detached[i] = handle == nullptr || handle == INVALID_HANDLE_VALUE;
+        anyDetached = anyDetached || detached[i];
+    }
+    if (!anyDetached || !::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(streams); ++i) {
+        if (detached[i] &&
+            std::freopen(streams[i].device, streams[i].mode, streams[i].file) != nullptr) {
+            ::SetStdHandle(streams[i].id,
+                           reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(streams[i].file))));
+        }
+    }
 }
 
 } // namespace lotrix::os

@@ -6,7 +6,8 @@
 set -eu
 cmake=$1 cpack=$2 build=$3 version=$4 id=$5 window_class=$6
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps lintian readelf; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps lintian readelf mandoc \
+    xmllint; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is missing (scripts/install-deps --tests installs it)"
         exit 77
@@ -53,7 +54,12 @@ grep -qx "StartupWMClass=$window_class" "$desktop" || fail "the entry's window c
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo's launchable"
-for size in 16 32 48 64 128 256; do
+grep -qx "MimeType=application/x-lotrix-project;" "$desktop" || fail "the entry opens no projects"
+mime=$share/mime/packages/$id.xml
+xmllint --noout "$mime" || fail "the project type's XML"
+grep -q '<mime-type type="application/x-lotrix-project">' "$mime" &&
+    grep -q '<glob pattern="\*.lotrix"/>' "$mime" || fail "the project type names no *.lotrix"
+for size in 16 32 48 64 96 128 256; do
     icon=$share/icons/hicolor/${size}x$size/apps/$id.png
     [ -f "$icon" ] || fail "no icon of $size pixels"
 done
@@ -63,6 +69,8 @@ for file in LICENSE README.md copyright changelog.gz; do
 done
 [ -f "$share/man/man1/lotrix.1.gz" ] && [ -e "$share/man/man1/lotrix-page.1.gz" ] ||
     fail "no manual page for both programs"
+# Style notes are allowed; warnings and errors are not.
+mandoc -Tlint -W warning "$share/man/man1/lotrix.1.gz" || fail "mandoc finds faults in the manual page"
 
 # The package: its name, the same files as the installation, and lintian.
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" ||
