@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
-#include <memory>
+#include <cstdint>
 
 namespace {
 
@@ -98,7 +98,7 @@ void bareEdit(benchmark::State& state) {
     }
 }
 
-constexpr std::int64_t kMiB = 1024 * 1024;
+constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
 BENCHMARK(windowField)->Arg(kMiB)->Arg(8 * kMiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareEdit)->Arg(kMiB)->Arg(8 * kMiB)->Unit(benchmark::kMillisecond);
 
