@@ -9,6 +9,7 @@
 #include "widgets/PromptMessageSink.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
+#include "widgets/TextMarkerWatch.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -150,6 +151,7 @@ void CTextEditorDlg::buildControls() {
 
     // Enter in the text adds the piece; in the code it breaks the line.
     new EnterPresses(m_inputEdit, add);
+    m_codeGalleryWatch = new TextMarkerWatch(*m_codeEdit->document(), kGalleryMarker, this);
     connect(m_codeEdit, &QPlainTextEdit::textChanged, this, &CTextEditorDlg::followGalleryMarker);
     connect(add, &QPushButton::clicked, this, &CTextEditorDlg::onAddPiece);
     connect(newLine, &QPushButton::clicked, this, &CTextEditorDlg::onNewLine);
@@ -283,7 +285,7 @@ void CTextEditorDlg::onGallery() {
 }
 
 void CTextEditorDlg::followGalleryMarker() {
-    const bool placed = m_galleryInDescription || holdsText(*m_codeEdit, kGalleryMarker);
+    const bool placed = m_galleryInDescription || m_codeGalleryWatch->present();
     m_galleryButton->setChecked(placed);
     m_galleryButton->setEnabled(!placed);
 }

@@ -19,6 +19,8 @@ class QSpinBox;
 
 namespace lotrix {
 
+class TextMarkerWatch;
+
 // Dialog 819: builds formatted text, neon and link pieces for the
 // description. It has its own photo dialog and palette.
 class CTextEditorDlg final : public QDialog {
@@ -85,6 +87,7 @@ private:
     QGroupBox* m_textGroup;
     QPlainTextEdit* m_inputEdit;
     QPlainTextEdit* m_codeEdit;
+    TextMarkerWatch* m_codeGalleryWatch;
     QSpinBox* m_delayEdit;
     QSpinBox* m_amountEdit;
     QLabel* m_colorLabel;

@@ -13,6 +13,7 @@
 #include "storage/RightClickFile.h"
 #include "widgets/FormHost.h"
 #include "widgets/TextFields.h"
+#include "widgets/TextMarkerWatch.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
@@ -43,6 +44,7 @@ EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(
     m_rightClickDlg = new CRightClickDlg(window);
     m_panelDlg = new CPanelDlg(window);
     if (m_description != nullptr) {
+        m_galleryWatch = new TextMarkerWatch(*m_description->document(), kGalleryMarker, this);
         connect(m_description, &QPlainTextEdit::textChanged, this,
                 &EditorCommands::followGalleryMarker);
     }
@@ -52,7 +54,7 @@ void EditorCommands::followGalleryMarker() {
     if (m_description == nullptr) {
         return;
     }
-    const bool placed = holdsText(*m_description, kGalleryMarker);
+    const bool placed = m_galleryWatch->present();
     m_host.form().m_insertGallery = placed ? 1 : 0;
     m_textEditor->setGalleryInDescription(placed);
     if (m_galleryCheck != nullptr) {

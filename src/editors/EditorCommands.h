@@ -16,6 +16,7 @@ class CPhotoDlg;
 class CRightClickDlg;
 class CTextEditorDlg;
 class FormHost;
+class TextMarkerWatch;
 
 // The main window's content commands: the insert buttons, the link, photo
 // and text editor dialogs, the gallery check and the option checks that
@@ -59,6 +60,7 @@ private:
     FormHost& m_host;
     QAbstractButton* m_galleryCheck = nullptr;
     QPlainTextEdit* m_description = nullptr;
+    TextMarkerWatch* m_galleryWatch = nullptr;
     CTextEditorDlg* m_textEditor = nullptr;
     CPhotoDlg* m_photoDlg = nullptr;
     CLinkDlg* m_linkDlg = nullptr;

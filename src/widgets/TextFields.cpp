@@ -49,11 +49,6 @@ std::string coreText(const QPlainTextEdit& edit) {
     return coreText(plainText(edit));
 }
 
-bool holdsText(const QPlainTextEdit& edit, std::string_view ascii) {
-    return edit.toPlainText().contains(
-        QLatin1String(ascii.data(), static_cast<qsizetype>(ascii.size())));
-}
-
 void showText(QLineEdit& edit, const QString& text) {
     if (edit.text() != text) {
         edit.setText(text);

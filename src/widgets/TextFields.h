@@ -30,8 +30,6 @@ inline std::string coreText(const QString& text) {
 // The text of a multi-line field as typed, no-break spaces included.
 QString plainText(const QPlainTextEdit& edit);
 std::string coreText(const QPlainTextEdit& edit);
-// Whether the field holds this ASCII text, without converting the whole field.
-bool holdsText(const QPlainTextEdit& edit, std::string_view ascii);
 
 // Shows the text in a multi-line field through one edit of the part that
 // differs, which Ctrl+Z takes back in one step; the field's undo history
