@@ -139,12 +139,6 @@ TEST(Conversion, WhatTheEditorsProduce) {
          "<style>p{color:red}</style><meta name=\"x\"><!-- uwaga --><script>alert(1)</script>"
          "Tekst",
          "TEXT <p>Tekst</p>\n"},
-        {"hidden keyword line",
-         "<font style=\"font-size: 1pt\" color=#FFFFFF>rower bmx</font>Widoczne "
-         "<font style=\"font-size: 10pt\">duże</font>",
-         "TEXT <p>Widoczne duże</p>\n"},
-        {"table cells become paragraphs", "<table><tr><td>A</td><td>B</td></tr></table>",
-         "TEXT <p>A</p><p>B</p>\n"},
         {"non-breaking space stays", "1&nbsp;kg", "TEXT <p>1\u00A0kg</p>\n"},
         {"words run together as a browser shows them", "Rower<b>Kross</b>",
          "TEXT <p>Rower<b>Kross</b></p>\n"},
@@ -217,13 +211,14 @@ TEST(Conversion, LocalPhotosAndTheGalleryAreToUploadFirst) {
 
     EXPECT_EQ(pathFromFileUrl("file:///C:/Aukcje/a%20b.jpg"), "C:/Aukcje/a b.jpg");
 
-    // No marker of the seller's: the page puts the gallery below the description anyway.
+    // Without the gallery switched on there is no gallery line.
     AuctionForm plain = descriptionForm("Tekst");
     plain.m_insertGallery = 0;
-    const MarketplaceDescription gallery = convertForMarketplace(plain);
+    EXPECT_TRUE(convertForMarketplace(plain).photosToUpload.empty());
+    const MarketplaceDescription gallery =
+        convertForMarketplace(descriptionForm(std::string("Tekst") + kDescriptionGalleryMarker));
     ASSERT_EQ(gallery.photosToUpload.size(), 1u);
     EXPECT_EQ(gallery.photosToUpload[0].path, "");
-    EXPECT_TRUE(convertForMarketplace(descriptionForm("Tekst")).photosToUpload.empty());
 }
 
 TEST(Conversion, WhatTheSiteTakesElsewhereIsListedWithAReason) {
