@@ -458,7 +458,10 @@ private:
         }
         std::string quote;
         appendQuote(node, quote, kHiddenQuote);
-        if (quote.empty() || quote == " ") {
+        if (quote.ends_with(' ')) {
+            quote.pop_back();
+        }
+        if (quote.empty()) {
             return;
         }
         auto& leftOut = m_out.leftOut;

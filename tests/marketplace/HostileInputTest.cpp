@@ -32,8 +32,8 @@ std::string numbered(const std::function<std::string(std::size_t)>& piece, std::
 
 // What a seller writes, to the same size.
 std::string flatOfSize(std::size_t bytes) {
-    std::string text = repeated("<p>Rower górski w dobrym stanie, rama 19 cali.</p>\n",
-                                bytes / 50 + 1);
+    std::string text =
+        repeated("<p>Rower górski w dobrym stanie, rama 19 cali.</p>\n", bytes / 50 + 1);
     text.resize(bytes);
     return text;
 }
@@ -68,40 +68,42 @@ TEST_P(HostileInput, WithinTenTimesAFlatDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, HostileInput,
-    testing::Values(
-        HostileCase{"nested_lists", repeated("<ul><li>", 50000) + "tekst"},
-        HostileCase{"nested_divs", repeated("<div>", 100000) + "tekst"},
-        HostileCase{"nested_bold", repeated("<b>", 1000000) + "tekst"},
-        HostileCase{"nested_spans", repeated("<span>", 300000) + "tekst"},
-        HostileCase{"bold_around_blocks", repeated("<b><div>x</b>", 100000)},
-        HostileCase{"nested_tables", repeated("<table><tr><td>", 50000) + "tekst"},
-        HostileCase{"unclosed_items", "<ul>" + repeated("<li>punkt", 100000)},
-        HostileCase{"distinct_links", numbered(
-                                          [](std::size_t i) {
-                                              return "<a href=\"https://s.example.pl/" +
-                                                     std::to_string(i) + "\">x</a> ";
-                                          },
-                                          80000)},
-        HostileCase{"distinct_images", numbered(
-                                           [](std::size_t i) {
-                                               return "<img src=\"https://i.example.pl/" +
-                                                      std::to_string(i) + ".jpg\">";
-                                           },
-                                           80000)},
-        HostileCase{"distinct_local_images", numbered(
-                                                 [](std::size_t i) {
-                                                     return "<img src=\"file:///C:/a/" +
-                                                            std::to_string(i) + ".jpg\">";
-                                                 },
-                                                 80000)},
-        HostileCase{"table_rows", "<table>" +
-                                      numbered(
-                                          [](std::size_t i) {
-                                              return "<tr><td>Cecha " + std::to_string(i) +
-                                                     "</td><td>wartość</td></tr>";
-                                          },
-                                          50000) +
-                                      "</table>"}),
+    testing::Values(HostileCase{"nested_lists", repeated("<ul><li>", 50000) + "tekst"},
+                    HostileCase{"nested_divs", repeated("<div>", 100000) + "tekst"},
+                    HostileCase{"nested_bold", repeated("<b>", 1000000) + "tekst"},
+                    HostileCase{"nested_spans", repeated("<span>", 300000) + "tekst"},
+                    HostileCase{"bold_around_blocks", repeated("<b><div>x</b>", 100000)},
+                    HostileCase{"nested_tables", repeated("<table><tr><td>", 50000) + "tekst"},
+                    HostileCase{"unclosed_items", "<ul>" + repeated("<li>punkt", 100000)},
+                    HostileCase{"distinct_links", numbered(
+                                                      [](std::size_t i) {
+                                                          return "<a href=\"https://s.example.pl/" +
+                                                                 std::to_string(i) + "\">x</a> ";
+                                                      },
+                                                      80000)},
+                    HostileCase{"distinct_images",
+                                numbered(
+                                    [](std::size_t i) {
+                                        return "<img src=\"https://i.example.pl/" +
+                                               std::to_string(i) + ".jpg\">";
+                                    },
+                                    80000)},
+                    HostileCase{"distinct_local_images", numbered(
+                                                             [](std::size_t i) {
+                                                                 return "<img src=\"file:///C:/a/" +
+                                                                        std::to_string(i) +
+                                                                        ".jpg\">";
+                                                             },
+                                                             80000)},
+                    HostileCase{"table_rows", "<table>" +
+                                                  numbered(
+                                                      [](std::size_t i) {
+                                                          return "<tr><td>Cecha " +
+                                                                 std::to_string(i) +
+                                                                 "</td><td>wartość</td></tr>";
+                                                      },
+                                                      50000) +
+                                                  "</table>"}),
     [](const testing::TestParamInfo<HostileCase>& row) { return std::string(row.param.name); });
 
 } // namespace

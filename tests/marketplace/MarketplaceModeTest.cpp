@@ -43,6 +43,13 @@ TEST(MarketplaceMode, ExportOfTheSavedProject) {
     // What the snapshot keeps of the form gives the same description.
     EXPECT_EQ(read.description.images, convertForMarketplace(test::sellerForm()).images);
     EXPECT_NE(run.out.find("<h1>Rower górski Kross – okazja!</h1>"), std::string::npos);
+    // Each left-out piece is a line of its own, with where it stood.
+    EXPECT_NE(run.err.find("POMINIĘTE: formularz: Numer telefonu: 601 234 567 — "),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("POMINIĘTE: opis, wiersz 2: /home/jan/Zdjęcia/rama z bliska.jpg — "),
+              std::string::npos)
+        << run.err;
 
     const fs::path file = dir / "opis.json";
     const Outcome written =
