@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -171,6 +172,14 @@ void CMainDlg::showEvent(QShowEvent* event) {
         fitIntoScreen(*this, *m_client);
     }
     QDialog::showEvent(event);
+}
+
+void CMainDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 StatusReport& CMainDlg::status() {

@@ -183,14 +183,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
-    void closingEndsWithoutWritingAnyFile_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Escape") << true;
-        QTest::newRow("close box") << false;
-    }
-
     void closingEndsWithoutWritingAnyFile() {
-        QFETCH(bool, escape);
         WindowFixture f("closing");
         const auto before = listing(f.dir);
         f.window->show();
@@ -200,11 +193,11 @@ private slots:
         header->end(false);
         QTest::keyClicks(header, QStringLiteral("x"));
         QTest::keyClick(header, Qt::Key_Backspace);
-        if (escape) {
-            QTest::keyClick(header, Qt::Key_Escape);
-        } else {
-            QVERIFY(f.window->close());
-        }
+        // Escape is no way to close the program's window, in a field or on the window.
+        QTest::keyClick(header, Qt::Key_Escape);
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.window->close());
         QVERIFY(!f.window->isVisible());
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
         QCOMPARE(listing(f.dir), before);
