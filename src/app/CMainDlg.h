@@ -77,6 +77,8 @@ private:
     void onAddresses();
     void onBrowserPath();
     void onSellerId();
+    // The unset seller number, told in the status line with the setting at hand.
+    void offerSellerId();
     void onAbout();
     void OnCustomLayout();
     void onOwnPicture(QComboBox* list, int ownEntry);

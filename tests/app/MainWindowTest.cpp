@@ -170,7 +170,6 @@ private slots:
         QVERIFY(f.window->createPage());
         const std::string first = f.window->form().m_pageCode;
         QApplication::clipboard()->setText(QStringLiteral("kept"));
-        f.prompter.messages.clear(); // the unset seller number's notice
 
         f.control<QLineEdit>(1003)->clear();
         f.control<QPushButton>(1)->click();
