@@ -269,25 +269,35 @@ TEST(Conversion, EveryLeftOutPieceIsAFindingWithItsPlace) {
         lines.push_back(findingLine(finding));
     }
     const std::vector<std::string> expected = {
-        "POMINIĘTE: formularz: Numer telefonu: 601 234 567 — Allegro nie pozwala na dane "
-        "kontaktowe w opisie; kupujący widzą je w zakładce „O sprzedającym” i piszą przez „Zadaj "
-        "pytanie”.",
-        "POMINIĘTE: formularz: Kolory strony — Opis na Allegro ma jednolity wygląd strony: bez "
-        "grafiki w tle, kolorów, skryptów i efektów.",
-        "POMINIĘTE: opis, wiersz 2: Adres linku http://sklep.example.pl — Linki są w opisie "
-        "zabronione; został tylko tekst linku.",
-        "POMINIĘTE: opis, wiersz 4: Ukryty tekst „rower bmx tani” — Ukryty tekst jest "
-        "zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w tytule i parametrach "
-        "oferty.",
-        "POMINIĘTE: opis, wiersz 4: Osadzony element (ramka, obiekt, formularz) — Opis na Allegro "
-        "składa się tylko z tekstu i zdjęć.",
-        "POMINIĘTE: opis, wiersz 4: Układ tabeli — Opis na Allegro nie ma tabel; wiersze przeszły "
-        "do listy, a komórki układu do akapitów.",
-        "POMINIĘTE: opis, wiersz 4: Skrypt w opisie — Allegro nie pozwala na skrypty w opisie.",
-        "POMINIĘTE: opis, wiersz 3: /home/jan/a.jpg — Zdjęcie z dysku: dodaj je do zdjęć oferty, "
-        "zanim opis je pokaże.",
-        "POMINIĘTE: opis, wiersz 3: data:image/png;base64,AA — Zdjęcie bez adresu http(s) z "
-        "nazwą serwera: Allegro go nie pobierze; dodaj je do zdjęć oferty.",
+        std::string(
+            "POMINIĘTE: formularz: Numer telefonu: 601 234 567 — Allegro nie pozwala na dane "
+            "kontaktowe w opisie; kupujący widzą je w zakładce „O sprzedającym” i piszą przez "
+            "„Zadaj "
+            "pytanie”."),
+        std::string(
+            "POMINIĘTE: formularz: Kolory strony — Opis na Allegro ma jednolity wygląd strony: bez "
+            "grafiki w tle, kolorów, skryptów i efektów."),
+        std::string(
+            "POMINIĘTE: opis, wiersz 2: Adres linku http://sklep.example.pl — Linki są w opisie "
+            "zabronione; został tylko tekst linku."),
+        std::string(
+            "POMINIĘTE: opis, wiersz 4: Ukryty tekst „rower bmx tani” — Ukryty tekst jest "
+            "zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w tytule i parametrach "
+            "oferty."),
+        std::string("POMINIĘTE: opis, wiersz 4: Osadzony element (ramka, obiekt, formularz) — Opis "
+                    "na Allegro "
+                    "składa się tylko z tekstu i zdjęć."),
+        std::string("POMINIĘTE: opis, wiersz 4: Układ tabeli — Opis na Allegro nie ma tabel; "
+                    "wiersze przeszły "
+                    "do listy, a komórki układu do akapitów."),
+        std::string("POMINIĘTE: opis, wiersz 4: Skrypt w opisie — Allegro nie pozwala na skrypty w "
+                    "opisie."),
+        std::string("POMINIĘTE: opis, wiersz 3: /home/jan/a.jpg — Zdjęcie z dysku: dodaj je do "
+                    "zdjęć oferty, "
+                    "zanim opis je pokaże."),
+        std::string(
+            "POMINIĘTE: opis, wiersz 3: data:image/png;base64,AA — Zdjęcie bez adresu http(s) z "
+            "nazwą serwera: Allegro go nie pobierze; dodaj je do zdjęć oferty."),
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(leftOutSummary(result), "pominięto: 2 zdjęcia, 1 link, 1 tabela, 1 ukryty tekst, "
