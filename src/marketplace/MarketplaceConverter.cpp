@@ -492,6 +492,9 @@ private:
         const GumboElement& element = node->v.element;
         const GumboTag tag = element.tag;
         const unsigned line = element.start_pos.line;
+        if (has(tag, kUnseen)) {
+            return false;
+        }
         if (tag == GUMBO_TAG_FONT) {
             if (const auto px = fontElementPx(attribute(element, "size"))) {
                 frame.fontPx = *px;
@@ -504,9 +507,6 @@ private:
         if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr) {
             hideText(node, line);
             dropElement(tag);
-            return false;
-        }
-        if (has(tag, kUnseen)) {
             return false;
         }
         if (tag == GUMBO_TAG_SCRIPT) {
