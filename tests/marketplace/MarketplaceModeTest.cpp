@@ -84,6 +84,24 @@ TEST(MarketplaceMode, ErrorsThatConversionCannotMend) {
     EXPECT_EQ(run.err.rfind("BŁĄD: images: ", 0), 0u) << run.err;
 }
 
+// 300,000 nested tags once overflowed the stack when the parse was freed.
+TEST(MarketplaceMode, DeepNestingIsFlattenedNotACrash) {
+    AuctionForm form = test::sellerForm();
+    form.m_description.clear();
+    for (int i = 0; i < 300000; ++i) {
+        form.m_description += "<span>";
+    }
+    form.m_description += "głęboko";
+    const fs::path dir = savedProject("marketplace-deep", form);
+    const Outcome run = runProgram({"--marketplace", "--data-dir", dir.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("<p>głęboko</p>"), std::string::npos);
+    EXPECT_NE(run.err.find("OSTRZEŻENIE: opis, wiersz 1: Znaczniki zagnieżdżone głębiej niż 200 "
+                           "poziomów zostały spłaszczone; tekst został.\n"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(MarketplaceMode, CheckOfAFile) {
     const fs::path dir = test::freshDataDir("marketplace-check");
     test::writeBytes(dir / "good.json",
