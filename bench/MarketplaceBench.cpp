@@ -78,6 +78,56 @@ void BM_ConvertAndCheck(benchmark::State& state) {
     setBytes(state, form.m_description.size());
 }
 
+// A description of the given size, flat or nested as deep as its tags go.
+AuctionForm formOf(const std::string& description) {
+    AuctionForm form;
+    form.m_insertGallery = 1;
+    form.m_description = description;
+    return form;
+}
+
+std::string flatOfSize(std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) {
+        text += "<p>Rower górski w dobrym stanie, rama 19 cali.</p>\n";
+    }
+    text.resize(bytes);
+    return text;
+}
+
+std::string nestedDivs(std::size_t levels) {
+    std::string text;
+    for (std::size_t i = 0; i < levels; ++i) {
+        text += "<div>";
+    }
+    return text + "tekst";
+}
+
+// Goal: 100,000 nested divs converted in at most 10× the time of the flat
+// description of the same size (compare the two lines).
+constexpr std::size_t kNestedDivs = 100000;
+
+void BM_ConvertFlat(benchmark::State& state) {
+    const AuctionForm form = formOf(flatOfSize(nestedDivs(kNestedDivs).size()));
+    for (auto _ : state) {
+        const auto description = lotrix::marketplace::convertForMarketplace(form);
+        benchmark::DoNotOptimize(description.sections.data());
+    }
+    setBytes(state, form.m_description.size());
+}
+
+void BM_ConvertNestedDivs(benchmark::State& state) {
+    const AuctionForm form = formOf(nestedDivs(kNestedDivs));
+    for (auto _ : state) {
+        const auto description = lotrix::marketplace::convertForMarketplace(form);
+        benchmark::DoNotOptimize(description.sections.data());
+    }
+    setBytes(state, form.m_description.size());
+}
+
+BENCHMARK(BM_ConvertFlat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertNestedDivs)->Unit(benchmark::kMillisecond);
+
 // The site's limit and a pasted page far beyond it.
 void descriptionSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("description")->Arg(40000)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);

@@ -55,7 +55,7 @@ endfunction()
 
 # lotrix_add_fuzz_replays(PREFIX prefix TARGETS name ...): each fuzz target
 # of fuzz/ also as a plain test, PREFIX_fuzz_replay_NAME, replayed over the
-# fixtures of broken files.
+# fixtures of broken files and the target's seeds in fuzz/seeds/NAME.
 function(lotrix_add_fuzz_replays)
   cmake_parse_arguments(F "" "PREFIX" "TARGETS" ${ARGN})
   foreach(name IN LISTS F_TARGETS)
@@ -65,6 +65,11 @@ function(lotrix_add_fuzz_replays)
               "${PROJECT_SOURCE_DIR}/fuzz/${name}.cpp"
       LIBS lotrix_core)
     target_include_directories(${test} PRIVATE "${PROJECT_SOURCE_DIR}/fuzz")
+    # The target's own seeds, where it has them, are replayed too.
+    if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/fuzz/seeds/${name}")
+      target_compile_definitions(${test} PRIVATE
+        LOTRIX_FUZZ_SEEDS="${PROJECT_SOURCE_DIR}/fuzz/seeds/${name}")
+    endif()
   endforeach()
 endfunction()
 

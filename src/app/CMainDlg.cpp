@@ -34,11 +34,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lotrix {
@@ -173,6 +175,14 @@ void CMainDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void CMainDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 StatusReport& CMainDlg::status() {
     return *m_status;
 }
@@ -235,7 +245,9 @@ bool CMainDlg::createPage() {
     mime->setText(qtText(m_form.m_pageCode));
     QApplication::clipboard()->setMimeData(mime);
     m_status->report(status::pageCopied(utf8::length(m_form.m_pageCode)));
-    m_sellerIdNotice.afterPage(m_form, m_messages);
+    if (m_sellerIdNotice.dueAfterPage(m_form)) {
+        offerSellerId();
+    }
     return true;
 }
 
@@ -322,6 +334,24 @@ void CMainDlg::onSellerId() {
     if (m_sellerIdDlg->edit(m_form) && maySaveData()) {
         saveSettings();
     }
+}
+
+void CMainDlg::offerSellerId() {
+    auto* offer = new QToolButton(m_status);
+    offer->setObjectName(QStringLiteral("sellerIdNotice"));
+    offer->setText(qtText(SellerIdNotice::kButton));
+    offer->setToolTip(qtText(SellerIdNotice::kText));
+    offer->setAccessibleDescription(offer->toolTip());
+    offer->setAutoRaise(true);
+    // The window keeps its fixed size: the offer is no taller than the line's text.
+    offer->setMaximumHeight(m_status->fontMetrics().height());
+    m_status->addPermanentWidget(offer);
+    connect(offer, &QToolButton::clicked, this, [this, offer] {
+        onSellerId();
+        if (m_form.m_sellerId != 0) {
+            offer->deleteLater();
+        }
+    });
 }
 
 void CMainDlg::onAbout() {

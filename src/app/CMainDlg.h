@@ -50,14 +50,16 @@ public:
     // so instead of writing.
     void openReadOnly() { m_readOnly = true; }
 
-    // Escape, the close box and the system's close keys: a form with
-    // changes since the start, the last save or the last load is closed
-    // only when the user says so.
+    // The close box, the window menu and the system's close keys: a form
+    // with changes since the start, the last save or the last load is
+    // closed only when the user says so.
     void reject() override;
     StatusReport& status() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape, which a dialog takes for closing, never closes the program's window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The form as the controls show it, a duration of any length included.
@@ -75,6 +77,8 @@ private:
     void onAddresses();
     void onBrowserPath();
     void onSellerId();
+    // The unset seller number, told in the status line with the setting at hand.
+    void offerSellerId();
     void onAbout();
     void OnCustomLayout();
     void onOwnPicture(QComboBox* list, int ownEntry);

@@ -2,12 +2,12 @@
 
 namespace lotrix {
 
-void SellerIdNotice::afterPage(const AuctionForm& form, MessageSink& messages) {
+bool SellerIdNotice::dueAfterPage(const AuctionForm& form) {
     if (m_shown || form.m_sellerId != 0) {
-        return;
+        return false;
     }
     m_shown = true;
-    messages.show(kCaption, kText);
+    return true;
 }
 
 } // namespace lotrix

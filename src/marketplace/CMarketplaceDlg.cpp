@@ -1,5 +1,6 @@
 #include "marketplace/CMarketplaceDlg.h"
 
+#include "marketplace/ConversionFindings.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceExport.h"
 #include "marketplace/MarketplaceTexts.h"
@@ -182,16 +183,25 @@ void CMarketplaceDlg::refresh() {
     m_updateTimer.stop();
     m_description = marketplace::convertForMarketplace(m_source());
     m_findings = marketplace::checkDescription(m_description);
+    // What was left out has lists of its own below.
+    for (marketplace::Finding& finding : marketplace::conversionFindings(m_description)) {
+        if (finding.level == marketplace::Finding::Level::Warning) {
+            m_findings.push_back(std::move(finding));
+        }
+    }
+    marketplace::sortErrorsFirst(m_findings);
 
     // The seller keeps the place being read while the text changes.
     const int scroll = m_preview->verticalScrollBar()->value();
     m_preview->setHtml(qtText(marketplace::previewHtml(m_description)));
     m_preview->verticalScrollBar()->setValue(scroll);
-    m_summary->setText(qtText(t::kSummary)
-                           .arg(m_description.sections.size())
-                           .arg(m_description.images.size())
-                           .arg(marketplace::countedBytes(m_description.sections))
-                           .arg(marketplace::kMaxDescriptionBytes));
+    const std::string leftOut = marketplace::leftOutSummary(m_description);
+    QString summary = qtText(leftOut.empty() ? t::kSummary : t::kSummaryWithLeftOut)
+                          .arg(m_description.sections.size())
+                          .arg(m_description.images.size())
+                          .arg(marketplace::countedBytes(m_description.sections))
+                          .arg(marketplace::kMaxDescriptionBytes);
+    m_summary->setText(leftOut.empty() ? summary : summary.arg(qtText(leftOut)));
 
     m_findingList->clear();
     for (const marketplace::Finding& finding : m_findings) {
@@ -205,7 +215,7 @@ void CMarketplaceDlg::refresh() {
     }
     m_leftOutList->clear();
     for (const marketplace::LeftOut& entry : m_description.leftOut) {
-        m_leftOutList->addItem(qtText(entry.what + " — " + entry.reason));
+        m_leftOutList->addItem(qtText(entry.place + ": " + entry.what + " — " + entry.reason));
     }
     m_photoList->clear();
     for (const marketplace::PhotoToUpload& photo : m_description.photosToUpload) {

@@ -28,9 +28,37 @@ int hexValue(char c) {
     return -1;
 }
 
+// What a URL never holds as it is: blanks, controls, bytes outside ASCII and
+// the few marks that must be percent-encoded.
+bool needsEncoding(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u >= 0x7F ||
+           std::string_view("\"<>\\^`{|}").find(c) != std::string_view::npos;
+}
+
 } // namespace
 
+std::string percentEncodedUrl(std::string_view url) {
+    static constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(url.size());
+    for (const char c : url) {
+        if (needsEncoding(c)) {
+            const auto u = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[u >> 4U];
+            out += kHex[u & 0x0FU];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 ImageUrlProblem imageUrlProblem(std::string_view url) {
+    if (std::any_of(url.begin(), url.end(), needsEncoding)) {
+        return ImageUrlProblem::NotWebAddress;
+    }
     std::string_view rest;
     if (startsWithNoCase(url, "https://")) {
         rest = url.substr(8);
@@ -51,7 +79,7 @@ ImageUrlProblem imageUrlProblem(std::string_view url) {
     }
     const auto hostChar = [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        return std::isalnum(u) != 0 || c == '-' || c == '.' || u >= 0x80;
+        return std::isalnum(u) != 0 || c == '-' || c == '.';
     };
     if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar)) {
         return ImageUrlProblem::NotWebAddress;

@@ -12,7 +12,14 @@ enum class ImageUrlProblem {
     IpAddress,
 };
 
+// A character a URL cannot hold as it stands (a blank, a Polish letter) is
+// NotWebAddress: the export writes the address percent-encoded instead.
 ImageUrlProblem imageUrlProblem(std::string_view url);
+
+// The address with blanks, bytes outside ASCII (so UTF-8 letters) and the
+// marks a URL may not hold percent-encoded; the host too, so a host name
+// outside ASCII stays no web address.
+std::string percentEncodedUrl(std::string_view url);
 
 // The local path of a "file:" address, percent-decoded; the address itself
 // when it is not one.

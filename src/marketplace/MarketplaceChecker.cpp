@@ -511,7 +511,9 @@ bool hasError(const std::vector<Finding>& findings) {
 }
 
 std::string findingLine(const Finding& finding) {
-    const char* level = finding.level == Finding::Level::Error ? t::kLevelError : t::kLevelWarning;
+    const char* level = finding.level == Finding::Level::Error     ? t::kLevelError
+                        : finding.level == Finding::Level::Warning ? t::kLevelWarning
+                                                                   : t::kLevelLeftOut;
     return std::string(level) + ": " + finding.path + ": " + finding.message;
 }
 

@@ -8,7 +8,8 @@
 namespace lotrix::marketplace {
 
 struct Finding {
-    enum class Level { Error, Warning }; // refused by the site; may be flagged or banned
+    // Refused by the site; may be flagged or banned; left out by the conversion.
+    enum class Level { Error, Warning, LeftOut };
     Level level = Level::Error;
     std::string path; // "sections[2].items[1]", "images[0]", "description"
     std::string message;

@@ -31,6 +31,9 @@ struct Section {
 // A part of the form or of the description that the marketplace takes
 // elsewhere or not at all, with where it goes on the site.
 struct LeftOut {
+    enum class Kind { FormPart, Link, Table, HiddenText, Script, Embedded };
+    Kind kind = Kind::FormPart;
+    std::string place; // "formularz", "opis, wiersz 3"
     std::string what;
     std::string reason;
     bool operator==(const LeftOut&) const = default;
@@ -41,7 +44,15 @@ struct LeftOut {
 struct PhotoToUpload {
     std::string path; // the local file; empty when the form does not tell
     std::string note;
+    std::string place; // where the description shows it
     bool operator==(const PhotoToUpload&) const = default;
+};
+
+// What the conversion kept but the seller should look at.
+struct ConversionWarning {
+    std::string place;
+    std::string message;
+    bool operator==(const ConversionWarning&) const = default;
 };
 
 struct MarketplaceDescription {
@@ -49,6 +60,7 @@ struct MarketplaceDescription {
     std::vector<std::string> images; // the offer's gallery, in order
     std::vector<LeftOut> leftOut;
     std::vector<PhotoToUpload> photosToUpload;
+    std::vector<ConversionWarning> warnings;
 };
 
 // The bytes the site counts against kMaxDescriptionBytes.

@@ -1,5 +1,6 @@
 #include "marketplace/MarketplaceMode.h"
 
+#include "marketplace/ConversionFindings.h"
 #include "marketplace/MarketplaceChecker.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceExport.h"
@@ -25,7 +26,12 @@ int report(const std::vector<Finding>& findings, std::ostream& err) {
 int runMarketplaceExport(const AuctionForm& form, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages) {
     const MarketplaceDescription description = convertForMarketplace(form);
-    const int status = report(checkDescription(description), err);
+    std::vector<Finding> findings = checkDescription(description);
+    for (Finding& finding : conversionFindings(description)) {
+        findings.push_back(std::move(finding));
+    }
+    sortErrorsFirst(findings);
+    const int status = report(findings, err);
     if (output) {
         return writeExport(*output, description, messages) ? status : 1;
     }

@@ -39,7 +39,7 @@ inline constexpr const char* kKeywordsReason =
 inline constexpr const char* kPanel = "Panel trwających aukcji";
 inline constexpr const char* kPanelReason =
     "Allegro samo pokazuje inne oferty sprzedającego pod opisem.";
-inline constexpr const char* kHiddenText = "Ukryty tekst w opisie";
+inline constexpr const char* kHiddenText = "Ukryty tekst";
 inline constexpr const char* kLinkPrefix = "Adres linku ";
 inline constexpr const char* kLinkReason =
     "Linki są w opisie zabronione; został tylko tekst linku.";
@@ -48,7 +48,21 @@ inline constexpr const char* kEmbedded = "Osadzony element (ramka, obiekt, formu
 inline constexpr const char* kEmbeddedReason = "Opis na Allegro składa się tylko z tekstu i zdjęć.";
 inline constexpr const char* kTable = "Układ tabeli";
 inline constexpr const char* kTableReason =
-    "Opis na Allegro nie ma tabel; ich treść przeszła do akapitów.";
+    "Opis na Allegro nie ma tabel; wiersze przeszły do listy, a komórki układu do akapitów.";
+
+// Where a left-out piece or a warning stands.
+inline constexpr const char* kPlaceForm = "formularz";
+inline constexpr const char* kPlaceMainHeader = "nagłówek główny";
+inline constexpr const char* kPlaceDescHeader = "nagłówek tabeli z opisem";
+inline constexpr const char* kPlaceDescription = "opis, wiersz %s";
+
+// Warnings of the conversion.
+inline constexpr const char* kStartText =
+    "Nagłówek ma wciąż tekst startowy programu („%s”); wpisz własny.";
+inline constexpr const char* kDeepNesting =
+    "Znaczniki zagnieżdżone głębiej niż %s poziomów zostały spłaszczone; tekst został.";
+// Between the cells of a table row that is not a name and its value.
+inline constexpr const char* kCellSeparator = " – ";
 
 // Photos to upload first.
 inline constexpr const char* kLocalPhotoNote =
@@ -78,10 +92,30 @@ inline constexpr const char* kSaveName = "opis-allegro.json";
 // Filled by the dialog with the counts of sections, photos and bytes and the
 // byte limit.
 inline constexpr const char* kSummary = "Sekcje: %1, zdjęcia: %2, bajty: %3 z %4.";
+// The same with what was left out ("pominięto: 3 zdjęcia, 2 linki") as %5.
+inline constexpr const char* kSummaryWithLeftOut = "Sekcje: %1, zdjęcia: %2, bajty: %3 z %4; %5.";
+inline constexpr const char* kLeftOutCount = "pominięto: ";
+// The counted kinds of left-out pieces: one, two to four, five and more.
+struct CountedNoun {
+    const char* one;
+    const char* few;
+    const char* many;
+};
+inline constexpr CountedNoun kPhotoNoun = {"zdjęcie", "zdjęcia", "zdjęć"};
+inline constexpr CountedNoun kLinkNoun = {"link", "linki", "linków"};
+inline constexpr CountedNoun kTableNoun = {"tabela", "tabele", "tabel"};
+inline constexpr CountedNoun kHiddenTextNoun = {"ukryty tekst", "ukryte teksty",
+                                                "ukrytych tekstów"};
+inline constexpr CountedNoun kScriptNoun = {"skrypt", "skrypty", "skryptów"};
+inline constexpr CountedNoun kEmbeddedNoun = {"osadzony element", "osadzone elementy",
+                                              "osadzonych elementów"};
+inline constexpr CountedNoun kFormPartNoun = {"część formularza", "części formularza",
+                                              "części formularza"};
 
 // Findings.
 inline constexpr const char* kLevelError = "BŁĄD";
 inline constexpr const char* kLevelWarning = "OSTRZEŻENIE";
+inline constexpr const char* kLevelLeftOut = "POMINIĘTE";
 
 inline constexpr const char* kNotJson =
     "Plik jest pusty albo nie jest poprawnym plikiem JSON (błąd przy bajcie %s).";

@@ -170,7 +170,6 @@ private slots:
         QVERIFY(f.window->createPage());
         const std::string first = f.window->form().m_pageCode;
         QApplication::clipboard()->setText(QStringLiteral("kept"));
-        f.prompter.messages.clear(); // the unset seller number's notice
 
         f.control<QLineEdit>(1003)->clear();
         f.control<QPushButton>(1)->click();
@@ -183,14 +182,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
-    void closingEndsWithoutWritingAnyFile_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Escape") << true;
-        QTest::newRow("close box") << false;
-    }
-
     void closingEndsWithoutWritingAnyFile() {
-        QFETCH(bool, escape);
         WindowFixture f("closing");
         const auto before = listing(f.dir);
         f.window->show();
@@ -200,11 +192,11 @@ private slots:
         header->end(false);
         QTest::keyClicks(header, QStringLiteral("x"));
         QTest::keyClick(header, Qt::Key_Backspace);
-        if (escape) {
-            QTest::keyClick(header, Qt::Key_Escape);
-        } else {
-            QVERIFY(f.window->close());
-        }
+        // Escape is no way to close the program's window, in a field or on the window.
+        QTest::keyClick(header, Qt::Key_Escape);
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.window->close());
         QVERIFY(!f.window->isVisible());
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
         QCOMPARE(listing(f.dir), before);

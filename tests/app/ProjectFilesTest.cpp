@@ -195,19 +195,16 @@ private slots:
     }
 
     void closingAsksWhenTheFormChanged_data() {
-        QTest::addColumn<bool>("escape");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("saves");
-        QTest::newRow("Escape, cancel") << true << "Anuluj" << false << false;
-        QTest::newRow("close box, no answer") << false << QString() << false << false;
-        QTest::newRow("close box, end without saving")
-            << false << "Zakończ bez zapisywania" << true << false;
-        QTest::newRow("Escape, save and end") << true << "Zapisz i zakończ" << true << true;
+        QTest::newRow("cancel") << "Anuluj" << false << false;
+        QTest::newRow("no answer") << QString() << false << false;
+        QTest::newRow("end without saving") << "Zakończ bez zapisywania" << true << false;
+        QTest::newRow("save and end") << "Zapisz i zakończ" << true << true;
     }
 
     void closingAsksWhenTheFormChanged() {
-        QFETCH(bool, escape);
         QFETCH(QString, answer);
         QFETCH(bool, closes);
         QFETCH(bool, saves);
@@ -219,11 +216,7 @@ private slots:
         if (!answer.isEmpty()) {
             f.prompter.answerQuestion(answer);
         }
-        if (escape) {
-            QTest::keyClick(phone, Qt::Key_Escape);
-        } else {
-            QCOMPARE(f.window->close(), closes);
-        }
+        QCOMPARE(f.window->close(), closes);
 
         QCOMPARE(f.prompter.questions.size(), std::size_t{1});
         QCOMPARE(f.prompter.questions[0].caption, QStringLiteral("Lotrix"));

@@ -1,11 +1,13 @@
 #include "WindowTestSupport.h"
 #include "app/QtTranslation.h"
+#include "support/ModalDriver.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLayout>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace lotrix;
@@ -80,8 +82,8 @@ private slots:
         // A cancelled file dialog did nothing, and says nothing.
         f.click(1030);
         QCOMPARE(f.status(), QStringLiteral("Wczytano schemat."));
-        // The seller number's notice and the missing project kept their boxes.
-        QCOMPARE(f.prompter.messages.size(), std::size_t{2});
+        // Only the missing project kept its box.
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
     }
 
     void statusLineSaysWhatFailed() {
@@ -158,13 +160,25 @@ private slots:
 
     void unsetSellerNumberIsToldOncePerStart() {
         const auto dir = lotrix::test::freshDataDir("seller-notice");
+        const auto offers = [](WindowFixture& f) {
+            return f.window->findChildren<QToolButton*>(QStringLiteral("sellerIdNotice"));
+        };
         for (int start = 0; start < 2; ++start) {
             WindowFixture f(WindowFixture::InDir{dir});
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+            const QSize size = f.window->size();
             f.click(1);
             f.click(1);
-            QCOMPARE(f.prompter.messages.size(), std::size_t{1});
-            QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Informacja"));
-            QCOMPARE(f.prompter.messages[0].text, kSellerIdNotice);
+            // No box to close: the status line offers the setting, once.
+            QVERIFY(f.prompter.messages.empty());
+            QCOMPARE(offers(f).size(), 1);
+            QToolButton* offer = offers(f).front();
+            QVERIFY(offer->isVisible());
+            QCOMPARE(offer->text(), QStringLiteral("Ustaw numer sprzedającego…"));
+            QCOMPARE(offer->toolTip(), kSellerIdNotice);
+            QCOMPARE(f.window->size(), size);
+            QVERIFY(f.status().startsWith(QStringLiteral("Strona skopiowana do schowka")));
             QVERIFY(!f.window->form().m_pageCode.empty());
         }
 
@@ -172,16 +186,34 @@ private slots:
         WindowFixture refused(WindowFixture::InDir{dir});
         refused.control<QLineEdit>(1003)->clear();
         refused.click(1);
-        QCOMPARE(refused.prompter.messages.size(), std::size_t{1});
+        QVERIFY(offers(refused).isEmpty());
         refused.setText(1003, QStringLiteral("Rower"));
         refused.click(1);
-        QCOMPARE(refused.prompter.messages.size(), std::size_t{2});
-        QCOMPARE(refused.prompter.messages[1].text, kSellerIdNotice);
+        QCOMPARE(offers(refused).size(), 1);
 
         lotrix::test::writeBytes(dir / "dane.dk", "\r\n\r\n\r\n\r\n4242\r\n");
         WindowFixture set(WindowFixture::InDir{dir});
         set.click(1);
-        QVERIFY(set.prompter.messages.empty());
+        QVERIFY(offers(set).isEmpty());
+    }
+
+    void sellerNumberOfferOpensTheSetting() {
+        WindowFixture f("seller-offer");
+        f.click(1);
+        auto* offer = f.window->findChild<QToolButton*>(QStringLiteral("sellerIdNotice"));
+        QVERIFY(offer != nullptr);
+        bool typed = false;
+        lotrix::test::whenModal([&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>();
+            QVERIFY(edit != nullptr);
+            edit->setText(QStringLiteral("4242"));
+            typed = true;
+            dialog.accept();
+        });
+        offer->click();
+        QVERIFY(typed);
+        QCOMPARE(f.window->form().m_sellerId, 4242);
+        QTRY_VERIFY(f.window->findChild<QToolButton*>(QStringLiteral("sellerIdNotice")) == nullptr);
     }
 };
 

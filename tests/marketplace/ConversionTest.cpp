@@ -2,9 +2,11 @@
 #include "editors/GalleryMarker.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
+#include "marketplace/ConversionFindings.h"
 #include "marketplace/ImageUrl.h"
 #include "marketplace/MarketplaceChecker.h"
 #include "marketplace/MarketplaceConverter.h"
+#include "marketplace/NestingBound.h"
 #include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
@@ -139,12 +141,6 @@ TEST(Conversion, WhatTheEditorsProduce) {
          "<style>p{color:red}</style><meta name=\"x\"><!-- uwaga --><script>alert(1)</script>"
          "Tekst",
          "TEXT <p>Tekst</p>\n"},
-        {"hidden keyword line",
-         "<font style=\"font-size: 1pt\" color=#FFFFFF>rower bmx</font>Widoczne "
-         "<font style=\"font-size: 10pt\">duże</font>",
-         "TEXT <p>Widoczne duże</p>\n"},
-        {"table cells become paragraphs", "<table><tr><td>A</td><td>B</td></tr></table>",
-         "TEXT <p>A</p><p>B</p>\n"},
         {"non-breaking space stays", "1&nbsp;kg", "TEXT <p>1\u00A0kg</p>\n"},
         {"words run together as a browser shows them", "Rower<b>Kross</b>",
          "TEXT <p>Rower<b>Kross</b></p>\n"},
@@ -157,6 +153,221 @@ TEST(Conversion, WhatTheEditorsProduce) {
                 << c.name << ": " << findingLine(finding);
         }
     }
+}
+
+// The conversion of each case of a table, with no error of the site's rules.
+void expectConversions(const std::vector<ConversionCase>& cases) {
+    for (const ConversionCase& c : cases) {
+        const MarketplaceDescription result = convertForMarketplace(descriptionForm(c.description));
+        EXPECT_EQ(shown(result), c.expected) << c.name << "\n" << c.description;
+        for (const Finding& finding : checkDescription(result)) {
+            EXPECT_NE(finding.level, Finding::Level::Error)
+                << c.name << ": " << findingLine(finding);
+        }
+    }
+}
+
+// Text is left out only where a browser shows nothing of it.
+TEST(Conversion, SizesAreJudgedWithTheirUnit) {
+    expectConversions({
+        {"em above 1", "<p style=\"font-size:1.5em\">Duży tekst</p>", "TEXT <p>Duży tekst</p>\n"},
+        {"em and rem below 1",
+         "<span style=\"font-size:0.9em\">mały</span> <span style=\"FONT-SIZE: "
+         "1.2REM\">średni</span>",
+         "TEXT <p>mały średni</p>\n"},
+        {"one point of the editor", "<font style=\"font-size: 1pt\" color=#FFFFFF>rower bmx</font>",
+         "TEXT <p>rower bmx</p>\n"},
+        {"percent", "<span style=\"font-size:50%\">połowa</span>", "TEXT <p>połowa</p>\n"},
+        {"keyword", "<span style=\"font-size: xx-small\">drobny</span>", "TEXT <p>drobny</p>\n"},
+        {"font element", "<font size=\"1\">mały</font><font size=\"-5\">najmniejszy</font>",
+         "TEXT <p>małynajmniejszy</p>\n"},
+        {"zero pixels", "A <span style=\"font-size:0px\">ukryte</span> B", "TEXT <p>A B</p>\n"},
+        {"half a pixel", "A <span style=\"font-size:0.5px\">ukryte</span> B", "TEXT <p>A B</p>\n"},
+        {"a hundredth of an em", "A <span style=\"font-size:0.01em\">ukryte</span> B",
+         "TEXT <p>A B</p>\n"},
+        {"half a point", "A <span style=\"font-size:0.5pt\">ukryte</span> B", "TEXT <p>A B</p>\n"},
+        {"relative to a tiny parent",
+         "A <span style=\"font-size:2px\"><span style=\"font-size:40%\">ukryte</span></span> B",
+         "TEXT <p>A B</p>\n"},
+        {"a child sized again shows",
+         "<div style=\"font-size:0\"><span style=\"font-size:12px\">widać</span></div>",
+         "TEXT <p>widać</p>\n"},
+        {"negative and unknown sizes are ignored",
+         "<span style=\"font-size:-3px\">a</span> <span style=\"font-size:calc(1px)\">b</span>",
+         "TEXT <p>a b</p>\n"},
+        {"display none", "A <span style=\"display: none !important\">ukryte</span> B",
+         "TEXT <p>A B</p>\n"},
+        {"hidden attribute", "A <p hidden>ukryte</p> B", "TEXT <p>A</p><p>B</p>\n"},
+        {"visibility hidden, a child visible again",
+         "<div style=\"visibility:hidden\">ukryte <b style=\"visibility:visible\">widać</b></div>",
+         "TEXT <p><b>widać</b></p>\n"},
+        {"the last declaration wins", "<span style=\"display:none; display:inline\">widać</span>",
+         "TEXT <p>widać</p>\n"},
+        {"white on white stays", "<font color=\"#FFFFFF\" style=\"background:#fff\">biały</font>",
+         "TEXT <p>biały</p>\n"},
+    });
+}
+
+TEST(Conversion, TableRowsBecomeListItems) {
+    expectConversions({
+        {"name and value",
+         "<table><tr><td>Kolor</td><td>czarny</td></tr><tr><td>Rozmiar:</td><td>XL</td></tr>"
+         "</table>",
+         "TEXT <ul><li><b>Kolor:</b> czarny</li><li><b>Rozmiar:</b> XL</li></ul>\n"},
+        {"three cells and a header row",
+         "<table><tr><th>Część</th><th>Stan</th><th>Uwagi</th></tr>"
+         "<tr><td>Rama</td><td>dobry</td><td><b>bez</b> rys</td></tr></table>",
+         "TEXT <p><b>Część – Stan – Uwagi</b></p><ul><li>Rama – dobry – <b>bez</b> rys</li>"
+         "</ul>\n"},
+        {"header in thead", "<table><thead><tr><td>A</td><td>B</td></tr></thead></table>",
+         "TEXT <p><b>A – B</b></p>\n"},
+        {"lines of a cell run on",
+         "<table><tr><td>Wymiary</td><td>10 cm<br>20 cm</td></tr></table>",
+         "TEXT <ul><li><b>Wymiary:</b> 10 cm 20 cm</li></ul>\n"},
+        {"empty cells are skipped",
+         "<table><tr><td></td><td>Kolor</td><td> </td><td>czarny</td></tr></table>",
+         "TEXT <ul><li><b>Kolor:</b> czarny</li></ul>\n"},
+        {"a layout cell stays paragraphs",
+         "<table><tr><td>Opis roweru<br>w dobrym stanie</td></tr></table>",
+         "TEXT <p>Opis roweru</p><p>w dobrym stanie</p>\n"},
+        {"a row holding a list is a layout",
+         "<table><tr><td>Zalety</td><td><ul><li>lekki</li></ul></td></tr></table>",
+         "TEXT <p>Zalety</p><ul><li>lekki</li></ul>\n"},
+        {"text around the table", "Przed<table><tr><td>A</td><td>B</td></tr></table>Po",
+         "TEXT <p>Przed</p><ul><li><b>A:</b> B</li></ul><p>Po</p>\n"},
+        {"a table inside a list item adds items",
+         "<ul><li>Dane<table><tr><td>A</td><td>B</td></tr></table></li><li>Dalej</li></ul>",
+         "TEXT <ul><li>Dane</li><li><b>A:</b> B</li><li>Dalej</li></ul>\n"},
+    });
+}
+
+TEST(Conversion, DroppedPiecesKeepWordsApart) {
+    expectConversions({
+        {"photo from the disk between words", "Rozmiar:<img src=\"C:\\metka.jpg\">XL",
+         "TEXT <p>Rozmiar: XL</p>\n"},
+        {"photo without an address", "a<img>b", "TEXT <p>a b</p>\n"},
+        {"form control", "Ilość<input value=\"1\">sztuk", "TEXT <p>Ilość sztuk</p>\n"},
+        {"script", "Zdjęcie<script>document.write('x')</script>obok", "TEXT <p>Zdjęcie obok</p>\n"},
+        {"hidden inline element", "Rower<span style=\"display:none\">bmx</span>górski",
+         "TEXT <p>Rower górski</p>\n"},
+        {"hidden block", "Rower<div style=\"display:none\">bmx</div>górski",
+         "TEXT <p>Rower</p><p>górski</p>\n"},
+        {"a style sheet is nothing", "Ro<style>p{}</style>wer", "TEXT <p>Rower</p>\n"},
+    });
+}
+
+TEST(Conversion, EveryLeftOutPieceIsAFindingWithItsPlace) {
+    AuctionForm form = descriptionForm(
+        "Opis\n<a href=\"http://sklep.example.pl\">sklep</a> <a href=\"http://sklep.example.pl\">"
+        "znowu</a>\n<img src=\"file:///home/jan/a.jpg\"> <img src=\"data:image/png;base64,AA\">"
+        "\n<span style=\"font-size:0\">rower bmx <b>tani</b></span><iframe></iframe>"
+        "<table><tr><td>A</td><td>B</td></tr></table><script>x()</script>");
+    form.m_phone = "601 234 567";
+    const MarketplaceDescription result = convertForMarketplace(form);
+    std::vector<std::string> lines;
+    for (const Finding& finding : conversionFindings(result)) {
+        lines.push_back(findingLine(finding));
+    }
+    const std::vector<std::string> expected = {
+        std::string(
+            "POMINIĘTE: formularz: Numer telefonu: 601 234 567 — Allegro nie pozwala na dane "
+            "kontaktowe w opisie; kupujący widzą je w zakładce „O sprzedającym” i piszą przez "
+            "„Zadaj "
+            "pytanie”."),
+        std::string(
+            "POMINIĘTE: formularz: Kolory strony — Opis na Allegro ma jednolity wygląd strony: bez "
+            "grafiki w tle, kolorów, skryptów i efektów."),
+        std::string(
+            "POMINIĘTE: opis, wiersz 2: Adres linku http://sklep.example.pl — Linki są w opisie "
+            "zabronione; został tylko tekst linku."),
+        std::string(
+            "POMINIĘTE: opis, wiersz 4: Ukryty tekst „rower bmx tani” — Ukryty tekst jest "
+            "zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w tytule i parametrach "
+            "oferty."),
+        std::string("POMINIĘTE: opis, wiersz 4: Osadzony element (ramka, obiekt, formularz) — Opis "
+                    "na Allegro "
+                    "składa się tylko z tekstu i zdjęć."),
+        std::string("POMINIĘTE: opis, wiersz 4: Układ tabeli — Opis na Allegro nie ma tabel; "
+                    "wiersze przeszły "
+                    "do listy, a komórki układu do akapitów."),
+        std::string("POMINIĘTE: opis, wiersz 4: Skrypt w opisie — Allegro nie pozwala na skrypty w "
+                    "opisie."),
+        std::string("POMINIĘTE: opis, wiersz 3: /home/jan/a.jpg — Zdjęcie z dysku: dodaj je do "
+                    "zdjęć oferty, "
+                    "zanim opis je pokaże."),
+        std::string(
+            "POMINIĘTE: opis, wiersz 3: data:image/png;base64,AA — Zdjęcie bez adresu http(s) z "
+            "nazwą serwera: Allegro go nie pobierze; dodaj je do zdjęć oferty."),
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(leftOutSummary(result), "pominięto: 2 zdjęcia, 1 link, 1 tabela, 1 ukryty tekst, "
+                                      "1 skrypt, 1 osadzony element, 2 części formularza");
+    EXPECT_EQ(leftOutSummary(MarketplaceDescription{}), "");
+}
+
+TEST(Conversion, LeftOutCountsTakeTheirPolishForms) {
+    const std::vector<std::pair<std::size_t, std::string>> cases = {
+        {1, "pominięto: 1 zdjęcie"},    {2, "pominięto: 2 zdjęcia"}, {4, "pominięto: 4 zdjęcia"},
+        {5, "pominięto: 5 zdjęć"},      {12, "pominięto: 12 zdjęć"}, {14, "pominięto: 14 zdjęć"},
+        {22, "pominięto: 22 zdjęcia"},  {25, "pominięto: 25 zdjęć"}, {112, "pominięto: 112 zdjęć"},
+        {123, "pominięto: 123 zdjęcia"}};
+    for (const auto& [count, expected] : cases) {
+        MarketplaceDescription description;
+        description.photosToUpload.resize(count);
+        EXPECT_EQ(leftOutSummary(description), expected);
+    }
+}
+
+TEST(Conversion, PhotosOfBothListsAndTheirAddresses) {
+    AuctionForm form = descriptionForm("");
+    test::RecordingMessageSink sink;
+    AddPhotoFile(form.m_photoDlg, "/home/jan/główne.jpg");
+    PhotoDialogState editor = editorPhotoDialogStartState();
+    AddPhotoFile(editor, "/home/jan/z edytora.jpg");
+    AddPhotoFile(editor, "/home/jan/drugie.jpg");
+    editor.m_photoSource = 1;
+    ASSERT_TRUE(InsertPhoto(editor, 1, sink));
+    form.m_editorPhotoUrls = editor.m_photoUrls;
+    form.m_description = "Tekst" + editor.m_photoHtml +
+                         "<img src=\"https://img.example.pl/napęd 3×9.jpg\">"
+                         "<img src=\"https://żółw.example.pl/a.jpg\">";
+    const MarketplaceDescription result = convertForMarketplace(form);
+    EXPECT_EQ(result.images,
+              (std::vector<std::string>{"https://img.example.pl/nap%C4%99d%203%C3%979.jpg"}));
+    std::vector<std::string> paths;
+    for (const PhotoToUpload& photo : result.photosToUpload) {
+        paths.push_back(photo.path);
+    }
+    // A host name outside ASCII cannot be encoded so: that photo is to upload too.
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/home/jan/drugie.jpg", "https://żółw.example.pl/a.jpg"}));
+    for (const Finding& finding : checkDescription(result)) {
+        EXPECT_NE(finding.level, Finding::Level::Error) << findingLine(finding);
+    }
+
+    // An address as the site would receive it holds no blank and no letter outside ASCII.
+    for (const char* bad : {"https://img.example.pl/napęd.jpg", "https://img.example.pl/a b.jpg",
+                            "https://żółw.pl/a.jpg"}) {
+        EXPECT_EQ(imageUrlProblem(bad), ImageUrlProblem::NotWebAddress) << bad;
+    }
+    EXPECT_EQ(imageUrlProblem(percentEncodedUrl("https://img.example.pl/napęd.jpg")),
+              ImageUrlProblem::None);
+}
+
+TEST(Conversion, UntouchedStartTextsOfTheHeadersAreWarnings) {
+    AuctionForm form = descriptionForm("Opis");
+    applyStartTexts(form);
+    MarketplaceDescription result = convertForMarketplace(form);
+    ASSERT_EQ(result.warnings.size(), 2u);
+    EXPECT_EQ(result.warnings[0].place, "nagłówek główny");
+    EXPECT_NE(result.warnings[0].message.find("„Nagłówek główny”"), std::string::npos);
+    EXPECT_EQ(result.warnings[1].place, "nagłówek tabeli z opisem");
+    EXPECT_NE(result.warnings[1].message.find("„Nagłówek tabeli z opisem”"), std::string::npos);
+
+    form.m_mainHeader = "Rower górski";
+    result = convertForMarketplace(form);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].place, "nagłówek tabeli z opisem");
 }
 
 TEST(Conversion, NothingToShowIsNoSection) {
@@ -217,13 +428,14 @@ TEST(Conversion, LocalPhotosAndTheGalleryAreToUploadFirst) {
 
     EXPECT_EQ(pathFromFileUrl("file:///C:/Aukcje/a%20b.jpg"), "C:/Aukcje/a b.jpg");
 
-    // No marker of the seller's: the page puts the gallery below the description anyway.
+    // Without the gallery switched on there is no gallery line.
     AuctionForm plain = descriptionForm("Tekst");
     plain.m_insertGallery = 0;
-    const MarketplaceDescription gallery = convertForMarketplace(plain);
+    EXPECT_TRUE(convertForMarketplace(plain).photosToUpload.empty());
+    const MarketplaceDescription gallery =
+        convertForMarketplace(descriptionForm(std::string("Tekst") + kDescriptionGalleryMarker));
     ASSERT_EQ(gallery.photosToUpload.size(), 1u);
     EXPECT_EQ(gallery.photosToUpload[0].path, "");
-    EXPECT_TRUE(convertForMarketplace(descriptionForm("Tekst")).photosToUpload.empty());
 }
 
 TEST(Conversion, WhatTheSiteTakesElsewhereIsListedWithAReason) {
@@ -285,13 +497,56 @@ TEST(Conversion, LongTextIsSplitAtBlocksOnlyWhenNeeded) {
     EXPECT_EQ(small.sections.size(), 1u);
 }
 
-TEST(Conversion, DeepNestingDoesNotOverflow) {
+TEST(Conversion, DeepNestingIsFlattenedWithAWarning) {
     std::string description;
     for (int i = 0; i < 20000; ++i) {
         description += "<span>";
     }
     description += "głęboko";
-    EXPECT_EQ(shown(convertForMarketplace(descriptionForm(description))), "TEXT <p>głęboko</p>\n");
+    const MarketplaceDescription result = convertForMarketplace(descriptionForm(description));
+    EXPECT_EQ(shown(result), "TEXT <p>głęboko</p>\n");
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].place, "opis, wiersz 1");
+    EXPECT_NE(result.warnings[0].message.find("200"), std::string::npos);
+
+    // What a seller writes, however long, is no nesting.
+    std::string list = "<ul>";
+    std::string table = "<table>";
+    std::string paragraphs;
+    for (int i = 0; i < 1000; ++i) {
+        list += "<li>punkt";
+        table += "<tr><td>a<td>b";
+        paragraphs += "<p>akapit";
+    }
+    for (const std::string& flat : {list, table, paragraphs}) {
+        EXPECT_FALSE(boundNesting(flat).has_value()) << flat.substr(0, 40);
+    }
+}
+
+struct BoundCase {
+    const char* name;
+    std::string html;
+    std::optional<std::string> expected;
+};
+
+TEST(Conversion, NestingBoundTakesOutOnlyTheTagsTooDeep) {
+    const std::vector<BoundCase> cases = {
+        {"within the bound", "<div><div>a</div></div>", std::nullopt},
+        {"one level too deep", "<div><b><i>a</i></b></div>", "<div><b> a </b></div>"},
+        {"closed levels open again", "<b><b></b></b><i><i>x</i></i>", std::nullopt},
+        {"void elements add nothing", "<b><br><img src=x><hr>a</b>", std::nullopt},
+        {"raw text is no markup", "<b><script><i><i><i></script>a</b>", std::nullopt},
+        {"quoted attributes hide their brackets", "<b title=\"<i><i>\"><u>a</u></b>", std::nullopt},
+        {"comments hide tags", "<b><!-- <i><i><i> --><u>a</u></b>", std::nullopt},
+        {"an unclosed comment hides the rest", "<b><u><!-- <i><i>", std::nullopt},
+        {"an end tag of a taken-out element goes too", "<b><u><i>x</i>y</u></b>",
+         "<b><u> x y</u></b>"},
+        {"an end tag further down ends them", "<b><u><i><s>x</u>y", "<b><u>  x</u>y"},
+        {"list items without end tags", "<ul><li>a<li>b<li>c</ul>", std::nullopt},
+    };
+    for (const BoundCase& c : cases) {
+        EXPECT_EQ(boundNesting(c.html, 2), c.expected) << c.name;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -83,6 +84,11 @@ private slots:
         QCOMPARE(leftOut->count(), static_cast<int>(dialog->description().leftOut.size()));
         QVERIFY(leftOut->item(0)->text().contains(QStringLiteral("601 234 567")));
         QVERIFY(photos->item(0)->text().contains(QStringLiteral("rama z bliska.jpg")));
+        // The summary line counts what was left out.
+        auto* summary = part<QLabel>(dialog, "marketplaceSummary");
+        QVERIFY2(summary->text().contains(
+                     QStringLiteral("; pominięto: 1 zdjęcie, 2 linki, 12 części formularza.")),
+                 qPrintable(summary->text()));
 
         // An error comes first; clicking it selects its section in the preview.
         QString many;

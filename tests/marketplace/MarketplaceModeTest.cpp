@@ -43,6 +43,13 @@ TEST(MarketplaceMode, ExportOfTheSavedProject) {
     // What the snapshot keeps of the form gives the same description.
     EXPECT_EQ(read.description.images, convertForMarketplace(test::sellerForm()).images);
     EXPECT_NE(run.out.find("<h1>Rower górski Kross – okazja!</h1>"), std::string::npos);
+    // Each left-out piece is a line of its own, with where it stood.
+    EXPECT_NE(run.err.find("POMINIĘTE: formularz: Numer telefonu: 601 234 567 — "),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("POMINIĘTE: opis, wiersz 2: /home/jan/Zdjęcia/rama z bliska.jpg — "),
+              std::string::npos)
+        << run.err;
 
     const fs::path file = dir / "opis.json";
     const Outcome written =
@@ -75,6 +82,24 @@ TEST(MarketplaceMode, ErrorsThatConversionCannotMend) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.out.empty());
     EXPECT_EQ(run.err.rfind("BŁĄD: images: ", 0), 0u) << run.err;
+}
+
+// 300,000 nested tags once overflowed the stack when the parse was freed.
+TEST(MarketplaceMode, DeepNestingIsFlattenedNotACrash) {
+    AuctionForm form = test::sellerForm();
+    form.m_description.clear();
+    for (int i = 0; i < 300000; ++i) {
+        form.m_description += "<span>";
+    }
+    form.m_description += "głęboko";
+    const fs::path dir = savedProject("marketplace-deep", form);
+    const Outcome run = runProgram({"--marketplace", "--data-dir", dir.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("<p>głęboko</p>"), std::string::npos);
+    EXPECT_NE(run.err.find("OSTRZEŻENIE: opis, wiersz 1: Znaczniki zagnieżdżone głębiej niż 200 "
+                           "poziomów zostały spłaszczone; tekst został.\n"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(MarketplaceMode, CheckOfAFile) {

@@ -28,6 +28,18 @@ TEST(FuzzReplay, FixtureFiles) {
     EXPECT_GT(files, 0);
 }
 
+#ifdef LOTRIX_FUZZ_SEEDS
+TEST(FuzzReplay, SeedFiles) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LOTRIX_FUZZ_SEEDS)) {
+        SCOPED_TRACE(entry.path().string());
+        runTarget(test::readBytes(entry.path()));
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+#endif
+
 TEST(FuzzReplay, MadeInputs) {
     std::string allBytes;
     for (int b = 0; b < 256; ++b) {
