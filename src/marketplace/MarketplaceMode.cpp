@@ -22,9 +22,9 @@ int report(const std::vector<Finding>& findings, std::ostream& err) {
 
 } // namespace
 
-int runMarketplaceExport(const AuctionForm& form, const std::optional<std::string>& output,
+int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages) {
-    const MarketplaceDescription description = convertForMarketplace(form);
+    const MarketplaceDescription description = convertForMarketplace(project.form);
     const int status = report(checkDescription(description), err);
     if (output) {
         return writeExport(*output, description, messages) ? status : 1;
