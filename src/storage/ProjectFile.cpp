@@ -76,14 +76,9 @@ private:
             return Refusal{key, "oczekiwano tekstu"};
         }
         const auto& text = json.get_ref<const std::string&>();
-        if (!longText) {
-            if (text.find('\n') != std::string::npos) {
-                return Refusal{key, "tekst w jednym wierszu zawiera podział wiersza"};
-            }
-            if (utf8::length(text) > ProjectFile::kLineTextLimit) {
-                return Refusal{key, "tekst dłuższy niż " +
-                                        std::to_string(ProjectFile::kLineTextLimit) + " znaków"};
-            }
+        if (!longText && utf8::length(text) > ProjectFile::kLineTextLimit) {
+            return Refusal{key, "tekst dłuższy niż " +
+                                    std::to_string(ProjectFile::kLineTextLimit) + " znaków"};
         }
         to = text;
         return std::nullopt;
@@ -346,7 +341,7 @@ std::string ProjectFile::proposedFileName(std::string_view mainHeader) {
     }
     name.erase(0, std::min(name.find_first_not_of(". "), name.size()));
     if (name.empty() || isWindowsDeviceName(name.substr(0, name.find('.')))) {
-        name = name.empty() ? kUnnamedProject : name + " " + kUnnamedProject;
+        name = name.empty() ? kUnnamedProject : kUnnamedProject + (" " + name);
     }
     return name + kExtension;
 }
