@@ -32,8 +32,9 @@ FileDialogRequest projectRequest(const QString& caption, const QString& fileName
     FileDialogRequest request;
     request.caption = caption;
     request.fileName = fileName;
-    request.filters = {QStringLiteral("Projekt Lotrix (*%1)").arg(QLatin1String(ProjectFile::kExtension)),
-                       QStringLiteral("Wszystkie pliki (*)")};
+    request.filters = {
+        QStringLiteral("Projekt Lotrix (*%1)").arg(QLatin1String(ProjectFile::kExtension)),
+        QStringLiteral("Wszystkie pliki (*)")};
     request.defaultSuffix = QString::fromLatin1(ProjectFile::kExtension).mid(1);
     return request;
 }
@@ -181,13 +182,13 @@ bool ProjectCommands::saveAs() {
     const std::string appDir = m_host.form().m_appDir;
     // The first save into the projects' folder makes it, so the dialog can start there.
     ProjectFile::createFolder(appDir);
-    const QString proposed =
-        m_path.isEmpty() ? qtText(ProjectFile::proposedFileName(m_host.form().m_mainHeader))
-                         : QFileInfo(m_path).fileName();
-    const QString chosen = chooseFileToSave(
-        m_host.window(), FileKind::Projects,
-        projectRequest(QStringLiteral("Zapisz projekt jako"), proposed),
-        qtText(ProjectFile::folder(appDir)));
+    const QString proposed = m_path.isEmpty()
+                                 ? qtText(ProjectFile::proposedFileName(m_host.form().m_mainHeader))
+                                 : QFileInfo(m_path).fileName();
+    const QString chosen =
+        chooseFileToSave(m_host.window(), FileKind::Projects,
+                         projectRequest(QStringLiteral("Zapisz projekt jako"), proposed),
+                         qtText(ProjectFile::folder(appDir)));
     if (chosen.isEmpty()) {
         return false;
     }
@@ -195,8 +196,8 @@ bool ProjectCommands::saveAs() {
 }
 
 bool ProjectCommands::saveTo(const QString& path) {
-    const bool saved = m_host.pull() && ProjectFile::save(coreText(path), m_host.form(), m_keys,
-                                                          m_host.messages());
+    const bool saved = m_host.pull() &&
+                       ProjectFile::save(coreText(path), m_host.form(), m_keys, m_host.messages());
     m_host.status().report(saved ? status::kProjectSaved : status::kProjectNotSaved);
     if (saved) {
         m_readOnlyProject = false;
@@ -221,9 +222,9 @@ void ProjectCommands::newProject() {
 }
 
 void ProjectCommands::open() {
-    const QString chosen = chooseFileToOpen(
-        m_host.window(), FileKind::Projects, projectRequest(QStringLiteral("Otwórz projekt"), {}),
-        qtText(ProjectFile::folder(m_host.form().m_appDir)));
+    const QString chosen = chooseFileToOpen(m_host.window(), FileKind::Projects,
+                                            projectRequest(QStringLiteral("Otwórz projekt"), {}),
+                                            qtText(ProjectFile::folder(m_host.form().m_appDir)));
     if (!chosen.isEmpty()) {
         openFile(chosen);
     }
@@ -307,9 +308,9 @@ void ProjectCommands::rebuildRecentMenu() {
     m_recentMenu->clear();
     m_recentMenu->setEnabled(!m_recent.isEmpty());
     for (const QString& path : m_recent) {
-        QAction* action = m_recentMenu->addAction(QFileInfo(path).completeBaseName() +
-                                                  QStringLiteral("  (") + path +
-                                                  QStringLiteral(")"));
+        QAction* action =
+            m_recentMenu->addAction(QFileInfo(path).completeBaseName() + QStringLiteral("  (") +
+                                    path + QStringLiteral(")"));
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] {
             if (!QFileInfo(path).isFile()) {
@@ -347,7 +348,8 @@ void ProjectCommands::exportSnapshot() {
         const std::string bytes = datafile::readBytes(path, m_host.messages());
         if (bytes != m_snapshotBytes) {
             AuctionForm stored;
-            ProjectSnapshot::parse(datafile::decodeText(bytes), stored, [] { return std::string(); });
+            ProjectSnapshot::parse(datafile::decodeText(bytes), stored,
+                                   [] { return std::string(); });
             const int answer = Prompter::current().ask(
                 m_host.window(), qtText(kProgramCaption),
                 QStringLiteral("Plik %1 zawiera inny projekt: „%2”. Zastąpić go projektem „%3”?")

@@ -141,8 +141,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     if (int(page) + int(marketplace) + int(check) > 1) {
         return usageError("--page, --marketplace i --check działają tylko pojedynczo");
     }
-    if (check && (dataDir || result.output || result.layout || result.windows1250Output ||
-                  result.project)) {
+    if (check &&
+        (dataDir || result.output || result.layout || result.windows1250Output || result.project)) {
         return usageError("--check przyjmuje tylko nazwę pliku");
     }
     if (!page && (result.layout || result.windows1250Output)) {

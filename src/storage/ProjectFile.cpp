@@ -48,11 +48,11 @@ public:
 
     std::optional<Refusal> readValues() {
         for (const ProjectValue& value : projectValues()) {
-            if (const auto refusal = readValue(value)) {
+            if (auto refusal = readValue(value)) {
                 return refusal;
             }
         }
-        if (const auto refusal = readPhotos()) {
+        if (auto refusal = readPhotos()) {
             return refusal;
         }
         if (const ProjectJson* description = find(kDescriptionKey)) {
@@ -77,8 +77,8 @@ private:
         }
         const auto& text = json.get_ref<const std::string&>();
         if (!longText && utf8::length(text) > ProjectFile::kLineTextLimit) {
-            return Refusal{key, "tekst dłuższy niż " +
-                                    std::to_string(ProjectFile::kLineTextLimit) + " znaków"};
+            return Refusal{key, "tekst dłuższy niż " + std::to_string(ProjectFile::kLineTextLimit) +
+                                    " znaków"};
         }
         to = text;
         return std::nullopt;
@@ -114,8 +114,8 @@ private:
             return std::nullopt;
         }
         if (!photos->is_array() || photos->size() > static_cast<std::size_t>(kPhotoListSize)) {
-            return Refusal{kPhotosKey,
-                           "oczekiwano listy najwyżej " + std::to_string(kPhotoListSize) + " zdjęć"};
+            return Refusal{kPhotosKey, "oczekiwano listy najwyżej " +
+                                           std::to_string(kPhotoListSize) + " zdjęć"};
         }
         PhotoDialogState& dialog = m_form.m_photoDlg;
         dialog.m_photoNames = {};
@@ -150,8 +150,8 @@ private:
 };
 
 bool isKnownKey(const std::string& key) {
-    static const std::array<const char*, 6> others = {
-        kFormatKey, kVersionKey, kMarketplaceKey, kOfferKey, kPhotosKey, kDescriptionKey};
+    static const std::array<const char*, 6> others = {kFormatKey, kVersionKey, kMarketplaceKey,
+                                                      kOfferKey,  kPhotosKey,  kDescriptionKey};
     const auto& values = projectValues();
     return std::any_of(others.begin(), others.end(), [&](const char* k) { return key == k; }) ||
            std::any_of(values.begin(), values.end(),
@@ -181,8 +181,8 @@ bool isWindowsDeviceName(std::string_view stem) {
 }
 
 bool isForbiddenCharacter(char c) {
-    return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) !=
-                                                       std::string_view::npos;
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
 }
 
 } // namespace
@@ -301,10 +301,9 @@ std::optional<ProjectFile::Opened> ProjectFile::open(const std::string& path, Au
     }
     std::string text = datafile::decodeText(*bytes);
     if (!ProjectSnapshot::isSnapshotText(text)) {
-        reading.messages.show(
-            datafile::kFileErrorCaption,
-            notProjectText(path, "ani JSON, ani kopia w formacie " +
-                                     std::string(ProjectSnapshot::kFileName)));
+        reading.messages.show(datafile::kFileErrorCaption,
+                              notProjectText(path, "ani JSON, ani kopia w formacie " +
+                                                       std::string(ProjectSnapshot::kFileName)));
         return std::nullopt;
     }
     ProjectSnapshot::parse(std::move(text), form, readKeywords);

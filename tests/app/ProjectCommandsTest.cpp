@@ -1,5 +1,6 @@
-#include "WindowTestSupport.h"
 #include "app/ProjectCommands.h"
+
+#include "WindowTestSupport.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "support/RecordingMessageSink.h"
@@ -22,7 +23,8 @@ void trigger(WindowFixture& f, const char* action) {
 
 QStringList recentEntries(WindowFixture& f) {
     QStringList paths;
-    for (QAction* action : f.window->findChild<QMenu*>(QStringLiteral("recentProjects"))->actions()) {
+    for (QAction* action :
+         f.window->findChild<QMenu*>(QStringLiteral("recentProjects"))->actions()) {
         paths << action->data().toString();
     }
     return paths;
@@ -97,7 +99,8 @@ private slots:
         f.prompter.answerFile(pathOf(file));
         trigger(f, "projectNew");
         QCOMPARE(f.prompter.questions.size(), std::size_t{1});
-        QCOMPARE(f.prompter.questions[0].text, QStringLiteral("Formularz zawiera niezapisane zmiany."));
+        QCOMPARE(f.prompter.questions[0].text,
+                 QStringLiteral("Formularz zawiera niezapisane zmiany."));
         QCOMPARE(f.prompter.questions[0].buttons,
                  (QStringList{QStringLiteral("Zapisz"), QStringLiteral("Nie zapisuj"),
                               QStringLiteral("Anuluj")}));
@@ -113,8 +116,9 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("status");
         QTest::newRow("as it was") << QString() << QStringLiteral("Wczytano projekt.");
-        QTest::newRow("deleted")
-            << "deleted" << QStringLiteral("Nie otwarto ostatniego projektu: Nie ma pliku: %1");
+        QTest::newRow("deleted") << "deleted"
+                                 << QStringLiteral(
+                                        "Nie otwarto ostatniego projektu: Nie ma pliku: %1");
         QTest::newRow("broken") << "broken"
                                 << QStringLiteral("Nie otwarto ostatniego projektu: To nie jest "
                                                   "plik projektu: %1 (oczekiwano obiektu JSON)");
@@ -137,10 +141,11 @@ private slots:
             test::writeBytes(file, "[]");
         }
         WindowFixture f(WindowFixture::InDir{dir});
-        QCOMPARE(f.status(), status.contains(QLatin1String("%1")) ? status.arg(pathOf(file)) : status);
+        QCOMPARE(f.status(),
+                 status.contains(QLatin1String("%1")) ? status.arg(pathOf(file)) : status);
         QVERIFY(f.prompter.messages.empty());
-        QCOMPARE(f.text(1003), meanwhile.isEmpty() ? QStringLiteral("Rower")
-                                                   : QStringLiteral("Nagłówek główny"));
+        QCOMPARE(f.text(1003),
+                 meanwhile.isEmpty() ? QStringLiteral("Rower") : QStringLiteral("Nagłówek główny"));
         QCOMPARE(f.window->windowTitle(),
                  (meanwhile.isEmpty() ? QStringLiteral("rower") : QStringLiteral("bez nazwy")) +
                      kCaption);

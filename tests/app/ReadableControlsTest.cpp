@@ -145,9 +145,9 @@ private slots:
         for (QAction* action : f.window->actions()) {
             names << action->text() + QLatin1Char('=') + action->shortcut().toString();
         }
-        QCOMPARE(names, QStringList({"Podgląd=F5", "Utwórz aukcję!=Ctrl+Return", "&Nowy=Ctrl+N",
-                                     "&Otwórz…=Ctrl+O", "&Zapisz=Ctrl+S",
-                                     "Zapisz &jako…=Ctrl+Shift+S"}));
+        QCOMPARE(names,
+                 QStringList({"Podgląd=F5", "Utwórz aukcję!=Ctrl+Return", "&Nowy=Ctrl+N",
+                              "&Otwórz…=Ctrl+O", "&Zapisz=Ctrl+S", "Zapisz &jako…=Ctrl+Shift+S"}));
     }
 
     void dropDownListsOpenWideEnoughAndAScreenfulAtATime() {

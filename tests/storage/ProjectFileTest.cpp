@@ -22,30 +22,51 @@ using test::startedForm;
 
 // The keys of a project file, written from the issue's list of what the
 // snapshot holds.
-const std::vector<std::string> kFileKeys = {
-    "format",          "programVersion",
-    "mainHeaderColour", "mainHeader",
-    "descriptionHeader", "askSeller",
-    "phone",           "ggNumber",
-    "bankAccount",     "terms",
-    "shipping1",       "shipping2",
-    "shipping3",       "shipping4",
-    "descriptionColour", "galleryInserted",
-    "gradient",        "blockRightClick",
-    "keywordsOn",      "layout",
-    "scheme",          "background",
-    "backgroundColour", "activeLinkColour",
-    "visitedLinkColour", "mainHeaderBackgroundColour",
-    "tableTextColour", "headerTextColour",
-    "tableBorderColour", "tableFillColour",
-    "banner",          "pageEnterEffect",
-    "pageExitEffect",  "siteEnterEffect",
-    "siteExitEffect",  "pageEnterTime",
-    "pageExitTime",    "siteEnterTime",
-    "siteExitTime",    "highlightLinks",
-    "panelOn",         "panelCode",
-    "panelPlace",      "photos",
-    "description"};
+const std::vector<std::string> kFileKeys = {"format",
+                                            "programVersion",
+                                            "mainHeaderColour",
+                                            "mainHeader",
+                                            "descriptionHeader",
+                                            "askSeller",
+                                            "phone",
+                                            "ggNumber",
+                                            "bankAccount",
+                                            "terms",
+                                            "shipping1",
+                                            "shipping2",
+                                            "shipping3",
+                                            "shipping4",
+                                            "descriptionColour",
+                                            "galleryInserted",
+                                            "gradient",
+                                            "blockRightClick",
+                                            "keywordsOn",
+                                            "layout",
+                                            "scheme",
+                                            "background",
+                                            "backgroundColour",
+                                            "activeLinkColour",
+                                            "visitedLinkColour",
+                                            "mainHeaderBackgroundColour",
+                                            "tableTextColour",
+                                            "headerTextColour",
+                                            "tableBorderColour",
+                                            "tableFillColour",
+                                            "banner",
+                                            "pageEnterEffect",
+                                            "pageExitEffect",
+                                            "siteEnterEffect",
+                                            "siteExitEffect",
+                                            "pageEnterTime",
+                                            "pageExitTime",
+                                            "siteEnterTime",
+                                            "siteExitTime",
+                                            "highlightLinks",
+                                            "panelOn",
+                                            "panelCode",
+                                            "panelPlace",
+                                            "photos",
+                                            "description"};
 
 std::optional<ProjectFile::Opened> parseOver(AuctionForm& form, const std::string& text,
                                              test::RecordingMessageSink& sink) {
@@ -94,11 +115,10 @@ TEST(ProjectFile, UnknownKeysAreKeptAndMissingOnesTakeStartValues) {
     const AuctionForm start = startedForm(appDir);
     AuctionForm read = start;
     test::RecordingMessageSink sink;
-    const auto opened =
-        parseOver(read,
-                  R"({"future": {"a": [1, 2]}, "format": 1, "mainHeader": "Rower",
+    const auto opened = parseOver(read,
+                                  R"({"future": {"a": [1, 2]}, "format": 1, "mainHeader": "Rower",
                       "layout": 2, "zzz": null, "photos": [{"name": "1. a.jpg"}]})",
-                  sink);
+                                  sink);
     ASSERT_TRUE(opened);
     AuctionForm expected = start;
     expected.m_mainHeader = "Rower";
@@ -179,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    bad("mainHeader", "tekst dłuższy niż 10000 znaków")},
         BrokenText{"NinePhotos", R"({"format": 1, "photos": [{},{},{},{},{},{},{},{},{}]})",
                    bad("photos", "oczekiwano listy najwyżej 8 zdjęć")},
-        BrokenText{"PhotoAddressAsNumber",
-                   R"({"format": 1, "photos": [{}, {"address": 3}]})",
+        BrokenText{"PhotoAddressAsNumber", R"({"format": 1, "photos": [{}, {"address": 3}]})",
                    bad("photos[1].address", "oczekiwano tekstu")},
         BrokenText{"OfferAsNumber", R"({"format": 1, "offer": 123})",
                    bad("offer", "oczekiwano tekstu")},
@@ -280,8 +299,7 @@ TEST(ProjectFile, SaveRefusesNamesWindowsForbids) {
         const std::string path = (dir / name).string();
         EXPECT_FALSE(ProjectFile::save(path, AuctionForm(), {}, sink)) << name;
         ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text,
-                  "Nie można zapisać pliku: " + path + " (" + reason + ")");
+        EXPECT_EQ(sink.messages[0].text, "Nie można zapisać pliku: " + path + " (" + reason + ")");
     }
     EXPECT_EQ(test::entryCount(dir), 0);
 

@@ -22,14 +22,13 @@ using test::expectSameSnapshotFields;
 using test::fillEverything;
 using test::fixture;
 using test::noKeywords;
-using test::startedForm;
 using test::readBytes;
+using test::startedForm;
 using test::writeBytes;
 
 std::string freshAppDir(const std::string& name) {
     return test::appDirOf(test::freshDataDir(name));
 }
-
 
 TEST(ProjectSnapshot, FirstStartSavesFiftyEightLinesAndLoadsBack) {
     const std::string appDir = freshAppDir("snapshot-first");
