@@ -18,7 +18,6 @@
 #include "storage/CAddressesDlg.h"
 #include "storage/CBrowserPathDlg.h"
 #include "storage/LayoutFile.h"
-#include "storage/ProjectSnapshot.h"
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
@@ -63,7 +62,6 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menuBar"));
     buildMenu(menu);
     layout->setMenuBar(menu);
     m_client->setFixedSize(m_du.size(578, 386));
