@@ -6,6 +6,7 @@ set(LOTRIX_FUZZ_TARGETS
   KeywordsFileFuzz
   LayoutFileFuzz
   PanelFileFuzz
+  ProjectFileFuzz
   ProjectSnapshotFuzz
   RightClickFileFuzz
   SchemeFileFuzz

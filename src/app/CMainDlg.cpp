@@ -3,6 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CSellerIdDlg.h"
 #include "app/CommandShortcuts.h"
+#include "app/ProjectCommands.h"
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
 #include "editors/EditorCommands.h"
@@ -17,7 +18,6 @@
 #include "storage/CAddressesDlg.h"
 #include "storage/CBrowserPathDlg.h"
 #include "storage/LayoutFile.h"
-#include "storage/ProjectSnapshot.h"
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
@@ -79,7 +79,8 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     connectCommands();
     createSubsystemCommands();
     startUp(appDir);
-    rememberSavedProject();
+    m_projects = std::make_unique<ProjectCommands>(*this, *menu, [this] { return shownForm(); });
+    m_projects->reopenLast();
 
     setFixedSize(sizeHint());
 }
@@ -194,6 +195,9 @@ bool CMainDlg::pull() {
 void CMainDlg::push() {
     m_binding.push(m_form);
     m_editors->followGalleryMarker();
+    if (m_projects) {
+        m_projects->refreshTitle();
+    }
 }
 
 AuctionForm CMainDlg::shownForm() const {
@@ -202,12 +206,8 @@ AuctionForm CMainDlg::shownForm() const {
     return shown;
 }
 
-void CMainDlg::rememberSavedProject() {
-    m_savedProject = ProjectSnapshot::lines(shownForm());
-}
-
 bool CMainDlg::hasUnsavedChanges() const {
-    return ProjectSnapshot::lines(shownForm()) != m_savedProject;
+    return m_projects->hasUnsavedChanges();
 }
 
 bool CMainDlg::maySaveData() {
@@ -226,7 +226,7 @@ void CMainDlg::reject() {
             {QStringLiteral("Zapisz i zakończ"), QStringLiteral("Zakończ bez zapisywania"),
              QStringLiteral("Anuluj")});
         // A failed save keeps the window open.
-        if ((answer == 0 && !saveAll()) || (answer != 0 && answer != 1)) {
+        if ((answer == 0 && !m_projects->save()) || (answer != 0 && answer != 1)) {
             return;
         }
     }
@@ -251,39 +251,12 @@ bool CMainDlg::createPage() {
     return true;
 }
 
-bool CMainDlg::saveAll() {
-    if (!maySaveData() || !pull() || !ProjectSnapshot::save(m_form, m_messages)) {
-        return false;
-    }
-    rememberSavedProject();
-    return true;
-}
-
 void CMainDlg::onSaveAll() {
-    m_status->report(saveAll() ? status::kProjectSaved : status::kProjectNotSaved);
+    m_projects->exportSnapshot();
 }
 
 void CMainDlg::onLoadAll() {
-    if (!ProjectSnapshot::isSaved(m_form.m_appDir)) {
-        Prompter::current().message(this, QStringLiteral("Informacja"),
-                                    QStringLiteral("Brak zapisanego projektu."));
-        m_status->report(status::kNoSavedProject);
-        return;
-    }
-    if (hasUnsavedChanges() &&
-        Prompter::current().ask(
-            this, qtText(kProgramCaption),
-            QStringLiteral("Wczytać zapisany projekt? Zmiany w formularzu zostaną utracone."),
-            {QStringLiteral("Wczytaj"), QStringLiteral("Anuluj")}) != 0) {
-        return;
-    }
-    // The load replaces what the fields show, a duration too long for a
-    // pull included, so such a duration cannot stop it.
-    m_form = shownForm();
-    ProjectSnapshot::load(m_form, {m_messages});
-    push();
-    rememberSavedProject();
-    m_status->report(status::kProjectLoaded);
+    m_projects->importSnapshot();
 }
 
 void CMainDlg::onSaveSellerData() {

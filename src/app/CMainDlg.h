@@ -27,6 +27,7 @@ class CSellerIdDlg;
 class ColourCommands;
 class EditorCommands;
 class PreviewCommand;
+class ProjectCommands;
 class StatusLine;
 
 // Dialog 102, the program's one window: owns the form and every secondary
@@ -56,6 +57,10 @@ public:
     void reject() override;
     StatusReport& status() override;
 
+    // The open project: its file, its commands and the keys it keeps for
+    // the marketplace.
+    ProjectCommands& projects() { return *m_projects; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Escape, which a dialog takes for closing, never closes the program's window.
@@ -64,11 +69,7 @@ protected:
 private:
     // The form as the controls show it, a duration of any length included.
     AuctionForm shownForm() const;
-    // The project as it is now counts as saved.
-    void rememberSavedProject();
     bool hasUnsavedChanges() const;
-    // "Zapisz wszystko"; false when nothing was saved.
-    bool saveAll();
 
     void onSaveAll();
     void onLoadAll();
@@ -112,10 +113,7 @@ private:
     std::unique_ptr<ColourCommands> m_colour;
     std::unique_ptr<EditorCommands> m_editors;
     std::unique_ptr<PreviewCommand> m_preview;
-
-    // The snapshot lines of the form after the start, the last save or the
-    // last load: only what a save keeps can be lost.
-    std::vector<std::string> m_savedProject;
+    std::unique_ptr<ProjectCommands> m_projects; // made after the start-up
     bool m_readOnly = false;
 };
 

@@ -23,8 +23,6 @@ struct CommandShortcut {
 
 void addCommandShortcuts(QWidget& window) {
     const CommandShortcut shortcuts[] = {
-        {1250, "Zapisz wszystko", {QKeySequence(Qt::CTRL | Qt::Key_S)}, "Ctrl+S"},
-        {1251, "Wczytaj wszystko", {QKeySequence(Qt::CTRL | Qt::Key_O)}, "Ctrl+O"},
         {1249, "Podgląd", {QKeySequence(Qt::Key_F5)}, "F5"},
         {1,
          "Utwórz aukcję!",

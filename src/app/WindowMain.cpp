@@ -4,6 +4,7 @@
 #include "app/ApplicationSetup.h"
 #include "app/CMainDlg.h"
 #include "app/DataDirectoryLock.h"
+#include "app/ProjectCommands.h"
 #include "storage/DataDirectory.h"
 #include "widgets/TextFields.h"
 
@@ -28,6 +29,9 @@ int runWindow(int argc, char** argv, const CommandLine& options) {
     CMainDlg window(data.appDir);
     if (access == DataDirectoryLock::Access::ReadOnly) {
         window.openReadOnly();
+    }
+    if (options.project) {
+        window.projects().openFile(qtText(*options.project));
     }
     // The window ends the program however it is closed; it saves only what
     // the user asks it to.

@@ -44,6 +44,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     bool check = false;
     bool dataDir = false;
     bool windowSystem = false;
+    std::optional<std::string> openFile;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string name = arg;
@@ -102,6 +103,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
                 return usageError("--output wymaga nazwy pliku");
             }
             result.output = *file;
+        } else if (name == "--project") {
+            const auto file = takeValue();
+            if (!file || file->empty()) {
+                return usageError("--project wymaga nazwy pliku projektu");
+            }
+            result.project = *file;
         } else if (name == "--encoding") {
             const auto encoding = takeValue();
             if (encoding == "windows-1250") {
@@ -120,14 +127,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
                 return usageError(name + " nie przyjmuje wartości");
             }
             windowSystem = true;
+        } else if (program == Program::Window && !arg.starts_with("-") && !openFile &&
+                   !result.project) {
+            // The window opens a project named alone, as a file manager passes it.
+            openFile = arg;
         } else {
             return usageError("nieznany argument: " + arg);
         }
     }
+    if (openFile && (page || marketplace || check)) {
+        return usageError("nieznany argument: " + *openFile);
+    }
     if (int(page) + int(marketplace) + int(check) > 1) {
         return usageError("--page, --marketplace i --check działają tylko pojedynczo");
     }
-    if (check && (dataDir || result.output || result.layout || result.windows1250Output)) {
+    if (check &&
+        (dataDir || result.output || result.layout || result.windows1250Output || result.project)) {
         return usageError("--check przyjmuje tylko nazwę pliku");
     }
     if (!page && (result.layout || result.windows1250Output)) {
@@ -136,8 +151,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     if (!page && !marketplace && result.output) {
         return usageError("--output działa tylko z --page albo --marketplace");
     }
+    if (!page && !marketplace && result.project) {
+        return usageError("--project działa tylko z --page albo --marketplace");
+    }
     if ((page || marketplace || check) && windowSystem) {
         return usageError("opcji systemu okien nie można łączyć z trybami bez okna");
+    }
+    if (openFile) {
+        result.project = openFile;
     }
     if (marketplace) {
         result.mode = CommandLine::Mode::Marketplace;
@@ -152,13 +173,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
 std::string usageText(const std::string& programName, Program program) {
     if (program == Program::PageOnly) {
         return "Użycie: " + programName +
-               " [--page] [--data-dir KATALOG] [--layout N] [--output PLIK] [--encoding "
-               "windows-1250]\n"
+               " [--page] [--data-dir KATALOG] [--project PLIK.lotrix] [--layout N] [--output "
+               "PLIK] [--encoding windows-1250]\n"
                "\n"
-               "Zamienia zapisany projekt katalogu danych w stronę aukcji, tak jak\n"
-               "lotrix --page, bez wczytywania bibliotek okna.\n"
+               "Zamienia projekt w stronę aukcji, tak jak lotrix --page, bez wczytywania\n"
+               "bibliotek okna: plik projektu z --project, bez niego kopię zapis.dk\n"
+               "katalogu danych.\n"
                "\n"
                "  --data-dir KATALOG  katalog plików danych\n"
+               "  --project PLIK      plik projektu (.lotrix) zamiast zapis.dk; ustawienia\n"
+               "                      i pozostałe pliki daje dalej katalog danych\n"
                "  --page              przyjmowane i pomijane: strona powstaje zawsze\n"
                "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
                "  --output PLIK       zapisuje stronę do PLIKU zamiast na standardowe wyjście\n"
@@ -167,22 +191,27 @@ std::string usageText(const std::string& programName, Program program) {
                "  --version           pokazuje wersję\n";
     }
     return "Użycie: " + programName +
-           " [--data-dir KATALOG]\n"
+           " [--data-dir KATALOG] [PROJEKT.lotrix]\n"
            "        " +
            programName +
-           " --page [--data-dir KATALOG] [--layout N] [--output PLIK] [--encoding windows-1250]\n"
+           " --page [--data-dir KATALOG] [--project PLIK.lotrix] [--layout N] [--output PLIK]\n"
+           "               [--encoding windows-1250]\n"
            "        " +
            programName +
-           " --marketplace [--data-dir KATALOG] [--output PLIK.json]\n"
+           " --marketplace [--data-dir KATALOG] [--project PLIK.lotrix] [--output PLIK.json]\n"
            "        " +
            programName +
            " --check PLIK.json\n"
            "\n"
-           "Bez --page, --marketplace i --check otwiera się okno. Z --page zapisany\n"
-           "projekt katalogu danych zamienia się w stronę aukcji bez otwierania okna,\n"
-           "z --marketplace w opis, który przyjmuje Allegro.\n"
+           "Bez --page, --marketplace i --check otwiera się okno z projektem\n"
+           "PROJEKT.lotrix, a bez niego z projektem otwartym przy ostatnim zamknięciu.\n"
+           "Z --page projekt zamienia się w stronę aukcji bez otwierania okna,\n"
+           "z --marketplace w opis, który przyjmuje Allegro: plik projektu z --project,\n"
+           "bez niego kopia zapis.dk katalogu danych.\n"
            "\n"
            "  --data-dir KATALOG  katalog plików danych\n"
+           "  --project PLIK      plik projektu (.lotrix) zamiast zapis.dk; ustawienia\n"
+           "                      i pozostałe pliki daje dalej katalog danych\n"
            "  --page              wypisuje stronę zbudowaną z zapisanego projektu\n"
            "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
            "  --marketplace       wypisuje opis, który przyjmuje Allegro, jako JSON\n"

@@ -12,6 +12,9 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<int> layout; // 0 to 5
     std::optional<std::string> output;
+    // --project FILE of the page modes, in place of zapis.dk; the window's
+    // FILE, opened in place of the last project.
+    std::optional<std::string> project;
     std::string checkFile;          // --check FILE
     bool windows1250Output = false; // --encoding windows-1250
     std::string error;              // what was wrong, for Mode::UsageError

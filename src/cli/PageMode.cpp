@@ -9,6 +9,7 @@
 #include "storage/DataDirectory.h"
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
+#include "storage/ProjectFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/StartupFiles.h"
 #include "storage/Windows1250.h"
@@ -44,9 +45,10 @@ std::string missingDataDirText(const std::string& dataDir) {
     return "Nie ma katalogu danych: " + dataDir;
 }
 
-// The form as the window holds it after start-up and loading the project.
-// Only reads: a mistyped directory is an error, not an empty start.
-std::optional<AuctionForm> savedProject(const CommandLine& options, MessageSink& messages) {
+// The project as the window holds it after start-up and loading zapis.dk,
+// or opening the project file of --project. Only reads: a mistyped
+// directory is an error, not an empty start.
+std::optional<Project> savedProject(const CommandLine& options, MessageSink& messages) {
     const DataDirectory::Choice dir =
         DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir);
     std::error_code ec;
@@ -55,11 +57,20 @@ std::optional<AuctionForm> savedProject(const CommandLine& options, MessageSink&
         return std::nullopt;
     }
     const datafile::Reading reading{messages, false};
-    AuctionForm form;
-    applySchemePreset(form, 0);
-    loadStartupFiles(form, dir.appDir, reading);
-    ProjectSnapshot::load(form, reading);
-    return form;
+    Project project;
+    applySchemePreset(project.form, 0);
+    loadStartupFiles(project.form, dir.appDir, reading);
+    if (!options.project) {
+        ProjectSnapshot::load(project.form, reading);
+        return project;
+    }
+    std::optional<ProjectFile::Opened> opened =
+        ProjectFile::open(*options.project, project.form, reading);
+    if (!opened) {
+        return std::nullopt;
+    }
+    project.keys = std::move(opened->keys);
+    return project;
 }
 
 #ifdef LOTRIX_NO_MARKETPLACE
@@ -70,11 +81,11 @@ constexpr const char* kNoMarketplace = "lotrix: built without the marketplace de
 
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
     StreamMessageSink messages(err);
-    std::optional<AuctionForm> loaded = savedProject(options, messages);
+    std::optional<Project> loaded = savedProject(options, messages);
     if (!loaded) {
         return 1;
     }
-    AuctionForm& form = *loaded;
+    AuctionForm& form = loaded->form;
     if (options.layout) {
         form.m_layout = *options.layout;
     }
@@ -106,11 +117,11 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
     return 2;
 #else
     StreamMessageSink messages(err);
-    const std::optional<AuctionForm> form = savedProject(options, messages);
-    if (!form) {
+    const std::optional<Project> project = savedProject(options, messages);
+    if (!project) {
         return 1;
     }
-    return marketplace::runMarketplaceExport(*form, options.output, out, err, messages);
+    return marketplace::runMarketplaceExport(*project, options.output, out, err, messages);
 #endif
 }
 

@@ -7,7 +7,8 @@
 
 namespace lotrix {
 
-// The headless page mode: start-up with the data directory, load all, the
+// The headless page mode: start-up with the data directory, load all (or
+// open the project file of --project, which must be read whole), the
 // layout when one is given, then build the page, as a seller does in the
 // window, but reading only: no file or folder is created, missing files
 // read as empty and a --data-dir that does not exist is an error. The page

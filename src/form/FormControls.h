@@ -231,8 +231,8 @@ inline constexpr Tooltip kMainTooltips[] = {
     {1248, "Dodaj słowa kluczowe. Tych słów nie widać na stronie, ale pomagają w odnalezieniu "
            "Twojej aukcji."},
     {1249, "Uruchom podgląd strony aukcji"},
-    {1250, "Zapisz do pliku tymczasowego wszystkie możliwe dane i opcje."},
-    {1251, "Odczytaj z pliku tymczasowego wszystkie możliwe dane i opcje."},
+    {1250, "Zapisz wszystko: kopia w formacie zapis.dk"},
+    {1251, "Wczytaj wszystko: kopia w formacie zapis.dk"},
 };
 
 } // namespace lotrix::controls

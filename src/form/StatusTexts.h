@@ -13,6 +13,9 @@ inline constexpr const char* kProjectSaved = "Zapisano projekt.";
 inline constexpr const char* kProjectNotSaved = "Nie zapisano projektu.";
 inline constexpr const char* kProjectLoaded = "Wczytano projekt.";
 inline constexpr const char* kNoSavedProject = "Nie ma zapisanego projektu.";
+inline constexpr const char* kProjectNotLoaded = "Nie wczytano projektu.";
+inline constexpr const char* kNewProject = "Nowy projekt.";
+inline constexpr const char* kLastProjectNotOpened = "Nie otwarto ostatniego projektu: ";
 
 inline constexpr const char* kSellerDataSaved = "Zapisano dane sprzedającego.";
 inline constexpr const char* kSellerDataNotSaved = "Nie zapisano danych sprzedającego.";

@@ -23,9 +23,9 @@ int report(const std::vector<Finding>& findings, std::ostream& err) {
 
 } // namespace
 
-int runMarketplaceExport(const AuctionForm& form, const std::optional<std::string>& output,
+int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages) {
-    const MarketplaceDescription description = convertForMarketplace(form);
+    const MarketplaceDescription description = convertForMarketplace(project.form);
     std::vector<Finding> findings = checkDescription(description);
     for (Finding& finding : conversionFindings(description)) {
         findings.push_back(std::move(finding));

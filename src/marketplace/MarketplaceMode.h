@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form/AuctionForm.h"
 #include "form/MessageSink.h"
+#include "storage/ProjectFile.h"
 
 #include <iosfwd>
 #include <optional>
@@ -9,11 +9,11 @@
 
 namespace lotrix::marketplace {
 
-// The export of a loaded form: the JSON to `out`, or to `output` with its
-// reading page beside it; each finding to `err` as "POZIOM: ścieżka:
-// komunikat". Returns 0 without an error finding, 1 with one or when a file
-// could not be written.
-int runMarketplaceExport(const AuctionForm& form, const std::optional<std::string>& output,
+// The export of a loaded project, built from its form (its stored
+// description, project.keys.marketplace(), is handed on with it): the JSON to `out`, or to `output`
+// with its reading page beside it; each finding to `err` as "POZIOM: ścieżka: komunikat". Returns 0
+// without an error finding, 1 with one or when a file could not be written.
+int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages);
 
 // Checks a description file the same way without building anything; a file

@@ -147,6 +147,29 @@ std::string readBytes(const std::string& path, MessageSink& messages) {
     return {};
 }
 
+std::optional<std::string> readChosenFile(const std::string& path, MessageSink& messages) {
+    os::FileRead read = os::readRegularFile(path, kMaxFileSize);
+    switch (read.outcome) {
+    case os::FileRead::Outcome::Read:
+        return std::move(read.bytes);
+    case os::FileRead::Outcome::Missing:
+        messages.show(kFileErrorCaption, "Nie ma pliku: " + path);
+        break;
+    case os::FileRead::Outcome::NotRegularFile:
+        messages.show(kFileErrorCaption, notRegularText(path));
+        break;
+    case os::FileRead::Outcome::TooLarge:
+        memory().keepFromSaves(path);
+        messages.show(kFileErrorCaption, tooLargeText(path, read.size));
+        break;
+    case os::FileRead::Outcome::Unreadable:
+        memory().keepFromSaves(path);
+        messages.show(kFileErrorCaption, readErrorText(path, read.failure));
+        break;
+    }
+    return std::nullopt;
+}
+
 std::string readText(const std::string& path, MessageSink& messages) {
     return decodeOwned(readBytes(path, messages));
 }

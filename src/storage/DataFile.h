@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ bool ensureExists(const std::string& path);
 // three is reported once a path, and a file too large or unreadable is then
 // never replaced while the program runs, so its content is not lost.
 std::string readBytes(const std::string& path, MessageSink& messages);
+// The bytes of a file the user chose, or nothing after saying why: each
+// problem is told every time, a missing file too, and a file too large or
+// unreadable is kept from saves as readBytes keeps it.
+std::optional<std::string> readChosenFile(const std::string& path, MessageSink& messages);
 // readBytes as UTF-8 text.
 std::string readText(const std::string& path, MessageSink& messages);
 

@@ -1,10 +1,9 @@
 #include "storage/ProjectSnapshot.h"
 
-#include "form/FormControls.h"
-#include "form/PageLayout.h"
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
+#include "storage/ProjectValues.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,14 +13,6 @@
 namespace lotrix {
 
 namespace {
-
-// Items of the drop-down lists, which bound the indices a file may select.
-constexpr auto kTransitionItems = static_cast<int>(std::size(controls::kTransitionItems));
-constexpr auto kBackgroundItems = static_cast<int>(std::size(controls::kBackgroundItems));
-constexpr auto kBannerItems = static_cast<int>(std::size(controls::kBannerItems));
-constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems));
-// The five fixed layouts and the custom one.
-constexpr int kLayoutCount = static_cast<int>(PageLayout::Custom) + 1;
 
 constexpr std::size_t kPhotoFirstLine = 42;
 
@@ -77,78 +68,19 @@ std::vector<std::string> descriptionLines(const std::string& description) {
     return result;
 }
 
-struct Fields {
-    std::string AuctionForm::*text = nullptr;
-    int AuctionForm::*flag = nullptr;
-    int AuctionForm::*combo = nullptr;
-    int comboItems = 0;
-    // m_layout and m_panelPlace are stored only when they name a value the
-    // file can hold; a list's selection is stored as it is.
-    bool emptyWhenOutside = false;
-};
-
-// Fixed lines 1 to 41 (the photo lines follow); index = line number - 1.
-const std::vector<Fields>& fixedFields() {
-    using F = AuctionForm;
-    static const std::vector<Fields> fields = {
-        {&F::m_mainHeaderColor},
-        {&F::m_mainHeader},
-        {&F::m_descHeader},
-        {nullptr, &F::m_askSeller},
-        {&F::m_phone},
-        {&F::m_ggNumber},
-        {&F::m_bankAccount},
-        {&F::m_terms},
-        {&F::m_shipping1},
-        {&F::m_shipping2},
-        {&F::m_shipping3},
-        {&F::m_shipping4},
-        {&F::m_descColor},
-        {nullptr, &F::m_insertGallery},
-        {nullptr, &F::m_gradient},
-        {nullptr, &F::m_blockRightClick},
-        {nullptr, &F::m_keywordsOn},
-        {nullptr, nullptr, &F::m_layout, kLayoutCount, true},
-        {nullptr, nullptr, &F::m_schemeCombo, kSchemeItems},
-        {nullptr, nullptr, &F::m_backgroundCombo, kBackgroundItems},
-        {&F::m_bgColor},
-        {&F::m_activeLinkColor},
-        {&F::m_visitedLinkColor},
-        {&F::m_mainHeaderBgColor},
-        {&F::m_tableTextColor},
-        {&F::m_headerTextColor},
-        {&F::m_tableBorderColor},
-        {&F::m_tableFillColor},
-        {nullptr, nullptr, &F::m_bannerCombo, kBannerItems},
-        {nullptr, nullptr, &F::m_pageEnterCombo, kTransitionItems},
-        {nullptr, nullptr, &F::m_pageExitCombo, kTransitionItems},
-        {nullptr, nullptr, &F::m_siteEnterCombo, kTransitionItems},
-        {nullptr, nullptr, &F::m_siteExitCombo, kTransitionItems},
-        {&F::m_pageEnterTime},
-        {&F::m_pageExitTime},
-        {&F::m_siteEnterTime},
-        {&F::m_siteExitTime},
-        {nullptr, &F::m_highlightLinks},
-        {nullptr, &F::m_panelOn},
-        {&F::m_panelCode},
-        {nullptr, nullptr, &F::m_panelPlace, 4, true},
-    };
-    return fields;
-}
-
 constexpr std::size_t kGalleryLine = 14;
 constexpr std::size_t kSchemeLine = 19;
 
 // Calls `take` with each of the 57 fixed values, in file order.
 template <class Take> void forEachFixedValue(const AuctionForm& form, Take take) {
-    for (const Fields& field : fixedFields()) {
+    for (const ProjectValue& field : projectValues()) {
         if (field.text != nullptr) {
             take(std::string_view(form.*field.text));
         } else if (field.flag != nullptr) {
             take(std::string_view(datafile::flagText(form.*field.flag)));
         } else {
             take(std::string_view(
-                indexText(form.*field.combo, field.comboItems, field.emptyWhenOutside)));
+                indexText(form.*field.choice, field.choices, field.emptyWhenOutside)));
         }
     }
     const PhotoDialogState& photos = form.m_photoDlg;
@@ -194,12 +126,27 @@ bool ProjectSnapshot::isSaved(const std::string& appDir) {
            !ec;
 }
 
+bool ProjectSnapshot::isSnapshotText(std::string_view text) {
+    const std::string_view end = datafile::lineEndOf(text);
+    std::size_t start = 0;
+    for (const ProjectValue& field : projectValues()) {
+        if (start >= text.size()) {
+            return false;
+        }
+        const std::string_view line = datafile::nextLine(text, end, start);
+        if (field.flag != nullptr && line != datafile::kTrue && line != datafile::kFalse) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ProjectSnapshot::LoadResult
 ProjectSnapshot::parse(std::string text, AuctionForm& form,
                        const std::function<std::string()>& readKeywords) {
     LoadResult result;
     form.m_description.clear();
-    const std::vector<Fields>& fields = fixedFields();
+    const std::vector<ProjectValue>& fields = projectValues();
     const std::string_view end = datafile::lineEndOf(text);
     // The fixed lines as views into the text, which then becomes the
     // description.
@@ -207,7 +154,7 @@ ProjectSnapshot::parse(std::string text, AuctionForm& form,
     for (std::size_t n = 1; n <= kFixedLines && start < text.size(); ++n) {
         const std::string_view line = datafile::nextLine(text, end, start);
         if (n <= fields.size()) {
-            const Fields& field = fields[n - 1];
+            const ProjectValue& field = fields[n - 1];
             if (field.text != nullptr) {
                 form.*field.text = line;
             } else if (field.flag != nullptr) {
@@ -215,8 +162,8 @@ ProjectSnapshot::parse(std::string text, AuctionForm& form,
                 if (n == kGalleryLine && form.*field.flag == 1) {
                     result.galleryInserted = true;
                 }
-            } else if (const auto index = exactIndex(line, field.comboItems)) {
-                form.*field.combo = *index;
+            } else if (const auto index = exactIndex(line, field.choices)) {
+                form.*field.choice = *index;
             }
             if (n == kSchemeLine) {
                 form.m_keywords = readKeywords();

@@ -32,6 +32,11 @@ struct ProjectSnapshot {
     // empty.
     static bool isSaved(const std::string& appDir);
 
+    // Whether a file's text is a snapshot, told by its content: all its
+    // fixed lines up to the panel's are there and each flag line holds
+    // "TRUE" or "FALSE".
+    static bool isSnapshotText(std::string_view text);
+
     // Empties the description, then applies every line present. Line 19
     // also sets m_keywords to what readKeywords gives.
     static LoadResult parse(std::string text, AuctionForm& form,

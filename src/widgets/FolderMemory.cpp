@@ -22,6 +22,8 @@ QString keyOf(FileKind kind) {
         return QStringLiteral("folders/browser");
     case FileKind::MarketplaceExports:
         return QStringLiteral("folders/marketplaceExports");
+    case FileKind::Projects:
+        return QStringLiteral("folders/projects");
     }
     return {};
 }
@@ -51,10 +53,11 @@ void FolderMemory::useDataDirectory(const QString& appDir) {
                                                    QSettings::IniFormat);
 }
 
-QString FolderMemory::startFolder(FileKind kind) {
-    QString folder = remembered(kind);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        return folder;
+QString FolderMemory::startFolder(FileKind kind, const QString& firstFolder) {
+    for (const QString& folder : {remembered(kind), firstFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
     }
     return QDir::homePath();
 }
@@ -73,8 +76,9 @@ void FolderMemory::remember(FileKind kind, const QString& chosenFile) {
 namespace {
 
 template <class Ask>
-QString choose(QWidget* parent, FileKind kind, FileDialogRequest request, Ask ask) {
-    request.directory = FolderMemory::startFolder(kind);
+QString choose(QWidget* parent, FileKind kind, FileDialogRequest request,
+               const QString& firstFolder, Ask ask) {
+    request.directory = FolderMemory::startFolder(kind, firstFolder);
     QString chosen = (Prompter::current().*ask)(parent, request);
     if (!chosen.isEmpty()) {
         FolderMemory::remember(kind, chosen);
@@ -84,12 +88,18 @@ QString choose(QWidget* parent, FileKind kind, FileDialogRequest request, Ask as
 
 } // namespace
 
-QString chooseFileToOpen(QWidget* parent, FileKind kind, FileDialogRequest request) {
-    return choose(parent, kind, std::move(request), &Prompter::openFile);
+QString chooseFileToOpen(QWidget* parent, FileKind kind, FileDialogRequest request,
+                         const QString& firstFolder) {
+    return choose(parent, kind, std::move(request), firstFolder, &Prompter::openFile);
 }
 
-QString chooseFileToSave(QWidget* parent, FileKind kind, FileDialogRequest request) {
-    return choose(parent, kind, std::move(request), &Prompter::saveFile);
+QString chooseFileToSave(QWidget* parent, FileKind kind, FileDialogRequest request,
+                         const QString& firstFolder) {
+    return choose(parent, kind, std::move(request), firstFolder, &Prompter::saveFile);
+}
+
+QSettings* programSettings() {
+    return store().settings.get();
 }
 
 } // namespace lotrix

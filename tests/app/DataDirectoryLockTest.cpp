@@ -136,16 +136,20 @@ private slots:
         QCOMPARE(listing(f.dir), before);
     }
 
-    void readOnlyWindowCannotSaveOnClosing() {
+    // A project is the seller's own file, saved wherever they choose; the
+    // data files stay as the other window keeps them.
+    void readOnlyWindowSavesOnClosingOnlyIntoAProjectFile() {
         WindowFixture f("read-only-closing");
         f.window->openReadOnly();
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.setText(1048, QStringLiteral("601"));
         f.prompter.answerQuestion(QStringLiteral("Zapisz i zakończ"));
+        // The file dialog cancelled: the window stays.
+        f.prompter.answerFile(QString());
         QVERIFY(!f.window->close());
-        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
-        QCOMPARE(f.prompter.messages[0].text, kReadOnly);
+        QCOMPARE(f.prompter.fileRequests.size(), std::size_t{1});
+        QVERIFY(f.prompter.messages.empty());
         QVERIFY(!std::filesystem::exists(f.path("zapis.dk")));
         f.prompter.answerQuestion(QStringLiteral("Zakończ bez zapisywania"));
         QVERIFY(f.window->close());

@@ -25,7 +25,7 @@ class MainWindowTest : public QObject {
 private slots:
     void firstStartShowsStartValuesAndCreatesTheDataFiles() {
         WindowFixture f("first-start");
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Lotrix v2.0  by quorbel"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("bez nazwy – Lotrix v2.0  by quorbel"));
         QVERIFY(!(f.window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
@@ -90,9 +90,7 @@ private slots:
         QCOMPARE(rows.size(), std::size_t{51});
         // The commands with a key name it after their text.
         const std::map<int, QString> keys = {{1, QStringLiteral(" (Ctrl+Enter)")},
-                                             {1249, QStringLiteral(" (F5)")},
-                                             {1250, QStringLiteral(" (Ctrl+S)")},
-                                             {1251, QStringLiteral(" (Ctrl+O)")}};
+                                             {1249, QStringLiteral(" (F5)")}};
         for (const auto& row : rows) {
             const int id = std::stoi(row[0]);
             const auto key = keys.find(id);

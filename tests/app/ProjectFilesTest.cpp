@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 #include "editors/GalleryMarker.h"
 #include "storage/DataFile.h"
+#include "storage/ProjectFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "support/RecordingMessageSink.h"
 
@@ -216,6 +217,9 @@ private slots:
         if (!answer.isEmpty()) {
             f.prompter.answerQuestion(answer);
         }
+        // Without an open project the save asks for its file.
+        const std::filesystem::path project = f.path("oferta.lotrix");
+        f.prompter.answerFile(QString::fromStdString(project.string()));
         QCOMPARE(f.window->close(), closes);
 
         QCOMPARE(f.prompter.questions.size(), std::size_t{1});
@@ -228,10 +232,9 @@ private slots:
                          QStringLiteral("Zakończ bez zapisywania"), QStringLiteral("Anuluj")}));
         QCOMPARE(f.window->isVisible(), !closes);
         QCOMPARE(f.text(1048), QStringLiteral("601"));
-        QCOMPARE(std::filesystem::exists(f.path("zapis.dk")), saves);
+        QCOMPARE(std::filesystem::exists(project), saves);
         if (saves) {
-            const auto lines = savedProjectLines(f);
-            QCOMPARE(lines[4], std::string("601"));
+            QCOMPARE(ProjectJson::parse(lotrix::test::readBytes(project))["phone"], "601");
         }
     }
 

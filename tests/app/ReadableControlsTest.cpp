@@ -86,8 +86,8 @@ private slots:
             {1001, "Kolor: tekst nagłówka głównego"},
             {1056, "Kolor: tekst opisu"},
             {1249, "Uruchom podgląd strony aukcji"},
-            {1250, "Zapisz do pliku tymczasowego wszystkie możliwe dane i opcje."},
-            {1251, "Odczytaj z pliku tymczasowego wszystkie możliwe dane i opcje."},
+            {1250, "Zapisz wszystko: kopia w formacie zapis.dk"},
+            {1251, "Wczytaj wszystko: kopia w formacie zapis.dk"},
         };
         for (const auto& [id, name] : names) {
             auto* control = f.control<QWidget>(id);
@@ -112,12 +112,15 @@ private slots:
         phone->setFocus();
         phone->setText(QStringLiteral("601"));
 
+        const QString project = QString::fromStdString(f.path("oferta.lotrix").string());
+        f.prompter.answerFile(project);
         QTest::keyClick(phone, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(std::filesystem::exists(f.path("zapis.dk")));
+        QVERIFY(std::filesystem::exists(f.path("oferta.lotrix")));
         QCOMPARE(f.status(), QStringLiteral("Zapisano projekt."));
 
         phone->setText(QStringLiteral("999"));
-        f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
+        f.prompter.answerQuestion(QStringLiteral("Nie zapisuj"));
+        f.prompter.answerFile(project);
         QTest::keyClick(phone, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(phone->text(), QStringLiteral("601"));
         QCOMPARE(f.status(), QStringLiteral("Wczytano projekt."));
@@ -142,8 +145,9 @@ private slots:
         for (QAction* action : f.window->actions()) {
             names << action->text() + QLatin1Char('=') + action->shortcut().toString();
         }
-        QCOMPARE(names, QStringList({"Zapisz wszystko=Ctrl+S", "Wczytaj wszystko=Ctrl+O",
-                                     "Podgląd=F5", "Utwórz aukcję!=Ctrl+Return"}));
+        QCOMPARE(names,
+                 QStringList({"Podgląd=F5", "Utwórz aukcję!=Ctrl+Return", "&Nowy=Ctrl+N",
+                              "&Otwórz…=Ctrl+O", "&Zapisz=Ctrl+S", "Zapisz &jako…=Ctrl+Shift+S"}));
     }
 
     void dropDownListsOpenWideEnoughAndAScreenfulAtATime() {

@@ -31,6 +31,32 @@ TEST(CommandLine, ModesAndOptions) {
     EXPECT_EQ(qt.dataDir, "/d");
 }
 
+TEST(CommandLine, ProjectFiles) {
+    const CommandLine page = parseCommandLine({"--page", "--project", "rower.lotrix"});
+    EXPECT_EQ(page.mode, Mode::Page);
+    EXPECT_EQ(page.project, "rower.lotrix");
+    EXPECT_EQ(parseCommandLine({"--marketplace", "--project=a b.lotrix"}).project, "a b.lotrix");
+    EXPECT_EQ(parseCommandLine({"--project", "r.lotrix"}, Program::PageOnly).project, "r.lotrix");
+    // The window opens a project named alone, as a file manager passes it.
+    const CommandLine window = parseCommandLine({"--data-dir", "/d", "rower.lotrix"});
+    EXPECT_EQ(window.mode, Mode::Window);
+    EXPECT_EQ(window.project, "rower.lotrix");
+    EXPECT_FALSE(parseCommandLine({}).project);
+
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{"--page", "--project"}, "--project wymaga nazwy pliku projektu"},
+        {{"--project", "a.lotrix"}, "--project działa tylko z --page albo --marketplace"},
+        {{"--check", "a.json", "--project", "a.lotrix"}, "--check przyjmuje tylko nazwę pliku"},
+        {{"a.lotrix", "b.lotrix"}, "nieznany argument: b.lotrix"},
+        {{"--marketplace", "a.lotrix"}, "nieznany argument: a.lotrix"},
+    };
+    for (const auto& [args, error] : bad) {
+        const CommandLine result = parseCommandLine(args);
+        EXPECT_EQ(result.mode, Mode::UsageError) << args.back();
+        EXPECT_EQ(result.error, error);
+    }
+}
+
 TEST(CommandLine, UsageErrors) {
     const std::vector<std::vector<std::string>> bad = {
         {"--page", "--layout", "6"},
@@ -59,7 +85,8 @@ TEST(CommandLine, SpeaksPolish) {
     EXPECT_EQ(parseCommandLine({"--page", "--layout", "7"}).error,
               "--layout wymaga liczby od 0 do 5");
     const std::string usage = usageText("lotrix", Program::Window);
-    EXPECT_TRUE(usage.starts_with("Użycie: lotrix [--data-dir KATALOG]\n")) << usage;
+    EXPECT_TRUE(usage.starts_with("Użycie: lotrix [--data-dir KATALOG] [PROJEKT.lotrix]\n"))
+        << usage;
     EXPECT_NE(usage.find("  --help              pokazuje ten tekst\n"), std::string::npos);
     const std::string pageUsage = usageText("lotrix-page", Program::PageOnly);
     EXPECT_TRUE(pageUsage.starts_with("Użycie: lotrix-page [--page] [--data-dir KATALOG]"))

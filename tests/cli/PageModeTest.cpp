@@ -3,6 +3,10 @@
 #include "ProgramInfo.h"
 #include "colour/SchemePresets.h"
 #include "generator/PageGenerator.h"
+#include "storage/KeywordsFile.h"
+#include "storage/ProjectFile.h"
+#include "storage/ProjectForms.h"
+#include "storage/ProjectSnapshot.h"
 #include "storage/Windows1250.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
@@ -303,6 +307,74 @@ TEST_P(PageMode, FullStandardOutputIsAnError) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err,
               "Błąd: Nie można zapisać strony na standardowe wyjście (Brak miejsca na dysku)\n");
+}
+
+// A project as the seller left it, kept both ways.
+struct ProjectRow {
+    const char* name;
+    void (*fill)(AuctionForm&);
+};
+const ProjectRow kProjects[] = {
+    {"start values", [](AuctionForm&) {}},
+    {"every value",
+     [](AuctionForm& form) {
+         test::fillEverything(form);
+         form.m_siteExitTime = "2.0";
+     }},
+    {"rows, keywords, gallery",
+     [](AuctionForm& form) {
+         form.m_mainHeader = "Rower \"górski\" 100%";
+         form.m_layout = static_cast<int>(PageLayout::Rows);
+         form.m_keywordsOn = 1;
+         form.m_insertGallery = 1;
+         form.m_description = "Linia 1\n<b>Linia 2</b> <GALERIA>";
+     }},
+    {"panel in the description",
+     [](AuctionForm& form) {
+         form.m_panelOn = 1;
+         form.m_panelPlace = 2;
+         form.m_panelCode = "<div>panel</div>";
+         form.m_layout = static_cast<int>(PageLayout::PopOutMenus);
+     }},
+};
+
+TEST_P(PageMode, ProjectFileGivesThePageOfTheSameFormThroughZapisDk) {
+    for (const ProjectRow& row : kProjects) {
+        const fs::path dir = test::freshDataDir("page-project");
+        const std::string appDir = test::appDirOf(dir);
+        writeBytes(dir / KeywordsFile::kFileName, "rower\r\ngórski\r\n");
+        AuctionForm form = test::startedForm(appDir);
+        row.fill(form);
+        test::RecordingMessageSink sink;
+        ASSERT_TRUE(ProjectSnapshot::save(form, sink));
+        const std::string project = (dir / "oferta.lotrix").string();
+        ASSERT_TRUE(ProjectFile::save(project, form, {}, sink));
+
+        const Outcome fromSnapshot = runPage({"--page", "--data-dir", dir.string()});
+        const Outcome fromProject =
+            runPage({"--page", "--data-dir", dir.string(), "--project", project});
+        EXPECT_EQ(fromSnapshot.exitCode, 0) << row.name << fromSnapshot.err;
+        EXPECT_EQ(fromProject.exitCode, 0) << row.name << fromProject.err;
+        EXPECT_GT(fromProject.out.size(), 1000u) << row.name;
+        EXPECT_EQ(fromProject.out, fromSnapshot.out) << row.name;
+        EXPECT_EQ(fromProject.err, fromSnapshot.err) << row.name;
+    }
+}
+
+TEST_P(PageMode, ProjectFileThatCannotBeReadWritesNothing) {
+    const fs::path dir = test::freshDataDir("page-project-broken");
+    writeBytes(dir / "zly.lotrix", R"({"format": 1, "askSeller": "tak"})");
+    fs::create_directory(dir / "katalog.lotrix");
+    for (const char* name : {"zly.lotrix", "brak.lotrix", "katalog.lotrix"}) {
+        const fs::path output = dir / "strona.html";
+        const Outcome run = runPage({"--page", "--data-dir", dir.string(), "--project",
+                                     (dir / name).string(), "--output", output.string()});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_NE(run.err.find((dir / name).string()), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(output));
+    }
+    EXPECT_EQ(test::entryCount(dir), 2);
 }
 
 TEST_P(PageMode, TheProgram) {

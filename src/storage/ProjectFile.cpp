@@ -1,0 +1,366 @@
+#include "storage/ProjectFile.h"
+
+#include "ProgramInfo.h"
+#include "form/Utf8.h"
+#include "storage/FileSystem.h"
+#include "storage/KeywordsFile.h"
+#include "storage/ProjectSnapshot.h"
+#include "storage/ProjectValues.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace lotrix {
+
+namespace {
+
+constexpr const char* kFormatKey = "format";
+constexpr const char* kVersionKey = "programVersion";
+constexpr const char* kMarketplaceKey = "marketplace";
+constexpr const char* kOfferKey = "offer";
+constexpr const char* kPhotoNameKey = "name";
+constexpr const char* kPhotoAddressKey = "address";
+// What a file name is made of when the header gives nothing usable.
+constexpr const char* kUnnamedProject = "projekt";
+// Characters of a proposed name before its extension.
+constexpr std::size_t kProposedNameLength = 100;
+
+std::string notProjectText(const std::string& path, const std::string& why) {
+    return "To nie jest plik projektu: " + path + " (" + why + ")";
+}
+
+std::string badValueText(const std::string& path, const std::string& key, const std::string& why) {
+    return "Błędna wartość w pliku projektu: " + path + " (klucz „" + key + "”: " + why + ")";
+}
+
+// A refused value: which key and why.
+struct Refusal {
+    std::string key;
+    std::string why;
+};
+
+class Reader {
+public:
+    Reader(const ProjectJson& root, AuctionForm& form) : m_root(root), m_form(form) {}
+
+    std::optional<Refusal> readValues() {
+        for (const ProjectValue& value : projectValues()) {
+            if (auto refusal = readValue(value)) {
+                return refusal;
+            }
+        }
+        if (auto refusal = readPhotos()) {
+            return refusal;
+        }
+        if (const ProjectJson* description = find(kDescriptionKey)) {
+            if (!description->is_string()) {
+                return Refusal{kDescriptionKey, "oczekiwano tekstu"};
+            }
+            m_form.m_description = description->get<std::string>();
+        }
+        return std::nullopt;
+    }
+
+private:
+    const ProjectJson* find(const char* key) const {
+        const auto it = m_root.find(key);
+        return it == m_root.end() ? nullptr : &*it;
+    }
+
+    static std::optional<Refusal> readText(const ProjectJson& json, const std::string& key,
+                                           bool longText, std::string& to) {
+        if (!json.is_string()) {
+            return Refusal{key, "oczekiwano tekstu"};
+        }
+        const auto& text = json.get_ref<const std::string&>();
+        if (!longText && utf8::length(text) > ProjectFile::kLineTextLimit) {
+            return Refusal{key, "tekst dłuższy niż " + std::to_string(ProjectFile::kLineTextLimit) +
+                                    " znaków"};
+        }
+        to = text;
+        return std::nullopt;
+    }
+
+    std::optional<Refusal> readValue(const ProjectValue& value) {
+        const ProjectJson* json = find(value.key);
+        if (json == nullptr) {
+            return std::nullopt;
+        }
+        if (value.text != nullptr) {
+            return readText(*json, value.key, value.longText, m_form.*value.text);
+        }
+        if (value.flag != nullptr) {
+            if (!json->is_boolean()) {
+                return Refusal{value.key, "oczekiwano true albo false"};
+            }
+            m_form.*value.flag = json->get<bool>() ? 1 : 0;
+            return std::nullopt;
+        }
+        if (!json->is_number_integer() || json->get<long long>() < 0 ||
+            json->get<long long>() >= value.choices) {
+            return Refusal{value.key,
+                           "oczekiwano liczby od 0 do " + std::to_string(value.choices - 1)};
+        }
+        m_form.*value.choice = json->get<int>();
+        return std::nullopt;
+    }
+
+    std::optional<Refusal> readPhotos() {
+        const ProjectJson* photos = find(kPhotosKey);
+        if (photos == nullptr) {
+            return std::nullopt;
+        }
+        if (!photos->is_array() || photos->size() > static_cast<std::size_t>(kPhotoListSize)) {
+            return Refusal{kPhotosKey, "oczekiwano listy najwyżej " +
+                                           std::to_string(kPhotoListSize) + " zdjęć"};
+        }
+        PhotoDialogState& dialog = m_form.m_photoDlg;
+        dialog.m_photoNames = {};
+        dialog.m_photoUrls = {};
+        for (std::size_t i = 0; i < photos->size(); ++i) {
+            const ProjectJson& photo = (*photos)[i];
+            const std::string key = std::string(kPhotosKey) + "[" + std::to_string(i) + "]";
+            if (!photo.is_object()) {
+                return Refusal{key, "oczekiwano obiektu z nazwą i adresem zdjęcia"};
+            }
+            const std::pair<const char*, std::string*> parts[] = {
+                {kPhotoNameKey, &dialog.m_photoNames[i]},
+                {kPhotoAddressKey, &dialog.m_photoUrls[i]}};
+            for (const auto& [name, to] : parts) {
+                if (const auto it = photo.find(name); it != photo.end()) {
+                    if (auto refusal = readText(*it, key + "." + name, false, *to)) {
+                        return refusal;
+                    }
+                }
+            }
+        }
+        const auto used = [](const std::string& entry) { return !entry.empty(); };
+        if (std::any_of(dialog.m_photoNames.begin(), dialog.m_photoNames.end(), used) ||
+            std::any_of(dialog.m_photoUrls.begin(), dialog.m_photoUrls.end(), used)) {
+            dialog.m_galleryPicturesUsed = kGalleryPicturesUsed;
+        }
+        return std::nullopt;
+    }
+
+    const ProjectJson& m_root;
+    AuctionForm& m_form;
+};
+
+bool isKnownKey(const std::string& key) {
+    static const std::array<const char*, 6> others = {kFormatKey, kVersionKey, kMarketplaceKey,
+                                                      kOfferKey,  kPhotosKey,  kDescriptionKey};
+    const auto& values = projectValues();
+    return std::any_of(others.begin(), others.end(), [&](const char* k) { return key == k; }) ||
+           std::any_of(values.begin(), values.end(),
+                       [&](const ProjectValue& v) { return key == v.key; });
+}
+
+bool startsAsJson(std::string_view text) {
+    if (text.substr(0, utf8::kByteOrderMark.size()) == utf8::kByteOrderMark) {
+        text.remove_prefix(utf8::kByteOrderMark.size());
+    }
+    const auto first = std::find_if_not(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    });
+    return first != text.end() && (*first == '{' || *first == '[');
+}
+
+bool isWindowsDeviceName(std::string_view stem) {
+    std::string upper(stem);
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") {
+        return true;
+    }
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+           upper[3] >= '1' && upper[3] <= '9';
+}
+
+bool isForbiddenCharacter(char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string ProjectFile::text(const AuctionForm& form, const ProjectKeys& keys) {
+    ProjectJson root = ProjectJson::object();
+    root[kFormatKey] = kFormat;
+    root[kVersionKey] = std::string(programVersion);
+    for (const ProjectValue& value : projectValues()) {
+        if (value.text != nullptr) {
+            root[value.key] = form.*value.text;
+        } else if (value.flag != nullptr) {
+            root[value.key] = form.*value.flag == 1;
+        } else if (const int index = form.*value.choice; index >= 0 && index < value.choices) {
+            // Without a choice (no layout button selected) the key is left
+            // out and the start value is taken when the file is read.
+            root[value.key] = index;
+        }
+    }
+    ProjectJson photos = ProjectJson::array();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kPhotoListSize); ++i) {
+        photos.push_back({{kPhotoNameKey, form.m_photoDlg.m_photoNames[i]},
+                          {kPhotoAddressKey, form.m_photoDlg.m_photoUrls[i]}});
+    }
+    root[kPhotosKey] = std::move(photos);
+    root[kDescriptionKey] = form.m_description;
+    if (!keys.m_marketplace.is_null()) {
+        root[kMarketplaceKey] = keys.m_marketplace;
+    }
+    if (!keys.m_offer.empty()) {
+        root[kOfferKey] = keys.m_offer;
+    }
+    for (const auto& [key, value] : keys.m_otherKeys.items()) {
+        root[key] = value;
+    }
+    // A broken sequence, which no control can hold, cannot stop the save.
+    return root.dump(2, ' ', false, ProjectJson::error_handler_t::replace) + "\n";
+}
+
+bool ProjectFile::save(const std::string& path, const AuctionForm& form, const ProjectKeys& keys,
+                       MessageSink& messages) {
+    const std::string reason = forbiddenNameReason(os::toUtf8(os::toPath(path).filename()));
+    if (!reason.empty()) {
+        messages.show(datafile::kFileErrorCaption,
+                      "Nie można zapisać pliku: " + path + " (" + reason + ")");
+        return false;
+    }
+    return datafile::writeBytes(path, text(form, keys), messages);
+}
+
+std::optional<ProjectFile::Opened>
+ProjectFile::parse(std::string_view text, const std::string& path, AuctionForm& form,
+                   MessageSink& messages, const std::function<std::string()>& readKeywords) {
+    const auto refuse = [&](const std::string& message) -> std::optional<Opened> {
+        messages.show(datafile::kFileErrorCaption, message);
+        return std::nullopt;
+    };
+    ProjectJson root;
+    try {
+        root = ProjectJson::parse(text);
+    } catch (const ProjectJson::parse_error& error) {
+        return refuse(notProjectText(path, "błąd JSON w bajcie " + std::to_string(error.byte)));
+    }
+    if (!root.is_object()) {
+        return refuse(notProjectText(path, "oczekiwano obiektu JSON"));
+    }
+    const auto format = root.find(kFormatKey);
+    if (format == root.end()) {
+        return refuse(notProjectText(path, std::string("brak klucza „") + kFormatKey + "”"));
+    }
+    if (!format->is_number_integer() || format->get<long long>() < 1) {
+        return refuse(badValueText(path, kFormatKey, "oczekiwano liczby całkowitej od 1"));
+    }
+    Opened opened;
+    // A version far beyond this one is still only newer.
+    opened.format = static_cast<int>(std::min<long long>(format->get<long long>(), INT32_MAX));
+    if (const auto version = root.find(kVersionKey);
+        version != root.end() && !version->is_string()) {
+        return refuse(badValueText(path, kVersionKey, "oczekiwano tekstu"));
+    }
+    if (const auto offer = root.find(kOfferKey); offer != root.end()) {
+        if (!offer->is_string()) {
+            return refuse(badValueText(path, kOfferKey, "oczekiwano tekstu"));
+        }
+        opened.keys.m_offer = offer->get<std::string>();
+    }
+    if (const auto marketplace = root.find(kMarketplaceKey); marketplace != root.end()) {
+        opened.keys.m_marketplace = *marketplace;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (!isKnownKey(key)) {
+            opened.keys.m_otherKeys[key] = value;
+        }
+    }
+    AuctionForm read = form;
+    if (const auto refusal = Reader(root, read).readValues()) {
+        return refuse(badValueText(path, refusal->key, refusal->why));
+    }
+    read.m_keywords = readKeywords();
+    form = std::move(read);
+    return opened;
+}
+
+std::optional<ProjectFile::Opened> ProjectFile::open(const std::string& path, AuctionForm& form,
+                                                     const datafile::Reading& reading) {
+    const std::optional<std::string> bytes = datafile::readChosenFile(path, reading.messages);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const std::string appDir = form.m_appDir;
+    const auto readKeywords = [&appDir, &reading] {
+        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
+    };
+    if (startsAsJson(*bytes)) {
+        return parse(*bytes, path, form, reading.messages, readKeywords);
+    }
+    std::string text = datafile::decodeText(*bytes);
+    if (!ProjectSnapshot::isSnapshotText(text)) {
+        reading.messages.show(datafile::kFileErrorCaption,
+                              notProjectText(path, "ani JSON, ani kopia w formacie " +
+                                                       std::string(ProjectSnapshot::kFileName)));
+        return std::nullopt;
+    }
+    ProjectSnapshot::parse(std::move(text), form, readKeywords);
+    Opened opened;
+    opened.source = Opened::Source::Snapshot;
+    return opened;
+}
+
+std::string ProjectFile::folder(const std::string& appDir) {
+    return appDir + kFolderName + "/";
+}
+
+bool ProjectFile::createFolder(const std::string& appDir) {
+    std::error_code ec;
+    const std::filesystem::path dir = os::toPath(appDir + kFolderName);
+    std::filesystem::create_directory(dir, ec);
+    return std::filesystem::is_directory(dir, ec);
+}
+
+std::string ProjectFile::proposedFileName(std::string_view mainHeader) {
+    std::string name;
+    for (const char c : mainHeader) {
+        const bool blank = c == ' ' || isForbiddenCharacter(c);
+        if (!blank) {
+            name.push_back(c);
+        } else if (!name.empty() && name.back() != ' ') {
+            name.push_back(' ');
+        }
+    }
+    name = utf8::left(name, kProposedNameLength);
+    // Windows drops a name's trailing dots and blanks; a leading dot hides it.
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) {
+        name.pop_back();
+    }
+    name.erase(0, std::min(name.find_first_not_of(". "), name.size()));
+    if (name.empty() || isWindowsDeviceName(name.substr(0, name.find('.')))) {
+        name = name.empty() ? kUnnamedProject : kUnnamedProject + (" " + name);
+    }
+    return name + kExtension;
+}
+
+std::string ProjectFile::forbiddenNameReason(std::string_view fileName) {
+    if (const auto bad = std::find_if(fileName.begin(), fileName.end(), isForbiddenCharacter);
+        bad != fileName.end()) {
+        const bool control = static_cast<unsigned char>(*bad) < 0x20;
+        return control ? "nazwa zawiera znak sterujący, którego Windows nie dopuszcza"
+                       : "nazwa zawiera znak „" + std::string(1, *bad) +
+                             "”, którego Windows nie dopuszcza";
+    }
+    if (fileName.ends_with('.') || fileName.ends_with(' ')) {
+        return "Windows nie dopuszcza nazwy zakończonej kropką albo spacją";
+    }
+    if (isWindowsDeviceName(fileName.substr(0, fileName.find('.')))) {
+        return "nazwa „" + std::string(fileName.substr(0, fileName.find('.'))) +
+               "” jest w Windows zarezerwowana dla urządzenia";
+    }
+    return {};
+}
+
+} // namespace lotrix
