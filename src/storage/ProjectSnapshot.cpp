@@ -1,5 +1,6 @@
 #include "storage/ProjectSnapshot.h"
 
+#include "form/ControlIds.h"
 #include "form/FormControls.h"
 #include "form/PageLayout.h"
 #include "storage/DataFile.h"
@@ -23,7 +24,8 @@ constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems)
 // The five fixed layouts and the custom one.
 constexpr int kLayoutCount = static_cast<int>(PageLayout::Custom) + 1;
 
-constexpr std::size_t kPhotoFirstLine = 42;
+// The places the panel dialog offers.
+constexpr auto kPanelPlaces = static_cast<int>(ids::panel::kPlaceRadios.size());
 
 std::string doublePercents(const std::string& url) {
     std::string out;
@@ -77,6 +79,7 @@ std::vector<std::string> descriptionLines(const std::string& description) {
     return result;
 }
 
+// One fixed line: a text, a flag or a list's selection of the form.
 struct Fields {
     std::string AuctionForm::*text = nullptr;
     int AuctionForm::*flag = nullptr;
@@ -87,61 +90,82 @@ struct Fields {
     bool emptyWhenOutside = false;
 };
 
-// Fixed lines 1 to 41 (the photo lines follow); index = line number - 1.
-const std::vector<Fields>& fixedFields() {
-    using F = AuctionForm;
-    static const std::vector<Fields> fields = {
-        {&F::m_mainHeaderColor},
-        {&F::m_mainHeader},
-        {&F::m_descHeader},
-        {nullptr, &F::m_askSeller},
-        {&F::m_phone},
-        {&F::m_ggNumber},
-        {&F::m_bankAccount},
-        {&F::m_terms},
-        {&F::m_shipping1},
-        {&F::m_shipping2},
-        {&F::m_shipping3},
-        {&F::m_shipping4},
-        {&F::m_descColor},
-        {nullptr, &F::m_insertGallery},
-        {nullptr, &F::m_gradient},
-        {nullptr, &F::m_blockRightClick},
-        {nullptr, &F::m_keywordsOn},
-        {nullptr, nullptr, &F::m_layout, kLayoutCount, true},
-        {nullptr, nullptr, &F::m_schemeCombo, kSchemeItems},
-        {nullptr, nullptr, &F::m_backgroundCombo, kBackgroundItems},
-        {&F::m_bgColor},
-        {&F::m_activeLinkColor},
-        {&F::m_visitedLinkColor},
-        {&F::m_mainHeaderBgColor},
-        {&F::m_tableTextColor},
-        {&F::m_headerTextColor},
-        {&F::m_tableBorderColor},
-        {&F::m_tableFillColor},
-        {nullptr, nullptr, &F::m_bannerCombo, kBannerItems},
-        {nullptr, nullptr, &F::m_pageEnterCombo, kTransitionItems},
-        {nullptr, nullptr, &F::m_pageExitCombo, kTransitionItems},
-        {nullptr, nullptr, &F::m_siteEnterCombo, kTransitionItems},
-        {nullptr, nullptr, &F::m_siteExitCombo, kTransitionItems},
-        {&F::m_pageEnterTime},
-        {&F::m_pageExitTime},
-        {&F::m_siteEnterTime},
-        {&F::m_siteExitTime},
-        {nullptr, &F::m_highlightLinks},
-        {nullptr, &F::m_panelOn},
-        {&F::m_panelCode},
-        {nullptr, nullptr, &F::m_panelPlace, 4, true},
-    };
-    return fields;
+using F = AuctionForm;
+
+constexpr Fields textLine(std::string F::*text) {
+    return {text};
+}
+constexpr Fields flagLine(int F::*flag) {
+    return {nullptr, flag};
+}
+constexpr Fields listLine(int F::*combo, int items, bool emptyWhenOutside = false) {
+    return {nullptr, nullptr, combo, items, emptyWhenOutside};
 }
 
-constexpr std::size_t kGalleryLine = 14;
-constexpr std::size_t kSchemeLine = 19;
+// The fixed lines in file order, the first being line 1; the photo lines
+// follow them.
+constexpr Fields kLines[] = {
+    textLine(&F::m_mainHeaderColor),
+    textLine(&F::m_mainHeader),
+    textLine(&F::m_descHeader),
+    flagLine(&F::m_askSeller),
+    textLine(&F::m_phone),
+    textLine(&F::m_ggNumber),
+    textLine(&F::m_bankAccount),
+    textLine(&F::m_terms),
+    textLine(&F::m_shipping1),
+    textLine(&F::m_shipping2),
+    textLine(&F::m_shipping3),
+    textLine(&F::m_shipping4),
+    textLine(&F::m_descColor),
+    flagLine(&F::m_insertGallery),
+    flagLine(&F::m_gradient),
+    flagLine(&F::m_blockRightClick),
+    flagLine(&F::m_keywordsOn),
+    listLine(&F::m_layout, kLayoutCount, true),
+    listLine(&F::m_schemeCombo, kSchemeItems),
+    listLine(&F::m_backgroundCombo, kBackgroundItems),
+    textLine(&F::m_bgColor),
+    textLine(&F::m_activeLinkColor),
+    textLine(&F::m_visitedLinkColor),
+    textLine(&F::m_mainHeaderBgColor),
+    textLine(&F::m_tableTextColor),
+    textLine(&F::m_headerTextColor),
+    textLine(&F::m_tableBorderColor),
+    textLine(&F::m_tableFillColor),
+    listLine(&F::m_bannerCombo, kBannerItems),
+    listLine(&F::m_pageEnterCombo, kTransitionItems),
+    listLine(&F::m_pageExitCombo, kTransitionItems),
+    listLine(&F::m_siteEnterCombo, kTransitionItems),
+    listLine(&F::m_siteExitCombo, kTransitionItems),
+    textLine(&F::m_pageEnterTime),
+    textLine(&F::m_pageExitTime),
+    textLine(&F::m_siteEnterTime),
+    textLine(&F::m_siteExitTime),
+    flagLine(&F::m_highlightLinks),
+    flagLine(&F::m_panelOn),
+    textLine(&F::m_panelCode),
+    listLine(&F::m_panelPlace, kPanelPlaces, true),
+};
 
-// Calls `take` with each of the 57 fixed values, in file order.
+// The number of the line of a flag or a list.
+consteval std::size_t lineOf(int F::*field) {
+    for (std::size_t i = 0; i < std::size(kLines); ++i) {
+        if (kLines[i].flag == field || kLines[i].combo == field) {
+            return i + 1;
+        }
+    }
+    throw "a field without a line";
+}
+
+constexpr std::size_t kGalleryLine = lineOf(&F::m_insertGallery);
+constexpr std::size_t kSchemeLine = lineOf(&F::m_schemeCombo);
+// Each photo takes two lines, its name and its address.
+constexpr std::size_t kPhotoFirstLine = std::size(kLines) + 1;
+
+// Calls `take` with each of the fixed values, in file order.
 template <class Take> void forEachFixedValue(const AuctionForm& form, Take take) {
-    for (const Fields& field : fixedFields()) {
+    for (const Fields& field : kLines) {
         if (field.text != nullptr) {
             take(std::string_view(form.*field.text));
         } else if (field.flag != nullptr) {
@@ -174,6 +198,9 @@ std::string fileBytes(const AuctionForm& form) {
 
 } // namespace
 
+const std::size_t ProjectSnapshot::kFixedLines =
+    std::size(kLines) + 2 * static_cast<std::size_t>(kPhotoListSize);
+
 std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
     std::vector<std::string> result;
     forEachFixedValue(form, [&result](std::string_view value) { result.emplace_back(value); });
@@ -199,15 +226,14 @@ ProjectSnapshot::parse(std::string text, AuctionForm& form,
                        const std::function<std::string()>& readKeywords) {
     LoadResult result;
     form.m_description.clear();
-    const std::vector<Fields>& fields = fixedFields();
     const std::string_view end = datafile::lineEndOf(text);
     // The fixed lines as views into the text, which then becomes the
     // description.
     std::size_t start = 0;
     for (std::size_t n = 1; n <= kFixedLines && start < text.size(); ++n) {
         const std::string_view line = datafile::nextLine(text, end, start);
-        if (n <= fields.size()) {
-            const Fields& field = fields[n - 1];
+        if (n < kPhotoFirstLine) {
+            const Fields& field = kLines[n - 1];
             if (field.text != nullptr) {
                 form.*field.text = line;
             } else if (field.flag != nullptr) {

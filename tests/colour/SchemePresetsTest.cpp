@@ -19,7 +19,7 @@ TEST(SchemePresets, EveryEntryHasTheNameAndColoursOfTheSchemeList) {
         EXPECT_EQ(controls::kSchemeItems[index], row[1]);
         AuctionForm form;
         ASSERT_TRUE(applySchemePreset(form, index));
-        const ColorScheme scheme = schemeOf(form);
+        const ColourScheme scheme = schemeOf(form);
         for (std::size_t k = 0; k < kSchemeColourCount; ++k) {
             EXPECT_EQ(scheme[k], row[2 + k]) << row[1] << " colour " << k + 1;
         }
@@ -63,15 +63,15 @@ TEST(SchemePresets, IndexOutsideTheBuiltInSchemesChangesNothing) {
     }
 }
 
-TEST(ColorScheme, ReadsAndWritesTheTenFieldsInOrder) {
+TEST(ColourScheme, ReadsAndWritesTheTenFieldsInOrder) {
     AuctionForm form;
     applySchemePreset(form, 0);
-    const ColorScheme scheme = schemeOf(form);
+    const ColourScheme scheme = schemeOf(form);
     EXPECT_EQ(scheme.front(), "#E6E9EF");
     EXPECT_EQ(scheme.back(), "#273D82");
 
     AuctionForm other;
-    applyColorScheme(other, scheme);
+    applyColourScheme(other, scheme);
     EXPECT_EQ(schemeOf(other), scheme);
     EXPECT_EQ(other.m_mainHeaderColor, "#7788A6");
 }
