@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace lotrix {
 namespace {
@@ -25,6 +26,19 @@ TEST(SchemePresets, EveryEntryHasTheNameAndColoursOfTheSchemeList) {
         }
     }
     EXPECT_STREQ(controls::kSchemeItems[kOwnSchemeEntry], "własny");
+    // The other way round: the list is the fixture's names and "własny", and
+    // there is no built-in scheme beyond the fixture's.
+    std::vector<std::string> names;
+    for (const auto& row : rows) {
+        EXPECT_EQ(std::stoi(row[0]), static_cast<int>(names.size()));
+        names.push_back(row[1]);
+    }
+    names.emplace_back("własny");
+    EXPECT_EQ(std::vector<std::string>(std::begin(controls::kSchemeItems),
+                                       std::end(controls::kSchemeItems)),
+              names);
+    AuctionForm form;
+    EXPECT_FALSE(applySchemePreset(form, static_cast<int>(rows.size())));
 }
 
 // "brązowy" has ten different colours, so it shows which field each goes to.
