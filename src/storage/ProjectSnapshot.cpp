@@ -98,14 +98,23 @@ constexpr Fields textLine(std::string F::*text) {
 constexpr Fields flagLine(int F::*flag) {
     return {nullptr, flag};
 }
+// A colour's line: the colour must have its row in the window.
+consteval Fields colourLine(WebColor F::*colour) {
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        if (row.field == colour) {
+            return textLine(colour);
+        }
+    }
+    throw "a colour without a row in the window";
+}
 constexpr Fields listLine(int F::*combo, int items, bool emptyWhenOutside = false) {
     return {nullptr, nullptr, combo, items, emptyWhenOutside};
 }
 
 // The fixed lines in file order, the first being line 1; the photo lines
-// follow them.
+// follow them. A colour takes colourLine, which ties it to its row.
 constexpr Fields kLines[] = {
-    textLine(&F::m_mainHeaderColor),
+    colourLine(&F::m_mainHeaderColor),
     textLine(&F::m_mainHeader),
     textLine(&F::m_descHeader),
     flagLine(&F::m_askSeller),
@@ -117,7 +126,7 @@ constexpr Fields kLines[] = {
     textLine(&F::m_shipping2),
     textLine(&F::m_shipping3),
     textLine(&F::m_shipping4),
-    textLine(&F::m_descColor),
+    colourLine(&F::m_descColor),
     flagLine(&F::m_insertGallery),
     flagLine(&F::m_gradient),
     flagLine(&F::m_blockRightClick),
@@ -125,14 +134,14 @@ constexpr Fields kLines[] = {
     listLine(&F::m_layout, kLayoutCount, true),
     listLine(&F::m_schemeCombo, kSchemeItems),
     listLine(&F::m_backgroundCombo, kBackgroundItems),
-    textLine(&F::m_bgColor),
-    textLine(&F::m_activeLinkColor),
-    textLine(&F::m_visitedLinkColor),
-    textLine(&F::m_mainHeaderBgColor),
-    textLine(&F::m_tableTextColor),
-    textLine(&F::m_headerTextColor),
-    textLine(&F::m_tableBorderColor),
-    textLine(&F::m_tableFillColor),
+    colourLine(&F::m_bgColor),
+    colourLine(&F::m_activeLinkColor),
+    colourLine(&F::m_visitedLinkColor),
+    colourLine(&F::m_mainHeaderBgColor),
+    colourLine(&F::m_tableTextColor),
+    colourLine(&F::m_headerTextColor),
+    colourLine(&F::m_tableBorderColor),
+    colourLine(&F::m_tableFillColor),
     listLine(&F::m_bannerCombo, kBannerItems),
     listLine(&F::m_pageEnterCombo, kTransitionItems),
     listLine(&F::m_pageExitCombo, kTransitionItems),
@@ -147,6 +156,18 @@ constexpr Fields kLines[] = {
     textLine(&F::m_panelCode),
     listLine(&F::m_panelPlace, kPanelPlaces, true),
 };
+
+// Every colour of the window has its line.
+consteval bool everyColourRowIsSaved() {
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        if (std::none_of(std::begin(kLines), std::end(kLines),
+                         [&row](const Fields& line) { return line.text == row.field; })) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyColourRowIsSaved(), "a colour row without a line in the snapshot");
 
 // The number of the line of a flag or a list.
 consteval std::size_t lineOf(int F::*field) {
