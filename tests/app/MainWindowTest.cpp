@@ -1,6 +1,8 @@
 #include "ProgramInfo.h"
 #include "WindowTestSupport.h"
 #include "colour/SchemePresets.h"
+#include "form/ControlIds.h"
+#include "form/FormControls.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -183,6 +185,23 @@ private slots:
         QCOMPARE(clip->text(), QString::fromStdString(page));
         QCOMPARE(clip->formats(), QStringList{QStringLiteral("text/plain")});
         QVERIFY(f.window->isVisible());
+    }
+
+    // A colour the window offers and the page leaves out is a colour the
+    // seller picks in vain.
+    void everyColourOfTheWindowReachesThePage() {
+        WindowFixture f("colours-in-page");
+        f.control<QCheckBox>(ids::mainWindow::kHighlightLinksCheck)->setChecked(true);
+        QStringList colours;
+        for (const controls::ColourRow& row : controls::kColourRows) {
+            colours << QStringLiteral("#%1A0B0").arg(colours.size(), 2, 10, QLatin1Char('0'));
+            f.control<QLabel>(row.text)->setText(colours.back());
+        }
+        QVERIFY(f.window->createPage());
+        const QString page = QApplication::clipboard()->text();
+        for (const QString& colour : colours) {
+            QVERIFY2(page.contains(colour), qPrintable(colour));
+        }
     }
 
     void emptyMainHeaderIsRefused() {
