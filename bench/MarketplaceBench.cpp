@@ -24,7 +24,7 @@ std::string editorPiece(int mode, const std::string& text, int bold) {
     fields.m_mode = mode;
     fields.m_inputText = text;
     fields.m_bold = bold;
-    fields.m_textColor = "#CC0000";
+    fields.m_textColour = "#CC0000";
     fields.m_linkAddress = "rowery.example.pl";
     return lotrix::BuildPiece(fields);
 }

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AuctionForm form;
     ProjectSnapshot::parse(fuzz::fileText(data, size), form, keywords);
     const auto lines = ProjectSnapshot::lines(form);
-    fuzz::require(lines.size() > ProjectSnapshot::kFixedLines, "a snapshot has 58 lines or more");
+    fuzz::require(lines.size() > ProjectSnapshot::kFixedLines,
+                  "a snapshot has more lines than its fixed ones");
     AuctionForm again;
     ProjectSnapshot::parse(datafile::joinLines(lines), again, keywords);
     fuzz::require(ProjectSnapshot::lines(again) == lines, "a saved snapshot loads back");

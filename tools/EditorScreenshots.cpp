@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     CTextEditorDlg editor;
-    editor.fields().m_textColor = "#CC0033";
+    editor.fields().m_textColour = "#CC0033";
     saveWhenShown(dir + "/text-editor-expanded.png", [dir](QDialog* dialog) {
         control<QPlainTextEdit>(*dialog, 1003)->setPlainText(QStringLiteral("Zażółć gęślą jaźń"));
         control(*dialog, 1017)->click();

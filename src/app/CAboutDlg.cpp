@@ -1,6 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "ProgramInfo.h"
+#include "form/ControlIds.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/TextFields.h"
@@ -12,7 +13,7 @@ namespace lotrix {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const ControlBuilder b(this, "O programie Lotrix", 183, 166);
     auto* pictureLabel = b.put(new QLabel(this), 0, 7, 7, 169, 51);
-    pictureLabel->setPixmap(picture(844));
+    pictureLabel->setPixmap(picture(ids::pictures::kAboutLogo));
     pictureLabel->setAlignment(Qt::AlignCenter);
 
     auto* version = b.put(new QLabel(QStringLiteral("wersja %1").arg(qtText(programVersion)), this),

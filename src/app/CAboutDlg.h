@@ -4,7 +4,7 @@
 
 namespace lotrix {
 
-// Dialog 100: the About box.
+// "O programie Lotrix", the About box.
 class CAboutDlg final : public QDialog {
     Q_OBJECT
 public:

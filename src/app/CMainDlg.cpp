@@ -7,6 +7,7 @@
 #include "colour/ColourCommands.h"
 #include "editors/CRightClickDlg.h"
 #include "editors/EditorCommands.h"
+#include "form/ControlIds.h"
 #include "form/FormControls.h"
 #include "form/StatusTexts.h"
 #include "form/Utf8.h"
@@ -46,6 +47,8 @@
 namespace lotrix {
 
 namespace {
+
+namespace mw = ids::mainWindow;
 
 FileDialogRequest sellerDataRequest() {
     return textFileRequest(QStringLiteral("Plik tekstowy (*.txt)"));
@@ -94,38 +97,42 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
         action->setObjectName(QString::number(command));
         connect(action, &QAction::triggered, this, handler);
     };
-    item(32771, QStringLiteral("A&dresy stron z obiektami"), &CMainDlg::onAddresses);
-    item(32774, QStringLiteral("Adres do przeglądarki internetowej"), &CMainDlg::onBrowserPath);
-    item(32775, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
+    item(ids::menu::kAddresses, QStringLiteral("A&dresy stron z obiektami"),
+         &CMainDlg::onAddresses);
+    item(ids::menu::kBrowserPath, QStringLiteral("Adres do przeglądarki internetowej"),
+         &CMainDlg::onBrowserPath);
+    item(ids::menu::kSellerId, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
     options->addAction(QStringLiteral("Opis dla &Allegro..."), this, &CMainDlg::onMarketplace)
         ->setObjectName(QStringLiteral("marketplaceAction"));
-    item(32773, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
+    item(ids::menu::kAbout, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
 }
 
 void CMainDlg::connectCommands() {
     connect(m_create, &QPushButton::clicked, this, [this] { createPage(); });
     // Enter runs the window's default command in the multi-line fields too.
-    for (const int id : {1028, 1029}) {
+    for (const int id : {mw::kDescriptionEdit, mw::kTermsEdit}) {
         new EnterPresses(control<FormTextEdit>(id), m_create);
     }
     const auto onClick = [this](int id, void (CMainDlg::*handler)()) {
         connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
     };
-    onClick(1250, &CMainDlg::onSaveAll);
-    onClick(1251, &CMainDlg::onLoadAll);
-    onClick(1030, &CMainDlg::onSaveSellerData);
-    onClick(1031, &CMainDlg::onImportSellerData);
-    onClick(1233, &CMainDlg::OnCustomLayout);
+    onClick(mw::kSaveAllButton, &CMainDlg::onSaveAll);
+    onClick(mw::kLoadAllButton, &CMainDlg::onLoadAll);
+    onClick(mw::kSaveSellerDataButton, &CMainDlg::onSaveSellerData);
+    onClick(mw::kImportSellerDataButton, &CMainDlg::onImportSellerData);
+    onClick(mw::kCustomLayoutRadio, &CMainDlg::onCustomLayout);
     connect(m_client->findChild<QPushButton*>(QStringLiteral("marketplaceButton")),
             &QPushButton::clicked, this, &CMainDlg::onMarketplace);
     // These only bring the form up to date.
-    connect(control<QRadioButton>(1227), &QRadioButton::clicked, this, [this] { pull(); });
-    connect(control<QCheckBox>(1053), &QCheckBox::clicked, this, [this] { pull(); });
-    connect(control<QRadioButton>(1232), &QRadioButton::clicked, this, [this] {
-        if (pull() && m_form.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
-            push();
-        }
-    });
+    connect(control<QRadioButton>(mw::kCentreLayoutRadio), &QRadioButton::clicked, this,
+            [this] { pull(); });
+    connect(control<QCheckBox>(mw::kAskSellerCheck), &QCheckBox::clicked, this, [this] { pull(); });
+    connect(control<QRadioButton>(mw::kPopOutMenuLayoutRadio), &QRadioButton::clicked, this,
+            [this] {
+                if (pull() && m_form.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
+                    push();
+                }
+            });
     auto* background = control<QComboBox>(controls::kBackgroundList.control);
     connect(background, &QComboBox::currentIndexChanged, this,
             [this, background] { onOwnPicture(background, controls::kBackgroundList.ownEntry); });
@@ -160,11 +167,11 @@ void CMainDlg::startUp(const std::string& appDir) {
         control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.text));
     }
     // The picture buttons have no caption: their tooltip names them.
-    for (const int id : {1249, 1250, 1251}) {
+    for (const int id : {mw::kPreviewButton, mw::kSaveAllButton, mw::kLoadAllButton}) {
         control<QWidget>(id)->setAccessibleName(control<QWidget>(id)->toolTip());
     }
     addCommandShortcuts(*this);
-    control<QWidget>(1003)->setFocus();
+    control<QWidget>(mw::kMainHeaderEdit)->setFocus();
 }
 
 void CMainDlg::showEvent(QShowEvent* event) {
@@ -331,7 +338,7 @@ void CMainDlg::onAbout() {
     m_aboutDlg->exec();
 }
 
-void CMainDlg::OnCustomLayout() {
+void CMainDlg::onCustomLayout() {
     if (!pull() || m_form.m_layout != static_cast<int>(PageLayout::Custom)) {
         return;
     }

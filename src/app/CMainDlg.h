@@ -30,7 +30,7 @@ class PreviewCommand;
 class ProjectCommands;
 class StatusLine;
 
-// Dialog 102, the program's one window: owns the form and every secondary
+// The program's one window: owns the form and every secondary
 // dialog, fills itself at start-up and routes every command.
 class CMainDlg final : public QDialog, public FormHost {
     Q_OBJECT
@@ -81,7 +81,7 @@ private:
     // The unset seller number, told in the status line with the setting at hand.
     void offerSellerId();
     void onAbout();
-    void OnCustomLayout();
+    void onCustomLayout();
     void onOwnPicture(QComboBox* list, int ownEntry);
     void onMarketplace();
 

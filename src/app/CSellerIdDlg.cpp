@@ -1,5 +1,6 @@
 #include "app/CSellerIdDlg.h"
 
+#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/TextFields.h"
 
@@ -25,7 +26,8 @@ QString refusal(const QString& text) {
 
 } // namespace
 
-CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(newLineEdit(this, 1001)) {
+CSellerIdDlg::CSellerIdDlg(QWidget* parent)
+    : QDialog(parent), m_edit(newLineEdit(this, ids::sellerId::kNumberEdit)) {
     const ControlBuilder b(this, "Numer sprzedającego", 200, 72);
     auto* label = b.label("Twój numer użytkownika w serwisie aukcyjnym:", 7, 7, 186);
 
@@ -37,7 +39,7 @@ CSellerIdDlg::CSellerIdDlg(QWidget* parent) : QDialog(parent), m_edit(newLineEdi
 
     // Says why "Zapisz" is disabled.
     auto* reason = b.label("", 7, 35, 186);
-    reason->setObjectName(QStringLiteral("1002"));
+    reason->setObjectName(QString::number(ids::sellerId::kReasonLabel));
 
     // Enabled only while the field holds a number, so it accepts only then.
     auto* ok = b.okButton(this, "Zapisz", 106, 51, 70, 14);

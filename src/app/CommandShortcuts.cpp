@@ -1,5 +1,6 @@
 #include "app/CommandShortcuts.h"
 
+#include "form/ControlIds.h"
 #include "widgets/ControlLookup.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@ namespace lotrix {
 
 namespace {
 
+namespace mw = ids::mainWindow;
+
 struct CommandShortcut {
     int button;
     const char* name;
@@ -23,8 +26,8 @@ struct CommandShortcut {
 
 void addCommandShortcuts(QWidget& window) {
     const CommandShortcut shortcuts[] = {
-        {1249, "Podgląd", {QKeySequence(Qt::Key_F5)}, "F5"},
-        {1,
+        {mw::kPreviewButton, "Podgląd", {QKeySequence(Qt::Key_F5)}, "F5"},
+        {mw::kCreatePage,
          "Utwórz aukcję!",
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
          "Ctrl+Enter"},

@@ -1,6 +1,7 @@
 #include "app/FormBinding.h"
 
 #include "app/DurationEdit.h"
+#include "form/ControlIds.h"
 #include "form/DurationRule.h"
 #include "form/FormControls.h"
 #include "form/MessageSink.h"
@@ -23,6 +24,7 @@ namespace {
 
 using K = FormBinding::Kind;
 using F = AuctionForm;
+namespace mw = ids::mainWindow;
 
 template <class T> T* find(QWidget& window, int id) {
     return findControl<T>(window, id);
@@ -43,25 +45,25 @@ const std::vector<FormBinding::Entry>& FormBinding::entries() {
             entries.push_back({row.text, K::ColourText, row.field});
         }
         const Entry fields[] = {
-            {1003, K::Text, &F::m_mainHeader},
-            {1004, K::Text, &F::m_descHeader},
-            {1028, K::MultiLine, &F::m_description},
-            {1048, K::Text, &F::m_phone},
-            {1049, K::Text, &F::m_ggNumber},
-            {1025, K::Text, &F::m_bankAccount},
-            {1029, K::MultiLine, &F::m_terms},
-            {1023, K::Text, &F::m_shipping1},
-            {1024, K::Text, &F::m_shipping2},
-            {1026, K::Text, &F::m_shipping3},
-            {1027, K::Text, &F::m_shipping4},
-            {1021, K::Check, nullptr, &F::m_insertGallery},
-            {1053, K::Check, nullptr, &F::m_askSeller},
-            {1225, K::Check, nullptr, &F::m_gradient},
-            {1246, K::Check, nullptr, &F::m_blockRightClick},
-            {1248, K::Check, nullptr, &F::m_keywordsOn},
-            {controls::kLayoutButtons[0].control, K::LayoutGroup, nullptr, &F::m_layout},
-            {1022, K::Check, nullptr, &F::m_highlightLinks},
-            {1252, K::Check, nullptr, &F::m_panelOn},
+            {mw::kMainHeaderEdit, K::Text, &F::m_mainHeader},
+            {mw::kDescHeaderEdit, K::Text, &F::m_descHeader},
+            {mw::kDescriptionEdit, K::MultiLine, &F::m_description},
+            {mw::kPhoneEdit, K::Text, &F::m_phone},
+            {mw::kGaduGaduEdit, K::Text, &F::m_ggNumber},
+            {mw::kBankAccountEdit, K::Text, &F::m_bankAccount},
+            {mw::kTermsEdit, K::MultiLine, &F::m_terms},
+            {mw::kShipping1Edit, K::Text, &F::m_shipping1},
+            {mw::kShipping2Edit, K::Text, &F::m_shipping2},
+            {mw::kShipping3Edit, K::Text, &F::m_shipping3},
+            {mw::kShipping4Edit, K::Text, &F::m_shipping4},
+            {mw::kGalleryCheck, K::Check, nullptr, &F::m_insertGallery},
+            {mw::kAskSellerCheck, K::Check, nullptr, &F::m_askSeller},
+            {mw::kGradientCheck, K::Check, nullptr, &F::m_gradient},
+            {mw::kBlockRightClickCheck, K::Check, nullptr, &F::m_blockRightClick},
+            {mw::kKeywordsCheck, K::Check, nullptr, &F::m_keywordsOn},
+            {mw::kLeftColumnLayoutRadio, K::LayoutGroup, nullptr, &F::m_layout},
+            {mw::kHighlightLinksCheck, K::Check, nullptr, &F::m_highlightLinks},
+            {mw::kPanelCheck, K::Check, nullptr, &F::m_panelOn},
         };
         entries.insert(entries.end(), std::begin(fields), std::end(fields));
         return entries;
@@ -99,10 +101,9 @@ bool FormBinding::pull(AuctionForm& form, LongDurations durations) const {
             break;
         case K::LayoutGroup: {
             form.*e.flag = kNoLayout;
-            for (std::size_t i = 0; i < controls::kLayoutButtons.size(); ++i) {
-                if (find<QRadioButton>(m_window, controls::kLayoutButtons[i].control)
-                        ->isChecked()) {
-                    form.*e.flag = static_cast<int>(i);
+            for (const controls::LayoutButton& button : controls::kLayoutButtons) {
+                if (find<QRadioButton>(m_window, button.control)->isChecked()) {
+                    form.*e.flag = static_cast<int>(button.layout);
                 }
             }
             break;
@@ -147,12 +148,12 @@ void FormBinding::push(const AuctionForm& form) const {
         }
         case K::LayoutGroup: {
             const int layout = form.*e.flag;
-            for (std::size_t i = 0; i < controls::kLayoutButtons.size(); ++i) {
-                auto* radio = find<QRadioButton>(m_window, controls::kLayoutButtons[i].control);
+            for (const controls::LayoutButton& button : controls::kLayoutButtons) {
+                auto* radio = find<QRadioButton>(m_window, button.control);
                 const QSignalBlocker quiet(radio);
                 // An exclusive button refuses to be unchecked, which -1 needs.
                 radio->setAutoExclusive(false);
-                radio->setChecked(static_cast<int>(i) == layout);
+                radio->setChecked(static_cast<int>(button.layout) == layout);
                 radio->setAutoExclusive(true);
             }
             break;

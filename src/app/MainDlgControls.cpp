@@ -1,6 +1,7 @@
-// The controls of dialog 102 at their places, in dialog units.
+// The controls of the main window at their places, in dialog units.
 #include "app/CMainDlg.h"
 #include "app/DurationEdit.h"
+#include "form/ControlIds.h"
 #include "form/FormControls.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
@@ -19,6 +20,8 @@ namespace lotrix {
 namespace {
 
 using namespace controls;
+namespace mw = ids::mainWindow;
+namespace pictures = ids::pictures;
 
 void colourWithLabel(const ControlBuilder& b, const ColourRow& row, int labelLeft, int labelWidth,
                      int buttonLeft, int textLeft, int t, int textWidth) {
@@ -37,23 +40,25 @@ void CMainDlg::buildControls() {
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
     auto* mainHeader = b.label("Nagłówek główny", 13, 13, 64);
-    colourWithLabel(b, kColourRows[8], 79, 23, 143, 103, 12, 38);
-    nameBy(mainHeader, b.edit(1003, 13, 24, 137));
-    nameBy(b.label("Nagłówek tabeli z opisem", 13, 43, 137), b.edit(1004, 13, 54, 137));
+    colourWithLabel(b, colourRow(ColourName::MainHeaderText), 79, 23, 143, 103, 12, 38);
+    nameBy(mainHeader, b.edit(mw::kMainHeaderEdit, 13, 24, 137));
+    nameBy(b.label("Nagłówek tabeli z opisem", 13, 43, 137),
+           b.edit(mw::kDescHeaderEdit, 13, 54, 137));
 
     b.group("Kontakt", 15, 75, 130, 70);
-    b.check(1053, "\"Zadaj pytanie sprzedającemu\"", 21, 86, 120, 18);
-    nameBy(b.label("Telefon", 21, 110, 40), b.edit(1048, 62, 108, 77));
-    nameBy(b.label("Gadu-Gadu", 21, 126, 40), b.edit(1049, 62, 124, 77));
+    b.check(mw::kAskSellerCheck, "\"Zadaj pytanie sprzedającemu\"", 21, 86, 120, 18);
+    nameBy(b.label("Telefon", 21, 110, 40), b.edit(mw::kPhoneEdit, 62, 108, 77));
+    nameBy(b.label("Gadu-Gadu", 21, 126, 40), b.edit(mw::kGaduGaduEdit, 62, 124, 77));
 
     b.group("Numer konta", 15, 147, 130, 34);
-    nameAs("Numer konta", b.edit(1025, 21, 161, 118));
+    nameAs("Numer konta", b.edit(mw::kBankAccountEdit, 21, 161, 118));
 
     b.group("Regulamin aukcji", 15, 183, 130, 89);
-    nameAs("Regulamin aukcji", b.multiLine(1029, 21, 195, 118, 71));
+    nameAs("Regulamin aukcji", b.multiLine(mw::kTermsEdit, 21, 195, 118, 71));
 
     b.group("Koszt wysyłki", 15, 274, 130, 84);
-    const int shipping[] = {1023, 1024, 1026, 1027};
+    const int shipping[] = {mw::kShipping1Edit, mw::kShipping2Edit, mw::kShipping3Edit,
+                            mw::kShipping4Edit};
     const char* const numbers[] = {"1.", "2.", "3.", "4."};
     const char* const names[] = {"Koszt wysyłki 1", "Koszt wysyłki 2", "Koszt wysyłki 3",
                                  "Koszt wysyłki 4"};
@@ -63,33 +68,33 @@ void CMainDlg::buildControls() {
         b.label(numbers[i], 21, top + 2, 8)->setBuddy(edit);
         nameAs(names[i], edit);
     }
-    b.button(1030, "Zapisz", 61, 361, 41, 11);
-    b.button(1031, "Importuj", 104, 361, 41, 11);
+    b.button(mw::kSaveSellerDataButton, "Zapisz", 61, 361, 41, 11);
+    b.button(mw::kImportSellerDataButton, "Importuj", 104, 361, 41, 11);
 
     // Description.
     b.group("Opis sprzedawanego przedmiotu", 159, 7, 252, 226);
-    b.button(1033, "do lewej", 165, 18, 36, 12);
-    b.button(1034, "wyśrodkuj", 202, 18, 38, 12);
-    b.button(1032, "do prawej", 241, 18, 38, 12);
-    b.button(1035, "wyjustuj", 280, 18, 36, 12);
-    colourWithLabel(b, kColourRows[9], 319, 42, 399, 361, 19, 37);
-    nameAs("Opis sprzedawanego przedmiotu", b.multiLine(1028, 165, 33, 240, 168));
-    b.button(1036, "nowa linijka", 165, 204, 52, 12);
-    b.button(1037, "dodaj link", 219, 204, 46, 12);
-    b.button(1047, "dodaj zdjęcie", 267, 204, 56, 12);
-    b.check(1021, "wstaw galerię", 165, 219, 80, 10);
-    b.button(1226, "Edytor tekstu", 345, 217, 60, 12);
+    b.button(mw::kAlignLeftButton, "do lewej", 165, 18, 36, 12);
+    b.button(mw::kCentreButton, "wyśrodkuj", 202, 18, 38, 12);
+    b.button(mw::kAlignRightButton, "do prawej", 241, 18, 38, 12);
+    b.button(mw::kJustifyButton, "wyjustuj", 280, 18, 36, 12);
+    colourWithLabel(b, colourRow(ColourName::DescriptionText), 319, 42, 399, 361, 19, 37);
+    nameAs("Opis sprzedawanego przedmiotu", b.multiLine(mw::kDescriptionEdit, 165, 33, 240, 168));
+    b.button(mw::kNewLineButton, "nowa linijka", 165, 204, 52, 12);
+    b.button(mw::kAddLinkButton, "dodaj link", 219, 204, 46, 12);
+    b.button(mw::kAddPhotoButton, "dodaj zdjęcie", 267, 204, 56, 12);
+    b.check(mw::kGalleryCheck, "wstaw galerię", 165, 219, 80, 10);
+    b.button(mw::kTextEditorButton, "Edytor tekstu", 345, 217, 60, 12);
 
     b.group("Opcje", 159, 235, 252, 32);
-    b.check(1225, "dodaj\ngradient", 165, 245, 52, 19);
-    b.check(1246, "zablokuj prawy\nklawisz myszki", 219, 245, 70, 19);
-    b.check(1248, "słowa\nkluczowe", 291, 245, 46, 19);
-    b.check(1022, "podświetlone\nlinki", 339, 245, 66, 19);
+    b.check(mw::kGradientCheck, "dodaj\ngradient", 165, 245, 52, 19);
+    b.check(mw::kBlockRightClickCheck, "zablokuj prawy\nklawisz myszki", 219, 245, 70, 19);
+    b.check(mw::kKeywordsCheck, "słowa\nkluczowe", 291, 245, 46, 19);
+    b.check(mw::kHighlightLinksCheck, "podświetlone\nlinki", 339, 245, 66, 19);
 
     b.group("Układ strony", 159, 267, 252, 35);
     int left = 165;
     for (const LayoutButton& item : kLayoutButtons) {
-        const bool first = item.control == kLayoutButtons[0].control;
+        const bool first = item.layout == PageLayout::LeftColumn;
         const int width = first ? 34 : 10;
         auto* radio =
             b.put(new QRadioButton(first ? QStringLiteral("układ1") : QString(), m_client),
@@ -114,40 +119,43 @@ void CMainDlg::buildControls() {
     }
 
     b.group("Miejsce na Twój panel aukcji trwających", 159, 303, 140, 27);
-    b.check(1252, "kod Twojego panelu aukcji", 165, 315, 128, 10);
+    b.check(mw::kPanelCheck, "kod Twojego panelu aukcji", 165, 315, 128, 10);
 
     auto* marketplace =
         b.imageButton(0, style()->standardIcon(QStyle::SP_FileDialogContentsView), 302, 311);
     marketplace->setObjectName(QStringLiteral("marketplaceButton"));
     marketplace->setAccessibleName(QStringLiteral("Opis dla Allegro"));
     marketplace->setToolTip(QStringLiteral("Opis dla Allegro"));
-    b.imageButton(1249, 839, 329, 311);
-    b.imageButton(1250, 836, 356, 311);
-    b.imageButton(1251, 840, 382, 311);
+    b.imageButton(mw::kPreviewButton, pictures::kPreview, 329, 311);
+    b.imageButton(mw::kSaveAllButton, pictures::kSaveAll, 356, 311);
+    b.imageButton(mw::kLoadAllButton, pictures::kLoadAll, 382, 311);
 
-    m_create = b.button(1, "Utwórz\naukcję!", 195, 337, 182, 34);
+    m_create = b.button(mw::kCreatePage, "Utwórz\naukcję!", 195, 337, 182, 34);
     m_create->setDefault(true);
     m_create->setStyleSheet(
-        QStringLiteral("QPushButton { border-image: url(:/pictures/842.png); font-weight: bold; }"
+        QStringLiteral("QPushButton { border-image: url(%1); font-weight: bold; }"
                        "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
-                       "QPushButton:focus { color: #1c3a66; }"));
+                       "QPushButton:focus { color: #1c3a66; }")
+            .arg(picturePath(pictures::kCreatePage)));
 
     // Right column: logo, colours, banner, transitions.
     auto* logo = b.put(new QLabel(m_client), 0, 421, 1, 142, 35);
-    logo->setPixmap(picture(845));
+    logo->setPixmap(picture(pictures::kLogo));
     logo->setAlignment(Qt::AlignCenter);
 
     b.group("Kolory", 417, 38, 154, 183);
     b.group("Schemat", 422, 46, 142, 40);
     nameAs("Schemat", b.list(kSchemeList.control, kSchemeList.items, 428, 57, 130));
-    b.button(1054, "Zapisz", 428, 71, 50, 12);
-    b.button(1055, "Importuj", 482, 71, 50, 12);
+    b.button(mw::kSaveSchemeButton, "Zapisz", 428, 71, 50, 12);
+    b.button(mw::kImportSchemeButton, "Importuj", 482, 71, 50, 12);
     nameBy(b.label("Obraz tła:", 424, 92, 38),
            b.list(kBackgroundList.control, kBackgroundList.items, 464, 90, 100));
     int top = 106;
-    for (std::size_t i = 0; i < kColourGroupRows; ++i) {
-        colourWithLabel(b, kColourRows[i], 424, 74, 499, 512, top, 52);
-        top += 14;
+    for (const ColourRow& row : kColourRows) {
+        if (row.place == ColourPlace::ColourGroup) {
+            colourWithLabel(b, row, 424, 74, 499, 512, top, 52);
+            top += 14;
+        }
     }
 
     b.group("Banner", 417, 222, 154, 32);
@@ -155,10 +163,9 @@ void CMainDlg::buildControls() {
 
     b.group("Przejście strony...", 417, 256, 154, 123);
     top = 267;
-    for (std::size_t i = 0; i < std::size(kTransitionRows); ++i) {
-        const TransitionRow& row = kTransitionRows[i];
+    for (const TransitionRow& row : kTransitionRows) {
         nameBy(b.label(row.label, 424, top, 100),
-               b.list(kTransitionLists[i].control, kTransitionLists[i].items, 424, top + 10, 76));
+               b.list(row.list.control, row.list.items, 424, top + 10, 76));
         auto* time = b.put(new DurationEdit(m_client), row.time, 540, top + 10, 17, 12);
         b.label("Czas akcji", 503, top + 12, 36)->setBuddy(time);
         time->setAccessibleName(QStringLiteral("Czas akcji: %1").arg(QString::fromUtf8(row.label)));

@@ -2,6 +2,7 @@
 
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
+#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/Prompter.h"
@@ -17,9 +18,7 @@ namespace lotrix {
 
 namespace {
 
-constexpr int kOkId = 1;
-constexpr int kHelpId = 1017;
-constexpr int kOwnColorId = 1223;
+namespace palette = ids::palette;
 
 // Swatch cells in dialog units.
 constexpr int kGridLeft = 8;
@@ -61,36 +60,36 @@ CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
 
     // The group's children sit at dialog coordinates less the group's origin.
     auto* help = new QPushButton(QStringLiteral("?"), group);
-    help->setObjectName(id(kHelpId));
+    help->setObjectName(id(palette::kHelpButton));
     help->setGeometry(units.rect(41, 206, 16, 14).translated(-group->pos()));
-    connect(help, &QPushButton::clicked, this, &CPaletteDlg::showOwnColorHelp);
+    connect(help, &QPushButton::clicked, this, &CPaletteDlg::showOwnColourHelp);
 
-    m_ownColorEdit = newLineEdit(group, kOwnColorId);
-    m_ownColorEdit->setGeometry(units.rect(67, 206, 78, 14).translated(-group->pos()));
-    connect(m_ownColorEdit, &QLineEdit::textEdited, this, &CPaletteDlg::ownColorEdited);
+    m_ownColourEdit = newLineEdit(group, palette::kOwnColourEdit);
+    m_ownColourEdit->setGeometry(units.rect(67, 206, 78, 14).translated(-group->pos()));
+    connect(m_ownColourEdit, &QLineEdit::textEdited, this, &CPaletteDlg::ownColourEdited);
 
-    connect(b.defaultButton(kOkId, "OK", 174, 206, 60, 14), &QPushButton::clicked, this,
+    connect(b.defaultButton(ids::kOk, "OK", 174, 206, 60, 14), &QPushButton::clicked, this,
             &CPaletteDlg::acceptOk);
     b.cancelButton(this, "Anuluj", 243, 206, 60, 14);
 }
 
 CPaletteDlg::~CPaletteDlg() = default;
 
-bool CPaletteDlg::PickColor(WebColor& colour) {
-    m_color = colour;
+bool CPaletteDlg::pickColour(WebColor& colour) {
+    m_colour = colour;
     prepareOpening();
     if (exec() != QDialog::Accepted) {
         return false;
     }
-    colour = m_color;
+    colour = m_colour;
     return true;
 }
 
 void CPaletteDlg::prepareOpening() {
-    m_ownColorEdit->setText(qtText(m_ownColorText));
+    m_ownColourEdit->setText(qtText(m_ownColourText));
     // Typing a colour and Enter is the quickest way to an exact colour.
-    m_ownColorEdit->setFocus();
-    m_ownColorEdit->selectAll();
+    m_ownColourEdit->setFocus();
+    m_ownColourEdit->selectAll();
     if (!m_swatchImagesLoaded) {
         for (SwatchButton* swatch : m_swatches) {
             swatch->setImage(swatch->createImage());
@@ -132,12 +131,12 @@ bool CPaletteDlg::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void CPaletteDlg::ownColorEdited(const QString& text) {
-    m_ownColorText = coreText(text);
-    m_color = m_ownColorText;
+void CPaletteDlg::ownColourEdited(const QString& text) {
+    m_ownColourText = coreText(text);
+    m_colour = m_ownColourText;
 }
 
-void CPaletteDlg::showOwnColorHelp() {
+void CPaletteDlg::showOwnColourHelp() {
     Prompter::current().message(
         this, QStringLiteral("Informacja"),
         QStringLiteral("Własny kolor należy podać w formacie \"#??????\"\npomijając cudzysłów i "
@@ -145,12 +144,12 @@ void CPaletteDlg::showOwnColorHelp() {
 }
 
 void CPaletteDlg::acceptOk() {
-    m_ownColorText = coreText(m_ownColorEdit->text());
+    m_ownColourText = coreText(m_ownColourEdit->text());
     accept();
 }
 
 void CPaletteDlg::swatchClicked(const WebColor& colour) {
-    m_color = colour;
+    m_colour = colour;
     acceptOk();
 }
 

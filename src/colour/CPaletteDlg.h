@@ -12,7 +12,11 @@ namespace lotrix {
 
 class SwatchButton;
 
-// The palette (dialog 131): the 216 web-safe swatches and a field for an
+namespace test {
+struct PaletteInspection;
+} // namespace test
+
+// The palette ("Paleta kolorów"): the 216 web-safe swatches and a field for an
 // own colour. One instance serves all colour buttons of its owner and keeps
 // its own-colour text and its swatch images between openings.
 class CPaletteDlg final : public QDialog {
@@ -23,30 +27,29 @@ public:
 
     // Runs the palette modally with `colour` as the incoming colour. After
     // "OK" or a swatch click returns true with `colour` set to the result:
-    // the swatch's colour, the own colour if field 1223 was edited during
+    // the swatch's colour, the own colour if its field was edited during
     // this opening, else the incoming colour unchanged. After "Anuluj",
     // Escape or the close box returns false and leaves `colour` alone.
-    bool PickColor(WebColor& colour);
-
-    // Text of field 1223 as last left by the user.
-    const std::string& ownColorText() const { return m_ownColorText; }
-    bool swatchImagesLoaded() const { return m_swatchImagesLoaded; }
+    bool pickColour(WebColor& colour);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct test::PaletteInspection;
+
     void prepareOpening();
-    void ownColorEdited(const QString& text);
-    void showOwnColorHelp();
+    void ownColourEdited(const QString& text);
+    void showOwnColourHelp();
     void acceptOk();
     void swatchClicked(const WebColor& colour);
 
-    WebColor m_color;
-    std::string m_ownColorText;
+    WebColor m_colour;
+    // The own-colour field's text as last left by the user.
+    std::string m_ownColourText;
     bool m_swatchImagesLoaded = false;
     std::vector<SwatchButton*> m_swatches;
-    QLineEdit* m_ownColorEdit = nullptr;
+    QLineEdit* m_ownColourEdit = nullptr;
 };
 
 } // namespace lotrix

@@ -1,6 +1,7 @@
 #include "colour/ColourCommands.h"
 
 #include "colour/SchemePresets.h"
+#include "form/ControlIds.h"
 #include "form/FormControls.h"
 #include "form/StatusTexts.h"
 #include "storage/SchemeFile.h"
@@ -16,8 +17,7 @@ namespace lotrix {
 
 namespace {
 
-constexpr int kSaveScheme = 1054;
-constexpr int kImportScheme = 1055;
+namespace mw = ids::mainWindow;
 
 FileDialogRequest schemeFileRequest() {
     // Names saved on other systems may end in upper case.
@@ -27,32 +27,19 @@ FileDialogRequest schemeFileRequest() {
 } // namespace
 
 ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
-    std::array<QAbstractButton*, std::size(controls::kColourRows)> buttons{};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i] = host.control<QAbstractButton>(controls::kColourRows[i].button);
+    // Its controls first: the palette's swatches reuse some of their numbers.
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        connect(host.control<QAbstractButton>(row.button), &QAbstractButton::clicked, this,
+                [this, field = row.field] { pickColour(field); });
     }
     m_schemes = host.control<QComboBox>(controls::kSchemeList.control);
-    auto* save = host.control<QAbstractButton>(kSaveScheme);
-    auto* import = host.control<QAbstractButton>(kImportScheme);
+    connect(m_schemes, &QComboBox::currentIndexChanged, this, &ColourCommands::applyScheme);
+    connect(host.control<QAbstractButton>(mw::kSaveSchemeButton), &QAbstractButton::clicked, this,
+            &ColourCommands::saveSchemeFile);
+    connect(host.control<QAbstractButton>(mw::kImportSchemeButton), &QAbstractButton::clicked, this,
+            &ColourCommands::importSchemeFile);
 
     m_palette = new CPaletteDlg(host.window());
-
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i] != nullptr) {
-            const auto field = controls::kColourRows[i].field;
-            connect(buttons[i], &QAbstractButton::clicked, this,
-                    [this, field] { PickColor(field); });
-        }
-    }
-    if (m_schemes != nullptr) {
-        connect(m_schemes, &QComboBox::currentIndexChanged, this, &ColourCommands::ApplyScheme);
-    }
-    if (save != nullptr) {
-        connect(save, &QAbstractButton::clicked, this, &ColourCommands::SaveSchemeFile);
-    }
-    if (import != nullptr) {
-        connect(import, &QAbstractButton::clicked, this, &ColourCommands::ImportSchemeFile);
-    }
 }
 
 ColourCommands::~ColourCommands() {
@@ -60,14 +47,14 @@ ColourCommands::~ColourCommands() {
 }
 
 void ColourCommands::selectScheme(int index) {
-    if (m_schemes != nullptr) {
+    {
         const QSignalBlocker quiet(m_schemes);
         m_schemes->setCurrentIndex(index);
     }
-    ApplyScheme();
+    applyScheme();
 }
 
-void ColourCommands::ApplyScheme() {
+void ColourCommands::applyScheme() {
     if (!m_host.pull()) {
         return;
     }
@@ -75,11 +62,11 @@ void ColourCommands::ApplyScheme() {
     if (applySchemePreset(form, form.m_schemeCombo)) {
         m_host.push();
     } else if (form.m_schemeCombo == controls::kSchemeList.ownEntry) {
-        ImportSchemeFile();
+        importSchemeFile();
     }
 }
 
-void ColourCommands::SaveSchemeFile() {
+void ColourCommands::saveSchemeFile() {
     if (!m_host.pull()) {
         return;
     }
@@ -91,7 +78,7 @@ void ColourCommands::SaveSchemeFile() {
     m_host.push();
 }
 
-void ColourCommands::ImportSchemeFile() {
+void ColourCommands::importSchemeFile() {
     if (!m_host.pull()) {
         return;
     }
@@ -106,12 +93,12 @@ void ColourCommands::ImportSchemeFile() {
     m_host.push();
 }
 
-void ColourCommands::PickColor(WebColor AuctionForm::*field) {
+void ColourCommands::pickColour(WebColor AuctionForm::*field) {
     if (!m_host.pull()) {
         return;
     }
     WebColor colour = m_host.form().*field;
-    if (m_palette->PickColor(colour)) {
+    if (m_palette->pickColour(colour)) {
         m_host.form().*field = colour;
         m_host.push();
     }

@@ -13,7 +13,8 @@ namespace lotrix {
 class FormHost;
 
 // The main window's colour commands: the ten colour buttons, all on one
-// palette, the scheme list 1020 and the scheme file buttons 1054 and 1055.
+// palette, the scheme list and the scheme file buttons "Zapisz" and
+// "Importuj".
 // Create it once the window's controls exist: it finds them by number
 // before it makes its palette, whose swatches reuse some of those numbers.
 class ColourCommands final : public QObject {
@@ -26,13 +27,13 @@ public:
     // the user had chosen it; the window runs selectScheme(0) at start-up.
     void selectScheme(int index);
 
-    // Selection change of 1020: a built-in scheme, or the import for "własny".
-    void ApplyScheme();
-    // "Zapisz" 1054 and "Importuj" 1055.
-    void SaveSchemeFile();
-    void ImportSchemeFile();
+    // Selection change of the scheme list: a built-in scheme, or the import for "własny".
+    void applyScheme();
+    // The scheme file buttons "Zapisz" and "Importuj".
+    void saveSchemeFile();
+    void importSchemeFile();
     // A colour button: the palette on the field's colour.
-    void PickColor(WebColor AuctionForm::*field);
+    void pickColour(WebColor AuctionForm::*field);
 
     // The palette shared by the ten buttons.
     CPaletteDlg& palette() { return *m_palette; }

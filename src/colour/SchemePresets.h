@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour/ColorScheme.h"
+#include "colour/ColourScheme.h"
 #include "form/AuctionForm.h"
 #include "form/FormControls.h"
 

@@ -1,5 +1,6 @@
 #include "editors/CKeywordsDlg.h"
 
+#include "form/ControlIds.h"
 #include "storage/KeywordsFile.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/PromptMessageSink.h"
@@ -15,17 +16,17 @@ namespace lotrix {
 CKeywordsDlg::CKeywordsDlg(QWidget* parent) : QDialog(parent) {
     const ControlBuilder b(this, "Słowa kluczowe", 254, 159);
     b.group("Lista Twoich słów kluczowych", 7, 7, 120, 145);
-    m_list = b.put(new QListWidget(this), 1247, 14, 18, 106, 127);
+    m_list = b.put(new QListWidget(this), ids::keywords::kList, 14, 18, 106, 127);
 
     b.group("Nowe słowo", 133, 7, 114, 48);
-    m_newKeywordEdit = b.edit(1003, 140, 18, 100, 12);
-    auto* add = b.defaultButton(1001, "Dodaj", 190, 35, 50, 14);
+    m_newKeywordEdit = b.edit(ids::keywords::kNewKeywordEdit, 140, 18, 100, 12);
+    auto* add = b.defaultButton(ids::keywords::kAddButton, "Dodaj", 190, 35, 50, 14);
 
     b.label("Aby usunąć z listy jakieś słowo kliknij na nie dwa razy.", 133, 62, 114, 26)
         ->setWordWrap(true);
     b.label("Aby użyć słów kluczowych z listy\nkliknij poniższy przycisk", 133, 100, 114, 26)
         ->setWordWrap(true);
-    auto* use = b.sideButton(1, "Użyj tych słówek", 140, 132, 100, 16);
+    auto* use = b.sideButton(ids::keywords::kUseButton, "Użyj tych słówek", 140, 132, 100, 16);
 
     connect(add, &QPushButton::clicked, this, &CKeywordsDlg::onAdd);
     connect(use, &QPushButton::clicked, this, &CKeywordsDlg::onConfirm);

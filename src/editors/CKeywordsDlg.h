@@ -9,7 +9,7 @@ class QListWidget;
 
 namespace lotrix {
 
-// Dialog 826: the keyword list, kept in slowa_kluczowe.txt.
+// "Słowa kluczowe": the keyword list, kept in slowa_kluczowe.txt.
 class CKeywordsDlg final : public QDialog {
     Q_OBJECT
 public:

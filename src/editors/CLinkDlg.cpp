@@ -1,5 +1,6 @@
 #include "editors/CLinkDlg.h"
 
+#include "form/ControlIds.h"
 #include "generator/EscapeQuotes.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/Prompter.h"
@@ -13,11 +14,11 @@ namespace lotrix {
 CLinkDlg::CLinkDlg(QWidget* parent) : QDialog(parent) {
     const ControlBuilder b(this, "Dodaj link", 200, 102);
     b.group("Tytuł linku", 7, 7, 186, 30);
-    m_titleEdit = b.edit(1003, 14, 18, 172, 12);
+    m_titleEdit = b.edit(ids::link::kTitleEdit, 14, 18, 172, 12);
     b.group("Adres", 7, 41, 186, 30);
-    m_urlEdit = b.edit(1004, 14, 52, 172, 12);
+    m_urlEdit = b.edit(ids::link::kUrlEdit, 14, 52, 172, 12);
 
-    connect(b.defaultButton(1, "Dodaj", 43, 81, 50, 14), &QPushButton::clicked, this,
+    connect(b.defaultButton(ids::kOk, "Dodaj", 43, 81, 50, 14), &QPushButton::clicked, this,
             &CLinkDlg::onAdd);
     b.cancelButton(this, "Anuluj", 107, 81, 50, 14);
 }

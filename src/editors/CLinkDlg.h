@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace lotrix {
 
-// Dialog 816: the title and address of a link for the description.
+// "Dodaj link": the title and address of a link for the description.
 class CLinkDlg final : public QDialog {
     Q_OBJECT
 public:

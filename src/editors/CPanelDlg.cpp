@@ -1,5 +1,6 @@
 #include "editors/CPanelDlg.h"
 
+#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/TextFields.h"
@@ -14,7 +15,7 @@ namespace lotrix {
 CPanelDlg::CPanelDlg(QWidget* parent) : QDialog(parent) {
     const ControlBuilder b(this, "Panel aukcji trwających", 302, 169);
     b.group("Wklej kod Twojego panelu aukcji trwających:", 7, 7, 288, 82);
-    m_codeEdit = b.put(new QPlainTextEdit(this), 1003, 14, 18, 274, 64);
+    m_codeEdit = b.put(new QPlainTextEdit(this), ids::panel::kCodeEdit, 14, 18, 274, 64);
     m_codeEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     b.group("Wybierz miejsce wyświetlenia panelu:", 7, 92, 288, 52);
@@ -23,11 +24,12 @@ CPanelDlg::CPanelDlg(QWidget* parent) : QDialog(parent) {
                                "na końcu pod tabelką opisu przedmiotu"};
     auto* places = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        m_places[i] = b.radio(1228 + i, captions[i], 14, 102 + 10 * i, 270, 10);
+        m_places[i] = b.radio(ids::panel::kPlaceRadios[static_cast<std::size_t>(i)], captions[i],
+                              14, 102 + 10 * i, 270, 10);
         places->addButton(m_places[i]);
     }
 
-    auto* confirm = b.defaultButton(1, "Potwierdź", 184, 149, 50, 14);
+    auto* confirm = b.defaultButton(ids::kOk, "Potwierdź", 184, 149, 50, 14);
     b.cancelButton(this, "Anuluj", 245, 149, 50, 14);
     new EnterPresses(m_codeEdit, confirm);
     connect(confirm, &QPushButton::clicked, this, [this] {

@@ -8,7 +8,7 @@ class QRadioButton;
 
 namespace lotrix {
 
-// Dialog 855: the pasted code of the running-auctions panel and its place.
+// "Panel aukcji trwających": the pasted code of the running-auctions panel and its place.
 class CPanelDlg final : public QDialog {
     Q_OBJECT
 public:

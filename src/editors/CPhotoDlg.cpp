@@ -1,6 +1,7 @@
 #include "editors/CPhotoDlg.h"
 
 #include "editors/PhotoList.h"
+#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/PromptMessageSink.h"
@@ -20,32 +21,34 @@ namespace lotrix {
 CPhotoDlg::CPhotoDlg(PhotoDialogState& state, QWidget* parent) : QDialog(parent), m_state(state) {
     const ControlBuilder b(this, "Dodaj zdjęcie", 260, 153);
     b.group("Dodaj zdjęcie podając:", 7, 7, 120, 36);
-    m_webSource = b.radio(1227, "adres WWW", 14, 18, 108, 10);
-    m_gallerySource = b.radio(1228, "używając galerii Allegro", 14, 29, 108, 10);
+    m_webSource = b.radio(ids::photo::kWebSourceRadio, "adres WWW", 14, 18, 108, 10);
+    m_gallerySource =
+        b.radio(ids::photo::kGallerySourceRadio, "używając galerii Allegro", 14, 29, 108, 10);
     auto* sources = new QButtonGroup(this);
     sources->addButton(m_webSource);
     sources->addButton(m_gallerySource);
 
     b.group("Rozmiar zdjęcia", 7, 46, 120, 48);
-    m_originalSize = b.radio(1230, "oryginalny", 14, 57, 100, 10);
-    m_fittedSize = b.radio(1232, "dopasuj", 14, 68, 100, 10);
+    m_originalSize = b.radio(ids::photo::kOriginalSizeRadio, "oryginalny", 14, 57, 100, 10);
+    m_fittedSize = b.radio(ids::photo::kFittedSizeRadio, "dopasuj", 14, 68, 100, 10);
     auto* sizes = new QButtonGroup(this);
     sizes->addButton(m_originalSize);
     sizes->addButton(m_fittedSize);
     b.label("Szerokość", 14, 81, 40);
-    m_widthEdit = b.edit(1004, 56, 79, 40, 12);
+    m_widthEdit = b.edit(ids::photo::kWidthEdit, 56, 79, 40, 12);
     m_widthEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 
     b.group("Numer zdjęcia", 133, 7, 120, 87);
-    m_list = b.put(new QListWidget(this), 1247, 140, 18, 106, 52);
-    m_addButton = b.button(1001, "Dodaj", 140, 74, 50, 14);
-    m_clearButton = b.button(1002, "Czyść", 196, 74, 50, 14);
+    m_list = b.put(new QListWidget(this), ids::photo::kList, 140, 18, 106, 52);
+    m_addButton = b.button(ids::photo::kAddButton, "Dodaj", 140, 74, 50, 14);
+    m_clearButton = b.button(ids::photo::kClearButton, "Czyść", 196, 74, 50, 14);
 
-    m_addressGroup = b.put(b.group("Adres do obrazka", 7, 97, 246, 30), 1253, 7, 97, 246, 30);
-    m_addressEdit = b.edit(1003, 14, 108, 232, 12);
+    m_addressGroup = b.put(b.group("Adres do obrazka", 7, 97, 246, 30), ids::photo::kAddressGroup,
+                           7, 97, 246, 30);
+    m_addressEdit = b.edit(ids::photo::kAddressEdit, 14, 108, 232, 12);
 
-    auto* insert = b.defaultButton(1, "Wstaw", 140, 132, 50, 14);
+    auto* insert = b.defaultButton(ids::photo::kInsert, "Wstaw", 140, 132, 50, 14);
     // "Zamknij" keeps what was set in the dialog: it rejects without undoing.
     b.cancelButton(this, "Zamknij", 196, 132, 50, 14);
 

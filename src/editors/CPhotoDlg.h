@@ -12,7 +12,7 @@ class QRadioButton;
 
 namespace lotrix {
 
-// Dialog 817: the HTML of one photo, from a web address or from the list of
+// "Dodaj zdjęcie": the HTML of one photo, from a web address or from the list of
 // up to eight local files that stand for the auction's own pictures. The
 // fields live in a PhotoDialogState owned by whoever owns the dialog.
 class CPhotoDlg final : public QDialog {

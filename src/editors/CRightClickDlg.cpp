@@ -1,5 +1,6 @@
 #include "editors/CRightClickDlg.h"
 
+#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/TextFields.h"
 
@@ -14,8 +15,8 @@ CRightClickDlg::CRightClickDlg(QWidget* parent) : QDialog(parent) {
     b.label("Wpisz tekst jaki chcesz żeby się pokazywał po kliknięciu prawym klawiszem myszki", 7,
             7, 172, 18)
         ->setWordWrap(true);
-    m_alertEdit = b.edit(1003, 7, 29, 172, 12);
-    connect(b.defaultButton(1, "Zatwierdź", 68, 50, 50, 14), &QPushButton::clicked, this,
+    m_alertEdit = b.edit(ids::rightClick::kAlertEdit, 7, 29, 172, 12);
+    connect(b.defaultButton(ids::kOk, "Zatwierdź", 68, 50, 50, 14), &QPushButton::clicked, this,
             &CRightClickDlg::onConfirm);
 }
 

@@ -7,7 +7,8 @@ class QLineEdit;
 
 namespace lotrix {
 
-// Dialog 846: the message a right click shows on the page, kept in blokada.dk.
+// "Blokada prawego klawisza myszki": the message a right click shows on the page, kept in
+// blokada.dk.
 class CRightClickDlg final : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "editors/CTextEditorDlg.h"
 
 #include "editors/GalleryMarker.h"
+#include "form/ControlIds.h"
 #include "form/MessageSink.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
@@ -24,6 +25,8 @@
 namespace lotrix {
 
 namespace {
+
+namespace te = ids::textEditor;
 
 // Dialog units: the generated code sits below the collapse line.
 constexpr int kWidth = 400;
@@ -73,81 +76,88 @@ void CTextEditorDlg::buildControls() {
     const ControlBuilder b(this, du);
 
     b.label("czcionka", 7, 7, 60);
-    m_fontCombo = b.put(new QComboBox(this), 1007, 7, 17, 100, 14);
+    m_fontCombo = b.put(new QComboBox(this), te::kFontCombo, 7, 17, 100, 14);
     for (const std::string& font : textEditorFonts()) {
         m_fontCombo->addItem(qtText(font));
     }
     setUpDropDown(m_fontCombo, 16);
     b.label("rozmiar", 111, 7, 32);
-    m_sizeCombo = b.put(new QComboBox(this), 1005, 111, 17, 32, 14);
+    m_sizeCombo = b.put(new QComboBox(this), te::kSizeCombo, 111, 17, 32, 14);
     for (int size = 1; size <= kFontSizeCount; ++size) {
         m_sizeCombo->addItem(QString::number(size));
     }
     setUpDropDown(m_sizeCombo, 12);
     b.label("kolor", 147, 20, 18);
-    m_colorLabel = b.put(new QLabel(this), 1244, 166, 7, 60, 8);
-    m_textColourText = b.put(newColourText(this, 1231), 1231, 166, 18, 44, 12);
-    m_textColourButton = b.sideButton(1001, "", 214, 19, 10, 10);
+    m_colourLabel = b.put(new QLabel(this), te::kColourLabel, 166, 7, 60, 8);
+    m_textColourText =
+        b.put(newColourText(this, te::kTextColourText), te::kTextColourText, 166, 18, 44, 12);
+    m_textColourButton = b.sideButton(te::kTextColourButton, "", 214, 19, 10, 10);
 
-    m_boldButton = pushLike(b, 1021, "pogrubienie", 7, 35, 54);
-    m_italicButton = pushLike(b, 1022, "kursywa", 63, 35, 54);
-    m_underlineButton = pushLike(b, 1053, "podkreślenie", 119, 35, 54);
+    m_boldButton = pushLike(b, te::kBoldButton, "pogrubienie", 7, 35, 54);
+    m_italicButton = pushLike(b, te::kItalicButton, "kursywa", 63, 35, 54);
+    m_underlineButton = pushLike(b, te::kUnderlineButton, "podkreślenie", 119, 35, 54);
     m_alignGroup = new QButtonGroup(this);
     const char* alignCaptions[4] = {"do lewej", "do prawej", "wyśrodkuj", "wyjustuj"};
     for (int i = 0; i < 4; ++i) {
-        m_alignGroup->addButton(pushLike(b, 1227 + i, alignCaptions[i], 7 + 55 * i, 51, 53), i);
+        m_alignGroup->addButton(pushLike(b, te::kAlignButtons[static_cast<std::size_t>(i)],
+                                         alignCaptions[i], 7 + 55 * i, 51, 53),
+                                i);
     }
 
-    m_textGroup = b.put(new QGroupBox(this), 1245, 7, 68, 220, 88);
-    m_inputEdit = b.put(new QPlainTextEdit(this), 1003, 13, 79, 208, 71);
+    m_textGroup = b.put(new QGroupBox(this), te::kTextGroup, 7, 68, 220, 88);
+    m_inputEdit = b.put(new QPlainTextEdit(this), te::kTextEdit, 13, 79, 208, 71);
 
     b.group("Opcje dodatkowe", 232, 7, 161, 170);
     m_modeGroup = new QButtonGroup(this);
     const char* modeCaptions[3] = {"zwykły sformatowany tekst", "neon (ruchomy tekst)",
                                    "link do strony"};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = b.radio(1232 + i, modeCaptions[i], 239, 18 + 11 * i, 148, 10);
+        auto* radio = b.radio(te::kModeRadios[static_cast<std::size_t>(i)], modeCaptions[i], 239,
+                              18 + 11 * i, 148, 10);
         m_modeGroup->addButton(radio, i);
-        connect(radio, &QRadioButton::clicked, this, &CTextEditorDlg::UpdateModeControls);
+        connect(radio, &QRadioButton::clicked, this, &CTextEditorDlg::updateModeControls);
     }
 
     b.group("Kierunek", 239, 53, 70, 45);
     m_directionGroup = new QButtonGroup(this);
     const char* directionCaptions[2] = {"w lewo", "w prawo"};
     for (int i = 0; i < 2; ++i) {
-        m_directionGroup->addButton(
-            b.radio(1236 + i, directionCaptions[i], 245, 64 + 11 * i, 60, 10), i);
+        m_directionGroup->addButton(b.radio(te::kDirectionRadios[static_cast<std::size_t>(i)],
+                                            directionCaptions[i], 245, 64 + 11 * i, 60, 10),
+                                    i);
     }
 
     b.group("Zachowanie", 313, 53, 74, 45);
     m_behaviorGroup = new QButtonGroup(this);
     const char* behaviorCaptions[3] = {"Przewijanie", "Wysuwanie", "Przemiennie"};
     for (int i = 0; i < 3; ++i) {
-        m_behaviorGroup->addButton(b.radio(1241 + i, behaviorCaptions[i], 319, 64 + 11 * i, 66, 10),
+        m_behaviorGroup->addButton(b.radio(te::kBehaviourRadios[static_cast<std::size_t>(i)],
+                                           behaviorCaptions[i], 319, 64 + 11 * i, 66, 10),
                                    i);
     }
 
     b.group("Szybkość", 239, 101, 148, 25);
     b.label("Opóźnienie", 245, 112, 40);
-    m_delayEdit = b.put(wholeNumber(this), 1239, 286, 110, 26, 11);
+    m_delayEdit = b.put(wholeNumber(this), te::kDelayEdit, 286, 110, 26, 11);
     b.label("Wielkość", 320, 112, 34);
-    m_amountEdit = b.put(wholeNumber(this), 1240, 355, 110, 26, 11);
+    m_amountEdit = b.put(wholeNumber(this), te::kAmountEdit, 355, 110, 26, 11);
 
     b.group("Kolor tła", 239, 129, 148, 27);
-    m_neonColourText = b.put(newColourText(this, 1235), 1235, 245, 140, 48, 12);
-    m_neonColourButton = b.sideButton(1002, "", 297, 141, 10, 10);
+    m_neonColourText =
+        b.put(newColourText(this, te::kNeonColourText), te::kNeonColourText, 245, 140, 48, 12);
+    m_neonColourButton = b.sideButton(te::kNeonColourButton, "", 297, 141, 10, 10);
 
     b.label("http://", 239, 163, 24);
-    m_linkEdit = b.edit(1004, 263, 161, 124, 12);
+    m_linkEdit = b.edit(te::kLinkEdit, 263, 161, 124, 12);
 
-    m_galleryButton = pushLike(b, 1225, "wstaw galerię", 7, 162, 62);
-    auto* photo = b.sideButton(1015, "dodaj zdjęcie", 72, 162, 62, 14);
-    auto* newLine = b.sideButton(1016, "nowa linijka", 137, 162, 62, 14);
-    auto* add = b.defaultButton(1017, "Dodaj", 7, 180, 220, 16);
-    m_collapseButton = b.sideButton(1014, "Zwiń", 232, 182, 50, 14);
-    auto* save = b.sideButton(1, "Zapisz i zamknij", 300, 182, 93, 14);
+    m_galleryButton = pushLike(b, te::kGalleryButton, "wstaw galerię", 7, 162, 62);
+    auto* photo = b.sideButton(te::kAddPhotoButton, "dodaj zdjęcie", 72, 162, 62, 14);
+    auto* newLine = b.sideButton(te::kNewLineButton, "nowa linijka", 137, 162, 62, 14);
+    auto* add = b.defaultButton(te::kAddPieceButton, "Dodaj", 7, 180, 220, 16);
+    m_collapseButton = b.sideButton(te::kCollapseButton, "Zwiń", 232, 182, 50, 14);
+    auto* save = b.sideButton(te::kSaveAndClose, "Zapisz i zamknij", 300, 182, 93, 14);
 
-    m_codeEdit = b.put(new QPlainTextEdit(this), 1006, 7, 204, 386, 89);
+    m_codeEdit = b.put(new QPlainTextEdit(this), te::kCodeEdit, 7, 204, 386, 89);
 
     // Enter in the text adds the piece; in the code it breaks the line.
     new EnterPresses(m_inputEdit, add);
@@ -157,12 +167,12 @@ void CTextEditorDlg::buildControls() {
     connect(newLine, &QPushButton::clicked, this, &CTextEditorDlg::onNewLine);
     connect(photo, &QPushButton::clicked, this, &CTextEditorDlg::onAddPhoto);
     connect(m_galleryButton, &QPushButton::clicked, this, &CTextEditorDlg::onGallery);
-    connect(m_collapseButton, &QPushButton::clicked, this, &CTextEditorDlg::ToggleCollapse);
+    connect(m_collapseButton, &QPushButton::clicked, this, &CTextEditorDlg::toggleCollapse);
     connect(save, &QPushButton::clicked, this, &CTextEditorDlg::onSaveAndClose);
     connect(m_textColourButton, &QPushButton::clicked, this,
-            [this] { pickColour(m_fields.m_textColor); });
+            [this] { pickColour(m_fields.m_textColour); });
     connect(m_neonColourButton, &QPushButton::clicked, this,
-            [this] { pickColour(m_fields.m_neonBgColor); });
+            [this] { pickColour(m_fields.m_neonBgColour); });
 }
 
 void CTextEditorDlg::setTooltips() {
@@ -170,20 +180,22 @@ void CTextEditorDlg::setTooltips() {
         int id;
         const char* text;
     } tips[] = {
-        {1007, "Wybierz rodzaj czcionki."},
-        {1005, "Wybierz rozmiar czcionki."},
-        {1001, "Wybierz kolor tekstu, neonu lub linku."},
-        {1003, "Wpisz tekst."},
-        {1225, "Wstaw galerię w to miejsce w projekcie."},
-        {1015, "Dodaj zdjęcie do strony."},
-        {1016, "Wstaw linię. Nie używaj klawisza \"ENTER\""},
-        {1014, "Zwiń\\Rozwiń okno \"Edytora tekstu\""},
-        {1006, "A oto generowany kod."},
-        {1, "Zapisz i zamknij \"Edytor tekstu\". Możliwe tylko wtedy gdy jest wpisany jakiś "
-            "tekst."},
-        {1017, "Wciskając ten przycisk dodajesz tekst do pamięci programu i możesz wpisywać "
-               "następny tekst."},
-        {1004, "Podaj link do strony."},
+        {te::kFontCombo, "Wybierz rodzaj czcionki."},
+        {te::kSizeCombo, "Wybierz rozmiar czcionki."},
+        {te::kTextColourButton, "Wybierz kolor tekstu, neonu lub linku."},
+        {te::kTextEdit, "Wpisz tekst."},
+        {te::kGalleryButton, "Wstaw galerię w to miejsce w projekcie."},
+        {te::kAddPhotoButton, "Dodaj zdjęcie do strony."},
+        {te::kNewLineButton, "Wstaw linię. Nie używaj klawisza \"ENTER\""},
+        {te::kCollapseButton, "Zwiń\\Rozwiń okno \"Edytora tekstu\""},
+        {te::kCodeEdit, "A oto generowany kod."},
+        {te::kSaveAndClose,
+         "Zapisz i zamknij \"Edytor tekstu\". Możliwe tylko wtedy gdy jest wpisany jakiś "
+         "tekst."},
+        {te::kAddPieceButton,
+         "Wciskając ten przycisk dodajesz tekst do pamięci programu i możesz wpisywać "
+         "następny tekst."},
+        {te::kLinkEdit, "Podaj link do strony."},
     };
     for (const auto& tip : tips) {
         findChild<QWidget*>(QString::number(tip.id), Qt::FindDirectChildrenOnly)
@@ -193,7 +205,7 @@ void CTextEditorDlg::setTooltips() {
 
 int CTextEditorDlg::run() {
     if (!m_colourIconMade) {
-        const QIcon icon(pictureIcon(812));
+        const QIcon icon(pictureIcon(ids::pictures::kColourButton));
         m_textColourButton->setIcon(icon);
         m_neonColourButton->setIcon(icon);
         m_colourIconMade = true;
@@ -204,7 +216,7 @@ int CTextEditorDlg::run() {
     // Each opening edits anew: Ctrl+Z cannot bring back an earlier opening's text.
     m_inputEdit->document()->clearUndoRedoStacks();
     m_codeEdit->document()->clearUndoRedoStacks();
-    UpdateModeControls();
+    updateModeControls();
     followGalleryMarker();
     setCollapsed(false);
     m_inputEdit->setFocus();
@@ -231,13 +243,15 @@ bool CTextEditorDlg::isCollapsed() const {
     return m_codeEdit->isHidden();
 }
 
-void CTextEditorDlg::UpdateModeControls() {
+void CTextEditorDlg::updateModeControls() {
     pull();
     const int mode = m_fields.m_mode;
     m_textGroup->setTitle(qtText(modeGroupCaption(mode)));
-    m_fields.m_colorLabel = modeColorLabel(mode);
+    m_fields.m_colourLabel = modeColourLabel(mode);
     const bool neon = mode == kTextModeNeon;
-    for (int id : {1236, 1237, 1239, 1240, 1241, 1242, 1243, 1002}) {
+    for (int id : {te::kDirectionRadios[0], te::kDirectionRadios[1], te::kDelayEdit,
+                   te::kAmountEdit, te::kBehaviourRadios[0], te::kBehaviourRadios[1],
+                   te::kBehaviourRadios[2], te::kNeonColourButton}) {
         findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly)->setEnabled(neon);
     }
     m_linkEdit->setEnabled(mode == kTextModeLink);
@@ -247,7 +261,7 @@ void CTextEditorDlg::UpdateModeControls() {
     push();
 }
 
-void CTextEditorDlg::ToggleCollapse() {
+void CTextEditorDlg::toggleCollapse() {
     setCollapsed(m_collapseButton->text() == QStringLiteral("Zwiń"));
 }
 
@@ -300,7 +314,7 @@ void CTextEditorDlg::onSaveAndClose() {
 
 void CTextEditorDlg::pickColour(WebColor& colour) {
     pull();
-    if (m_palette.PickColor(colour)) {
+    if (m_palette.pickColour(colour)) {
         push();
     }
 }
@@ -336,10 +350,10 @@ void CTextEditorDlg::push() {
     checkIndex(m_modeGroup, m_fields.m_mode);
     checkIndex(m_directionGroup, m_fields.m_direction);
     checkIndex(m_behaviorGroup, m_fields.m_behavior);
-    m_textColourText->setText(qtText(m_fields.m_textColor));
-    m_neonColourText->setText(qtText(m_fields.m_neonBgColor));
+    m_textColourText->setText(qtText(m_fields.m_textColour));
+    m_neonColourText->setText(qtText(m_fields.m_neonBgColour));
     showText(*m_linkEdit, qtText(m_fields.m_linkAddress));
-    m_colorLabel->setText(qtText(m_fields.m_colorLabel));
+    m_colourLabel->setText(qtText(m_fields.m_colourLabel));
     showText(*m_codeEdit, qtText(m_fields.m_generatedCode));
     m_galleryButton->setChecked(m_fields.m_galleryInserted == 1);
 }

@@ -21,7 +21,7 @@ namespace lotrix {
 
 class TextMarkerWatch;
 
-// Dialog 819: builds formatted text, neon and link pieces for the
+// "Edycja tekstu": builds formatted text, neon and link pieces for the
 // description. It has its own photo dialog and palette.
 class CTextEditorDlg final : public QDialog {
     Q_OBJECT
@@ -49,8 +49,8 @@ public:
 private:
     void buildControls();
     void setTooltips();
-    void UpdateModeControls();
-    void ToggleCollapse();
+    void updateModeControls();
+    void toggleCollapse();
     void setCollapsed(bool collapsed);
     void onAddPiece();
     void onNewLine();
@@ -90,7 +90,7 @@ private:
     TextMarkerWatch* m_codeGalleryWatch;
     QSpinBox* m_delayEdit;
     QSpinBox* m_amountEdit;
-    QLabel* m_colorLabel;
+    QLabel* m_colourLabel;
     QLabel* m_textColourText;
     QLabel* m_neonColourText;
     QLineEdit* m_linkEdit;

@@ -1,20 +1,27 @@
 #include "editors/DescriptionInserts.h"
 
 #include "editors/GalleryMarker.h"
+#include "form/ControlIds.h"
 
 namespace lotrix {
 
+namespace {
+
+namespace mw = ids::mainWindow;
+
+} // namespace
+
 std::string insertButtonText(int control) {
     switch (control) {
-    case 1033:
+    case mw::kAlignLeftButton:
         return "<p align=\"left\">";
-    case 1034:
+    case mw::kCentreButton:
         return "<p align=\"center\">";
-    case 1032:
+    case mw::kAlignRightButton:
         return "<p align=\"right\">";
-    case 1035:
+    case mw::kJustifyButton:
         return "<p align=\"justify\">";
-    case 1036:
+    case mw::kNewLineButton:
         return "<br>";
     default:
         return {};

@@ -6,8 +6,8 @@
 
 namespace lotrix {
 
-// The text a main-window insert button (1033, 1034, 1032, 1035, 1036) adds
-// to the end of the description; empty for any other control.
+// The text a main-window insert button (the four alignments and "nowa
+// linijka") adds to the end of the description; empty for any other control.
 std::string insertButtonText(int control);
 
 // The link of the link dialog: the address as typed, the title escaped.

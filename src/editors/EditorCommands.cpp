@@ -8,6 +8,7 @@
 #include "editors/CTextEditorDlg.h"
 #include "editors/DescriptionInserts.h"
 #include "editors/GalleryMarker.h"
+#include "form/ControlIds.h"
 #include "storage/KeywordsFile.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
@@ -22,19 +23,26 @@
 
 namespace lotrix {
 
+namespace {
+
+namespace mw = ids::mainWindow;
+
+} // namespace
+
 EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(host) {
-    m_galleryCheck = m_host.control<QAbstractButton>(1021);
-    m_description = m_host.control<QPlainTextEdit>(1028);
-    for (int control : {1033, 1034, 1032, 1035, 1036}) {
+    m_galleryCheck = m_host.control<QAbstractButton>(mw::kGalleryCheck);
+    m_description = m_host.control<QPlainTextEdit>(mw::kDescriptionEdit);
+    for (int control : {mw::kAlignLeftButton, mw::kCentreButton, mw::kAlignRightButton,
+                        mw::kJustifyButton, mw::kNewLineButton}) {
         onClicked(control, [this, control] { insertAlignOrBreak(control); });
     }
-    onClicked(1037, [this] { addLink(); });
-    onClicked(1047, [this] { addPhoto(); });
-    onClicked(1021, [this] { insertGallery(); });
-    onClicked(1226, [this] { openTextEditor(); });
-    onClicked(1246, [this] { blockRightClick(); });
-    onClicked(1248, [this] { chooseKeywords(); });
-    onClicked(1252, [this] { choosePanel(); });
+    onClicked(mw::kAddLinkButton, [this] { addLink(); });
+    onClicked(mw::kAddPhotoButton, [this] { addPhoto(); });
+    onClicked(mw::kGalleryCheck, [this] { insertGallery(); });
+    onClicked(mw::kTextEditorButton, [this] { openTextEditor(); });
+    onClicked(mw::kBlockRightClickCheck, [this] { blockRightClick(); });
+    onClicked(mw::kKeywordsCheck, [this] { chooseKeywords(); });
+    onClicked(mw::kPanelCheck, [this] { choosePanel(); });
 
     QWidget* window = host.window();
     m_textEditor = new CTextEditorDlg(window);
@@ -43,42 +51,34 @@ EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(
     m_keywordsDlg = new CKeywordsDlg(window);
     m_rightClickDlg = new CRightClickDlg(window);
     m_panelDlg = new CPanelDlg(window);
-    if (m_description != nullptr) {
-        m_galleryWatch = new TextMarkerWatch(*m_description->document(), kGalleryMarker, this);
-        connect(m_description, &QPlainTextEdit::textChanged, this,
-                &EditorCommands::followGalleryMarker);
-    }
+    m_galleryWatch = new TextMarkerWatch(*m_description->document(), kGalleryMarker, this);
+    connect(m_description, &QPlainTextEdit::textChanged, this,
+            &EditorCommands::followGalleryMarker);
 }
 
 void EditorCommands::followGalleryMarker() {
-    if (m_description == nullptr) {
-        return;
-    }
     const bool placed = m_galleryWatch->present();
     m_host.form().m_insertGallery = placed ? 1 : 0;
     m_textEditor->setGalleryInDescription(placed);
-    if (m_galleryCheck != nullptr) {
-        const QSignalBlocker quiet(m_galleryCheck);
-        m_galleryCheck->setChecked(placed);
-        m_galleryCheck->setEnabled(!placed);
-    }
+    const QSignalBlocker quiet(m_galleryCheck);
+    m_galleryCheck->setChecked(placed);
+    m_galleryCheck->setEnabled(!placed);
 }
 
 void EditorCommands::onClicked(int control, const std::function<void()>& handler) {
-    if (auto* button = m_host.control<QAbstractButton>(control)) {
-        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-            // A refused pull stops the action; a check box the user just
-            // clicked goes back to what the form still holds.
-            if (!m_host.pull()) {
-                if (button->isCheckable()) {
-                    const QSignalBlocker blocker(button);
-                    button->setChecked(!button->isChecked());
-                }
-                return;
+    auto* button = m_host.control<QAbstractButton>(control);
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+        // A refused pull stops the action; a check box the user just
+        // clicked goes back to what the form still holds.
+        if (!m_host.pull()) {
+            if (button->isCheckable()) {
+                const QSignalBlocker blocker(button);
+                button->setChecked(!button->isChecked());
             }
-            handler();
-        });
-    }
+            return;
+        }
+        handler();
+    });
 }
 
 void EditorCommands::appendToDescription(const std::string& text) {
@@ -89,7 +89,7 @@ void EditorCommands::pushAfterInsert(bool inserted) {
     // The push shows an insert as one edit of the field, which Ctrl+Z takes
     // back, and leaves the caret after it.
     m_host.push();
-    if (inserted && m_description != nullptr) {
+    if (inserted) {
         m_description->setFocus();
     }
 }

@@ -28,7 +28,7 @@ class EditorCommands final : public QObject {
 public:
     explicit EditorCommands(FormHost& host);
 
-    // Check 1021 and the text editor's gallery button follow the gallery
+    // The gallery check and the text editor's gallery button follow the gallery
     // marker in the description: ticked and disabled while it is there,
     // free again once it is gone; m_insertGallery says the same. Runs at
     // every change of the description and after every push.

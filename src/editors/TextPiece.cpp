@@ -79,8 +79,8 @@ std::string formattedPiece(const TextEditorFields& f, const std::string& face,
 std::string neonPiece(const TextEditorFields& f, const std::string& face, const std::string& colour,
                       const std::string& size) {
     std::string background;
-    if (!f.m_neonBgColor.empty()) {
-        background = " bgcolor=\"" + f.m_neonBgColor + "\"";
+    if (!f.m_neonBgColour.empty()) {
+        background = " bgcolor=\"" + f.m_neonBgColour + "\"";
     }
     const std::string direction = f.m_direction == 1 ? " direction=\"right\"" : "";
     std::string behaviour;
@@ -150,7 +150,7 @@ void resetForOpening(TextEditorFields& fields) {
 
 std::string BuildPiece(const TextEditorFields& fields) {
     const std::string face = faceAttribute(fields.m_fontName);
-    const std::string colour = colourAttribute(fields.m_textColor);
+    const std::string colour = colourAttribute(fields.m_textColour);
     const std::string size = std::to_string(fields.m_sizeIndex + 1);
     switch (fields.m_mode) {
     case kTextModeNeon:
@@ -195,7 +195,7 @@ std::string modeGroupCaption(int mode) {
     }
 }
 
-std::string modeColorLabel(int mode) {
+std::string modeColourLabel(int mode) {
     switch (mode) {
     case kTextModeNeon:
         return "Kolor neonu";

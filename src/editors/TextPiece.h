@@ -35,10 +35,10 @@ struct TextEditorFields {
     int m_mode = kTextModeFormatted;
     int m_direction = 0;
     int m_behavior = 0;
-    WebColor m_textColor;
-    WebColor m_neonBgColor;
+    WebColor m_textColour;
+    WebColor m_neonBgColour;
     std::string m_linkAddress;
-    std::string m_colorLabel;
+    std::string m_colourLabel;
     std::string m_generatedCode;
     int m_galleryInserted = 0;
 };
@@ -62,7 +62,7 @@ bool insertEditorGallery(TextEditorFields& fields);
 
 // Captions that follow the mode: the text group and the colour label.
 std::string modeGroupCaption(int mode);
-std::string modeColorLabel(int mode);
+std::string modeColourLabel(int mode);
 
 // The font list in the order a sorted drop-down list shows it.
 std::vector<std::string> textEditorFonts();

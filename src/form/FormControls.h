@@ -1,13 +1,15 @@
 #pragma once
 
 #include "form/AuctionForm.h"
+#include "form/ControlIds.h"
+#include "form/PageLayout.h"
 
 #include <array>
 #include <span>
 
 // The main window's fixed facts, each written once: the window is built from
 // them, and the binding, the colour commands, the snapshot and the page
-// generator take their numbers from here.
+// generator take their rows and lists from here.
 namespace lotrix::controls {
 
 // The items of the drop-down lists, by index; the four transition lists
@@ -95,39 +97,79 @@ struct ListControl {
 
 inline constexpr int kNoOwnEntry = -1;
 
-inline constexpr ListControl kTransitionLists[] = {
-    {1005, &AuctionForm::m_pageEnterCombo, kTransitionItems, kNoOwnEntry},
-    {1007, &AuctionForm::m_pageExitCombo, kTransitionItems, kNoOwnEntry},
-    {1009, &AuctionForm::m_siteEnterCombo, kTransitionItems, kNoOwnEntry},
-    {1011, &AuctionForm::m_siteExitCombo, kTransitionItems, kNoOwnEntry},
-};
-// The label and the time edit of each transition row, in the order of
-// kTransitionLists.
+// A transition: its label, its list and the time edit beside it.
 struct TransitionRow {
     const char* label;
+    ListControl list;
     int time;
     std::string AuctionForm::*timeField;
 };
 
 inline constexpr TransitionRow kTransitionRows[] = {
-    {"Wejście na stronę", 1006, &AuctionForm::m_pageEnterTime},
-    {"Wyjście ze strony", 1008, &AuctionForm::m_pageExitTime},
-    {"Wejście do witryny", 1010, &AuctionForm::m_siteEnterTime},
-    {"Wyjście z witryny", 1012, &AuctionForm::m_siteExitTime},
+    {"Wejście na stronę",
+     {ids::mainWindow::kPageEnterCombo, &AuctionForm::m_pageEnterCombo, kTransitionItems,
+      kNoOwnEntry},
+     ids::mainWindow::kPageEnterTime,
+     &AuctionForm::m_pageEnterTime},
+    {"Wyjście ze strony",
+     {ids::mainWindow::kPageExitCombo, &AuctionForm::m_pageExitCombo, kTransitionItems,
+      kNoOwnEntry},
+     ids::mainWindow::kPageExitTime,
+     &AuctionForm::m_pageExitTime},
+    {"Wejście do witryny",
+     {ids::mainWindow::kSiteEnterCombo, &AuctionForm::m_siteEnterCombo, kTransitionItems,
+      kNoOwnEntry},
+     ids::mainWindow::kSiteEnterTime,
+     &AuctionForm::m_siteEnterTime},
+    {"Wyjście z witryny",
+     {ids::mainWindow::kSiteExitCombo, &AuctionForm::m_siteExitCombo, kTransitionItems,
+      kNoOwnEntry},
+     ids::mainWindow::kSiteExitTime,
+     &AuctionForm::m_siteExitTime},
 };
 
-inline constexpr ListControl kBackgroundList{1013, &AuctionForm::m_backgroundCombo,
-                                             kBackgroundItems, std::size(kBackgroundItems) - 1};
-inline constexpr ListControl kBannerList{1019, &AuctionForm::m_bannerCombo, kBannerItems,
-                                         std::size(kBannerItems) - 1};
-inline constexpr ListControl kSchemeList{1020, &AuctionForm::m_schemeCombo, kSchemeItems,
-                                         std::size(kSchemeItems) - 1};
-inline constexpr std::array<ListControl, 7> kLists{
-    kTransitionLists[0], kTransitionLists[1], kTransitionLists[2], kTransitionLists[3],
-    kBackgroundList,     kBannerList,         kSchemeList};
+inline constexpr ListControl kBackgroundList{ids::mainWindow::kBackgroundCombo,
+                                             &AuctionForm::m_backgroundCombo, kBackgroundItems,
+                                             std::size(kBackgroundItems) - 1};
+inline constexpr ListControl kBannerList{ids::mainWindow::kBannerCombo, &AuctionForm::m_bannerCombo,
+                                         kBannerItems, std::size(kBannerItems) - 1};
+inline constexpr ListControl kSchemeList{ids::mainWindow::kSchemeCombo, &AuctionForm::m_schemeCombo,
+                                         kSchemeItems, std::size(kSchemeItems) - 1};
 
-// A colour button, the text beside it that shows its colour, and the field.
+// Every drop-down list of the window: the transitions', then the others.
+inline constexpr auto kLists = [] {
+    std::array<ListControl, std::size(kTransitionRows) + 3> lists{};
+    std::size_t n = 0;
+    for (const TransitionRow& row : kTransitionRows) {
+        lists[n++] = row.list;
+    }
+    for (const ListControl& list : {kBackgroundList, kBannerList, kSchemeList}) {
+        lists[n++] = list;
+    }
+    return lists;
+}();
+
+// The colours of the form, each with its button and the text beside it.
+enum class ColourName {
+    Background,
+    ActiveLink,
+    VisitedLink,
+    MainHeaderBackground,
+    TableText,
+    HeaderText,
+    TableBorder,
+    TableFill,
+    MainHeaderText,
+    DescriptionText,
+};
+
+// Where a colour row sits: in the "Kolory" group, or beside the field it
+// colours.
+enum class ColourPlace { ColourGroup, BesideField };
+
 struct ColourRow {
+    ColourName name;
+    ColourPlace place;
     const char* label;
     int button;
     int text;
@@ -136,37 +178,84 @@ struct ColourRow {
     const char* buttonName;
 };
 
-// The eight rows of the "Kolory" group in window order, then the colours of
-// the main header and of the description text, which sit beside their fields.
+// In window order: the rows of the "Kolory" group, then the colours of the
+// main header and of the description text.
 inline constexpr ColourRow kColourRows[] = {
-    {"Kolor tła:", 1014, 1038, &AuctionForm::m_bgColor, "Kolor: tło strony"},
-    {"Link aktywny:", 1015, 1039, &AuctionForm::m_activeLinkColor, "Kolor: link aktywny"},
-    {"Link odwiedzony:", 1016, 1040, &AuctionForm::m_visitedLinkColor, "Kolor: link odwiedzony"},
-    {"Nagłówek główny:", 1051, 1052, &AuctionForm::m_mainHeaderBgColor,
-     "Kolor: tło nagłówka głównego"},
-    {"Tekst w tabelach:", 1017, 1041, &AuctionForm::m_tableTextColor, "Kolor: tekst w tabelach"},
-    {"Tekst nagłówków:", 1002, 1044, &AuctionForm::m_headerTextColor, "Kolor: tekst nagłówków"},
-    {"Obramowanie tabel:", 1018, 1042, &AuctionForm::m_tableBorderColor,
-     "Kolor: obramowanie tabel"},
-    {"Wypełnienie tabel:", 1045, 1046, &AuctionForm::m_tableFillColor, "Kolor: wypełnienie tabel"},
-    {"Kolor:", 1001, 1043, &AuctionForm::m_mainHeaderColor, "Kolor: tekst nagłówka głównego"},
-    {"kolor tekstu", 1056, 1050, &AuctionForm::m_descColor, "Kolor: tekst opisu"},
+    {ColourName::Background, ColourPlace::ColourGroup,
+     "Kolor tła:", ids::mainWindow::kBackgroundColourButton, ids::mainWindow::kBackgroundColourText,
+     &AuctionForm::m_bgColor, "Kolor: tło strony"},
+    {ColourName::ActiveLink, ColourPlace::ColourGroup, "Link aktywny:",
+     ids::mainWindow::kActiveLinkColourButton, ids::mainWindow::kActiveLinkColourText,
+     &AuctionForm::m_activeLinkColor, "Kolor: link aktywny"},
+    {ColourName::VisitedLink, ColourPlace::ColourGroup, "Link odwiedzony:",
+     ids::mainWindow::kVisitedLinkColourButton, ids::mainWindow::kVisitedLinkColourText,
+     &AuctionForm::m_visitedLinkColor, "Kolor: link odwiedzony"},
+    {ColourName::MainHeaderBackground, ColourPlace::ColourGroup, "Nagłówek główny:",
+     ids::mainWindow::kMainHeaderBgColourButton, ids::mainWindow::kMainHeaderBgColourText,
+     &AuctionForm::m_mainHeaderBgColor, "Kolor: tło nagłówka głównego"},
+    {ColourName::TableText, ColourPlace::ColourGroup, "Tekst w tabelach:",
+     ids::mainWindow::kTableTextColourButton, ids::mainWindow::kTableTextColourText,
+     &AuctionForm::m_tableTextColor, "Kolor: tekst w tabelach"},
+    {ColourName::HeaderText, ColourPlace::ColourGroup, "Tekst nagłówków:",
+     ids::mainWindow::kHeaderTextColourButton, ids::mainWindow::kHeaderTextColourText,
+     &AuctionForm::m_headerTextColor, "Kolor: tekst nagłówków"},
+    {ColourName::TableBorder, ColourPlace::ColourGroup, "Obramowanie tabel:",
+     ids::mainWindow::kTableBorderColourButton, ids::mainWindow::kTableBorderColourText,
+     &AuctionForm::m_tableBorderColor, "Kolor: obramowanie tabel"},
+    {ColourName::TableFill, ColourPlace::ColourGroup, "Wypełnienie tabel:",
+     ids::mainWindow::kTableFillColourButton, ids::mainWindow::kTableFillColourText,
+     &AuctionForm::m_tableFillColor, "Kolor: wypełnienie tabel"},
+    {ColourName::MainHeaderText, ColourPlace::BesideField,
+     "Kolor:", ids::mainWindow::kMainHeaderColourButton, ids::mainWindow::kMainHeaderColourText,
+     &AuctionForm::m_mainHeaderColor, "Kolor: tekst nagłówka głównego"},
+    {ColourName::DescriptionText, ColourPlace::BesideField, "kolor tekstu",
+     ids::mainWindow::kDescColourButton, ids::mainWindow::kDescColourText,
+     &AuctionForm::m_descColor, "Kolor: tekst opisu"},
 };
-inline constexpr std::size_t kColourGroupRows = 8;
 
-// The layout radio buttons with their pictures; the index is m_layout.
+// The row of a colour, found at compile time: a name without a row does not
+// build.
+consteval const ColourRow& colourRow(ColourName name) {
+    for (const ColourRow& row : kColourRows) {
+        if (row.name == name) {
+            return row;
+        }
+    }
+    throw "colour without a row";
+}
+
+// The layout radio buttons with their pictures, in the order of m_layout.
 struct LayoutButton {
+    PageLayout layout;
     int control;
     int picture;
     const char* name; // the tooltip and what a screen reader says
 };
 
-inline constexpr std::array<LayoutButton, 6> kLayoutButtons{{{1228, 825, "Kolumna po lewej"},
-                                                             {1229, 828, "Wiersze"},
-                                                             {1230, 827, "Kolumna po prawej"},
-                                                             {1227, 847, "Środek"},
-                                                             {1232, 848, "Menu rozwijane"},
-                                                             {1233, 851, "Własny układ"}}};
+inline constexpr LayoutButton kLayoutButtons[] = {
+    {PageLayout::LeftColumn, ids::mainWindow::kLeftColumnLayoutRadio,
+     ids::pictures::kLeftColumnLayout, "Kolumna po lewej"},
+    {PageLayout::Rows, ids::mainWindow::kRowsLayoutRadio, ids::pictures::kRowsLayout, "Wiersze"},
+    {PageLayout::RightColumn, ids::mainWindow::kRightColumnLayoutRadio,
+     ids::pictures::kRightColumnLayout, "Kolumna po prawej"},
+    {PageLayout::Centred, ids::mainWindow::kCentreLayoutRadio, ids::pictures::kCentreLayout,
+     "Środek"},
+    {PageLayout::PopOutMenus, ids::mainWindow::kPopOutMenuLayoutRadio,
+     ids::pictures::kPopOutMenuLayout, "Menu rozwijane"},
+    {PageLayout::Custom, ids::mainWindow::kCustomLayoutRadio, ids::pictures::kCustomLayout,
+     "Własny układ"},
+};
+
+constexpr bool layoutButtonsInLayoutOrder() {
+    int index = 0;
+    for (const LayoutButton& button : kLayoutButtons) {
+        if (static_cast<int>(button.layout) != index++) {
+            return false;
+        }
+    }
+    return index == static_cast<int>(PageLayout::Custom) + 1;
+}
+static_assert(layoutButtonsInLayoutOrder(), "one layout button for each layout, in its order");
 
 struct Tooltip {
     int control;
@@ -179,60 +268,73 @@ inline constexpr const char* kShippingTooltip =
 
 // In the order they are registered.
 inline constexpr Tooltip kMainTooltips[] = {
-    {1003, "Wpisz tekst jaki będzie widniał w nagłówku głównym aukcji. UWAGA: To pole musi "
-           "zostać wypełnione."},
-    {1004, "Ten tekst będzie widoczny w nagłówku tabeli z opisem sprzedawanego przedmiotu."},
-    {1001, "Wybierz kolor tekstu nagłówka głównego."},
-    {1005, "Wybierz typ animacji jaki ma być zastosowany przy wejściu na stronę aukcji."},
-    {1006, "Czas zajścia animacji wejścia na stronę aukcji."},
-    {1007, "Wybierz typ animacji jaki ma być zastosowany przy opuszczaniu strony aukcji."},
-    {1008, "Czas zajścia animacji przy opuszczaniu strony aukcji."},
-    {1009, "Wybierz typ animacji jaki ma być zastosowany przy wejściu do witryny (wejściu do "
-           "linku)."},
-    {1010, "Czas zajścia animacji przy wejściu do witryny."},
-    {1011, "Wybierz typ animacji jaki ma być zastosowany przy wyjściu z witryny."},
-    {1012, "Czas zajścia animacji przy wyjściu z witryny."},
-    {1019, "Wybierz banner wyświetlany na samym początku strony aukcji."},
-    {1023, kShippingTooltip},
-    {1024, kShippingTooltip},
-    {1026, kShippingTooltip},
-    {1027, kShippingTooltip},
-    {1053, "Opcja do szybkiego kontaktu poprzez email."},
-    {1048, "Twój numer telefonu."},
-    {1049, "Numer użytkownika w komunikatorze \"Gadu-Gadu\""},
-    {1025, "Twój numer konta w banku."},
-    {1020, "Wybierz gotowy schemat kolorów strony."},
-    {1054, "Zapisz swoje ustawienia schematu do pliku."},
-    {1055, "Pobierz swoje ustawienia schematu z pliku."},
-    {1014, "Wybierz kolor tła strony aukcji."},
-    {1013, "Wybierz obrazek na tło strony aukcji."},
-    {1015, "Wybierz kolor aktywnego linku."},
-    {1016, "Wybierz kolor odwiedzonego linku."},
-    {1051, "Wybierz kolor tła w nagłówku głównym."},
-    {1017, "Wybierz kolor tekstu w tabelach."},
-    {1002, "Wybierz kolor tekstu w nagłówkach wszystkich tabel z wyjątkiem nagłówka głównego."},
-    {1018, "Wybierz kolor obramowania i nagłówków tabel z wyjątkiem nagłówka głównego."},
-    {1045, "Wybierz kolor wypełnienia tabel na stronie aukcji."},
-    {1032, "Wyrównaj tekst do prawej strony."},
-    {1033, "Wyrównaj tekst do lewej strony."},
-    {1034, "Wyśrodkuj tekst."},
-    {1035, "Wyjustuj tekst."},
-    {1036, "Dodaj nową linijkę w opisie. Nie używaj w tym celu klawisza ENTER!"},
-    {1056, "Wybierz kolor tekstu opisu wystawionego przedmiotu."},
-    {1030, "Zapisz powyższe dane do pliku."},
-    {1031, "Pobierz powyższe dane z pliku."},
-    {1021, "Wstaw galerię zdjęć do projektu."},
-    {1225, "Zaznacz jeżeli chcesz aby niektóre elementy strony były cieniowane."},
-    {1047, "Dodaj do opisu zdjęcie."},
-    {1037, "Dodaj do opisu link do strony."},
-    {1, "Wygenerowany kod wklej do opisu na stronie Allegro w miejscu opis przedmiotu."},
-    {1226, "Uruchom zaawansowany edytor tekstu."},
-    {1246, "Zablokuj prawy przycisk myszki. Ta opcja zabezpiecza Twoje zdjęcia."},
-    {1248, "Dodaj słowa kluczowe. Tych słów nie widać na stronie, ale pomagają w odnalezieniu "
-           "Twojej aukcji."},
-    {1249, "Uruchom podgląd strony aukcji"},
-    {1250, "Zapisz wszystko: kopia w formacie zapis.dk"},
-    {1251, "Wczytaj wszystko: kopia w formacie zapis.dk"},
+    {ids::mainWindow::kMainHeaderEdit,
+     "Wpisz tekst jaki będzie widniał w nagłówku głównym aukcji. UWAGA: To pole musi "
+     "zostać wypełnione."},
+    {ids::mainWindow::kDescHeaderEdit,
+     "Ten tekst będzie widoczny w nagłówku tabeli z opisem sprzedawanego przedmiotu."},
+    {ids::mainWindow::kMainHeaderColourButton, "Wybierz kolor tekstu nagłówka głównego."},
+    {ids::mainWindow::kPageEnterCombo,
+     "Wybierz typ animacji jaki ma być zastosowany przy wejściu na stronę aukcji."},
+    {ids::mainWindow::kPageEnterTime, "Czas zajścia animacji wejścia na stronę aukcji."},
+    {ids::mainWindow::kPageExitCombo,
+     "Wybierz typ animacji jaki ma być zastosowany przy opuszczaniu strony aukcji."},
+    {ids::mainWindow::kPageExitTime, "Czas zajścia animacji przy opuszczaniu strony aukcji."},
+    {ids::mainWindow::kSiteEnterCombo,
+     "Wybierz typ animacji jaki ma być zastosowany przy wejściu do witryny (wejściu do "
+     "linku)."},
+    {ids::mainWindow::kSiteEnterTime, "Czas zajścia animacji przy wejściu do witryny."},
+    {ids::mainWindow::kSiteExitCombo,
+     "Wybierz typ animacji jaki ma być zastosowany przy wyjściu z witryny."},
+    {ids::mainWindow::kSiteExitTime, "Czas zajścia animacji przy wyjściu z witryny."},
+    {ids::mainWindow::kBannerCombo, "Wybierz banner wyświetlany na samym początku strony aukcji."},
+    {ids::mainWindow::kShipping1Edit, kShippingTooltip},
+    {ids::mainWindow::kShipping2Edit, kShippingTooltip},
+    {ids::mainWindow::kShipping3Edit, kShippingTooltip},
+    {ids::mainWindow::kShipping4Edit, kShippingTooltip},
+    {ids::mainWindow::kAskSellerCheck, "Opcja do szybkiego kontaktu poprzez email."},
+    {ids::mainWindow::kPhoneEdit, "Twój numer telefonu."},
+    {ids::mainWindow::kGaduGaduEdit, "Numer użytkownika w komunikatorze \"Gadu-Gadu\""},
+    {ids::mainWindow::kBankAccountEdit, "Twój numer konta w banku."},
+    {ids::mainWindow::kSchemeCombo, "Wybierz gotowy schemat kolorów strony."},
+    {ids::mainWindow::kSaveSchemeButton, "Zapisz swoje ustawienia schematu do pliku."},
+    {ids::mainWindow::kImportSchemeButton, "Pobierz swoje ustawienia schematu z pliku."},
+    {ids::mainWindow::kBackgroundColourButton, "Wybierz kolor tła strony aukcji."},
+    {ids::mainWindow::kBackgroundCombo, "Wybierz obrazek na tło strony aukcji."},
+    {ids::mainWindow::kActiveLinkColourButton, "Wybierz kolor aktywnego linku."},
+    {ids::mainWindow::kVisitedLinkColourButton, "Wybierz kolor odwiedzonego linku."},
+    {ids::mainWindow::kMainHeaderBgColourButton, "Wybierz kolor tła w nagłówku głównym."},
+    {ids::mainWindow::kTableTextColourButton, "Wybierz kolor tekstu w tabelach."},
+    {ids::mainWindow::kHeaderTextColourButton,
+     "Wybierz kolor tekstu w nagłówkach wszystkich tabel z wyjątkiem nagłówka głównego."},
+    {ids::mainWindow::kTableBorderColourButton,
+     "Wybierz kolor obramowania i nagłówków tabel z wyjątkiem nagłówka głównego."},
+    {ids::mainWindow::kTableFillColourButton, "Wybierz kolor wypełnienia tabel na stronie aukcji."},
+    {ids::mainWindow::kAlignRightButton, "Wyrównaj tekst do prawej strony."},
+    {ids::mainWindow::kAlignLeftButton, "Wyrównaj tekst do lewej strony."},
+    {ids::mainWindow::kCentreButton, "Wyśrodkuj tekst."},
+    {ids::mainWindow::kJustifyButton, "Wyjustuj tekst."},
+    {ids::mainWindow::kNewLineButton,
+     "Dodaj nową linijkę w opisie. Nie używaj w tym celu klawisza ENTER!"},
+    {ids::mainWindow::kDescColourButton, "Wybierz kolor tekstu opisu wystawionego przedmiotu."},
+    {ids::mainWindow::kSaveSellerDataButton, "Zapisz powyższe dane do pliku."},
+    {ids::mainWindow::kImportSellerDataButton, "Pobierz powyższe dane z pliku."},
+    {ids::mainWindow::kGalleryCheck, "Wstaw galerię zdjęć do projektu."},
+    {ids::mainWindow::kGradientCheck,
+     "Zaznacz jeżeli chcesz aby niektóre elementy strony były cieniowane."},
+    {ids::mainWindow::kAddPhotoButton, "Dodaj do opisu zdjęcie."},
+    {ids::mainWindow::kAddLinkButton, "Dodaj do opisu link do strony."},
+    {ids::mainWindow::kCreatePage,
+     "Wygenerowany kod wklej do opisu na stronie Allegro w miejscu opis przedmiotu."},
+    {ids::mainWindow::kTextEditorButton, "Uruchom zaawansowany edytor tekstu."},
+    {ids::mainWindow::kBlockRightClickCheck,
+     "Zablokuj prawy przycisk myszki. Ta opcja zabezpiecza Twoje zdjęcia."},
+    {ids::mainWindow::kKeywordsCheck,
+     "Dodaj słowa kluczowe. Tych słów nie widać na stronie, ale pomagają w odnalezieniu "
+     "Twojej aukcji."},
+    {ids::mainWindow::kPreviewButton, "Uruchom podgląd strony aukcji"},
+    {ids::mainWindow::kSaveAllButton, "Zapisz wszystko: kopia w formacie zapis.dk"},
+    {ids::mainWindow::kLoadAllButton, "Wczytaj wszystko: kopia w formacie zapis.dk"},
 };
 
 } // namespace lotrix::controls

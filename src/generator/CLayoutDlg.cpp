@@ -1,5 +1,6 @@
 #include "generator/CLayoutDlg.h"
 
+#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
 
 #include <QCheckBox>
@@ -22,17 +23,17 @@ using F = AuctionForm;
 
 const Column kColumns[] = {
     {"Lewa strona",
-     {{1021, "Dane sprzedającego", &F::m_leftSeller},
-      {1022, "Kontakt", &F::m_leftContact},
-      {1023, "Numer konta", &F::m_leftAccount},
-      {1025, "Koszty wysyłki", &F::m_leftShipping},
-      {1024, "Regulamin", &F::m_leftTerms}}},
+     {{ids::layout::kLeftSellerCheck, "Dane sprzedającego", &F::m_leftSeller},
+      {ids::layout::kLeftContactCheck, "Kontakt", &F::m_leftContact},
+      {ids::layout::kLeftAccountCheck, "Numer konta", &F::m_leftAccount},
+      {ids::layout::kLeftShippingCheck, "Koszty wysyłki", &F::m_leftShipping},
+      {ids::layout::kLeftTermsCheck, "Regulamin", &F::m_leftTerms}}},
     {"Prawa strona",
-     {{1031, "Dane sprzedającego", &F::m_rightSeller},
-      {1032, "Kontakt", &F::m_rightContact},
-      {1033, "Numer konta", &F::m_rightAccount},
-      {1035, "Koszty wysyłki", &F::m_rightShipping},
-      {1034, "Regulamin", &F::m_rightTerms}}},
+     {{ids::layout::kRightSellerCheck, "Dane sprzedającego", &F::m_rightSeller},
+      {ids::layout::kRightContactCheck, "Kontakt", &F::m_rightContact},
+      {ids::layout::kRightAccountCheck, "Numer konta", &F::m_rightAccount},
+      {ids::layout::kRightShippingCheck, "Koszty wysyłki", &F::m_rightShipping},
+      {ids::layout::kRightTermsCheck, "Regulamin", &F::m_rightTerms}}},
 };
 
 } // namespace

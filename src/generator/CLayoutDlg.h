@@ -9,7 +9,7 @@ class QCheckBox;
 
 namespace lotrix {
 
-// Dialog 850: which info blocks the custom layout puts in each column.
+// "Konfiguracja układu strony": which info blocks the custom layout puts in each column.
 class CLayoutDlg final : public QDialog {
     Q_OBJECT
 public:

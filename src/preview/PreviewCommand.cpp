@@ -1,5 +1,6 @@
 #include "preview/PreviewCommand.h"
 
+#include "form/ControlIds.h"
 #include "form/MessageSink.h"
 #include "form/StatusTexts.h"
 #include "preview/BrowserCommand.h"
@@ -13,7 +14,6 @@ namespace lotrix {
 
 namespace {
 
-constexpr int kPreviewButton = 1249;
 constexpr const char* kErrorCaption = "Błąd";
 
 } // namespace
@@ -23,12 +23,11 @@ PreviewCommand::PreviewCommand(FormHost& host, QObject* parent)
 
 PreviewCommand::PreviewCommand(FormHost& host, ProgramLauncher& launcher, QObject* parent)
     : QObject(parent), m_host(host), m_launcher(launcher) {
-    if (auto* button = m_host.control<QAbstractButton>(kPreviewButton)) {
-        connect(button, &QAbstractButton::clicked, this, &PreviewCommand::ShowPreview);
-    }
+    connect(m_host.control<QAbstractButton>(ids::mainWindow::kPreviewButton),
+            &QAbstractButton::clicked, this, &PreviewCommand::showPreview);
 }
 
-void PreviewCommand::ShowPreview() {
+void PreviewCommand::showPreview() {
     // A refused page has shown its message; an old page must not be shown
     // as if it were the current one.
     if (!m_host.createPage()) {

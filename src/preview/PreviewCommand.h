@@ -8,7 +8,7 @@
 
 namespace lotrix {
 
-// Button 1249 "Podgląd": creates the page as "Utwórz\naukcję!" does, writes
+// Button "Podgląd": creates the page as "Utwórz\naukcję!" does, writes
 // it with the picture script to podglad.html in the data directory and
 // opens that file in the seller's browser.
 class PreviewCommand final : public QObject {
@@ -20,7 +20,7 @@ public:
     // Starts programs through the given launcher (not owned).
     PreviewCommand(FormHost& host, ProgramLauncher& launcher, QObject* parent = nullptr);
 
-    void ShowPreview();
+    void showPreview();
 
 private:
     // False, with the reason shown, when no browser could be started.

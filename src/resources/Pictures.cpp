@@ -1,5 +1,7 @@
 #include "resources/Pictures.h"
 
+#include "form/ControlIds.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QString>
@@ -19,11 +21,11 @@ void ensurePictures() {
     (void)done;
 }
 
+} // namespace
+
 QString picturePath(int number) {
     return QStringLiteral(":/pictures/%1.png").arg(number);
 }
-
-} // namespace
 
 // QIcon finds the "@2x" file beside the named one by itself.
 QIcon pictureIcon(int number) {
@@ -40,8 +42,11 @@ QPixmap picture(int number) {
 QIcon programIcon() {
     ensurePictures();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/822-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/pictures/822-48.png"), QSize(48, 48));
+    for (const int size : {32, 48}) {
+        icon.addFile(
+            QStringLiteral(":/pictures/%1-%2.png").arg(ids::pictures::kProgramIcon).arg(size),
+            QSize(size, size));
+    }
     return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 
 namespace lotrix {
 
@@ -10,7 +11,9 @@ namespace lotrix {
 // screen a widget is on, the pixmap the one for the densest screen.
 QIcon pictureIcon(int number);
 QPixmap picture(int number);
-// Icon 822 in its two sizes.
+// Where a picture is among the resources, for style sheets.
+QString picturePath(int number);
+// The program icon in its two sizes.
 QIcon programIcon();
 
 } // namespace lotrix

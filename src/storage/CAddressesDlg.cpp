@@ -1,5 +1,6 @@
 #include "storage/CAddressesDlg.h"
 
+#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/TextFields.h"
 
@@ -11,11 +12,11 @@ CAddressesDlg::CAddressesDlg(QWidget* parent)
     : QDialog(parent), m_objects(nullptr), m_banner(nullptr), m_background(nullptr) {
     const ControlBuilder b(this, "Adresy stron z obiektami", 254, 187);
     b.group("Adres mojej strony z obiektami graficznymi", 21, 13, 213, 46);
-    m_objects = b.edit(1003, 34, 32, 185, 14);
+    m_objects = b.edit(ids::addresses::kObjectsEdit, 34, 32, 185, 14);
     b.group("Adres do Twojego pliku z bannerem", 21, 77, 213, 38);
-    m_banner = b.edit(1004, 34, 93, 185, 14);
+    m_banner = b.edit(ids::addresses::kBannerEdit, 34, 93, 185, 14);
     b.group("Adres do Twojego pliku z obrazem tła", 21, 117, 213, 38);
-    m_background = b.edit(1006, 34, 133, 185, 14);
+    m_background = b.edit(ids::addresses::kBackgroundEdit, 34, 133, 185, 14);
 
     b.okButton(this, "Zapisz ustawienia", 134, 166, 72, 14);
     b.cancelButton(this, "Anuluj", 48, 166, 72, 14);

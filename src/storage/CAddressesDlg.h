@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace lotrix {
 
-// Dialog 814: the addresses of the graphic objects page, the own banner and
+// "Adresy stron z obiektami": the addresses of the graphic objects page, the own banner and
 // the own background picture.
 class CAddressesDlg final : public QDialog {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "storage/CBrowserPathDlg.h"
 
+#include "form/ControlIds.h"
 #include "form/MessageSink.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/FolderMemory.h"
@@ -37,12 +38,14 @@ FileDialogRequest browserRequest() {
 
 CBrowserPathDlg::CBrowserPathDlg(QWidget* parent) : QDialog(parent) {
     const ControlBuilder b(this, "Ścieżka adresowa do przeglądarki", 316, 60);
-    m_path = b.edit(1003, 7, 16, 262, 14);
-    connect(b.sideButton(1001, "Znajdź", 274, 16, 35, 14), &QPushButton::clicked, this,
-            &CBrowserPathDlg::find);
-    connect(b.sideButton(1002, "?", 286, 41, 12, 12), &QPushButton::clicked, this, [this] {
-        Prompter::current().message(this, qtText(kProgramCaption), QString::fromUtf8(kHelp));
-    });
+    m_path = b.edit(ids::browserPath::kPathEdit, 7, 16, 262, 14);
+    connect(b.sideButton(ids::browserPath::kFindButton, "Znajdź", 274, 16, 35, 14),
+            &QPushButton::clicked, this, &CBrowserPathDlg::find);
+    connect(b.sideButton(ids::browserPath::kHelpButton, "?", 286, 41, 12, 12),
+            &QPushButton::clicked, this, [this] {
+                Prompter::current().message(this, qtText(kProgramCaption),
+                                            QString::fromUtf8(kHelp));
+            });
     b.okButton(this, "Zapisz", 149, 39, 70, 14);
     b.cancelButton(this, "Anuluj", 67, 39, 70, 14);
 }

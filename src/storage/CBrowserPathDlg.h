@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace lotrix {
 
-// Dialog 852: the command that starts the web browser for the preview.
+// "Ścieżka adresowa do przeglądarki": the command that starts the web browser for the preview.
 class CBrowserPathDlg final : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "storage/ProjectSnapshot.h"
 
+#include "form/FormControls.h"
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
@@ -13,8 +14,6 @@
 namespace lotrix {
 
 namespace {
-
-constexpr std::size_t kPhotoFirstLine = 42;
 
 std::string doublePercents(const std::string& url) {
     std::string out;
@@ -68,10 +67,34 @@ std::vector<std::string> descriptionLines(const std::string& description) {
     return result;
 }
 
-constexpr std::size_t kGalleryLine = 14;
-constexpr std::size_t kSchemeLine = 19;
+// Every colour of the window has its line.
+consteval bool everyColourRowIsSaved() {
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        if (std::none_of(std::begin(kProjectValues), std::end(kProjectValues),
+                         [&row](const ProjectValue& line) { return line.text == row.field; })) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyColourRowIsSaved(), "a colour row without a line in the snapshot");
 
-// Calls `take` with each of the 57 fixed values, in file order.
+// The number of the line of a flag or a list.
+consteval std::size_t lineOf(int AuctionForm::*field) {
+    for (std::size_t i = 0; i < std::size(kProjectValues); ++i) {
+        if (kProjectValues[i].flag == field || kProjectValues[i].choice == field) {
+            return i + 1;
+        }
+    }
+    throw "a field without a line";
+}
+
+constexpr std::size_t kGalleryLine = lineOf(&AuctionForm::m_insertGallery);
+constexpr std::size_t kSchemeLine = lineOf(&AuctionForm::m_schemeCombo);
+// Each photo takes two lines, its name and its address.
+constexpr std::size_t kPhotoFirstLine = std::size(kProjectValues) + 1;
+
+// Calls `take` with each of the fixed values, in file order.
 template <class Take> void forEachFixedValue(const AuctionForm& form, Take take) {
     for (const ProjectValue& field : projectValues()) {
         if (field.text != nullptr) {
@@ -105,6 +128,9 @@ std::string fileBytes(const AuctionForm& form) {
 }
 
 } // namespace
+
+const std::size_t ProjectSnapshot::kFixedLines =
+    std::size(kProjectValues) + 2 * static_cast<std::size_t>(kPhotoListSize);
 
 std::vector<std::string> ProjectSnapshot::lines(const AuctionForm& form) {
     std::vector<std::string> result;
@@ -146,7 +172,7 @@ ProjectSnapshot::parse(std::string text, AuctionForm& form,
                        const std::function<std::string()>& readKeywords) {
     LoadResult result;
     form.m_description.clear();
-    const std::vector<ProjectValue>& fields = projectValues();
+    const std::span<const ProjectValue> fields = projectValues();
     const std::string_view end = datafile::lineEndOf(text);
     // The fixed lines as views into the text, which then becomes the
     // description.

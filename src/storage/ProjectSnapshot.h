@@ -11,20 +11,20 @@
 
 namespace lotrix {
 
-// zapis.dk: the whole form in 57 fixed lines, then the description to the
-// end of the file.
+// zapis.dk: the whole form in fixed lines, a value each, then the
+// description to the end of the file.
 struct ProjectSnapshot {
     static constexpr const char* kFileName = "zapis.dk";
-    static constexpr std::size_t kFixedLines = 57;
+    static const std::size_t kFixedLines;
 
     // What a load found besides the form's values.
     struct LoadResult {
-        // Line 14 was "TRUE": the gallery was inserted when the project was
-        // saved. (The window follows the marker in the description instead.)
+        // The gallery's line was "TRUE": the gallery was inserted when the
+        // project was saved. (The window follows the marker in the description instead.)
         bool galleryInserted = false;
     };
 
-    // The file's lines: the 57 fixed values, then one line for each line of
+    // The file's lines: the fixed values, then one line for each line of
     // the description.
     static std::vector<std::string> lines(const AuctionForm& form);
     static bool save(const AuctionForm& form, MessageSink& messages);
@@ -37,8 +37,8 @@ struct ProjectSnapshot {
     // "TRUE" or "FALSE".
     static bool isSnapshotText(std::string_view text);
 
-    // Empties the description, then applies every line present. Line 19
-    // also sets m_keywords to what readKeywords gives.
+    // Empties the description, then applies every line present. The
+    // scheme's line also sets m_keywords to what readKeywords gives.
     static LoadResult parse(std::string text, AuctionForm& form,
                             const std::function<std::string()>& readKeywords);
     // Creates the file empty when missing, reads it into the form and the

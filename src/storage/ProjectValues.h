@@ -1,8 +1,12 @@
 #pragma once
 
 #include "form/AuctionForm.h"
+#include "form/ControlIds.h"
+#include "form/FormControls.h"
+#include "form/PageLayout.h"
 
-#include <vector>
+#include <iterator>
+#include <span>
 
 namespace lotrix {
 
@@ -22,9 +26,108 @@ struct ProjectValue {
     bool longText = false;
 };
 
+namespace projectvalues {
+
+// Items of the drop-down lists, which bound the indices a file may select.
+inline constexpr auto kTransitionItems = static_cast<int>(std::size(controls::kTransitionItems));
+inline constexpr auto kBackgroundItems = static_cast<int>(std::size(controls::kBackgroundItems));
+inline constexpr auto kBannerItems = static_cast<int>(std::size(controls::kBannerItems));
+inline constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems));
+// The five fixed layouts and the custom one.
+inline constexpr int kLayoutCount = static_cast<int>(PageLayout::Custom) + 1;
+// The places the panel dialog offers.
+inline constexpr auto kPanelPlaces = static_cast<int>(ids::panel::kPlaceRadios.size());
+
+constexpr ProjectValue text(const char* key, std::string AuctionForm::*member,
+                            bool longText = false) {
+    ProjectValue value;
+    value.key = key;
+    value.text = member;
+    value.longText = longText;
+    return value;
+}
+
+// A colour's value: the colour must have its row in the window.
+consteval ProjectValue colour(const char* key, WebColor AuctionForm::*member) {
+    for (const controls::ColourRow& row : controls::kColourRows) {
+        if (row.field == member) {
+            return text(key, member);
+        }
+    }
+    throw "a colour without a row in the window";
+}
+
+constexpr ProjectValue flag(const char* key, int AuctionForm::*member) {
+    ProjectValue value;
+    value.key = key;
+    value.flag = member;
+    return value;
+}
+
+constexpr ProjectValue choice(const char* key, int AuctionForm::*member, int choices,
+                              bool emptyWhenOutside = false) {
+    ProjectValue value;
+    value.key = key;
+    value.choice = member;
+    value.choices = choices;
+    value.emptyWhenOutside = emptyWhenOutside;
+    return value;
+}
+
+using F = AuctionForm;
+
 // Every value but the photos and the description, in the order of zapis.dk's
-// lines 1 to 41.
-const std::vector<ProjectValue>& projectValues();
+// lines, the first being line 1. A colour takes colour(), which ties it to
+// its row.
+inline constexpr ProjectValue kProjectValues[] = {
+    colour("mainHeaderColour", &F::m_mainHeaderColor),
+    text("mainHeader", &F::m_mainHeader),
+    text("descriptionHeader", &F::m_descHeader),
+    flag("askSeller", &F::m_askSeller),
+    text("phone", &F::m_phone),
+    text("ggNumber", &F::m_ggNumber),
+    text("bankAccount", &F::m_bankAccount),
+    text("terms", &F::m_terms, true),
+    text("shipping1", &F::m_shipping1),
+    text("shipping2", &F::m_shipping2),
+    text("shipping3", &F::m_shipping3),
+    text("shipping4", &F::m_shipping4),
+    colour("descriptionColour", &F::m_descColor),
+    flag("galleryInserted", &F::m_insertGallery),
+    flag("gradient", &F::m_gradient),
+    flag("blockRightClick", &F::m_blockRightClick),
+    flag("keywordsOn", &F::m_keywordsOn),
+    choice("layout", &F::m_layout, kLayoutCount, true),
+    choice("scheme", &F::m_schemeCombo, kSchemeItems),
+    choice("background", &F::m_backgroundCombo, kBackgroundItems),
+    colour("backgroundColour", &F::m_bgColor),
+    colour("activeLinkColour", &F::m_activeLinkColor),
+    colour("visitedLinkColour", &F::m_visitedLinkColor),
+    colour("mainHeaderBackgroundColour", &F::m_mainHeaderBgColor),
+    colour("tableTextColour", &F::m_tableTextColor),
+    colour("headerTextColour", &F::m_headerTextColor),
+    colour("tableBorderColour", &F::m_tableBorderColor),
+    colour("tableFillColour", &F::m_tableFillColor),
+    choice("banner", &F::m_bannerCombo, kBannerItems),
+    choice("pageEnterEffect", &F::m_pageEnterCombo, kTransitionItems),
+    choice("pageExitEffect", &F::m_pageExitCombo, kTransitionItems),
+    choice("siteEnterEffect", &F::m_siteEnterCombo, kTransitionItems),
+    choice("siteExitEffect", &F::m_siteExitCombo, kTransitionItems),
+    text("pageEnterTime", &F::m_pageEnterTime),
+    text("pageExitTime", &F::m_pageExitTime),
+    text("siteEnterTime", &F::m_siteEnterTime),
+    text("siteExitTime", &F::m_siteExitTime),
+    flag("highlightLinks", &F::m_highlightLinks),
+    flag("panelOn", &F::m_panelOn),
+    text("panelCode", &F::m_panelCode, true),
+    choice("panelPlace", &F::m_panelPlace, kPanelPlaces, true),
+};
+
+} // namespace projectvalues
+
+using projectvalues::kProjectValues;
+
+std::span<const ProjectValue> projectValues();
 
 inline constexpr const char* kPhotosKey = "photos";
 inline constexpr const char* kDescriptionKey = "description";

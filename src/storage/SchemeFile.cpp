@@ -1,6 +1,6 @@
 #include "storage/SchemeFile.h"
 
-#include "colour/ColorScheme.h"
+#include "colour/ColourScheme.h"
 #include "colour/SchemePresets.h"
 #include "form/Utf8.h"
 #include "storage/DataFile.h"
@@ -30,12 +30,12 @@ SchemeFile::Result SchemeFile::parse(std::string_view fileText, AuctionForm& for
     if (chars.size() != kTextLength) {
         return Result::Rejected;
     }
-    ColorScheme scheme;
+    ColourScheme scheme;
     for (std::size_t k = 0; k < scheme.size(); ++k) {
         const auto begin = chars.begin() + static_cast<std::ptrdiff_t>(k * kColourLength);
         scheme[k] = utf8::encode(std::vector<char32_t>(begin, begin + kColourLength));
     }
-    applyColorScheme(form, scheme);
+    applyColourScheme(form, scheme);
     form.m_schemeCombo = kOwnSchemeEntry;
     return Result::Applied;
 }

@@ -1,5 +1,6 @@
 #include "widgets/ControlBuilder.h"
 
+#include "form/ControlIds.h"
 #include "resources/Pictures.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
@@ -92,7 +93,7 @@ QComboBox* ControlBuilder::list(int id, std::span<const char* const> items, int 
 QPushButton* ControlBuilder::colour(int button, int text, int buttonLeft, int textLeft, int t,
                                     int textWidth) const {
     auto* b = put(new QPushButton(m_parent), button, buttonLeft, t, 10, 10);
-    b->setIcon(pictureIcon(812));
+    b->setIcon(pictureIcon(ids::pictures::kColourButton));
     b->setIconSize(QSize(10, 10));
     b->setFocusPolicy(Qt::TabFocus);
     put(newColourText(m_parent, text), text, textLeft, t, textWidth, 10);
@@ -123,14 +124,14 @@ QPushButton* ControlBuilder::defaultButton(int id, const char* text, int l, int 
 
 QPushButton* ControlBuilder::okButton(QDialog* dialog, const char* text, int l, int t, int w,
                                       int h) const {
-    auto* ok = defaultButton(1, text, l, t, w, h);
+    auto* ok = defaultButton(ids::kOk, text, l, t, w, h);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     return ok;
 }
 
 QPushButton* ControlBuilder::cancelButton(QDialog* dialog, const char* text, int l, int t, int w,
                                           int h) const {
-    auto* cancel = button(2, text, l, t, w, h);
+    auto* cancel = button(ids::kCancel, text, l, t, w, h);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return cancel;
 }

@@ -59,7 +59,7 @@ public:
     QPushButton* sideButton(int id, const char* text, int l, int t, int w, int h) const;
     QCheckBox* check(int id, const char* text, int l, int t, int w, int h) const;
     QComboBox* list(int id, std::span<const char* const> items, int l, int t, int w) const;
-    // A colour button (bitmap 812) and the centred, bordered text beside it.
+    // A colour button (its bitmap) and the centred, bordered text beside it.
     QPushButton* colour(int button, int text, int buttonLeft, int textLeft, int t,
                         int textWidth) const;
     // A button that shows only a picture; its tooltip names it.
@@ -70,9 +70,9 @@ public:
 
     // The dialog's default button: Enter from anywhere in the dialog presses it.
     QPushButton* defaultButton(int id, const char* text, int l, int t, int w, int h) const;
-    // Default button 1, which accepts the dialog.
+    // The default button ids::kOk, which accepts the dialog.
     QPushButton* okButton(QDialog* dialog, const char* text, int l, int t, int w, int h) const;
-    // Button 2, which rejects the dialog; Enter on it when it has the focus
+    // Button ids::kCancel, which rejects the dialog; Enter on it when it has the focus
     // cancels too, so Enter never confirms from a focused "Anuluj".
     QPushButton* cancelButton(QDialog* dialog, const char* text, int l, int t, int w, int h) const;
 

@@ -112,15 +112,15 @@ private slots:
         test::writeBytes(f.path("slowa_kluczowe.txt"), "rower\r\n");
         const auto before = listing(f.dir);
         whenModal([](QDialog& dialog) {
-            if (auto* text = test::control<QPlainTextEdit>(dialog, 1003)) {
+            if (auto* text = findControlIfAny<QPlainTextEdit>(dialog, 1003)) {
                 text->setPlainText(QStringLiteral("<b>panel</b>"));
-            } else if (auto* line = test::control<QLineEdit>(dialog, 1003)) {
+            } else if (auto* line = findControlIfAny<QLineEdit>(dialog, 1003)) {
                 line->setText(QStringLiteral("nowe"));
             }
-            if (auto* add = test::control(dialog, 1001)) {
+            if (auto* add = findControlIfAny<QAbstractButton>(dialog, 1001)) {
                 add->click();
             }
-            if (auto* column = test::control<QCheckBox>(dialog, 1034)) {
+            if (auto* column = findControlIfAny<QCheckBox>(dialog, 1034)) {
                 column->setChecked(true);
             }
             test::control(dialog, 1)->click();

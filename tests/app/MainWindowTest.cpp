@@ -1,6 +1,8 @@
 #include "ProgramInfo.h"
 #include "WindowTestSupport.h"
 #include "colour/SchemePresets.h"
+#include "form/ControlIds.h"
+#include "form/FormControls.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -101,6 +103,19 @@ private slots:
         for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252}) {
             QVERIFY2(f.control<QWidget>(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
         }
+        // The other way round: every tooltip the window shows is a fixture
+        // row, or the name of a layout button or of the marketplace button.
+        QStringList known = {"Kolumna po lewej", "Wiersze",      "Kolumna po prawej", "Środek",
+                             "Menu rozwijane",   "Własny układ", "Opis dla Allegro"};
+        for (const auto& row : rows) {
+            const auto key = keys.find(std::stoi(row[0]));
+            known << QString::fromStdString(row[1]) + (key != keys.end() ? key->second : QString());
+        }
+        for (QWidget* widget : f.window->findChildren<QWidget*>()) {
+            if (widget->window() == f.window.get() && !widget->toolTip().isEmpty()) {
+                QVERIFY2(known.contains(widget->toolTip()), qPrintable(widget->toolTip()));
+            }
+        }
     }
 
     void everyListItemFollowsTheFixture() {
@@ -116,6 +131,13 @@ private slots:
             expected[id] = expected[1005];
         }
         QCOMPARE(expected.size(), std::size_t{7});
+        // Every list of the window is one of the fixture's.
+        for (auto* combo : f.window->findChildren<QComboBox*>()) {
+            if (combo->window() == f.window.get()) {
+                QVERIFY2(expected.count(combo->objectName().toInt()) == 1,
+                         qPrintable(combo->objectName()));
+            }
+        }
         for (const auto& [id, items] : expected) {
             auto* combo = f.control<QComboBox>(id);
             QStringList shown;
@@ -161,6 +183,23 @@ private slots:
         QCOMPARE(clip->text(), QString::fromStdString(page));
         QCOMPARE(clip->formats(), QStringList{QStringLiteral("text/plain")});
         QVERIFY(f.window->isVisible());
+    }
+
+    // A colour the window offers and the page leaves out is a colour the
+    // seller picks in vain.
+    void everyColourOfTheWindowReachesThePage() {
+        WindowFixture f("colours-in-page");
+        f.control<QCheckBox>(ids::mainWindow::kHighlightLinksCheck)->setChecked(true);
+        QStringList colours;
+        for (const controls::ColourRow& row : controls::kColourRows) {
+            colours << QStringLiteral("#%1A0B0").arg(colours.size(), 2, 10, QLatin1Char('0'));
+            f.control<QLabel>(row.text)->setText(colours.back());
+        }
+        QVERIFY(f.window->createPage());
+        const QString page = QApplication::clipboard()->text();
+        for (const QString& colour : colours) {
+            QVERIFY2(page.contains(colour), qPrintable(colour));
+        }
     }
 
     void emptyMainHeaderIsRefused() {

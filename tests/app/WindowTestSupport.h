@@ -49,16 +49,16 @@ struct WindowFixture {
     }
     // What a line edit, a label or a multi-line edit shows.
     QString text(int id) {
-        if (auto* edit = control<QLineEdit>(id)) {
+        if (auto* edit = findControlIfAny<QLineEdit>(*window, id)) {
             return edit->text();
         }
-        if (auto* label = control<QLabel>(id)) {
+        if (auto* label = findControlIfAny<QLabel>(*window, id)) {
             return label->text();
         }
         return control<QPlainTextEdit>(id)->toPlainText();
     }
     void setText(int id, const QString& text) {
-        if (auto* edit = control<QLineEdit>(id)) {
+        if (auto* edit = findControlIfAny<QLineEdit>(*window, id)) {
             edit->setText(text);
         } else {
             control<QPlainTextEdit>(id)->setPlainText(text);

@@ -10,6 +10,17 @@
 
 namespace lotrix {
 
+// What the palette keeps between openings, which only a test looks at.
+struct test::PaletteInspection {
+    static const std::string& ownColourText(const CPaletteDlg& dialog) {
+        return dialog.m_ownColourText;
+    }
+    static bool swatchImagesLoaded(const CPaletteDlg& dialog) {
+        return dialog.m_swatchImagesLoaded;
+    }
+};
+
+using test::PaletteInspection;
 using test::ScriptedPrompter;
 
 namespace {
@@ -22,7 +33,7 @@ SwatchButton* swatch(CPaletteDlg& dialog, int id) {
     return dialog.findChild<SwatchButton*>(number(id));
 }
 
-QLineEdit* ownColorEdit(CPaletteDlg& dialog) {
+QLineEdit* ownColourEdit(CPaletteDlg& dialog) {
     return dialog.findChild<QLineEdit*>("1223");
 }
 
@@ -32,12 +43,12 @@ void clickButton(CPaletteDlg& dialog, int id) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Opens the palette on `colour`, types `typed` into field 1223 when given
+// Opens the palette on `colour`, types `typed` into the own-colour field when given
 // (an empty text: types and then deletes everything), and finishes the opening with `finish`: a
 // control number to click or a key.
 bool pick(CPaletteDlg& dialog, WebColor& colour, const QString& typed, const QVariant& finish) {
     test::whenModal<CPaletteDlg>([typed, finish](CPaletteDlg& open) {
-        QLineEdit* edit = ownColorEdit(open);
+        QLineEdit* edit = ownColourEdit(open);
         if (!typed.isNull()) {
             edit->selectAll();
             if (typed.isEmpty()) {
@@ -54,7 +65,7 @@ bool pick(CPaletteDlg& dialog, WebColor& colour, const QString& typed, const QVa
             QTest::keyClick(edit, finish.value<Qt::Key>());
         }
     });
-    return dialog.PickColor(colour);
+    return dialog.pickColour(colour);
 }
 
 } // namespace
@@ -134,17 +145,17 @@ private slots:
         QString shown;
         WebColor second = "#697384";
         test::whenModal<CPaletteDlg>([&shown](CPaletteDlg& open) {
-            shown = ownColorEdit(open)->text();
+            shown = ownColourEdit(open)->text();
             clickButton(open, 1);
         });
-        QVERIFY(dialog.PickColor(second));
+        QVERIFY(dialog.pickColour(second));
         QCOMPARE(shown, "#123456");
         QCOMPARE(second, "#697384");
 
         // An edit the user then cancels still stays in the field.
         WebColor third = "#697384";
         QVERIFY(!pick(dialog, third, "#654321", 2));
-        QCOMPARE(dialog.ownColorText(), "#654321");
+        QCOMPARE(PaletteInspection::ownColourText(dialog), "#654321");
     }
 
     void eachInstanceKeepsItsOwnColourText() {
@@ -153,8 +164,8 @@ private slots:
         WebColor colour = "#000000";
         QVERIFY(pick(mainPalette, colour, "#ABCDEF", 1));
         QVERIFY(pick(editorPalette, colour, QString(), 1));
-        QCOMPARE(mainPalette.ownColorText(), "#ABCDEF");
-        QCOMPARE(editorPalette.ownColorText(), "");
+        QCOMPARE(PaletteInspection::ownColourText(mainPalette), "#ABCDEF");
+        QCOMPARE(PaletteInspection::ownColourText(editorPalette), "");
     }
 
     void helpShowsTheFormatAndKeepsThePaletteOpen() {
@@ -167,7 +178,7 @@ private slots:
             clickButton(open, 1);
         });
         WebColor colour = "#FFFFFF";
-        QVERIFY(dialog.PickColor(colour));
+        QVERIFY(dialog.pickColour(colour));
         QVERIFY(openAfterHelp);
         QCOMPARE(colour, "#FFFFFF");
         QCOMPARE(prompter.messages.size(), 1U);
@@ -208,11 +219,11 @@ private slots:
 
     void swatchImagesAreMadeOnFirstOpeningAndKept() {
         CPaletteDlg dialog;
-        QVERIFY(!dialog.swatchImagesLoaded());
+        QVERIFY(!PaletteInspection::swatchImagesLoaded(dialog));
         QVERIFY(swatch(dialog, 1001)->image().isNull());
         WebColor colour;
         QVERIFY(!pick(dialog, colour, QString(), 2));
-        QVERIFY(dialog.swatchImagesLoaded());
+        QVERIFY(PaletteInspection::swatchImagesLoaded(dialog));
         const qint64 key = swatch(dialog, 1001)->image().cacheKey();
         QVERIFY(!pick(dialog, colour, QString(), 2));
         QCOMPARE(swatch(dialog, 1001)->image().cacheKey(), key);
@@ -236,7 +247,7 @@ private slots:
                         .save(file);
         });
         WebColor colour;
-        dialog.PickColor(colour);
+        dialog.pickColour(colour);
         QVERIFY(saved);
     }
 };

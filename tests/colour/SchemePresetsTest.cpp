@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace lotrix {
 namespace {
@@ -19,12 +20,25 @@ TEST(SchemePresets, EveryEntryHasTheNameAndColoursOfTheSchemeList) {
         EXPECT_EQ(controls::kSchemeItems[index], row[1]);
         AuctionForm form;
         ASSERT_TRUE(applySchemePreset(form, index));
-        const ColorScheme scheme = schemeOf(form);
+        const ColourScheme scheme = schemeOf(form);
         for (std::size_t k = 0; k < kSchemeColourCount; ++k) {
             EXPECT_EQ(scheme[k], row[2 + k]) << row[1] << " colour " << k + 1;
         }
     }
     EXPECT_STREQ(controls::kSchemeItems[kOwnSchemeEntry], "własny");
+    // The other way round: the list is the fixture's names and "własny", and
+    // there is no built-in scheme beyond the fixture's.
+    std::vector<std::string> names;
+    for (const auto& row : rows) {
+        EXPECT_EQ(std::stoi(row[0]), static_cast<int>(names.size()));
+        names.push_back(row[1]);
+    }
+    names.emplace_back("własny");
+    EXPECT_EQ(std::vector<std::string>(std::begin(controls::kSchemeItems),
+                                       std::end(controls::kSchemeItems)),
+              names);
+    AuctionForm form;
+    EXPECT_FALSE(applySchemePreset(form, static_cast<int>(rows.size())));
 }
 
 // "brązowy" has ten different colours, so it shows which field each goes to.
@@ -63,15 +77,15 @@ TEST(SchemePresets, IndexOutsideTheBuiltInSchemesChangesNothing) {
     }
 }
 
-TEST(ColorScheme, ReadsAndWritesTheTenFieldsInOrder) {
+TEST(ColourScheme, ReadsAndWritesTheTenFieldsInOrder) {
     AuctionForm form;
     applySchemePreset(form, 0);
-    const ColorScheme scheme = schemeOf(form);
+    const ColourScheme scheme = schemeOf(form);
     EXPECT_EQ(scheme.front(), "#E6E9EF");
     EXPECT_EQ(scheme.back(), "#273D82");
 
     AuctionForm other;
-    applyColorScheme(other, scheme);
+    applyColourScheme(other, scheme);
     EXPECT_EQ(schemeOf(other), scheme);
     EXPECT_EQ(other.m_mainHeaderColor, "#7788A6");
 }

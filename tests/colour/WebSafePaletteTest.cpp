@@ -44,7 +44,7 @@ TEST(WebSafePalette, EveryColourAndNumberOccursOnce) {
             EXPECT_EQ(colour.find_first_not_of("#0369CF"), WebColor::npos) << colour;
             colours.insert(colour);
             const int id = WebSafePalette::controlId(row, column);
-            // The dialog's own controls 1017 "?" and 1223 share the numbering.
+            // The dialog's own "?" button and own-colour field share the numbering.
             EXPECT_NE(id, 1017);
             EXPECT_TRUE(id >= 1001 && id <= 1222) << id;
             ids.insert(id);

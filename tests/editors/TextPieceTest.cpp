@@ -25,7 +25,7 @@ TEST(BuildPiece, StartValuesInFormattedMode) {
 TEST(BuildPiece, FaceColourSizeAndAlignment) {
     TextEditorFields fields = withText("Ala");
     fields.m_fontName = "Tahoma";
-    fields.m_textColor = "#FF99CC";
+    fields.m_textColour = "#FF99CC";
     fields.m_sizeIndex = 99;
     fields.m_align = 3;
     EXPECT_EQ(BuildPiece(fields), "<p align=\"justify\"><font color=\"#FF99CC\" style=\"font-size: "
@@ -77,8 +77,8 @@ TEST(BuildPiece, NeonAttributes) {
 
     fields.m_direction = 0;
     fields.m_behavior = 2;
-    fields.m_neonBgColor = "#000000";
-    fields.m_textColor = "#FFFFFF";
+    fields.m_neonBgColour = "#000000";
+    fields.m_textColour = "#FFFFFF";
     fields.m_scrollAmount = 3;
     fields.m_scrollDelay = 150;
     EXPECT_EQ(BuildPiece(fields),
@@ -91,7 +91,7 @@ TEST(BuildPiece, LinkEscapesQuotesInTheTitleOnly) {
     TextEditorFields fields = withText("Mój \"super\" sklep", kTextModeLink);
     fields.m_linkAddress = "x.pl/?q=\"a\"";
     fields.m_align = 2;
-    fields.m_textColor = "#0000FF";
+    fields.m_textColour = "#0000FF";
     EXPECT_EQ(BuildPiece(fields),
               "<p align=\"center\"><a href=\"http://x.pl/?q=\"a\"\"><span style=\"font-size: "
               "12pt;\"><font color=\"#0000FF\" face=\"Arial\">Mój &quot;super&quot; "
@@ -137,15 +137,15 @@ TEST(TextEditor, OpeningResetsFormattingButKeepsColoursAddressAndGallery) {
     fields.m_direction = 1;
     fields.m_behavior = 2;
     fields.m_generatedCode = "<b>";
-    fields.m_textColor = "#111111";
-    fields.m_neonBgColor = "#222222";
+    fields.m_textColour = "#111111";
+    fields.m_neonBgColour = "#222222";
     fields.m_linkAddress = "x.pl";
     fields.m_galleryInserted = 1;
     resetForOpening(fields);
 
     TextEditorFields expected;
-    expected.m_textColor = "#111111";
-    expected.m_neonBgColor = "#222222";
+    expected.m_textColour = "#111111";
+    expected.m_neonBgColour = "#222222";
     expected.m_linkAddress = "x.pl";
     expected.m_galleryInserted = 1;
     EXPECT_EQ(BuildPiece(fields), BuildPiece(expected));
@@ -156,8 +156,8 @@ TEST(TextEditor, OpeningResetsFormattingButKeepsColoursAddressAndGallery) {
     EXPECT_EQ(fields.m_direction, 0);
     EXPECT_EQ(fields.m_behavior, 0);
     EXPECT_TRUE(fields.m_generatedCode.empty());
-    EXPECT_EQ(fields.m_textColor, "#111111");
-    EXPECT_EQ(fields.m_neonBgColor, "#222222");
+    EXPECT_EQ(fields.m_textColour, "#111111");
+    EXPECT_EQ(fields.m_neonBgColour, "#222222");
     EXPECT_EQ(fields.m_linkAddress, "x.pl");
     EXPECT_EQ(fields.m_galleryInserted, 1);
 }

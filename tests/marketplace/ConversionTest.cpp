@@ -42,14 +42,14 @@ TextEditorFields editorFields(int mode, const std::string& text) {
     TextEditorFields fields;
     fields.m_mode = mode;
     fields.m_inputText = text;
-    fields.m_textColor = "#FF0000";
+    fields.m_textColour = "#FF0000";
     fields.m_linkAddress = "www.example.pl";
     return fields;
 }
 
 std::string neon(const std::string& text) {
     TextEditorFields fields = editorFields(kTextModeNeon, text);
-    fields.m_neonBgColor = "#000000";
+    fields.m_neonBgColour = "#000000";
     fields.m_behavior = 2;
     return BuildPiece(fields);
 }

@@ -15,8 +15,8 @@ std::string piece(int mode, const std::string& text, int bold = 0) {
     fields.m_mode = mode;
     fields.m_inputText = text;
     fields.m_bold = bold;
-    fields.m_textColor = "#CC0000";
-    fields.m_neonBgColor = "#FFFF99";
+    fields.m_textColour = "#CC0000";
+    fields.m_neonBgColour = "#FFFF99";
     fields.m_linkAddress = "rowery.example.pl";
     return BuildPiece(fields);
 }

@@ -20,9 +20,9 @@ inline constexpr std::array<WebColor AuctionForm::*, kSchemeColourCount> kScheme
 };
 
 // The ten colours of a scheme, in scheme order.
-using ColorScheme = std::array<WebColor, kSchemeColourCount>;
+using ColourScheme = std::array<WebColor, kSchemeColourCount>;
 
-ColorScheme schemeOf(const AuctionForm& form);
-void applyColorScheme(AuctionForm& form, const ColorScheme& scheme);
+ColourScheme schemeOf(const AuctionForm& form);
+void applyColourScheme(AuctionForm& form, const ColourScheme& scheme);
 
 } // namespace lotrix

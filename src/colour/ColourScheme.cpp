@@ -1,16 +1,16 @@
-#include "colour/ColorScheme.h"
+#include "colour/ColourScheme.h"
 
 namespace lotrix {
 
-ColorScheme schemeOf(const AuctionForm& form) {
-    ColorScheme scheme;
+ColourScheme schemeOf(const AuctionForm& form) {
+    ColourScheme scheme;
     for (std::size_t i = 0; i < kSchemeColourCount; ++i) {
         scheme[i] = form.*kSchemeFields[i];
     }
     return scheme;
 }
 
-void applyColorScheme(AuctionForm& form, const ColorScheme& scheme) {
+void applyColourScheme(AuctionForm& form, const ColourScheme& scheme) {
     for (std::size_t i = 0; i < kSchemeColourCount; ++i) {
         form.*kSchemeFields[i] = scheme[i];
     }
