@@ -6,7 +6,7 @@
 #include "publish/OfferSearch.h"
 #include "publish/PublishTexts.h"
 
-#include <algorithm>
+#include <string_view>
 
 namespace lotrix::publish {
 
@@ -18,6 +18,7 @@ constexpr int kOperationPollSeconds = 1;
 constexpr std::int64_t kOperationLimitMs = 120'000;
 // The site recommends photos at least this long on their longer side.
 constexpr int kSmallPhotoSide = 500;
+constexpr std::string_view kUploadedStandIn = "https://a.allegroimg.com/original/lotrix-";
 
 } // namespace
 
@@ -27,14 +28,19 @@ PublishJob::PublishJob(Session& session, PhotoPreparer& photos, PublishInput inp
       m_offerId(std::move(offerId)), m_events(std::move(events)) {}
 
 void PublishJob::start() {
-    std::vector<marketplace::Finding> findings =
-        marketplace::checkDescription(m_input.description);
-    // A local photo's item holds a path until its upload gives the address.
-    std::erase_if(findings, [&](const marketplace::Finding& finding) {
-        return std::any_of(m_input.photos.begin(), m_input.photos.end(), [&](const LocalPhoto& p) {
-            return p.place && finding.path == marketplace::itemPath(p.place->section, p.place->item);
-        });
-    });
+    // Checked as it will be sent: each local photo at an address of the
+    // site's photo host, and among the offer's photos.
+    marketplace::MarketplaceDescription checked = m_input.description;
+    for (std::size_t i = 0; i < m_input.photos.size(); ++i) {
+        const std::string address = std::string(kUploadedStandIn) + std::to_string(i) + ".jpg";
+        if (const auto& place = m_input.photos[i].place;
+            place && place->section < checked.sections.size() &&
+            place->item < checked.sections[place->section].items.size()) {
+            checked.sections[place->section].items[place->item].value = address;
+        }
+        checked.images.push_back(address);
+    }
+    const std::vector<marketplace::Finding> findings = marketplace::checkDescription(checked);
     if (!findings.empty()) {
         m_events.findings(findings);
     }
@@ -148,7 +154,12 @@ void PublishJob::send(int attempt) {
                     finish(false, texts::kBadAnswer);
                     return;
                 }
-                pollOperation(*location, m_session.transport().nowMs() + kOperationLimitMs);
+                const std::int64_t deadline = m_session.transport().nowMs() + kOperationLimitMs;
+                m_session.transport().after(
+                    std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds),
+                    m_lifeline.guard([this, location = *location, deadline] {
+                        pollOperation(location, deadline);
+                    }));
             } else if ((answer.status == 409 || answer.status == 429) && attempt < kMaxRetries) {
                 m_events.say(answer.status == 409 ? texts::kBusy : texts::kTooFast);
                 m_session.transport().after(
