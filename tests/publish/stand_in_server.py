@@ -134,7 +134,9 @@ class Handler(BaseHTTPRequestHandler):
     def errors(self, status, *errors):
         body = {"errors": [{"code": c, "message": m, "details": None, "path": p, "userMessage": m,
                             "metadata": {}} for c, m, p in errors]}
-        self.answer(status, body, content_type=VENDOR)
+        # The stand-in asks for a short wait, so that the tests stay quick.
+        headers = [("Retry-After", "1")] if status == 409 else []
+        self.answer(status, body, headers=headers, content_type=VENDOR)
 
     def body(self):
         length = int(self.headers.get("Content-Length") or 0)
