@@ -1,12 +1,12 @@
 #include "publish/qt/PublishModes.h"
 
-#include "ProgramInfo.h"
 #include "cli/PageMode.h"
 #include "generator/Format.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishJob.h"
 #include "publish/PublishTexts.h"
 #include "publish/SignIn.h"
+#include "publish/SiteSettings.h"
 #include "publish/qt/KeychainStore.h"
 #include "publish/qt/PhotoConversion.h"
 #include "publish/qt/QtTransport.h"
@@ -135,23 +135,6 @@ bool onTerminal() {
 #endif
 }
 
-std::optional<ClientKeys> developerKeys(Environment environment) {
-    if (environment != Environment::Sandbox) {
-        return std::nullopt;
-    }
-    ClientKeys keys{os::environmentValue("LOTRIX_ALLEGRO_CLIENT_ID"),
-                    os::environmentValue("LOTRIX_ALLEGRO_CLIENT_SECRET")};
-    if (keys.clientId.empty() || keys.clientSecret.empty()) {
-        return std::nullopt;
-    }
-    return keys;
-}
-
-std::string softwareStatementId() {
-    const std::string fromEnvironment = os::environmentValue("LOTRIX_ALLEGRO_SOFTWARE_STATEMENT_ID");
-    return fromEnvironment.empty() ? std::string(allegroSoftwareStatementId) : fromEnvironment;
-}
-
 } // namespace
 
 std::optional<int> runPublishModes(const std::vector<std::string>& args, int argc, char** argv) {
@@ -169,14 +152,10 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
     const PublishOptions& options = std::get<PublishOptions>(parsed);
     const Environment environment =
         options.sandbox ? Environment::Sandbox : Environment::Production;
-    SiteEndpoints site = endpointsFor(environment);
-    if (const std::string base = os::environmentValue("LOTRIX_ALLEGRO_BASE_URL"); !base.empty()) {
-        const std::optional<SiteEndpoints> local = endpointsAt(environment, base);
-        if (!local) {
-            std::cerr << "lotrix: " << texts::kBaseUrlRefused << '\n';
-            return 2;
-        }
-        site = *local;
+    const std::optional<SiteSettings> settings = siteSettingsFromEnvironment(environment);
+    if (!settings) {
+        std::cerr << "lotrix: " << texts::kBaseUrlRefused << '\n';
+        return 2;
     }
 
     ErrorStreamSink messages;
@@ -195,7 +174,7 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
     QCoreApplication application(argc, argv);
     QtTransport transport;
     KeychainStore store(environment, messages);
-    Session session(site, transport, store, messages);
+    Session session(settings->site, transport, store, messages);
     PhotoConversion photos;
     std::unique_ptr<SignIn> signIn;
     std::unique_ptr<OfferSearch> search;
@@ -230,8 +209,8 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
             };
             events.say = say;
             events.done = exitWith;
-            signIn = std::make_unique<SignIn>(session, softwareStatementId(),
-                                              developerKeys(environment), std::move(events));
+            signIn = std::make_unique<SignIn>(session, settings->softwareStatementId,
+                                              settings->developerKeys, std::move(events));
             signIn->start();
             return;
         }
