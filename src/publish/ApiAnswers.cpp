@@ -1,8 +1,7 @@
 #include "publish/ApiAnswers.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 namespace lotrix::publish {
@@ -112,7 +111,8 @@ std::optional<Offer> readOffer(std::string_view body) {
     if (const auto images = answer.find("images"); images != answer.end() && images->is_array()) {
         for (const json& image : *images) {
             // The offer model gives addresses; older answers give {"url": ...}.
-            const std::string url = image.is_string() ? image.get<std::string>() : textAt(image, "url");
+            const std::string url =
+                image.is_string() ? image.get<std::string>() : textAt(image, "url");
             if (!url.empty()) {
                 offer.images.push_back(url);
             }
@@ -173,7 +173,8 @@ std::vector<marketplace::Finding> siteFindings(const std::vector<SiteError>& err
         if (!error.code.empty()) {
             message += " (" + error.code + ")";
         }
-        findings.push_back({marketplace::Finding::Level::Error, std::move(path), std::move(message)});
+        findings.push_back(
+            {marketplace::Finding::Level::Error, std::move(path), std::move(message)});
     }
     return findings;
 }

@@ -2,9 +2,8 @@
 
 #include "ProgramInfo.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <random>
 
 namespace lotrix::publish {
@@ -109,10 +108,10 @@ HttpRequest deviceCodeRequest(const SiteEndpoints& site, const ClientKeys& clien
 
 HttpRequest deviceTokenRequest(const SiteEndpoints& site, const ClientKeys& client,
                                std::string_view deviceCode) {
-    return formRequest(site.authBase + "/auth/oauth/token", client,
-                       "grant_type=" +
-                           percentEncoded("urn:ietf:params:oauth:grant-type:device_code") +
-                           "&device_code=" + percentEncoded(deviceCode));
+    return formRequest(
+        site.authBase + "/auth/oauth/token", client,
+        "grant_type=" + percentEncoded("urn:ietf:params:oauth:grant-type:device_code") +
+            "&device_code=" + percentEncoded(deviceCode));
 }
 
 HttpRequest refreshRequest(const SiteEndpoints& site, const ClientKeys& client,

@@ -13,7 +13,8 @@
 namespace lotrix::publish {
 
 inline constexpr std::string_view kVendorType = "application/vnd.allegro.public.v1+json";
-inline constexpr std::string_view kScopes = "allegro:api:sale:offers:read allegro:api:sale:offers:write";
+inline constexpr std::string_view kScopes =
+    "allegro:api:sale:offers:read allegro:api:sale:offers:write";
 inline constexpr std::size_t kOffersPageSize = 100;
 
 // "Lotrix/<version> (+<homepage>)", the form the site requires on its API.

@@ -5,9 +5,8 @@
 #include "storage/FileSystem.h"
 #include "storage/PrivateFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace lotrix::publish {

@@ -8,8 +8,8 @@ constexpr std::int64_t kSlowDownMs = 5000;
 } // namespace
 
 DeviceFlow::DeviceFlow(const DeviceCode& code, std::int64_t nowMs)
-    : m_deviceCode(code.deviceCode), m_deadlineMs(nowMs + code.expiresInSeconds * 1000), m_intervalMs(code.intervalSeconds * 1000),
-      m_nextPollMs(nowMs + m_intervalMs) {}
+    : m_deviceCode(code.deviceCode), m_deadlineMs(nowMs + code.expiresInSeconds * 1000),
+      m_intervalMs(code.intervalSeconds * 1000), m_nextPollMs(nowMs + m_intervalMs) {}
 
 DeviceFlow::State DeviceFlow::checkExpiry(std::int64_t nowMs) {
     if (m_state == State::Waiting && nowMs >= m_deadlineMs) {

@@ -71,8 +71,8 @@ void PublishJob::checkOffer() {
                        const std::optional<Offer> offer =
                            answer.status == 200 ? readOffer(answer.body) : std::nullopt;
                        if (!offer) {
-                           finish(false, answer.status == 200 ? texts::kBadAnswer
-                                                              : failureText(answer));
+                           finish(false,
+                                  answer.status == 200 ? texts::kBadAnswer : failureText(answer));
                            return;
                        }
                        m_offerImages = offer->images;
@@ -95,10 +95,10 @@ void PublishJob::upload(std::size_t index) {
         return;
     }
     const LocalPhoto& photo = m_input.photos[index];
-    m_events.progress(formatted(texts::kUploading, {static_cast<int>(index + 1),
-                                                    static_cast<int>(m_input.photos.size()),
-                                                    photo.path}),
-                      static_cast<int>(index), static_cast<int>(m_input.photos.size()));
+    m_events.progress(
+        formatted(texts::kUploading, {static_cast<int>(index + 1),
+                                      static_cast<int>(m_input.photos.size()), photo.path}),
+        static_cast<int>(index), static_cast<int>(m_input.photos.size()));
     PreparedPhoto prepared = m_photos.prepare(photo.path);
     if (!prepared.error.empty()) {
         finish(false, formatted(texts::kPhotoUnreadable, {photo.path, prepared.error}));
@@ -114,16 +114,15 @@ void PublishJob::upload(std::size_t index) {
                 return;
             }
             const LocalPhoto& sentPhoto = m_input.photos[index];
-            const std::optional<std::string> location =
-                answer.status == 200 || answer.status == 201 ? readUploadLocation(answer.body)
-                                                             : std::nullopt;
+            const std::optional<std::string> location = answer.status == 200 || answer.status == 201
+                                                            ? readUploadLocation(answer.body)
+                                                            : std::nullopt;
             if (!location) {
                 m_events.say(formatted(texts::kUploadRefused, {sentPhoto.path}));
                 finish(false, failureText(answer));
                 return;
             }
-            if (sentPhoto.place &&
-                sentPhoto.place->section < m_input.description.sections.size()) {
+            if (sentPhoto.place && sentPhoto.place->section < m_input.description.sections.size()) {
                 auto& items = m_input.description.sections[sentPhoto.place->section].items;
                 if (sentPhoto.place->item < items.size()) {
                     items[sentPhoto.place->item].value = *location;
@@ -174,30 +173,30 @@ void PublishJob::send(int attempt) {
 void PublishJob::pollOperation(const std::string& location, std::int64_t deadlineMs) {
     m_events.progress(texts::kWaiting, static_cast<int>(m_input.photos.size()),
                       static_cast<int>(m_input.photos.size()));
-    m_session.call(
-        operationRequest(m_session.site(), location),
-        m_lifeline.guard([this, location, deadlineMs](const HttpResponse& answer) {
-            if (m_finished) {
-                return;
-            }
-            if (answer.status == 303 || answer.status == 200) {
-                finish(true, formatted(texts::kPublished, {m_offerId}));
-                return;
-            }
-            if (answer.status != 202) {
-                refuse(answer);
-                return;
-            }
-            const std::int64_t waitMs =
-                std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds);
-            if (m_session.transport().nowMs() + waitMs > deadlineMs) {
-                finish(false, texts::kOperationTimeout);
-                return;
-            }
-            m_session.transport().after(waitMs, m_lifeline.guard([this, location, deadlineMs] {
-                pollOperation(location, deadlineMs);
-            }));
-        }));
+    m_session.call(operationRequest(m_session.site(), location),
+                   m_lifeline.guard([this, location, deadlineMs](const HttpResponse& answer) {
+                       if (m_finished) {
+                           return;
+                       }
+                       if (answer.status == 303 || answer.status == 200) {
+                           finish(true, formatted(texts::kPublished, {m_offerId}));
+                           return;
+                       }
+                       if (answer.status != 202) {
+                           refuse(answer);
+                           return;
+                       }
+                       const std::int64_t waitMs =
+                           std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds);
+                       if (m_session.transport().nowMs() + waitMs > deadlineMs) {
+                           finish(false, texts::kOperationTimeout);
+                           return;
+                       }
+                       m_session.transport().after(waitMs,
+                                                   m_lifeline.guard([this, location, deadlineMs] {
+                                                       pollOperation(location, deadlineMs);
+                                                   }));
+                   }));
 }
 
 void PublishJob::refuse(const HttpResponse& answer) {

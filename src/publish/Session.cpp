@@ -82,25 +82,25 @@ void Session::refresh(std::function<void(bool)> then) {
             waiting(fresh);
         }
     };
-    m_transport.send(
-        refreshRequest(m_site, m_credentials.client, m_credentials.tokens.refresh),
-        m_lifeline.guard([this, finish](const HttpResponse& answer) {
-            std::optional<Tokens> tokens;
-            if (answer.status == 200) {
-                tokens = readTokens(answer.body, m_transport.nowMs());
-            }
-            if (!tokens) {
-                // A refused refresh token cannot be used again: the seller signs in anew.
-                if (answer.status != 0) {
-                    m_credentials.tokens = {};
-                    m_store.save(m_credentials, [](bool) {});
-                }
-                finish(false);
-                return;
-            }
-            m_credentials.tokens = *tokens;
-            m_store.save(m_credentials, [finish](bool) { finish(true); });
-        }));
+    m_transport.send(refreshRequest(m_site, m_credentials.client, m_credentials.tokens.refresh),
+                     m_lifeline.guard([this, finish](const HttpResponse& answer) {
+                         std::optional<Tokens> tokens;
+                         if (answer.status == 200) {
+                             tokens = readTokens(answer.body, m_transport.nowMs());
+                         }
+                         if (!tokens) {
+                             // A refused refresh token cannot be used again: the seller signs in
+                             // anew.
+                             if (answer.status != 0) {
+                                 m_credentials.tokens = {};
+                                 m_store.save(m_credentials, [](bool) {});
+                             }
+                             finish(false);
+                             return;
+                         }
+                         m_credentials.tokens = *tokens;
+                         m_store.save(m_credentials, [finish](bool) { finish(true); });
+                     }));
 }
 
 } // namespace lotrix::publish

@@ -51,9 +51,9 @@ void SignIn::registerInstallation(const std::string& code) {
             if (m_finished) {
                 return;
             }
-            const std::optional<ClientKeys> keys =
-                answer.status == 200 || answer.status == 201 ? readRegistration(answer.body)
-                                                             : std::nullopt;
+            const std::optional<ClientKeys> keys = answer.status == 200 || answer.status == 201
+                                                       ? readRegistration(answer.body)
+                                                       : std::nullopt;
             if (!keys) {
                 finish(false, answer.status == 0 ? texts::kBadAnswer : texts::kRegistrationRefused);
                 return;
@@ -111,9 +111,8 @@ void SignIn::poll() {
             case DeviceFlow::State::Authorized: {
                 Credentials credentials = m_session.credentials();
                 credentials.tokens = *m_flow->tokens();
-                m_session.keep(credentials, m_lifeline.guard([this](bool) {
-                    finish(true, texts::kSignedIn);
-                }));
+                m_session.keep(credentials,
+                               m_lifeline.guard([this](bool) { finish(true, texts::kSignedIn); }));
                 return;
             }
             case DeviceFlow::State::Denied:

@@ -11,7 +11,8 @@ SiteEndpoints endpointsFor(Environment environment) {
                 "https://upload.allegro.pl.allegrosandbox.pl",
                 "https://allegro.pl.allegrosandbox.pl/uzytkownik/bezpieczenstwo/wygeneruj-kod"};
     }
-    return {environment, "https://allegro.pl", "https://api.allegro.pl", "https://upload.allegro.pl",
+    return {environment, "https://allegro.pl", "https://api.allegro.pl",
+            "https://upload.allegro.pl",
             "https://allegro.pl/uzytkownik/bezpieczenstwo/wygeneruj-kod"};
 }
 

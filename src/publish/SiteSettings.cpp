@@ -14,7 +14,8 @@ std::optional<SiteSettings> siteSettingsFromEnvironment(Environment environment)
         }
         settings.site = *local;
     }
-    if (std::string id = os::environmentValue("LOTRIX_ALLEGRO_SOFTWARE_STATEMENT_ID"); !id.empty()) {
+    if (std::string id = os::environmentValue("LOTRIX_ALLEGRO_SOFTWARE_STATEMENT_ID");
+        !id.empty()) {
         settings.softwareStatementId = std::move(id);
     }
     ClientKeys keys{os::environmentValue("LOTRIX_ALLEGRO_CLIENT_ID"),

@@ -52,11 +52,12 @@ std::string uploadMediaType(std::string_view bytes);
 class Lifeline {
 public:
     template <typename F> auto guard(F f) const {
-        return [alive = std::weak_ptr<const char>(m_alive), f = std::move(f)](auto&&... args) mutable {
-            if (alive.lock()) {
-                f(std::forward<decltype(args)>(args)...);
-            }
-        };
+        return
+            [alive = std::weak_ptr<const char>(m_alive), f = std::move(f)](auto&&... args) mutable {
+                if (alive.lock()) {
+                    f(std::forward<decltype(args)>(args)...);
+                }
+            };
     }
 
 private:

@@ -36,12 +36,14 @@ TEST(PublishRequests, ApiRequestsCarryTheSitesHeaders) {
         SCOPED_TRACE(request.url);
         EXPECT_EQ(header(request, "Accept"), "application/vnd.allegro.public.v1+json");
         EXPECT_EQ(header(request, "Accept-Language"), "pl-PL");
-        EXPECT_EQ(header(request, "User-Agent"), "Lotrix/2.0.0 (+https://github.com/lotrix/lotrix)");
+        EXPECT_EQ(header(request, "User-Agent"),
+                  "Lotrix/2.0.0 (+https://github.com/lotrix/lotrix)");
         // The bearer is the session's to add, so no request holds a token.
         EXPECT_EQ(header(request, "Authorization"), "<none>");
     }
-    EXPECT_EQ(requests[0].url, "https://api.allegro.pl/sale/offers?limit=100&offset=200&name=rower%20g%C3%B3rski"
-                               "&publication.status=ACTIVE&publication.status=INACTIVE");
+    EXPECT_EQ(requests[0].url,
+              "https://api.allegro.pl/sale/offers?limit=100&offset=200&name=rower%20g%C3%B3rski"
+              "&publication.status=ACTIVE&publication.status=INACTIVE");
     EXPECT_EQ(requests[2].method, "PATCH");
     EXPECT_EQ(header(requests[2], "Content-Type"), "application/vnd.allegro.public.v1+json");
     EXPECT_EQ(requests[3].url, "https://api.allegro.pl/sale/product-offers/123/operations/9");
@@ -52,12 +54,13 @@ TEST(PublishRequests, ApiRequestsCarryTheSitesHeaders) {
 TEST(PublishRequests, AuthorisationIsAFormWithBasicAuthentication) {
     const HttpRequest device = deviceCodeRequest(kSite, kClient);
     EXPECT_EQ(device.url, "https://allegro.pl/auth/oauth/device");
-    EXPECT_EQ(device.body,
-              "client_id=id&scope=allegro%3Aapi%3Asale%3Aoffers%3Aread%20allegro%3Aapi%3Asale%3Aoffers%3Awrite");
+    EXPECT_EQ(device.body, "client_id=id&scope=allegro%3Aapi%3Asale%3Aoffers%3Aread%20allegro%"
+                           "3Aapi%3Asale%3Aoffers%3Awrite");
     const HttpRequest poll = deviceTokenRequest(kSite, kClient, "d/c");
     EXPECT_EQ(poll.url, "https://allegro.pl/auth/oauth/token");
-    EXPECT_EQ(poll.body,
-              "grant_type=urn%3Aietf%3Aparams%3Aoauth%3Agrant-type%3Adevice_code&device_code=d%2Fc");
+    EXPECT_EQ(
+        poll.body,
+        "grant_type=urn%3Aietf%3Aparams%3Aoauth%3Agrant-type%3Adevice_code&device_code=d%2Fc");
     const HttpRequest refresh = refreshRequest(kSite, kClient, "r+1");
     EXPECT_EQ(refresh.body, "grant_type=refresh_token&refresh_token=r%2B1");
     for (const HttpRequest* request : {&device, &poll, &refresh}) {
@@ -79,13 +82,14 @@ TEST(PublishRequests, OnlyLoopbackBasesReplaceTheHosts) {
     for (const char* base : {"http://127.0.0.1:8080", "http://localhost", "http://[::1]:9/x"}) {
         EXPECT_TRUE(endpointsAt(Environment::Sandbox, base)) << base;
     }
-    for (const char* base : {"https://127.0.0.1", "http://127.0.0.1.example.pl", "http://localhost:x",
-                             "http://example.pl", "http://10.0.0.1", ""}) {
+    for (const char* base : {"https://127.0.0.1", "http://127.0.0.1.example.pl",
+                             "http://localhost:x", "http://example.pl", "http://10.0.0.1", ""}) {
         EXPECT_FALSE(endpointsAt(Environment::Sandbox, base)) << base;
     }
     EXPECT_EQ(endpointsAt(Environment::Sandbox, "http://127.0.0.1:5/")->uploadBase,
               "http://127.0.0.1:5");
-    EXPECT_EQ(endpointsFor(Environment::Sandbox).apiBase, "https://api.allegro.pl.allegrosandbox.pl");
+    EXPECT_EQ(endpointsFor(Environment::Sandbox).apiBase,
+              "https://api.allegro.pl.allegrosandbox.pl");
 }
 
 TEST(PublishAnswers, ReadsWhatTheSiteSends) {
@@ -100,11 +104,14 @@ TEST(PublishAnswers, ReadsWhatTheSiteSends) {
     const auto page = readOffersPage(R"({"offers":[{"id":"1","name":"Rower",
         "primaryImage":{"url":"https://a/1.jpg"},"publication":{"status":"ACTIVE"}}],"totalCount":7})");
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->offers, (std::vector<OfferSummary>{{"1", "Rower", "ACTIVE", "https://a/1.jpg"}}));
+    EXPECT_EQ(page->offers,
+              (std::vector<OfferSummary>{{"1", "Rower", "ACTIVE", "https://a/1.jpg"}}));
     EXPECT_EQ(page->totalCount, 7u);
-    EXPECT_EQ(readOffer(R"({"name":"R","images":["https://a/1.jpg",{"url":"https://a/2.jpg"}]})")->images,
-              (std::vector<std::string>{"https://a/1.jpg", "https://a/2.jpg"}));
-    EXPECT_EQ(readUploadLocation(R"({"location":"https://a/x.jpg","expiresAt":"z"})"), "https://a/x.jpg");
+    EXPECT_EQ(
+        readOffer(R"({"name":"R","images":["https://a/1.jpg",{"url":"https://a/2.jpg"}]})")->images,
+        (std::vector<std::string>{"https://a/1.jpg", "https://a/2.jpg"}));
+    EXPECT_EQ(readUploadLocation(R"({"location":"https://a/x.jpg","expiresAt":"z"})"),
+              "https://a/x.jpg");
     EXPECT_EQ(retryAfterSeconds({429, {{"retry-after", "7"}}, {}, {}}, 1), 7);
     EXPECT_EQ(retryAfterSeconds({429, {{"Retry-After", "soon"}}, {}, {}}, 1), 1);
 }
@@ -117,11 +124,11 @@ TEST(PublishAnswers, SiteErrorsLandAtTheirSectionsAndItems) {
         {"code":"G","message":"Gallery","userMessage":"","path":"images"},
         {"code":"X","message":"Other","path":null}]})"));
     using marketplace::Finding;
-    EXPECT_EQ(findings, (std::vector<Finding>{
-                            {Finding::Level::Error, "sections[2].items[1]", "Niedozwolony znacznik (InvalidHtml)"},
-                            {Finding::Level::Error, "sections[4]", "Section (S)"},
-                            {Finding::Level::Error, "images", "Gallery (G)"},
-                            {Finding::Level::Error, "oferta", "Other (X)"}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{Finding::Level::Error, "sections[2].items[1]",
+                                               "Niedozwolony znacznik (InvalidHtml)"},
+                                              {Finding::Level::Error, "sections[4]", "Section (S)"},
+                                              {Finding::Level::Error, "images", "Gallery (G)"},
+                                              {Finding::Level::Error, "oferta", "Other (X)"}}));
 }
 
 struct FlowStep {
@@ -158,14 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         FlowStep{"denied", error(400, "access_denied"), DeviceFlow::State::Denied, 5000},
         FlowStep{"usedCode", error(400, "invalid_request"), DeviceFlow::State::Expired, 5000},
         FlowStep{"unknown", error(400, "invalid_grant"), DeviceFlow::State::Failed, 5000},
-        FlowStep{"approved", {200, {}, R"({"access_token":"a","refresh_token":"r","expires_in":9})", {}},
-                 DeviceFlow::State::Authorized, 5000}),
+        FlowStep{"approved",
+                 {200, {}, R"({"access_token":"a","refresh_token":"r","expires_in":9})", {}},
+                 DeviceFlow::State::Authorized,
+                 5000}),
     [](const testing::TestParamInfo<FlowStep>& row) { return std::string(row.param.name); });
 
 TEST(DeviceFlowLife, EndsAtExpiryAndOnCancel) {
     DeviceFlow flow(DeviceCode{"d", "U", "https://x", "", 60, 5}, 0);
     EXPECT_EQ(flow.checkExpiry(59'999), DeviceFlow::State::Waiting);
-    EXPECT_EQ(flow.onAnswer(error(400, "authorization_pending"), 60'000), DeviceFlow::State::Expired);
+    EXPECT_EQ(flow.onAnswer(error(400, "authorization_pending"), 60'000),
+              DeviceFlow::State::Expired);
     DeviceFlow cancelled(DeviceCode{"d", "U", "https://x", "", 60, 5}, 0);
     cancelled.cancel();
     EXPECT_EQ(cancelled.onAnswer({200, {}, {}, {}}, 1), DeviceFlow::State::Cancelled);
@@ -188,7 +198,8 @@ TEST(PublishPhotos, LocalPhotosOfTheFormWithAbsolutePaths) {
     const PublishInput input = publishInputFromForm(form, "/dane/");
     EXPECT_EQ(input.photos, (std::vector<LocalPhoto>{{"/zdjecia/jeden.png", std::nullopt},
                                                      {"/dane/dwa.jpg", std::nullopt}}));
-    EXPECT_EQ(input.description.images, (std::vector<std::string>{"https://zdjecia.example.pl/web.jpg"}));
+    EXPECT_EQ(input.description.images,
+              (std::vector<std::string>{"https://zdjecia.example.pl/web.jpg"}));
 }
 
 TEST(PublishKeys, KeptInAFileForTheOwnerOnly) {
@@ -259,7 +270,8 @@ Published publish(ScriptedSite& site, PublishInput input) {
     PublishJob job(session, site, std::move(input), "77",
                    {[](const std::string&, int, int) {},
                     [&](const auto& findings) {
-                        result.findings.insert(result.findings.end(), findings.begin(), findings.end());
+                        result.findings.insert(result.findings.end(), findings.begin(),
+                                               findings.end());
                     },
                     [&](const std::string& text) { result.said.push_back(text); },
                     [&](bool ok) { result.ok = ok; }});
@@ -275,17 +287,19 @@ PublishInput withLocalPhoto() {
     return input;
 }
 
-const HttpResponse kFreshTokens{200, {}, R"({"access_token":"new","refresh_token":"new-r","expires_in":3600})", {}};
+const HttpResponse kFreshTokens{
+    200, {}, R"({"access_token":"new","refresh_token":"new-r","expires_in":3600})", {}};
 
 TEST(PublishJobRun, RefreshesUploadsAndWaitsForTheOperation) {
     ScriptedSite site;
-    site.answers = {kFreshTokens,
-                    {200, {}, R"({"name":"Rower","images":["https://a/old.jpg"]})", {}},
-                    {201, {}, R"({"location":"https://a/new.png"})", {}},
-                    {409, {}, {}, {}},
-                    {202, {{"Location", "/sale/product-offers/77/operations/1"}, {"retry-after", "2"}}, {}, {}},
-                    {202, {{"retry-after", "3"}}, {}, {}},
-                    {303, {{"Location", "/sale/product-offers/77"}}, {}, {}}};
+    site.answers = {
+        kFreshTokens,
+        {200, {}, R"({"name":"Rower","images":["https://a/old.jpg"]})", {}},
+        {201, {}, R"({"location":"https://a/new.png"})", {}},
+        {409, {}, {}, {}},
+        {202, {{"Location", "/sale/product-offers/77/operations/1"}, {"retry-after", "2"}}, {}, {}},
+        {202, {{"retry-after", "3"}}, {}, {}},
+        {303, {{"Location", "/sale/product-offers/77"}}, {}, {}}};
     const Published result = publish(site, withLocalPhoto());
     EXPECT_TRUE(result.ok);
     ASSERT_EQ(site.sent.size(), 7u);
@@ -294,7 +308,8 @@ TEST(PublishJobRun, RefreshesUploadsAndWaitsForTheOperation) {
     EXPECT_EQ(site.sent[2].body, "bytes of /zdjecia/a.png");
     EXPECT_EQ(site.sent[3].body, site.sent[4].body);
     const auto body = nlohmann::json::parse(site.sent[4].body);
-    EXPECT_EQ(body["images"], nlohmann::json::parse(R"(["https://a/old.jpg","https://a/new.png"])"));
+    EXPECT_EQ(body["images"],
+              nlohmann::json::parse(R"(["https://a/old.jpg","https://a/new.png"])"));
     EXPECT_EQ(body["description"]["sections"][1]["items"][0]["url"], "https://a/new.png");
     EXPECT_EQ(site.sent[5].url, "https://api.allegro.pl/sale/product-offers/77/operations/1");
     EXPECT_EQ(site.waited, (std::vector<std::int64_t>{5000, 2000, 3000}));
@@ -310,11 +325,16 @@ TEST(PublishJobRun, StopsBeforeSendingWhatCannotBeTaken) {
 
     ScriptedSite full;
     full.kept->tokens.expiresAtMs = full.now + 3'600'000;
-    full.answers = {{200, {}, R"({"name":"R","images":["1","2","3","4","5","6","7","8","9","10","11","12","13","14","15","16"]})", {}}};
+    full.answers = {
+        {200,
+         {},
+         R"({"name":"R","images":["1","2","3","4","5","6","7","8","9","10","11","12","13","14","15","16"]})",
+         {}}};
     const Published tooMany = publish(full, withLocalPhoto());
     EXPECT_FALSE(tooMany.ok);
     EXPECT_EQ(full.sent.size(), 1u);
-    EXPECT_EQ(tooMany.said.back(), "Oferta miałaby 17 zdjęć, a Allegro przyjmuje najwyżej 16. Usuń część zdjęć oferty albo opisu.");
+    EXPECT_EQ(tooMany.said.back(), "Oferta miałaby 17 zdjęć, a Allegro przyjmuje najwyżej 16. Usuń "
+                                   "część zdjęć oferty albo opisu.");
 }
 
 TEST(PublishJobRun, SiteRefusalAtItsSectionsAndOneRetryAfter401) {
@@ -324,8 +344,11 @@ TEST(PublishJobRun, SiteRefusalAtItsSectionsAndOneRetryAfter401) {
                     kFreshTokens,
                     {200, {}, R"({"name":"R","images":[]})", {}},
                     {201, {}, R"({"location":"https://a/new.png"})", {}},
-                    {422, {}, R"({"errors":[{"code":"InvalidHtml","message":"Invalid HTML subset",
-                        "path":"description.sections[0].items[0].content"}]})", {}}};
+                    {422,
+                     {},
+                     R"({"errors":[{"code":"InvalidHtml","message":"Invalid HTML subset",
+                        "path":"description.sections[0].items[0].content"}]})",
+                     {}}};
     const Published result = publish(site, withLocalPhoto());
     EXPECT_FALSE(result.ok);
     ASSERT_EQ(result.findings.size(), 1u);

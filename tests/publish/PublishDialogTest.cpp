@@ -30,7 +30,8 @@ PublishInput description() {
     PublishInput input;
     input.description.sections = {{{marketplace::Item::text("<h1>Rower</h1><p>Opis</p>")}}};
     input.description.images = {"https://zdjecia.example.pl/rower.jpg"};
-    input.description.sections.push_back({{marketplace::Item::image("https://zdjecia.example.pl/rower.jpg")}});
+    input.description.sections.push_back(
+        {{marketplace::Item::image("https://zdjecia.example.pl/rower.jpg")}});
     return input;
 }
 
@@ -49,9 +50,14 @@ class PublishDialogTest : public QObject {
 
 private slots:
     void signsInChoosesAndPublishes() {
-        const nlohmann::json offers = {{{"id", "1001"}, {"name", "Rower górski"}, {"seller", "seller-1"},
+        const nlohmann::json offers = {{{"id", "1001"},
+                                        {"name", "Rower górski"},
+                                        {"seller", "seller-1"},
                                         {"images", {"https://a.example.pl/old.jpg"}}},
-                                       {{"id", "1002"}, {"name", "Kask"}, {"seller", "seller-1"}, {"images", nlohmann::json::array()}}};
+                                       {{"id", "1002"},
+                                        {"name", "Kask"},
+                                        {"seller", "seller-1"},
+                                        {"images", nlohmann::json::array()}}};
         test::StandInServer site("publish-dialog", {{"offers", offers}, {"async_polls", 1}});
         RecordingLauncher launcher;
         CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, launcher);
@@ -79,21 +85,30 @@ private slots:
         QVERIFY(find<QLabel>(dialog, "publishSummary")->text().contains("Rower górski (1001)"));
 
         find<QPushButton>(dialog, "publishSend")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(dialog, "publishStep")->text(), QStringLiteral("Gotowe."), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(dialog, "publishStep")->text(),
+                                  QStringLiteral("Gotowe."), 5000);
         const nlohmann::json held = site.state()["offers"]["1001"];
-        QCOMPARE(held["images"], nlohmann::json({"https://a.example.pl/old.jpg", "https://zdjecia.example.pl/rower.jpg"}));
-        QCOMPARE(held["description"]["sections"][0]["items"][0]["content"], "<h1>Rower</h1><p>Opis</p>");
+        QCOMPARE(held["images"], nlohmann::json({"https://a.example.pl/old.jpg",
+                                                 "https://zdjecia.example.pl/rower.jpg"}));
+        QCOMPARE(held["description"]["sections"][0]["items"][0]["content"],
+                 "<h1>Rower</h1><p>Opis</p>");
         find<QPushButton>(dialog, "publishCancel")->click();
     }
 
     void siteErrorsShownAtTheirSections() {
         test::StandInServer site("publish-dialog-refused",
-                                 {{"offers", {{{"id", "7"}, {"name", "Rower"}, {"seller", "seller-1"}, {"images", nlohmann::json::array()}}}},
+                                 {{"offers",
+                                   {{{"id", "7"},
+                                     {"name", "Rower"},
+                                     {"seller", "seller-1"},
+                                     {"images", nlohmann::json::array()}}}},
                                   {"clients", {{"c1", "s1"}}},
                                   {"access_tokens", {{"at-1", 3600}}},
                                   {"async_polls", 0},
-                                  {"async_errors", {{{"code", "InvalidHtml"}, {"message", "Invalid HTML subset"},
-                                                     {"path", "description.sections[1].items[0].url"}}}}});
+                                  {"async_errors",
+                                   {{{"code", "InvalidHtml"},
+                                     {"message", "Invalid HTML subset"},
+                                     {"path", "description.sections[1].items[0].url"}}}}});
         const std::string keys = R"({"client_id":"c1","client_secret":"s1","access_token":"at-1",)"
                                  R"("refresh_token":"rt-1","expires_at_ms":9999999999999})";
         std::filesystem::create_directories(site.keysFile().parent_path());
@@ -104,8 +119,10 @@ private slots:
         find<QPushButton>(dialog, "publishSend")->click();
         auto* findings = find<QListWidget>(dialog, "publishFindings");
         QTRY_COMPARE_WITH_TIMEOUT(findings->count(), 1, 5000);
-        QCOMPARE(findings->item(0)->text(), QStringLiteral("BŁĄD: sections[1].items[0]: Invalid HTML subset (InvalidHtml)"));
-        QCOMPARE(find<QLabel>(dialog, "publishStatus")->text(), QStringLiteral("Allegro odrzuciło opis."));
+        QCOMPARE(findings->item(0)->text(),
+                 QStringLiteral("BŁĄD: sections[1].items[0]: Invalid HTML subset (InvalidHtml)"));
+        QCOMPARE(find<QLabel>(dialog, "publishStatus")->text(),
+                 QStringLiteral("Allegro odrzuciło opis."));
         find<QPushButton>(dialog, "publishCancel")->click();
     }
 };

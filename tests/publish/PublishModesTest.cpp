@@ -6,7 +6,6 @@
 #include "support/TestDataDir.h"
 
 #include <QImage>
-
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +21,8 @@ const char* const kWebPhoto = "https://zdjecia.example.pl/rower.jpg";
 const char* const kOldPhoto = "https://a.example.pl/old.jpg";
 
 json offer(const std::string& id, const std::string& seller) {
-    return {{"id", id}, {"name", "Rower górski " + id}, {"seller", seller}, {"images", {kOldPhoto}}};
+    return {
+        {"id", id}, {"name", "Rower górski " + id}, {"seller", seller}, {"images", {kOldPhoto}}};
 }
 
 json siteConfig(json changes = json::object()) {
@@ -81,16 +81,19 @@ TEST(PublishModes, ProjectGoesToTheOfferWithItsPhotos) {
     ASSERT_EQ(login.exitCode, 0) << login.err;
     EXPECT_EQ(login.out, "Otwórz http://127.0.0.1/skojarz-aplikacje?code=ABC123XYZ i potwierdź kod "
                          "ABC123XYZ.\n");
-    EXPECT_NE(login.err.find("Allegro: Brak magazynu haseł systemu: klucze Allegro są przechowywane w pliku"),
+    EXPECT_NE(login.err.find(
+                  "Allegro: Brak magazynu haseł systemu: klucze Allegro są przechowywane w pliku"),
               std::string::npos);
 
     const ProgramOutcome offers = runs.run({"--allegro-offers", "--search", "górski"});
     EXPECT_EQ(offers.exitCode, 0) << offers.err;
     EXPECT_EQ(offers.out, "1001\tACTIVE\tRower górski 1001\n");
 
-    const ProgramOutcome published = runs.run({"--publish", "1001", "--data-dir", project.string()});
+    const ProgramOutcome published =
+        runs.run({"--publish", "1001", "--data-dir", project.string()});
     ASSERT_EQ(published.exitCode, 0) << published.err;
-    EXPECT_NE(published.err.find("Allegro: Allegro przyjęło opis oferty 1001.\n"), std::string::npos);
+    EXPECT_NE(published.err.find("Allegro: Allegro przyjęło opis oferty 1001.\n"),
+              std::string::npos);
 
     const ProgramOutcome exported = runs.run({"--marketplace", "--data-dir", project.string()});
     const json state = site.state();
@@ -161,8 +164,8 @@ TEST_P(PublishRefusals, SaidAndNothingWrongSent) {
     }
     std::vector<std::string> args = refusal.args;
     if (args.empty() || args[0] == "--publish") {
-        const fs::path project =
-            projectWithPhotos(std::string("publish-project-") + refusal.name, refusal.extraDescription);
+        const fs::path project = projectWithPhotos(std::string("publish-project-") + refusal.name,
+                                                   refusal.extraDescription);
         if (args.empty()) {
             args = {"--publish", "1001"};
         }
@@ -177,27 +180,71 @@ TEST_P(PublishRefusals, SaidAndNothingWrongSent) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, PublishRefusals,
     testing::Values(
-        Refusal{"descriptionErrors", {}, {}, "<script>alert(1)</script><table><tr><td>x</td></tr></table>"
-                "<p>" + std::string(41000, 'x') + "</p>", 1,
+        Refusal{"descriptionErrors",
+                {},
+                {},
+                "<script>alert(1)</script><table><tr><td>x</td></tr></table>"
+                "<p>" +
+                    std::string(41000, 'x') + "</p>",
+                1,
                 "Allegro: Opis ma błędy, więc nic nie zostało wysłane."},
-        Refusal{"otherSeller", {}, {"--publish", "2002"}, {}, 1,
+        Refusal{"otherSeller",
+                {},
+                {"--publish", "2002"},
+                {},
+                1,
                 "Allegro: Oferta 2002 nie należy do zalogowanego konta.\n"},
-        Refusal{"unknownOffer", {}, {"--publish", "3003"}, {}, 1, "Allegro: Nie ma oferty o numerze 3003.\n"},
+        Refusal{"unknownOffer",
+                {},
+                {"--publish", "3003"},
+                {},
+                1,
+                "Allegro: Nie ma oferty o numerze 3003.\n"},
         Refusal{"siteErrorsAtSections",
                 {{"async_polls", 0},
-                 {"async_errors", {{{"code", "InvalidHtml"}, {"message", "Invalid HTML subset"},
-                                    {"path", "description.sections[0].items[0].content"}}}}},
-                {}, {}, 1, "BŁĄD: sections[0].items[0]: Invalid HTML subset (InvalidHtml)\n"},
+                 {"async_errors",
+                  {{{"code", "InvalidHtml"},
+                    {"message", "Invalid HTML subset"},
+                    {"path", "description.sections[0].items[0].content"}}}}},
+                {},
+                {},
+                1,
+                "BŁĄD: sections[0].items[0]: Invalid HTML subset (InvalidHtml)\n"},
         Refusal{"tooBusy", {{"busy_patches", 4}}, {}, {}, 1, "Allegro odpowiedziało błędem 409."},
-        Refusal{"denied", {{"deny", true}}, {"--allegro-login", "--code", "CODE42"}, {}, 1,
-                "Allegro: Logowanie odrzucono na stronie Allegro.\n", false},
-        Refusal{"wrongCode", {}, {"--allegro-login", "--code", "ZLY"}, {}, 1,
-                "Allegro: Allegro nie przyjęło kodu rejestracji", false},
-        Refusal{"noCode", {}, {"--allegro-login"}, {}, 1, "Allegro: Nie podano kodu rejestracji.\n",
+        Refusal{"denied",
+                {{"deny", true}},
+                {"--allegro-login", "--code", "CODE42"},
+                {},
+                1,
+                "Allegro: Logowanie odrzucono na stronie Allegro.\n",
                 false},
-        Refusal{"notSignedIn", {}, {"--allegro-offers"}, {}, 1,
-                "Allegro: Nie zalogowano w Allegro.", false},
-        Refusal{"usage", {}, {"--publish", "1", "--allegro-logout"}, {}, 2, "działają tylko pojedynczo",
+        Refusal{"wrongCode",
+                {},
+                {"--allegro-login", "--code", "ZLY"},
+                {},
+                1,
+                "Allegro: Allegro nie przyjęło kodu rejestracji",
+                false},
+        Refusal{"noCode",
+                {},
+                {"--allegro-login"},
+                {},
+                1,
+                "Allegro: Nie podano kodu rejestracji.\n",
+                false},
+        Refusal{"notSignedIn",
+                {},
+                {"--allegro-offers"},
+                {},
+                1,
+                "Allegro: Nie zalogowano w Allegro.",
+                false},
+        Refusal{"usage",
+                {},
+                {"--publish", "1", "--allegro-logout"},
+                {},
+                2,
+                "działają tylko pojedynczo",
                 false}),
     [](const testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 

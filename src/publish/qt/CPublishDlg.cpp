@@ -60,8 +60,8 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     m_codeOk = named(new QPushButton(QStringLiteral("Zarejestruj"), signInPage), "publishCodeOk");
     m_userCode = named(new QLabel(signInPage), "publishUserCode");
     m_userCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_openAddress =
-        named(new QPushButton(QStringLiteral("Otwórz stronę logowania"), signInPage), "publishOpenAddress");
+    m_openAddress = named(new QPushButton(QStringLiteral("Otwórz stronę logowania"), signInPage),
+                          "publishOpenAddress");
     m_waiting = named(new QProgressBar(signInPage), "publishWaiting");
     m_waiting->setRange(0, 0);
     for (QWidget* widget : {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_codeOk),
@@ -77,12 +77,14 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     auto* searchRow = new QHBoxLayout;
     m_searchText = named(new QLineEdit(offersPage), "publishSearch");
     m_searchText->setPlaceholderText(QStringLiteral("Szukaj w nazwach ofert"));
-    auto* searchButton = named(new QPushButton(QStringLiteral("Szukaj"), offersPage), "publishSearchButton");
+    auto* searchButton =
+        named(new QPushButton(QStringLiteral("Szukaj"), offersPage), "publishSearchButton");
     searchRow->addWidget(m_searchText);
     searchRow->addWidget(searchButton);
     offers->addLayout(searchRow);
     m_offers = named(new QTreeWidget(offersPage), "publishOffers");
-    m_offers->setHeaderLabels({QStringLiteral("Numer"), QStringLiteral("Nazwa"), QStringLiteral("Stan")});
+    m_offers->setHeaderLabels(
+        {QStringLiteral("Numer"), QStringLiteral("Nazwa"), QStringLiteral("Stan")});
     m_offers->setRootIsDecorated(false);
     m_offers->setIconSize(QSize(kPhotoSide, kPhotoSide));
     offers->addWidget(m_offers);
@@ -218,7 +220,8 @@ void CPublishDlg::searchOffers() {
         [this](bool ok, const std::vector<OfferSummary>& offers, const std::string& error) {
             m_offers->clear();
             for (const OfferSummary& offer : offers) {
-                auto* item = new QTreeWidgetItem(m_offers, {qt(offer.id), qt(offer.name), qt(offer.status)});
+                auto* item =
+                    new QTreeWidgetItem(m_offers, {qt(offer.id), qt(offer.name), qt(offer.status)});
                 if (offer.id == m_offerId) {
                     m_offers->setCurrentItem(item);
                 }
@@ -244,16 +247,17 @@ void CPublishDlg::loadPhoto(const std::string& url, int row) {
                              return;
                          }
                          if (QTreeWidgetItem* item = m_offers->topLevelItem(row)) {
-                             item->setIcon(IdColumn, photo.scaled(kPhotoSide, kPhotoSide,
-                                                                  Qt::KeepAspectRatio,
-                                                                  Qt::SmoothTransformation));
+                             item->setIcon(IdColumn,
+                                           photo.scaled(kPhotoSide, kPhotoSide, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
                          }
                      }));
 }
 
 void CPublishDlg::confirm() {
     m_pages->setCurrentIndex(ConfirmPage);
-    const std::string offer = m_offerName.empty() ? m_offerId : m_offerName + " (" + m_offerId + ")";
+    const std::string offer =
+        m_offerName.empty() ? m_offerId : m_offerName + " (" + m_offerId + ")";
     m_summary->setText(qt(formatted(
         "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d",
         {offer, static_cast<int>(m_input.description.sections.size()),
@@ -283,7 +287,8 @@ void CPublishDlg::publish() {
         m_step->setText(published ? QStringLiteral("Gotowe.") : QStringLiteral("Nie wysłano."));
         m_cancel->setText(QStringLiteral("Zamknij"));
     };
-    m_job = std::make_unique<PublishJob>(m_session, m_photos, m_input, m_offerId, std::move(events));
+    m_job =
+        std::make_unique<PublishJob>(m_session, m_photos, m_input, m_offerId, std::move(events));
     m_job->start();
 }
 

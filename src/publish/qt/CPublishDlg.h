@@ -11,7 +11,6 @@
 #include "publish/qt/QtTransport.h"
 
 #include <QDialog>
-
 #include <functional>
 #include <memory>
 

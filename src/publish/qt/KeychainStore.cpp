@@ -3,11 +3,9 @@
 #include "generator/Format.h"
 #include "publish/PublishTexts.h"
 
-#include <qt6keychain/keychain.h>
-
 #include <QTimer>
-
 #include <memory>
+#include <qt6keychain/keychain.h>
 
 namespace lotrix::publish {
 
@@ -28,13 +26,14 @@ void runJob(QKeychain::Job* job, QObject* owner, std::function<void(bool)> done)
             done(false);
         }
     });
-    QObject::connect(job, &QKeychain::Job::finished, owner, [answered, done, timer](QKeychain::Job* j) {
-        timer->stop();
-        timer->deleteLater();
-        if (!std::exchange(*answered, true)) {
-            done(j->error() == QKeychain::NoError || j->error() == QKeychain::EntryNotFound);
-        }
-    });
+    QObject::connect(
+        job, &QKeychain::Job::finished, owner, [answered, done, timer](QKeychain::Job* j) {
+            timer->stop();
+            timer->deleteLater();
+            if (!std::exchange(*answered, true)) {
+                done(j->error() == QKeychain::NoError || j->error() == QKeychain::EntryNotFound);
+            }
+        });
     timer->start(kStoreTimeoutMs);
     job->start();
 }

@@ -51,8 +51,8 @@ PreparedPhoto PhotoConversion::prepare(const std::string& path) {
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     photo.mediaType = uploadMediaType(read.bytes);
-    if (!photo.mediaType.empty() && size.isValid() && std::max(size.width(), size.height()) <= kMaxSide &&
-        read.bytes.size() <= kMaxPhotoBytes) {
+    if (!photo.mediaType.empty() && size.isValid() &&
+        std::max(size.width(), size.height()) <= kMaxSide && read.bytes.size() <= kMaxPhotoBytes) {
         photo.longerSide = std::max(size.width(), size.height());
         photo.bytes = std::move(read.bytes);
         return photo;

@@ -14,7 +14,6 @@
 #include "storage/FileSystem.h"
 
 #include <QCoreApplication>
-
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -168,7 +167,8 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
             return 1;
         }
         input = publishInputFromForm(
-            *form, DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir);
+            *form,
+            DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir);
     }
 
     QCoreApplication application(argc, argv);
@@ -186,7 +186,8 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
         switch (options.mode) {
         case Mode::Login: {
             SignInEvents events;
-            events.askCode = [&](const std::string&, std::function<void(std::optional<std::string>)> answer) {
+            events.askCode = [&](const std::string&,
+                                 std::function<void(std::optional<std::string>)> answer) {
                 if (options.code) {
                     answer(options.code);
                     return;
