@@ -15,8 +15,8 @@ Session::Session(SiteEndpoints site, Transport& transport, SecretStore& store,
                  MessageSink& messages)
     : m_site(std::move(site)), m_transport(transport), m_store(store), m_messages(messages) {}
 
-void Session::load(std::function<void(bool)> done) {
-    m_store.load(m_lifeline.guard([this, done](std::optional<Credentials> credentials) {
+void Session::load(const std::function<void(bool)>& done) {
+    m_store.load(m_lifeline.guard([this, done](const std::optional<Credentials>& credentials) {
         m_credentials = credentials.value_or(Credentials{});
         done(m_credentials.signedIn());
     }));
@@ -32,13 +32,13 @@ void Session::forget(std::function<void(bool)> done) {
     m_store.forget(std::move(done));
 }
 
-void Session::call(HttpRequest request, std::function<void(HttpResponse)> done) {
+void Session::call(HttpRequest request, const std::function<void(HttpResponse)>& done) {
     if (!m_credentials.signedIn()) {
         done(HttpResponse{401, {}, {}, texts::kNotSignedIn});
         return;
     }
     if (m_transport.nowMs() + kRefreshMarginMs < m_credentials.tokens.expiresAtMs) {
-        send(std::move(request), false, std::move(done));
+        send(std::move(request), false, done);
         return;
     }
     refresh([this, request = std::move(request), done](bool fresh) mutable {
@@ -50,7 +50,8 @@ void Session::call(HttpRequest request, std::function<void(HttpResponse)> done) 
     });
 }
 
-void Session::send(HttpRequest request, bool retried, std::function<void(HttpResponse)> done) {
+void Session::send(HttpRequest request, bool retried,
+                   const std::function<void(HttpResponse)>& done) {
     HttpRequest signedRequest = request;
     signedRequest.headers.emplace_back("Authorization", "Bearer " + m_credentials.tokens.access);
     m_transport.send(std::move(signedRequest),

@@ -22,16 +22,16 @@ public:
     const Credentials& credentials() const { return m_credentials; }
 
     // Reads the kept keys; then `done`, signed in or not.
-    void load(std::function<void(bool)> done);
+    void load(const std::function<void(bool)>& done);
     void keep(Credentials credentials, std::function<void(bool)> done);
     void forget(std::function<void(bool)> done);
 
     // Sends an API request with the bearer token. Without a valid sign-in
     // the answer is a 401 with nothing sent.
-    void call(HttpRequest request, std::function<void(HttpResponse)> done);
+    void call(HttpRequest request, const std::function<void(HttpResponse)>& done);
 
 private:
-    void send(HttpRequest request, bool retried, std::function<void(HttpResponse)> done);
+    void send(HttpRequest request, bool retried, const std::function<void(HttpResponse)>& done);
     void refresh(std::function<void(bool)> then);
 
     SiteEndpoints m_site;

@@ -25,7 +25,7 @@ json offer(const std::string& id, const std::string& seller) {
         {"id", id}, {"name", "Rower górski " + id}, {"seller", seller}, {"images", {kOldPhoto}}};
 }
 
-json siteConfig(json changes = json::object()) {
+json siteConfig(const json& changes = json::object()) {
     json config = {{"offers", {offer("1001", "seller-1"), offer("2002", "someone-else")}},
                    {"access_ttl", 30}};
     if (changes.is_object()) {
@@ -45,7 +45,7 @@ struct Runs {
 // A saved project with a web photo and two local ones: a PNG by its file:
 // address and a BMP by a path relative to the data directory.
 fs::path projectWithPhotos(const std::string& name, const std::string& extra = {}) {
-    const fs::path dir = freshDataDir(name);
+    fs::path dir = freshDataDir(name);
     QImage picture(640, 480, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     EXPECT_TRUE(picture.save(QString::fromStdString((dir / "jeden.png").string()), "PNG"));

@@ -16,7 +16,7 @@ constexpr const char* kService = "lotrix";
 
 // Runs a keychain job; `done` hears whether the store answered in time and
 // without error. A job that answers late is ignored.
-void runJob(QKeychain::Job* job, QObject* owner, std::function<void(bool)> done) {
+void runJob(QKeychain::Job* job, QObject* owner, const std::function<void(bool)>& done) {
     auto answered = std::make_shared<bool>(false);
     auto timer = new QTimer(owner);
     timer->setSingleShot(true);

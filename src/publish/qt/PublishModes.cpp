@@ -187,7 +187,7 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
         case Mode::Login: {
             SignInEvents events;
             events.askCode = [&](const std::string&,
-                                 std::function<void(std::optional<std::string>)> answer) {
+                                 const std::function<void(std::optional<std::string>)>& answer) {
                 if (options.code) {
                     answer(options.code);
                     return;
