@@ -143,6 +143,8 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
     if (!named) {
         return std::nullopt;
     }
+    // A program built for the window's subsystem writes to the console it was started from.
+    os::attachParentConsole();
     const auto parsed = parse(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "lotrix: " << *error << "\n\n" << usage();
