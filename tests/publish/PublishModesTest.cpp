@@ -174,7 +174,15 @@ TEST_P(PublishRefusals, SaidAndNothingWrongSent) {
     const ProgramOutcome run = runs.run(args);
     EXPECT_EQ(run.exitCode, refusal.exitCode) << run.err;
     EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
-    EXPECT_EQ(site.state()["offers"]["1001"]["description"], nullptr);
+    const json state = site.state();
+    EXPECT_EQ(state["offers"]["1001"]["description"], nullptr);
+    // A description with errors reaches no offer and uploads no photo.
+    if (refusal.extraDescription.empty()) {
+        return;
+    }
+    for (const json& request : state["log"]) {
+        EXPECT_FALSE(request["path"].get<std::string>().starts_with("/sale/")) << request;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
