@@ -125,7 +125,7 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
 #endif
 }
 
-std::optional<AuctionForm> loadSavedProject(const CommandLine& options, MessageSink& messages) {
+std::optional<Project> loadSavedProject(const CommandLine& options, MessageSink& messages) {
     return savedProject(options, messages);
 }
 

@@ -37,6 +37,7 @@ struct PublishOptions {
     std::vector<std::string> statuses;
     std::string offerId;
     std::optional<std::string> dataDir;
+    std::optional<std::string> project;
 };
 
 constexpr std::array<const char*, 4> kModeNames = {"--allegro-login", "--allegro-offers",
@@ -59,7 +60,8 @@ public:
 std::string usage() {
     return "Użycie: lotrix --allegro-login [--sandbox] [--code KOD]\n"
            "        lotrix --allegro-offers [--sandbox] [--search TEKST] [--status STATUS]\n"
-           "        lotrix --publish NUMER_OFERTY [--sandbox] [--data-dir KATALOG]\n"
+           "        lotrix --publish NUMER_OFERTY [--sandbox] [--data-dir KATALOG] [--project "
+           "PLIK]\n"
            "        lotrix --allegro-logout [--sandbox]\n";
 }
 
@@ -91,7 +93,7 @@ std::variant<PublishOptions, std::string> parse(const std::vector<std::string>& 
         } else if (arg == "--sandbox") {
             options.sandbox = true;
         } else if (arg == "--code" || arg == "--search" || arg == "--status" ||
-                   arg == "--data-dir") {
+                   arg == "--data-dir" || arg == "--project") {
             const auto text = value();
             if (!text) {
                 return arg + " wymaga wartości";
@@ -102,8 +104,10 @@ std::variant<PublishOptions, std::string> parse(const std::vector<std::string>& 
                 options.search = *text;
             } else if (arg == "--status") {
                 options.statuses.push_back(*text);
-            } else {
+            } else if (arg == "--data-dir") {
                 options.dataDir = *text;
+            } else {
+                options.project = *text;
             }
         } else {
             return "nieznany argument: " + arg;
@@ -120,8 +124,8 @@ std::variant<PublishOptions, std::string> parse(const std::vector<std::string>& 
     if ((!options.search.empty() || !options.statuses.empty()) && options.mode != Mode::Offers) {
         return std::string("--search i --status działają tylko z --allegro-offers");
     }
-    if (options.dataDir && options.mode != Mode::Publish) {
-        return std::string("--data-dir działa tu tylko z --publish");
+    if ((options.dataDir || options.project) && options.mode != Mode::Publish) {
+        return std::string("--data-dir i --project działają tu tylko z --publish");
     }
     return options;
 }
@@ -164,12 +168,13 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
     if (options.mode == Mode::Publish) {
         CommandLine project;
         project.dataDir = options.dataDir;
-        const std::optional<AuctionForm> form = loadSavedProject(project, messages);
-        if (!form) {
+        project.project = options.project;
+        const std::optional<Project> saved = loadSavedProject(project, messages);
+        if (!saved) {
             return 1;
         }
         input = publishInputFromForm(
-            *form,
+            saved->form,
             DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir);
     }
 
