@@ -2,13 +2,20 @@
 #include "storage/FileSystem.h"
 #ifndef LOTRIX_NO_WINDOW
 #include "app/WindowMain.h"
+#include "publish/qt/PublishModes.h"
 #endif
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const lotrix::CommandLine options =
-        lotrix::parseCommandLine(lotrix::os::programArguments(argc, argv));
+    const std::vector<std::string> args = lotrix::os::programArguments(argc, argv);
+#ifndef LOTRIX_NO_WINDOW
+    // The marketplace's modes run Qt's event loop for the network.
+    if (const auto exitCode = lotrix::publish::runPublishModes(args, argc, argv)) {
+        return *exitCode;
+    }
+#endif
+    const lotrix::CommandLine options = lotrix::parseCommandLine(args);
     if (options.mode != lotrix::CommandLine::Mode::Window) {
         lotrix::os::attachParentConsole();
     }

@@ -125,6 +125,10 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
 #endif
 }
 
+std::optional<Project> loadSavedProject(const CommandLine& options, MessageSink& messages) {
+    return savedProject(options, messages);
+}
+
 int runCheckMode(const CommandLine& options, std::ostream& err) {
 #ifdef LOTRIX_NO_MARKETPLACE
     (void)options;

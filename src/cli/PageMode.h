@@ -1,8 +1,11 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "form/MessageSink.h"
+#include "storage/ProjectFile.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace lotrix {
@@ -23,5 +26,10 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
 
 // --check FILE: the findings of a description file; 0 without an error, 1 with one.
 int runCheckMode(const CommandLine& options, std::ostream& err);
+
+// The project the page mode builds from: --project's file or the saved project
+// of the options' data directory, read only; nothing (with a message) when the directory is
+// missing.
+std::optional<Project> loadSavedProject(const CommandLine& options, MessageSink& messages);
 
 } // namespace lotrix

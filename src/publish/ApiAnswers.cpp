@@ -1,0 +1,182 @@
+#include "publish/ApiAnswers.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+namespace lotrix::publish {
+
+namespace {
+
+using nlohmann::json;
+
+json parsed(std::string_view body) {
+    return json::parse(body, nullptr, false);
+}
+
+std::string textAt(const json& object, const char* key) {
+    if (!object.is_object()) {
+        return {};
+    }
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::optional<std::int64_t> numberAt(const json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    return found->get<std::int64_t>();
+}
+
+} // namespace
+
+std::optional<DeviceCode> readDeviceCode(std::string_view body) {
+    const json answer = parsed(body);
+    if (!answer.is_object()) {
+        return std::nullopt;
+    }
+    DeviceCode code{textAt(answer, "device_code"), textAt(answer, "user_code"),
+                    textAt(answer, "verification_uri"),
+                    textAt(answer, "verification_uri_complete")};
+    const auto expires = numberAt(answer, "expires_in");
+    if (code.deviceCode.empty() || code.userCode.empty() || code.verificationUri.empty() ||
+        !expires || *expires <= 0) {
+        return std::nullopt;
+    }
+    code.expiresInSeconds = *expires;
+    // RFC 8628: 5 s when the server names no interval.
+    code.intervalSeconds = std::max<std::int64_t>(numberAt(answer, "interval").value_or(5), 1);
+    return code;
+}
+
+std::optional<Tokens> readTokens(std::string_view body, std::int64_t nowMs) {
+    const json answer = parsed(body);
+    if (!answer.is_object()) {
+        return std::nullopt;
+    }
+    Tokens tokens{textAt(answer, "access_token"), textAt(answer, "refresh_token"), 0};
+    const auto expires = numberAt(answer, "expires_in");
+    if (tokens.access.empty() || tokens.refresh.empty() || !expires) {
+        return std::nullopt;
+    }
+    tokens.expiresAtMs = nowMs + *expires * 1000;
+    return tokens;
+}
+
+std::optional<ClientKeys> readRegistration(std::string_view body) {
+    const json answer = parsed(body);
+    ClientKeys keys{textAt(answer, "client_id"), textAt(answer, "client_secret")};
+    if (keys.clientId.empty() || keys.clientSecret.empty()) {
+        return std::nullopt;
+    }
+    return keys;
+}
+
+std::string authError(std::string_view body) {
+    return textAt(parsed(body), "error");
+}
+
+std::optional<OffersPage> readOffersPage(std::string_view body) {
+    const json answer = parsed(body);
+    if (!answer.is_object() || !answer.contains("offers") || !answer["offers"].is_array()) {
+        return std::nullopt;
+    }
+    OffersPage page;
+    for (const json& offer : answer["offers"]) {
+        OfferSummary summary{textAt(offer, "id"), textAt(offer, "name"), {}, {}};
+        if (summary.id.empty()) {
+            return std::nullopt;
+        }
+        if (offer.contains("publication")) {
+            summary.status = textAt(offer["publication"], "status");
+        }
+        if (offer.contains("primaryImage")) {
+            summary.photoUrl = textAt(offer["primaryImage"], "url");
+        }
+        page.offers.push_back(std::move(summary));
+    }
+    page.totalCount = static_cast<std::size_t>(
+        std::max<std::int64_t>(numberAt(answer, "totalCount").value_or(0), 0));
+    return page;
+}
+
+std::optional<Offer> readOffer(std::string_view body) {
+    const json answer = parsed(body);
+    if (!answer.is_object()) {
+        return std::nullopt;
+    }
+    Offer offer{textAt(answer, "name"), {}};
+    if (const auto images = answer.find("images"); images != answer.end() && images->is_array()) {
+        for (const json& image : *images) {
+            // The offer model gives addresses; older answers give {"url": ...}.
+            const std::string url =
+                image.is_string() ? image.get<std::string>() : textAt(image, "url");
+            if (!url.empty()) {
+                offer.images.push_back(url);
+            }
+        }
+    }
+    return offer;
+}
+
+std::optional<std::string> readUploadLocation(std::string_view body) {
+    std::string location = textAt(parsed(body), "location");
+    if (location.empty()) {
+        return std::nullopt;
+    }
+    return location;
+}
+
+int retryAfterSeconds(const HttpResponse& response, int fallback) {
+    const std::optional<std::string> value = headerValue(response.headers, "Retry-After");
+    int seconds = 0;
+    if (!value) {
+        return fallback;
+    }
+    const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), seconds);
+    if (ec != std::errc() || seconds < 0) {
+        return fallback;
+    }
+    return seconds;
+}
+
+std::vector<SiteError> readSiteErrors(std::string_view body) {
+    const json answer = parsed(body);
+    std::vector<SiteError> errors;
+    if (!answer.is_object() || !answer.contains("errors") || !answer["errors"].is_array()) {
+        return errors;
+    }
+    for (const json& error : answer["errors"]) {
+        errors.push_back({textAt(error, "code"), textAt(error, "message"),
+                          textAt(error, "userMessage"), textAt(error, "path")});
+    }
+    return errors;
+}
+
+std::vector<marketplace::Finding> siteFindings(const std::vector<SiteError>& errors) {
+    static const std::regex kItem(R"(^description\.sections\[(\d{1,6})\]\.items\[(\d{1,6})\].*)");
+    static const std::regex kSection(R"(^description\.sections\[(\d{1,6})\].*)");
+    std::vector<marketplace::Finding> findings;
+    for (const SiteError& error : errors) {
+        std::smatch match;
+        std::string path;
+        if (std::regex_match(error.path, match, kItem)) {
+            path = marketplace::itemPath(std::stoul(match[1]), std::stoul(match[2]));
+        } else if (std::regex_match(error.path, match, kSection)) {
+            path = marketplace::sectionPath(std::stoul(match[1]));
+        } else {
+            path = error.path.empty() ? "oferta" : error.path;
+        }
+        std::string message = error.userMessage.empty() ? error.message : error.userMessage;
+        if (!error.code.empty()) {
+            message += " (" + error.code + ")";
+        }
+        findings.push_back(
+            {marketplace::Finding::Level::Error, std::move(path), std::move(message)});
+    }
+    return findings;
+}
+
+} // namespace lotrix::publish

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "marketplace/MarketplaceChecker.h"
+#include "publish/Credentials.h"
+#include "publish/HttpMessage.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The site's answers, read. Each reader gives nothing for a body that does
+// not hold what it should.
+namespace lotrix::publish {
+
+struct DeviceCode {
+    std::string deviceCode;
+    std::string userCode;
+    std::string verificationUri;
+    std::string verificationUriComplete;
+    std::int64_t expiresInSeconds = 0;
+    std::int64_t intervalSeconds = 5;
+};
+std::optional<DeviceCode> readDeviceCode(std::string_view body);
+
+// The token pair with its expiry counted from `nowMs`.
+std::optional<Tokens> readTokens(std::string_view body, std::int64_t nowMs);
+std::optional<ClientKeys> readRegistration(std::string_view body);
+
+// The "error" field of an authorisation answer.
+std::string authError(std::string_view body);
+
+struct OfferSummary {
+    std::string id;
+    std::string name;
+    std::string status;
+    std::string photoUrl;
+    bool operator==(const OfferSummary&) const = default;
+};
+struct OffersPage {
+    std::vector<OfferSummary> offers;
+    std::size_t totalCount = 0;
+};
+std::optional<OffersPage> readOffersPage(std::string_view body);
+
+struct Offer {
+    std::string name;
+    std::vector<std::string> images;
+};
+std::optional<Offer> readOffer(std::string_view body);
+
+// The address of an uploaded photo.
+std::optional<std::string> readUploadLocation(std::string_view body);
+
+// Seconds from a Retry-After (or retry-after) header; `fallback` without one.
+int retryAfterSeconds(const HttpResponse& response, int fallback);
+
+struct SiteError {
+    std::string code;
+    std::string message;
+    std::string userMessage;
+    std::string path;
+};
+std::vector<SiteError> readSiteErrors(std::string_view body);
+
+// The site's errors as findings at the section and item they name:
+// "description.sections[2].items[1].content" is "sections[2].items[1]".
+std::vector<marketplace::Finding> siteFindings(const std::vector<SiteError>& errors);
+
+} // namespace lotrix::publish

@@ -1,0 +1,42 @@
+#include "publish/PublishInput.h"
+
+#include "marketplace/MarketplaceConverter.h"
+#include "storage/FileSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace lotrix::publish {
+
+PublishInput publishInputFromForm(const AuctionForm& form, const std::string& baseDir) {
+    PublishInput input{marketplace::convertForMarketplace(form), {}};
+    for (const marketplace::PhotoToUpload& photo : input.description.photosToUpload) {
+        if (photo.path.empty()) {
+            continue;
+        }
+        std::filesystem::path path = os::toPath(photo.path);
+        if (path.is_relative()) {
+            path = os::toPath(baseDir) / path;
+        }
+        LocalPhoto local{os::toUtf8(path.lexically_normal()), std::nullopt};
+        if (std::find(input.photos.begin(), input.photos.end(), local) == input.photos.end()) {
+            input.photos.push_back(std::move(local));
+        }
+    }
+    return input;
+}
+
+std::vector<std::string> mergedImages(const std::vector<std::string>& current,
+                                      const std::vector<std::string>& added) {
+    std::vector<std::string> merged;
+    for (const auto* list : {&current, &added}) {
+        for (const std::string& url : *list) {
+            if (std::find(merged.begin(), merged.end(), url) == merged.end()) {
+                merged.push_back(url);
+            }
+        }
+    }
+    return merged;
+}
+
+} // namespace lotrix::publish

@@ -1,0 +1,223 @@
+#include "publish/PublishJob.h"
+
+#include "generator/Format.h"
+#include "marketplace/MarketplaceJson.h"
+#include "publish/ApiRequests.h"
+#include "publish/OfferSearch.h"
+#include "publish/PublishTexts.h"
+
+#include <string_view>
+
+namespace lotrix::publish {
+
+namespace {
+
+constexpr int kMaxRetries = 3;
+constexpr int kBusyWaitSeconds = 5;
+constexpr int kOperationPollSeconds = 1;
+constexpr std::int64_t kOperationLimitMs = 120'000;
+// The site recommends photos at least this long on their longer side.
+constexpr int kSmallPhotoSide = 500;
+constexpr std::string_view kUploadedStandIn = "https://a.allegroimg.com/original/lotrix-";
+
+} // namespace
+
+PublishJob::PublishJob(Session& session, PhotoPreparer& photos, PublishInput input,
+                       std::string offerId, PublishEvents events)
+    : m_session(session), m_photos(photos), m_input(std::move(input)),
+      m_offerId(std::move(offerId)), m_events(std::move(events)) {}
+
+void PublishJob::start() {
+    // Checked as it will be sent: each local photo at an address of the
+    // site's photo host, and among the offer's photos.
+    marketplace::MarketplaceDescription checked = m_input.description;
+    for (std::size_t i = 0; i < m_input.photos.size(); ++i) {
+        const std::string address = std::string(kUploadedStandIn) + std::to_string(i) + ".jpg";
+        if (const auto& place = m_input.photos[i].place;
+            place && place->section < checked.sections.size() &&
+            place->item < checked.sections[place->section].items.size()) {
+            checked.sections[place->section].items[place->item].value = address;
+        }
+        checked.images.push_back(address);
+    }
+    const std::vector<marketplace::Finding> findings = marketplace::checkDescription(checked);
+    if (!findings.empty()) {
+        m_events.findings(findings);
+    }
+    if (marketplace::hasError(findings)) {
+        finish(false, texts::kDescriptionHasErrors);
+        return;
+    }
+    checkOffer();
+}
+
+void PublishJob::cancel() {
+    finish(false, texts::kCancelled);
+}
+
+void PublishJob::checkOffer() {
+    m_events.progress(formatted(texts::kCheckingOffer, {m_offerId}), 0, 0);
+    m_session.call(offerRequest(m_session.site(), m_offerId),
+                   m_lifeline.guard([this](const HttpResponse& answer) {
+                       if (m_finished) {
+                           return;
+                       }
+                       if (answer.status == 403 || answer.status == 404) {
+                           finish(false, formatted(answer.status == 403 ? texts::kOfferForbidden
+                                                                        : texts::kOfferMissing,
+                                                   {m_offerId}));
+                           return;
+                       }
+                       const std::optional<Offer> offer =
+                           answer.status == 200 ? readOffer(answer.body) : std::nullopt;
+                       if (!offer) {
+                           finish(false,
+                                  answer.status == 200 ? texts::kBadAnswer : failureText(answer));
+                           return;
+                       }
+                       m_offerImages = offer->images;
+                       const std::size_t total =
+                           mergedImages(m_offerImages, m_input.description.images).size() +
+                           m_input.photos.size();
+                       if (total > marketplace::kMaxImages) {
+                           finish(false, formatted(texts::kTooManyPhotos,
+                                                   {static_cast<int>(total),
+                                                    static_cast<int>(marketplace::kMaxImages)}));
+                           return;
+                       }
+                       upload(0);
+                   }));
+}
+
+void PublishJob::upload(std::size_t index) {
+    if (index == m_input.photos.size()) {
+        send(0);
+        return;
+    }
+    const LocalPhoto& photo = m_input.photos[index];
+    m_events.progress(
+        formatted(texts::kUploading, {static_cast<int>(index + 1),
+                                      static_cast<int>(m_input.photos.size()), photo.path}),
+        static_cast<int>(index), static_cast<int>(m_input.photos.size()));
+    PreparedPhoto prepared = m_photos.prepare(photo.path);
+    if (!prepared.error.empty()) {
+        finish(false, formatted(texts::kPhotoUnreadable, {photo.path, prepared.error}));
+        return;
+    }
+    if (prepared.longerSide < kSmallPhotoSide) {
+        m_events.say(formatted(texts::kPhotoSmall, {photo.path}));
+    }
+    m_session.call(
+        uploadRequest(m_session.site(), std::move(prepared.bytes), prepared.mediaType),
+        m_lifeline.guard([this, index](const HttpResponse& answer) {
+            if (m_finished) {
+                return;
+            }
+            const LocalPhoto& sentPhoto = m_input.photos[index];
+            const std::optional<std::string> location = answer.status == 200 || answer.status == 201
+                                                            ? readUploadLocation(answer.body)
+                                                            : std::nullopt;
+            if (!location) {
+                m_events.say(formatted(texts::kUploadRefused, {sentPhoto.path}));
+                finish(false, failureText(answer));
+                return;
+            }
+            if (sentPhoto.place && sentPhoto.place->section < m_input.description.sections.size()) {
+                auto& items = m_input.description.sections[sentPhoto.place->section].items;
+                if (sentPhoto.place->item < items.size()) {
+                    items[sentPhoto.place->item].value = *location;
+                }
+            }
+            m_uploaded.push_back(*location);
+            upload(index + 1);
+        }));
+}
+
+void PublishJob::send(int attempt) {
+    m_events.progress(texts::kSending, static_cast<int>(m_input.photos.size()),
+                      static_cast<int>(m_input.photos.size()));
+    marketplace::MarketplaceDescription body = m_input.description;
+    body.images = mergedImages(mergedImages(m_offerImages, body.images), m_uploaded);
+    m_input.description.images = body.images;
+    m_session.call(
+        patchOfferRequest(m_session.site(), m_offerId, marketplace::exportJson(body)),
+        m_lifeline.guard([this, attempt](const HttpResponse& answer) {
+            if (m_finished) {
+                return;
+            }
+            if (answer.status == 200) {
+                finish(true, formatted(texts::kPublished, {m_offerId}));
+            } else if (answer.status == 202) {
+                const auto location = headerValue(answer.headers, "Location");
+                if (!location) {
+                    finish(false, texts::kBadAnswer);
+                    return;
+                }
+                const std::int64_t deadline = m_session.transport().nowMs() + kOperationLimitMs;
+                m_session.transport().after(
+                    std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds),
+                    m_lifeline.guard([this, location = *location, deadline] {
+                        pollOperation(location, deadline);
+                    }));
+            } else if ((answer.status == 409 || answer.status == 429) && attempt < kMaxRetries) {
+                m_events.say(answer.status == 409 ? texts::kBusy : texts::kTooFast);
+                m_session.transport().after(
+                    std::int64_t{1000} * retryAfterSeconds(answer, kBusyWaitSeconds),
+                    m_lifeline.guard([this, attempt] { send(attempt + 1); }));
+            } else {
+                refuse(answer);
+            }
+        }));
+}
+
+void PublishJob::pollOperation(const std::string& location, std::int64_t deadlineMs) {
+    m_events.progress(texts::kWaiting, static_cast<int>(m_input.photos.size()),
+                      static_cast<int>(m_input.photos.size()));
+    m_session.call(operationRequest(m_session.site(), location),
+                   m_lifeline.guard([this, location, deadlineMs](const HttpResponse& answer) {
+                       if (m_finished) {
+                           return;
+                       }
+                       if (answer.status == 303 || answer.status == 200) {
+                           finish(true, formatted(texts::kPublished, {m_offerId}));
+                           return;
+                       }
+                       if (answer.status != 202) {
+                           refuse(answer);
+                           return;
+                       }
+                       const std::int64_t waitMs =
+                           std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds);
+                       if (m_session.transport().nowMs() + waitMs > deadlineMs) {
+                           finish(false, texts::kOperationTimeout);
+                           return;
+                       }
+                       m_session.transport().after(waitMs,
+                                                   m_lifeline.guard([this, location, deadlineMs] {
+                                                       pollOperation(location, deadlineMs);
+                                                   }));
+                   }));
+}
+
+void PublishJob::refuse(const HttpResponse& answer) {
+    const std::vector<SiteError> errors = readSiteErrors(answer.body);
+    if (answer.status == 422 || answer.status == 400) {
+        if (!errors.empty()) {
+            m_events.findings(siteFindings(errors));
+        }
+        finish(false, texts::kRefused);
+        return;
+    }
+    finish(false, failureText(answer));
+}
+
+void PublishJob::finish(bool published, const std::string& text) {
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    m_events.say(text);
+    m_events.done(published);
+}
+
+} // namespace lotrix::publish

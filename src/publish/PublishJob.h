@@ -1,0 +1,55 @@
+#pragma once
+
+#include "marketplace/MarketplaceChecker.h"
+#include "publish/ApiAnswers.h"
+#include "publish/PublishInput.h"
+#include "publish/Session.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lotrix::publish {
+
+struct PublishEvents {
+    // A step: its text, and photos done of all for the upload step.
+    std::function<void(const std::string& text, int done, int total)> progress;
+    // The description's own findings, then the site's at their sections.
+    std::function<void(const std::vector<marketplace::Finding>& findings)> findings;
+    std::function<void(const std::string& text)> say;
+    std::function<void(bool published)> done;
+};
+
+// Checks the description, checks the offer, uploads the local photos, sends
+// the description with the offer's photos and waits for the site to take
+// it; stops at the first failure.
+class PublishJob {
+public:
+    PublishJob(Session& session, PhotoPreparer& photos, PublishInput input, std::string offerId,
+               PublishEvents events);
+
+    void start();
+    void cancel();
+    // What was sent, for the seller to see afterwards.
+    const marketplace::MarketplaceDescription& sent() const { return m_input.description; }
+
+private:
+    void checkOffer();
+    void upload(std::size_t index);
+    void send(int attempt);
+    void pollOperation(const std::string& location, std::int64_t deadlineMs);
+    void refuse(const HttpResponse& answer);
+    void finish(bool published, const std::string& text);
+
+    Session& m_session;
+    PhotoPreparer& m_photos;
+    PublishInput m_input;
+    std::string m_offerId;
+    PublishEvents m_events;
+    std::vector<std::string> m_offerImages;
+    std::vector<std::string> m_uploaded;
+    bool m_finished = false;
+    Lifeline m_lifeline;
+};
+
+} // namespace lotrix::publish

@@ -1,0 +1,143 @@
+#include "publish/SignIn.h"
+
+#include "generator/Format.h"
+#include "publish/ApiRequests.h"
+#include "publish/PublishTexts.h"
+
+namespace lotrix::publish {
+
+SignIn::SignIn(Session& session, std::string softwareStatementId,
+               std::optional<ClientKeys> developerKeys, SignInEvents events)
+    : m_session(session), m_softwareStatementId(std::move(softwareStatementId)),
+      m_developerKeys(std::move(developerKeys)), m_events(std::move(events)) {}
+
+void SignIn::start() {
+    if (m_developerKeys) {
+        Credentials credentials = m_session.credentials();
+        credentials.client = *m_developerKeys;
+        m_session.keep(credentials, m_lifeline.guard([this](bool) { requestDeviceCode(); }));
+        return;
+    }
+    if (!m_session.credentials().client.clientId.empty()) {
+        requestDeviceCode();
+        return;
+    }
+    if (m_softwareStatementId.empty()) {
+        finish(false, texts::kNoRegistration);
+        return;
+    }
+    m_events.say(formatted(texts::kCodeNeeded, {m_session.site().codePage}));
+    m_events.askCode(m_session.site().codePage,
+                     m_lifeline.guard([this](std::optional<std::string> code) {
+                         if (!code || code->empty()) {
+                             finish(false, texts::kNoCode);
+                             return;
+                         }
+                         registerInstallation(*code);
+                     }));
+}
+
+void SignIn::cancel() {
+    if (m_flow) {
+        m_flow->cancel();
+    }
+    finish(false, texts::kCancelled);
+}
+
+void SignIn::registerInstallation(const std::string& code) {
+    m_session.transport().send(
+        registerRequest(m_session.site(), code, newClientName(), m_softwareStatementId),
+        m_lifeline.guard([this](const HttpResponse& answer) {
+            if (m_finished) {
+                return;
+            }
+            const std::optional<ClientKeys> keys = answer.status == 200 || answer.status == 201
+                                                       ? readRegistration(answer.body)
+                                                       : std::nullopt;
+            if (!keys) {
+                finish(false, answer.status == 0 ? texts::kBadAnswer : texts::kRegistrationRefused);
+                return;
+            }
+            m_events.say(texts::kRegistered);
+            m_session.keep(Credentials{*keys, {}},
+                           m_lifeline.guard([this](bool) { requestDeviceCode(); }));
+        }));
+}
+
+void SignIn::requestDeviceCode() {
+    Transport& transport = m_session.transport();
+    transport.send(deviceCodeRequest(m_session.site(), m_session.credentials().client),
+                   m_lifeline.guard([this, &transport](const HttpResponse& answer) {
+                       if (m_finished) {
+                           return;
+                       }
+                       if (answer.status == 401) {
+                           finish(false, texts::kClientRefused);
+                           return;
+                       }
+                       const std::optional<DeviceCode> code =
+                           answer.status == 200 ? readDeviceCode(answer.body) : std::nullopt;
+                       if (!code) {
+                           finish(false, texts::kBadAnswer);
+                           return;
+                       }
+                       m_flow.emplace(*code, transport.nowMs());
+                       m_events.showCode(*code);
+                       m_flow->checkExpiry(transport.nowMs());
+                       transport.after(m_flow->intervalMs(), m_lifeline.guard([this] { poll(); }));
+                   }));
+}
+
+void SignIn::poll() {
+    Transport& transport = m_session.transport();
+    if (m_finished) {
+        return;
+    }
+    if (m_flow->checkExpiry(transport.nowMs()) != DeviceFlow::State::Waiting) {
+        finish(false, texts::kExpired);
+        return;
+    }
+    transport.send(
+        deviceTokenRequest(m_session.site(), m_session.credentials().client, m_flow->deviceCode()),
+        m_lifeline.guard([this, &transport](const HttpResponse& answer) {
+            if (m_finished) {
+                return;
+            }
+            switch (m_flow->onAnswer(answer, transport.nowMs())) {
+            case DeviceFlow::State::Waiting:
+                transport.after(m_flow->nextPollAtMs() - transport.nowMs(),
+                                m_lifeline.guard([this] { poll(); }));
+                return;
+            case DeviceFlow::State::Authorized: {
+                Credentials credentials = m_session.credentials();
+                credentials.tokens = *m_flow->tokens();
+                m_session.keep(credentials,
+                               m_lifeline.guard([this](bool) { finish(true, texts::kSignedIn); }));
+                return;
+            }
+            case DeviceFlow::State::Denied:
+                finish(false, texts::kDenied);
+                return;
+            case DeviceFlow::State::Expired:
+                finish(false, texts::kExpired);
+                return;
+            case DeviceFlow::State::Failed:
+            case DeviceFlow::State::Cancelled:
+                finish(false, texts::kBadAnswer);
+                return;
+            }
+        }));
+}
+
+void SignIn::finish(bool signedIn, const char* text) {
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    if (text != nullptr) {
+        m_events.say(text);
+    }
+    m_events.done(signedIn);
+}
+
+} // namespace lotrix::publish

@@ -1,0 +1,62 @@
+#include "publish/SiteEndpoints.h"
+
+#include <array>
+
+namespace lotrix::publish {
+
+SiteEndpoints endpointsFor(Environment environment) {
+    if (environment == Environment::Sandbox) {
+        return {environment, "https://allegro.pl.allegrosandbox.pl",
+                "https://api.allegro.pl.allegrosandbox.pl",
+                "https://upload.allegro.pl.allegrosandbox.pl",
+                "https://allegro.pl.allegrosandbox.pl/uzytkownik/bezpieczenstwo/wygeneruj-kod"};
+    }
+    return {environment, "https://allegro.pl", "https://api.allegro.pl",
+            "https://upload.allegro.pl",
+            "https://allegro.pl/uzytkownik/bezpieczenstwo/wygeneruj-kod"};
+}
+
+std::string_view environmentName(Environment environment) {
+    return environment == Environment::Sandbox ? "sandbox" : "production";
+}
+
+bool isLoopbackBase(std::string_view base) {
+    static constexpr std::string_view kScheme = "http://";
+    if (!base.starts_with(kScheme)) {
+        return false;
+    }
+    const std::string_view rest = base.substr(kScheme.size());
+    static constexpr std::array<std::string_view, 3> kHosts = {"127.0.0.1", "localhost", "[::1]"};
+    for (const std::string_view host : kHosts) {
+        if (!rest.starts_with(host)) {
+            continue;
+        }
+        const std::string_view after = rest.substr(host.size());
+        if (after.empty() || after.front() == '/') {
+            return true;
+        }
+        if (after.front() != ':') {
+            return false;
+        }
+        std::size_t digits = 1;
+        while (digits < after.size() && after[digits] >= '0' && after[digits] <= '9') {
+            ++digits;
+        }
+        return digits > 1 && (digits == after.size() || after[digits] == '/');
+    }
+    return false;
+}
+
+std::optional<SiteEndpoints> endpointsAt(Environment environment, std::string_view base) {
+    if (!isLoopbackBase(base)) {
+        return std::nullopt;
+    }
+    std::string trimmed(base);
+    while (trimmed.ends_with('/')) {
+        trimmed.pop_back();
+    }
+    return SiteEndpoints{environment, trimmed, trimmed, trimmed,
+                         trimmed + "/uzytkownik/bezpieczenstwo/wygeneruj-kod"};
+}
+
+} // namespace lotrix::publish

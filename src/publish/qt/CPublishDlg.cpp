@@ -1,0 +1,320 @@
+#include "publish/qt/CPublishDlg.h"
+
+#include "generator/Format.h"
+#include "publish/ApiRequests.h"
+#include "publish/PublishTexts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace lotrix::publish {
+
+namespace {
+
+enum Page { SignInPage, ChoicePage, ConfirmPage, ProgressPage };
+enum Column { IdColumn, NameColumn, StatusColumn };
+constexpr int kPhotoSide = 48;
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+void CPublishDlg::StatusSink::show(const std::string&, const std::string& text) {
+    m_dialog.say(text);
+}
+
+CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishInput input,
+                         std::string offerId, ProgramLauncher& launcher)
+    : QDialog(parent), m_settings(settings), m_input(std::move(input)),
+      m_offerId(std::move(offerId)), m_launcher(launcher),
+      m_store(settings.site.environment, m_sink),
+      m_session(settings.site, m_transport, m_store, m_sink) {
+    setObjectName(QStringLiteral("publishDialog"));
+    setWindowTitle(QStringLiteral("Wyślij do oferty"));
+    auto* layout = new QVBoxLayout(this);
+    m_pages = named(new QStackedWidget(this), "publishPages");
+    layout->addWidget(m_pages);
+
+    auto* signInPage = new QWidget(m_pages);
+    auto* signIn = new QVBoxLayout(signInPage);
+    m_code = named(new QLineEdit(signInPage), "publishCode");
+    m_code->setPlaceholderText(QStringLiteral("Jednorazowy kod z Allegro"));
+    m_codeOk = named(new QPushButton(QStringLiteral("Zarejestruj"), signInPage), "publishCodeOk");
+    m_userCode = named(new QLabel(signInPage), "publishUserCode");
+    m_userCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_openAddress = named(new QPushButton(QStringLiteral("Otwórz stronę logowania"), signInPage),
+                          "publishOpenAddress");
+    m_waiting = named(new QProgressBar(signInPage), "publishWaiting");
+    m_waiting->setRange(0, 0);
+    for (QWidget* widget : {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_codeOk),
+                            static_cast<QWidget*>(m_userCode), static_cast<QWidget*>(m_openAddress),
+                            static_cast<QWidget*>(m_waiting)}) {
+        signIn->addWidget(widget);
+        widget->hide();
+    }
+    m_pages->addWidget(signInPage);
+
+    auto* offersPage = new QWidget(m_pages);
+    auto* offers = new QVBoxLayout(offersPage);
+    auto* searchRow = new QHBoxLayout;
+    m_searchText = named(new QLineEdit(offersPage), "publishSearch");
+    m_searchText->setPlaceholderText(QStringLiteral("Szukaj w nazwach ofert"));
+    auto* searchButton =
+        named(new QPushButton(QStringLiteral("Szukaj"), offersPage), "publishSearchButton");
+    searchRow->addWidget(m_searchText);
+    searchRow->addWidget(searchButton);
+    offers->addLayout(searchRow);
+    m_offers = named(new QTreeWidget(offersPage), "publishOffers");
+    m_offers->setHeaderLabels(
+        {QStringLiteral("Numer"), QStringLiteral("Nazwa"), QStringLiteral("Stan")});
+    m_offers->setRootIsDecorated(false);
+    m_offers->setIconSize(QSize(kPhotoSide, kPhotoSide));
+    offers->addWidget(m_offers);
+    auto* choose = named(new QPushButton(QStringLiteral("Wybierz"), offersPage), "publishChoose");
+    auto* signOut = named(new QPushButton(QStringLiteral("Wyloguj"), offersPage), "publishSignOut");
+    auto* offerButtons = new QHBoxLayout;
+    offerButtons->addWidget(signOut);
+    offerButtons->addStretch();
+    offerButtons->addWidget(choose);
+    offers->addLayout(offerButtons);
+    m_pages->addWidget(offersPage);
+
+    auto* confirmPage = new QWidget(m_pages);
+    auto* confirmLayout = new QVBoxLayout(confirmPage);
+    m_summary = named(new QLabel(confirmPage), "publishSummary");
+    m_summary->setWordWrap(true);
+    auto* send = named(new QPushButton(QStringLiteral("Wyślij"), confirmPage), "publishSend");
+    confirmLayout->addWidget(m_summary);
+    confirmLayout->addWidget(send);
+    m_pages->addWidget(confirmPage);
+
+    auto* progressPage = new QWidget(m_pages);
+    auto* progressLayout = new QVBoxLayout(progressPage);
+    m_step = named(new QLabel(progressPage), "publishStep");
+    m_step->setWordWrap(true);
+    m_progress = named(new QProgressBar(progressPage), "publishProgress");
+    m_findings = named(new QListWidget(progressPage), "publishFindings");
+    progressLayout->addWidget(m_step);
+    progressLayout->addWidget(m_progress);
+    progressLayout->addWidget(m_findings);
+    m_pages->addWidget(progressPage);
+
+    m_status = named(new QLabel(this), "publishStatus");
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    m_cancel = named(new QPushButton(QStringLiteral("Anuluj"), this), "publishCancel");
+    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+
+    connect(m_codeOk, &QPushButton::clicked, this, [this] {
+        if (m_codeAnswer) {
+            m_codeOk->setEnabled(false);
+            std::exchange(m_codeAnswer, {})(m_code->text().trimmed().toStdString());
+        }
+    });
+    connect(m_openAddress, &QPushButton::clicked, this, [this] {
+        if (!m_launcher.openUrl(QUrl(qt(m_address)))) {
+            say("Nie można otworzyć przeglądarki; otwórz adres samodzielnie: " + m_address);
+        }
+    });
+    connect(searchButton, &QPushButton::clicked, this, &CPublishDlg::searchOffers);
+    connect(m_searchText, &QLineEdit::returnPressed, this, &CPublishDlg::searchOffers);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        const QTreeWidgetItem* item = m_offers->currentItem();
+        if (item == nullptr) {
+            say("Wybierz ofertę z listy.");
+            return;
+        }
+        m_offerId = item->text(IdColumn).toStdString();
+        m_offerName = item->text(NameColumn).toStdString();
+        emit offerChosen(item->text(IdColumn));
+        confirm();
+    });
+    connect(signOut, &QPushButton::clicked, this, [this] {
+        m_session.forget(m_lifeline.guard([this](bool) {
+            say(texts::kSignedOut);
+            startSignIn();
+        }));
+    });
+    connect(send, &QPushButton::clicked, this, &CPublishDlg::publish);
+    connect(m_cancel, &QPushButton::clicked, this, &CPublishDlg::cancel);
+
+    m_session.load(m_lifeline.guard([this](bool signedIn) {
+        if (!signedIn) {
+            startSignIn();
+        } else if (m_offerId.empty()) {
+            searchOffers();
+        } else {
+            confirm();
+        }
+    }));
+}
+
+CPublishDlg::~CPublishDlg() = default;
+
+void CPublishDlg::say(const std::string& text) {
+    m_status->setText(qt(text));
+}
+
+void CPublishDlg::startSignIn() {
+    m_pages->setCurrentIndex(SignInPage);
+    SignInEvents events;
+    events.askCode = [this](const std::string& codePage,
+                            std::function<void(std::optional<std::string>)> answer) {
+        m_codeAnswer = std::move(answer);
+        m_address = codePage;
+        m_code->show();
+        m_codeOk->show();
+        m_codeOk->setEnabled(true);
+        m_openAddress->show();
+    };
+    events.showCode = [this](const DeviceCode& code) {
+        m_code->hide();
+        m_codeOk->hide();
+        m_address = code.verificationUriComplete.empty() ? code.verificationUri
+                                                         : code.verificationUriComplete;
+        m_userCode->setText(qt(formatted(texts::kApprove, {m_address, code.userCode})));
+        m_userCode->show();
+        m_openAddress->show();
+        m_waiting->show();
+    };
+    events.say = [this](const std::string& text) { say(text); };
+    events.done = [this](bool signedIn) {
+        m_waiting->hide();
+        if (!signedIn) {
+            return;
+        }
+        if (m_offerId.empty()) {
+            searchOffers();
+        } else {
+            confirm();
+        }
+    };
+    m_signIn = std::make_unique<SignIn>(m_session, m_settings.softwareStatementId,
+                                        m_settings.developerKeys, std::move(events));
+    m_signIn->start();
+}
+
+void CPublishDlg::searchOffers() {
+    m_pages->setCurrentIndex(ChoicePage);
+    say("Wczytywanie ofert…");
+    m_search = std::make_unique<OfferSearch>(
+        m_session, m_searchText->text().toStdString(), std::vector<std::string>{},
+        [this](bool ok, const std::vector<OfferSummary>& offers, const std::string& error) {
+            m_offers->clear();
+            for (const OfferSummary& offer : offers) {
+                auto* item =
+                    new QTreeWidgetItem(m_offers, {qt(offer.id), qt(offer.name), qt(offer.status)});
+                if (offer.id == m_offerId) {
+                    m_offers->setCurrentItem(item);
+                }
+                if (!offer.photoUrl.empty()) {
+                    loadPhoto(offer.photoUrl, m_offers->indexOfTopLevelItem(item));
+                }
+            }
+            m_offers->header()->resizeSections(QHeaderView::ResizeToContents);
+            say(ok ? formatted("Ofert: %d.", {static_cast<int>(offers.size())}) : error);
+        });
+    m_search->start();
+}
+
+void CPublishDlg::loadPhoto(const std::string& url, int row) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        return;
+    }
+    m_transport.send(HttpRequest{"GET", url, {{"User-Agent", userAgent()}}, {}},
+                     m_lifeline.guard([this, row](const HttpResponse& answer) {
+                         QPixmap photo;
+                         if (answer.status != 200 ||
+                             !photo.loadFromData(QByteArray::fromStdString(answer.body))) {
+                             return;
+                         }
+                         if (QTreeWidgetItem* item = m_offers->topLevelItem(row)) {
+                             item->setIcon(IdColumn,
+                                           photo.scaled(kPhotoSide, kPhotoSide, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
+                         }
+                     }));
+}
+
+void CPublishDlg::confirm() {
+    m_pages->setCurrentIndex(ConfirmPage);
+    const std::string offer =
+        m_offerName.empty() ? m_offerId : m_offerName + " (" + m_offerId + ")";
+    m_summary->setText(qt(formatted(
+        "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d",
+        {offer, static_cast<int>(m_input.description.sections.size()),
+         static_cast<int>(m_input.photos.size()),
+         static_cast<int>(m_input.description.images.size())})));
+    say({});
+}
+
+void CPublishDlg::publish() {
+    m_pages->setCurrentIndex(ProgressPage);
+    m_findings->clear();
+    PublishEvents events;
+    events.progress = [this](const std::string& text, int done, int total) {
+        m_step->setText(qt(text));
+        m_progress->setRange(0, std::max(total, 1));
+        m_progress->setValue(total == 0 ? 0 : done);
+    };
+    events.findings = [this](const std::vector<marketplace::Finding>& findings) {
+        for (const marketplace::Finding& finding : findings) {
+            m_findings->addItem(qt(marketplace::findingLine(finding)));
+        }
+    };
+    events.say = [this](const std::string& text) { say(text); };
+    events.done = [this](bool published) {
+        m_progress->setRange(0, 1);
+        m_progress->setValue(published ? 1 : 0);
+        m_step->setText(published ? QStringLiteral("Gotowe.") : QStringLiteral("Nie wysłano."));
+        m_cancel->setText(QStringLiteral("Zamknij"));
+    };
+    m_job =
+        std::make_unique<PublishJob>(m_session, m_photos, m_input, m_offerId, std::move(events));
+    m_job->start();
+}
+
+void CPublishDlg::cancel() {
+    if (m_signIn) {
+        m_signIn->cancel();
+    }
+    if (m_job) {
+        m_job->cancel();
+    }
+    reject();
+}
+
+CPublishDlg* openPublishDialog(QWidget* parent, PublishInput input, const std::string& offerId,
+                               ProgramLauncher& launcher, bool sandbox) {
+    const std::optional<SiteSettings> settings =
+        siteSettingsFromEnvironment(sandbox ? Environment::Sandbox : Environment::Production);
+    if (!settings) {
+        QMessageBox::warning(parent, QString::fromLatin1(texts::kCaption),
+                             QString::fromUtf8(texts::kBaseUrlRefused));
+        return nullptr;
+    }
+    auto* dialog = new CPublishDlg(parent, *settings, std::move(input), offerId, launcher);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+} // namespace lotrix::publish

@@ -1,0 +1,133 @@
+#include "StandInServer.h"
+#include "publish/qt/CPublishDlg.h"
+#include "support/TestDataDir.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace lotrix::publish {
+
+namespace {
+
+class RecordingLauncher final : public ProgramLauncher {
+public:
+    bool startDetached(const QString&, const QStringList&) override { return false; }
+    bool openUrl(const QUrl& url) override {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+constexpr int kSignInMs = 8000;
+
+PublishInput description() {
+    PublishInput input;
+    input.description.sections = {{{marketplace::Item::text("<h1>Rower</h1><p>Opis</p>")}}};
+    input.description.images = {"https://zdjecia.example.pl/rower.jpg"};
+    input.description.sections.push_back(
+        {{marketplace::Item::image("https://zdjecia.example.pl/rower.jpg")}});
+    return input;
+}
+
+} // namespace
+
+class PublishDialogTest : public QObject {
+    Q_OBJECT
+
+    template <typename W> static W* find(QWidget* dialog, const char* name) {
+        auto* widget = dialog->findChild<W*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+private slots:
+    void signsInChoosesAndPublishes() {
+        const nlohmann::json offers = {{{"id", "1001"},
+                                        {"name", "Rower górski"},
+                                        {"seller", "seller-1"},
+                                        {"images", {"https://a.example.pl/old.jpg"}}},
+                                       {{"id", "1002"},
+                                        {"name", "Kask"},
+                                        {"seller", "seller-1"},
+                                        {"images", nlohmann::json::array()}}};
+        test::StandInServer site("publish-dialog", {{"offers", offers}, {"async_polls", 1}});
+        RecordingLauncher launcher;
+        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, launcher);
+        QVERIFY(dialog != nullptr);
+        QSignalSpy chosen(dialog, &CPublishDlg::offerChosen);
+
+        QTRY_VERIFY(find<QLineEdit>(dialog, "publishCode")->isVisible());
+        find<QPushButton>(dialog, "publishOpenAddress")->click();
+        QCOMPARE(launcher.opened.size(), 1);
+        QVERIFY(launcher.opened[0].toString().endsWith("/uzytkownik/bezpieczenstwo/wygeneruj-kod"));
+        find<QLineEdit>(dialog, "publishCode")->setText("CODE42");
+        find<QPushButton>(dialog, "publishCodeOk")->click();
+        QTRY_VERIFY(find<QProgressBar>(dialog, "publishWaiting")->isVisible());
+        QVERIFY(find<QLabel>(dialog, "publishUserCode")->text().contains("ABC123XYZ"));
+
+        auto* list = find<QTreeWidget>(dialog, "publishOffers");
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, kSignInMs);
+        find<QLineEdit>(dialog, "publishSearch")->setText("rower");
+        find<QPushButton>(dialog, "publishSearchButton")->click();
+        QTRY_COMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        find<QPushButton>(dialog, "publishChoose")->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0][0].toString(), QStringLiteral("1001"));
+        QVERIFY(find<QLabel>(dialog, "publishSummary")->text().contains("Rower górski (1001)"));
+
+        find<QPushButton>(dialog, "publishSend")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(dialog, "publishStep")->text(),
+                                  QStringLiteral("Gotowe."), 5000);
+        const nlohmann::json held = site.state()["offers"]["1001"];
+        QCOMPARE(held["images"], nlohmann::json({"https://a.example.pl/old.jpg",
+                                                 "https://zdjecia.example.pl/rower.jpg"}));
+        QCOMPARE(held["description"]["sections"][0]["items"][0]["content"],
+                 "<h1>Rower</h1><p>Opis</p>");
+        find<QPushButton>(dialog, "publishCancel")->click();
+    }
+
+    void siteErrorsShownAtTheirSections() {
+        test::StandInServer site("publish-dialog-refused",
+                                 {{"offers",
+                                   {{{"id", "7"},
+                                     {"name", "Rower"},
+                                     {"seller", "seller-1"},
+                                     {"images", nlohmann::json::array()}}}},
+                                  {"clients", {{"c1", "s1"}}},
+                                  {"access_tokens", {{"at-1", 3600}}},
+                                  {"async_polls", 0},
+                                  {"async_errors",
+                                   {{{"code", "InvalidHtml"},
+                                     {"message", "Invalid HTML subset"},
+                                     {"path", "description.sections[1].items[0].url"}}}}});
+        const std::string keys = R"({"client_id":"c1","client_secret":"s1","access_token":"at-1",)"
+                                 R"("refresh_token":"rt-1","expires_at_ms":9999999999999})";
+        std::filesystem::create_directories(site.keysFile().parent_path());
+        test::writeBytes(site.keysFile(), keys);
+        RecordingLauncher launcher;
+        CPublishDlg* dialog = openPublishDialog(nullptr, description(), "7", launcher);
+        QTRY_VERIFY(find<QLabel>(dialog, "publishSummary")->isVisible());
+        find<QPushButton>(dialog, "publishSend")->click();
+        auto* findings = find<QListWidget>(dialog, "publishFindings");
+        QTRY_COMPARE_WITH_TIMEOUT(findings->count(), 1, 5000);
+        QCOMPARE(findings->item(0)->text(),
+                 QStringLiteral("BŁĄD: sections[1].items[0]: Invalid HTML subset (InvalidHtml)"));
+        QCOMPARE(find<QLabel>(dialog, "publishStatus")->text(),
+                 QStringLiteral("Allegro odrzuciło opis."));
+        find<QPushButton>(dialog, "publishCancel")->click();
+    }
+};
+
+} // namespace lotrix::publish
+
+QTEST_MAIN(lotrix::publish::PublishDialogTest)
+#include "PublishDialogTest.moc"
