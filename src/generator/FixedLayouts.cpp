@@ -32,41 +32,34 @@ std::string_view shippingCellWidth(int lines) {
 
 } // namespace
 
-void PageGenerator::appendColumnBlocks(AuctionForm& form, std::string& page) const {
-    BuildSellerBlock(form);
-    page += form.m_sellerBlock;
-    BuildContactBlock(form);
-    page += form.m_contactBlock;
-    BuildAccountBlock(form);
-    page += form.m_accountBlock;
-    BuildTermsBlock(form);
-    page += form.m_termsBlock;
-    BuildShippingBlock(form);
-    page += form.m_shippingBlock;
+void PageGenerator::appendColumnBlocks(const AuctionForm& form, std::string& page) const {
+    page += BuildSellerBlock(form);
+    page += BuildContactBlock(form);
+    page += BuildAccountBlock(form);
+    page += BuildTermsBlock(form);
+    page += BuildShippingBlock(form);
 }
 
-void PageGenerator::BuildLeftColumnLayout(AuctionForm& form, std::string& page) const {
+void PageGenerator::BuildLeftColumnLayout(const AuctionForm& form, std::string& page) const {
     appendFormatted(page, templates::kLeftColumnRule,
                     {form.m_tableBorderColor, form.m_tableBorderColor});
     appendColumnBlocks(form, page);
     appendFormatted(page, templates::kLeftColumnDescriptionTop,
                     {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
                      form.m_headerTextColor, form.m_descHeader});
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    page += BuildDescriptionBlock(form);
     appendFormatted(page, templates::kLeftColumnEnd);
 }
 
-void PageGenerator::BuildRightColumnLayout(AuctionForm& form, std::string& page) const {
+void PageGenerator::BuildRightColumnLayout(const AuctionForm& form, std::string& page) const {
     appendFormatted(page, templates::kRightColumnRule,
                     {form.m_tableBorderColor, form.m_tableBorderColor});
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    page += BuildDescriptionBlock(form);
     appendColumnBlocks(form, page);
     page += templates::kRightColumnEnd;
 }
 
-void PageGenerator::BuildRowsLayout(AuctionForm& form, std::string& page) const {
+void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) const {
     const std::string rule = formatted(templates::kRowsRule, {form.m_tableBorderColor});
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
@@ -97,9 +90,8 @@ void PageGenerator::BuildRowsLayout(AuctionForm& form, std::string& page) const 
     }
 
     if (!form.m_bankAccount.empty()) {
-        BuildAccountBlock(form);
         appendFormatted(page, templates::kRowsAccountBar,
-                        {rule, border, border, header, fill, text, form.m_accountBlock});
+                        {rule, border, border, header, fill, text, BuildAccountBlock(form)});
     }
 
     if (hasShipping(form)) {
@@ -128,11 +120,10 @@ void PageGenerator::BuildRowsLayout(AuctionForm& form, std::string& page) const 
 
     page += rule;
     page += rule;
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    page += BuildDescriptionBlock(form);
 }
 
-void PageGenerator::BuildCentredLayout(AuctionForm& form, std::string& page) const {
+void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& page) const {
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
     const std::string& fill = form.m_tableFillColor;
@@ -159,9 +150,8 @@ void PageGenerator::BuildCentredLayout(AuctionForm& form, std::string& page) con
     }
 
     if (!form.m_bankAccount.empty()) {
-        BuildAccountBlock(form);
         appendFormatted(page, templates::kCentredAccountBox,
-                        {border, header, border, fill, text, form.m_accountBlock});
+                        {border, header, border, fill, text, BuildAccountBlock(form)});
     }
 
     if (hasShipping(form)) {
@@ -182,8 +172,7 @@ void PageGenerator::BuildCentredLayout(AuctionForm& form, std::string& page) con
     }
 
     page += spacer;
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    page += BuildDescriptionBlock(form);
 }
 
 } // namespace lotrix

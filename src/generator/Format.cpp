@@ -72,10 +72,4 @@ std::string formatted(std::string_view pattern, std::initializer_list<FormatArg>
     return out;
 }
 
-void assignFormatted(std::string& out, std::string_view pattern,
-                     std::initializer_list<FormatArg> args) {
-    out.clear();
-    appendFormatted(out, pattern, args);
-}
-
 } // namespace lotrix

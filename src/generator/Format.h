@@ -34,10 +34,6 @@ void appendFormatted(std::string& out, std::string_view pattern,
 // The template filled in a new text.
 std::string formatted(std::string_view pattern, std::initializer_list<FormatArg> args = {});
 
-// Replaces `out` by the filled template, keeping its buffer for reuse.
-void assignFormatted(std::string& out, std::string_view pattern,
-                     std::initializer_list<FormatArg> args = {});
-
 // Makes room for `extra` more bytes, growing geometrically so that many
 // small appends to one long text stay linear.
 void reserveMore(std::string& out, std::size_t extra);

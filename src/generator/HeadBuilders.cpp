@@ -17,7 +17,7 @@ constexpr int kOwnBanner = controls::kBannerList.ownEntry;
 
 } // namespace
 
-void PageGenerator::BuildStyleSheet(AuctionForm& form) const {
+std::string PageGenerator::BuildStyleSheet(const AuctionForm& form) const {
     std::string gradientFilter;
     std::string footerGradient;
     if (form.m_gradient == 1) {
@@ -36,54 +36,53 @@ void PageGenerator::BuildStyleSheet(AuctionForm& form) const {
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
     const std::string& background = form.m_bgColor;
-    assignFormatted(form.m_styleHtml, templates::kClassSheet,
-                    {
-                        text,
-                        fill,
-                        border,
-                        gradientFilter, // .table_info
-                        text,           // .li_mini
-                        text,
-                        fill,
-                        gradientFilter, // .white
-                        header,
-                        border, // .headcolor-f
-                        text,   // .small
-                        border,
-                        border,
-                        gradientFilter, // .navbar-background
-                        border,         // .small-bold
-                        text,           // .bold10
-                        border,         // .normal10
-                        header,
-                        border,
-                        border, // .it-main
-                        text,
-                        fill,
-                        gradientFilter, // .it-td
-                        text,
-                        fill, // .it-td-r
-                        header,
-                        border, // .item-page
-                        border, // .bid-info-vdot
-                        text,
-                        fill,
-                        border,     // .form-submit
-                        background, // .nocolor-ltb-f
-                        background,
-                        scrollbars,              // BODY
-                        form.m_visitedLinkColor, // A:VISITED
-                        background,              // .header-td-img
-                        form.m_activeLinkColor,  // A:LINK
-                        header,
-                        border, // .bid-win
-                        border, // .bid-info-hdot
-                        border,
-                        footerGradient, // .footer-background
-                        text,
-                        border,
-                        fill, // bid-hist
-                    });
+    return formatted(templates::kClassSheet, {
+                                                 text,
+                                                 fill,
+                                                 border,
+                                                 gradientFilter, // .table_info
+                                                 text,           // .li_mini
+                                                 text,
+                                                 fill,
+                                                 gradientFilter, // .white
+                                                 header,
+                                                 border, // .headcolor-f
+                                                 text,   // .small
+                                                 border,
+                                                 border,
+                                                 gradientFilter, // .navbar-background
+                                                 border,         // .small-bold
+                                                 text,           // .bold10
+                                                 border,         // .normal10
+                                                 header,
+                                                 border,
+                                                 border, // .it-main
+                                                 text,
+                                                 fill,
+                                                 gradientFilter, // .it-td
+                                                 text,
+                                                 fill, // .it-td-r
+                                                 header,
+                                                 border, // .item-page
+                                                 border, // .bid-info-vdot
+                                                 text,
+                                                 fill,
+                                                 border,     // .form-submit
+                                                 background, // .nocolor-ltb-f
+                                                 background,
+                                                 scrollbars,              // BODY
+                                                 form.m_visitedLinkColor, // A:VISITED
+                                                 background,              // .header-td-img
+                                                 form.m_activeLinkColor,  // A:LINK
+                                                 header,
+                                                 border, // .bid-win
+                                                 border, // .bid-info-hdot
+                                                 border,
+                                                 footerGradient, // .footer-background
+                                                 text,
+                                                 border,
+                                                 fill, // bid-hist
+                                             });
 }
 
 std::string PageGenerator::BuildLinkStyleSheet(const AuctionForm& form) const {
@@ -107,7 +106,7 @@ std::string PageGenerator::TransitionTag(std::string_view eventName, int effectI
     return {};
 }
 
-void PageGenerator::BuildTransitions(AuctionForm& form) const {
+std::string PageGenerator::BuildTransitions(const AuctionForm& form) const {
     struct Slot {
         std::string_view eventName;
         int effect;
@@ -124,26 +123,24 @@ void PageGenerator::BuildTransitions(AuctionForm& form) const {
         tags.push_back(' ');
         tags += TransitionTag(slot.eventName, slot.effect, slot.duration);
     }
-    form.m_transitionsHtml = std::move(tags);
+    return tags;
 }
 
-void PageGenerator::BuildBackground(AuctionForm& form) const {
+std::string PageGenerator::BuildBackground(const AuctionForm& form) const {
     const int picture = form.m_backgroundCombo;
     if (picture == 0) {
-        form.m_backgroundHtml.clear();
-    } else if (picture == kOwnBackground) {
-        assignFormatted(form.m_backgroundHtml, templates::kOwnBackground, {form.m_backgroundUrl});
-    } else {
-        assignFormatted(form.m_backgroundHtml, templates::kObjectsBackground,
-                        {form.m_objectsUrl, picture});
+        return {};
     }
+    if (picture == kOwnBackground) {
+        return formatted(templates::kOwnBackground, {form.m_backgroundUrl});
+    }
+    return formatted(templates::kObjectsBackground, {form.m_objectsUrl, picture});
 }
 
-void PageGenerator::BuildBanner(AuctionForm& form) const {
+std::string PageGenerator::BuildBanner(const AuctionForm& form) const {
     const int banner = form.m_bannerCombo;
     if (banner == 0) {
-        form.m_bannerHtml.clear();
-        return;
+        return {};
     }
     std::string code = formatted(templates::kObjectsBanner, {form.m_objectsUrl, banner});
     if (banner == kOwnBanner) {
@@ -157,7 +154,7 @@ void PageGenerator::BuildBanner(AuctionForm& form) const {
             m_messages.show(kProgramCaption, std::string(templates::kBannerFormatMessage));
         }
     }
-    assignFormatted(form.m_bannerHtml, templates::kBannerRow, {code});
+    return formatted(templates::kBannerRow, {code});
 }
 
 } // namespace lotrix

@@ -7,7 +7,7 @@
 
 namespace lotrix {
 
-void PageGenerator::BuildPopOutMenuLayout(AuctionForm& form, std::string& page) const {
+void PageGenerator::BuildPopOutMenuLayout(const AuctionForm& form, std::string& page) const {
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
     const std::string& fill = form.m_tableFillColor;
@@ -35,9 +35,8 @@ void PageGenerator::BuildPopOutMenuLayout(AuctionForm& form, std::string& page) 
     }
 
     if (!form.m_bankAccount.empty()) {
-        BuildAccountBlock(form);
         menus.push_back(formatted(templates::kAccountMenu,
-                                  {border, border, header, fill, text, form.m_accountBlock}));
+                                  {border, border, header, fill, text, BuildAccountBlock(form)}));
     }
 
     if (!form.m_terms.empty()) {
@@ -76,8 +75,7 @@ void PageGenerator::BuildPopOutMenuLayout(AuctionForm& form, std::string& page) 
     }
 
     appendFormatted(page, templates::kMenuBottomSpacer);
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    page += BuildDescriptionBlock(form);
 }
 
 } // namespace lotrix

@@ -35,9 +35,8 @@ std::string columnOrnament(const AuctionForm& form) {
 
 } // namespace
 
-void PageGenerator::BuildHeaderBlock(AuctionForm& form) const {
-    std::string& block = form.m_headerBlock;
-    block.clear();
+std::string PageGenerator::BuildHeaderBlock(const AuctionForm& form) const {
+    std::string block;
     if (form.m_panelOn == 1 && form.m_panelPlace == 1) {
         block += form.m_panelCode;
         block += templates::kPanelSpacer;
@@ -45,9 +44,10 @@ void PageGenerator::BuildHeaderBlock(AuctionForm& form) const {
     appendFormatted(block, templates::kHeaderBlock,
                     {form.m_mainHeaderBgColor, form.m_mainHeaderColor, form.m_mainHeader,
                      form.m_mainHeaderBgColor});
+    return block;
 }
 
-void PageGenerator::BuildSellerBlock(AuctionForm& form) const {
+std::string PageGenerator::BuildSellerBlock(const AuctionForm& form) const {
     std::string prefix;
     if (isLayout(form, PageLayout::LeftColumn)) {
         prefix = formatted(templates::kLeftSellerPrefix);
@@ -55,19 +55,18 @@ void PageGenerator::BuildSellerBlock(AuctionForm& form) const {
         prefix = formatted(templates::kRightSellerPrefix);
     }
     const int seller = form.m_sellerId;
-    assignFormatted(form.m_sellerBlock, templates::kSellerBlock,
-                    {prefix, form.m_tableBorderColor, form.m_tableFillColor,
-                     form.m_tableBorderColor, form.m_headerTextColor, seller, seller, seller,
-                     seller});
+    return formatted(templates::kSellerBlock,
+                     {prefix, form.m_tableBorderColor, form.m_tableFillColor,
+                      form.m_tableBorderColor, form.m_headerTextColor, seller, seller, seller,
+                      seller});
 }
 
-void PageGenerator::BuildContactBlock(AuctionForm& form) const {
-    std::string& block = form.m_contactBlock;
+std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
     if (!hasContact(form)) {
-        block = templates::kNoContact;
-        return;
+        return std::string(templates::kNoContact);
     }
-    block = columnOrnament(form, templates::kLeftContactOrnament, templates::kRightContactOrnament);
+    std::string block =
+        columnOrnament(form, templates::kLeftContactOrnament, templates::kRightContactOrnament);
     appendFormatted(block, templates::kContactBoxTop,
                     {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
                      form.m_headerTextColor});
@@ -81,6 +80,7 @@ void PageGenerator::BuildContactBlock(AuctionForm& form) const {
         appendFormatted(block, templates::kContactPhoneRow, {form.m_tableTextColor, form.m_phone});
     }
     block += templates::kContactBoxEnd;
+    return block;
 }
 
 std::string PageGenerator::FormatAccountNumber(std::string_view account) {
@@ -101,47 +101,42 @@ std::string PageGenerator::FormatAccountNumber(std::string_view account) {
     return group(0, 2) + ' ' + group(2, 8) + ' ' + group(10, 4) + ' ' + group(14, digits.size());
 }
 
-void PageGenerator::BuildAccountBlock(AuctionForm& form) const {
-    form.m_accountBlock.clear();
+std::string PageGenerator::BuildAccountBlock(const AuctionForm& form) const {
     if (form.m_bankAccount.empty()) {
-        return;
+        return {};
     }
     const std::size_t length = utf8::length(form.m_bankAccount);
     if (length < kShortestAccount || length > kLongestAccount) {
         m_messages.show(std::string(templates::kAccountFormatCaption),
                         std::string(templates::kAccountFormatMessage));
-        return;
+        return {};
     }
-    const std::string grouped = FormatAccountNumber(form.m_bankAccount);
+    std::string grouped = FormatAccountNumber(form.m_bankAccount);
     if (isLayout(form, PageLayout::Rows) || isLayout(form, PageLayout::Centred) ||
         isLayout(form, PageLayout::PopOutMenus)) {
-        form.m_accountBlock = grouped;
-        return;
+        return grouped;
     }
-    appendFormatted(form.m_accountBlock, templates::kAccountBox,
-                    {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
-                     form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
-                     grouped});
+    return formatted(templates::kAccountBox,
+                     {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
+                      form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
+                      grouped});
 }
 
-void PageGenerator::BuildTermsBlock(AuctionForm& form) const {
-    form.m_termsBlock.clear();
+std::string PageGenerator::BuildTermsBlock(const AuctionForm& form) const {
     if (form.m_terms.empty()) {
-        return;
+        return {};
     }
-    appendFormatted(form.m_termsBlock, templates::kTermsBox,
-                    {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
-                     form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
-                     form.m_terms});
+    return formatted(templates::kTermsBox,
+                     {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
+                      form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
+                      form.m_terms});
 }
 
-void PageGenerator::BuildShippingBlock(AuctionForm& form) const {
-    std::string& block = form.m_shippingBlock;
-    block.clear();
+std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
     if (!hasShipping(form)) {
-        return;
+        return {};
     }
-    block = columnOrnament(form);
+    std::string block = columnOrnament(form);
     appendFormatted(block, templates::kShippingBoxTop,
                     {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
                      form.m_headerTextColor});
@@ -152,17 +147,17 @@ void PageGenerator::BuildShippingBlock(AuctionForm& form) const {
         }
     }
     block += templates::kShippingBoxEnd;
+    return block;
 }
 
-void PageGenerator::BuildDescriptionBlock(AuctionForm& form) const {
+std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const {
     const std::string_view gallery =
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
     const std::string_view keywords = activeKeywords(form);
     if (isLayout(form, PageLayout::LeftColumn)) {
-        assignFormatted(
-            form.m_descriptionBlock, templates::kDescriptionLeftColumn,
+        return formatted(
+            templates::kDescriptionLeftColumn,
             {form.m_descColor, form.m_description, gallery, form.m_tableFillColor, keywords});
-        return;
     }
     std::string_view box = templates::kDescriptionRows;
     if (isLayout(form, PageLayout::RightColumn)) {
@@ -172,10 +167,9 @@ void PageGenerator::BuildDescriptionBlock(AuctionForm& form) const {
     } else if (isLayout(form, PageLayout::Custom)) {
         box = templates::kDescriptionCustom;
     }
-    assignFormatted(form.m_descriptionBlock, box,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor, form.m_descHeader, form.m_descColor,
-                     form.m_description, gallery, form.m_tableFillColor, keywords});
+    return formatted(box, {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
+                           form.m_headerTextColor, form.m_descHeader, form.m_descColor,
+                           form.m_description, gallery, form.m_tableFillColor, keywords});
 }
 
 } // namespace lotrix

@@ -38,12 +38,10 @@ TEST(FormatTest, ToleratesOddPatterns) {
     }
 }
 
-TEST(FormatTest, AppendAndAssignKeepWhatTheyShould) {
+TEST(FormatTest, AppendKeepsWhatCameBefore) {
     std::string page = "head";
     appendFormatted(page, " %s", {"tail"});
     EXPECT_EQ(page, "head tail");
-    assignFormatted(page, "%d", {7});
-    EXPECT_EQ(page, "7");
 }
 
 TEST(FormatTest, ManySmallAppendsGrowGeometrically) {
