@@ -32,10 +32,9 @@ void PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page
         std::string column;
         if (flags.seller) {
             const int seller = form.m_sellerId;
-            appendFormatted(column, templates::kCustomSellerSection,
-                            {form.m_tableBorderColor, form.m_tableFillColor,
-                             form.m_tableBorderColor, form.m_headerTextColor, seller, seller,
-                             seller, seller});
+            appendFormatted(column, templates::kCustomSellerSection, form.m_tableBorderColor,
+                            form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                            seller, seller, seller, seller);
             column += spacer;
         }
         if (flags.contact) {
@@ -62,14 +61,13 @@ void PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page
     const std::string description = BuildDescriptionBlock(form);
     appendFormatted(page, templates::kCustomTop);
     if (left.any() && right.any()) {
-        appendFormatted(page, templates::kCustomBothColumns,
-                        {leftColumn, description, rightColumn});
+        appendFormatted(page, templates::kCustomBothColumns, leftColumn, description, rightColumn);
     } else if (left.any()) {
-        appendFormatted(page, templates::kCustomLeftOnly, {leftColumn, description});
+        appendFormatted(page, templates::kCustomLeftOnly, leftColumn, description);
     } else if (right.any()) {
-        appendFormatted(page, templates::kCustomRightOnly, {description, rightColumn});
+        appendFormatted(page, templates::kCustomRightOnly, description, rightColumn);
     } else {
-        appendFormatted(page, templates::kCustomNoColumns, {description});
+        appendFormatted(page, templates::kCustomNoColumns, description);
     }
 }
 

@@ -41,26 +41,26 @@ void PageGenerator::appendColumnBlocks(const AuctionForm& form, std::string& pag
 }
 
 void PageGenerator::BuildLeftColumnLayout(const AuctionForm& form, std::string& page) const {
-    appendFormatted(page, templates::kLeftColumnRule,
-                    {form.m_tableBorderColor, form.m_tableBorderColor});
+    appendFormatted(page, templates::kLeftColumnRule, form.m_tableBorderColor,
+                    form.m_tableBorderColor);
     appendColumnBlocks(form, page);
-    appendFormatted(page, templates::kLeftColumnDescriptionTop,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor, form.m_descHeader});
+    appendFormatted(page, templates::kLeftColumnDescriptionTop, form.m_tableBorderColor,
+                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                    form.m_descHeader);
     page += BuildDescriptionBlock(form);
     appendFormatted(page, templates::kLeftColumnEnd);
 }
 
 void PageGenerator::BuildRightColumnLayout(const AuctionForm& form, std::string& page) const {
-    appendFormatted(page, templates::kRightColumnRule,
-                    {form.m_tableBorderColor, form.m_tableBorderColor});
+    appendFormatted(page, templates::kRightColumnRule, form.m_tableBorderColor,
+                    form.m_tableBorderColor);
     page += BuildDescriptionBlock(form);
     appendColumnBlocks(form, page);
     page += templates::kRightColumnEnd;
 }
 
 void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) const {
-    const std::string rule = formatted(templates::kRowsRule, {form.m_tableBorderColor});
+    const std::string rule = formatted(templates::kRowsRule, form.m_tableBorderColor);
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
     const std::string& fill = form.m_tableFillColor;
@@ -69,8 +69,8 @@ void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) 
 
     page += rule;
     page += rule;
-    appendFormatted(page, templates::kRowsSellerBar,
-                    {border, border, header, fill, seller, seller, seller, seller});
+    appendFormatted(page, templates::kRowsSellerBar, border, border, header, fill, seller, seller,
+                    seller, seller);
 
     if (hasContact(form)) {
         const bool ask = form.m_askSeller == 1;
@@ -78,20 +78,20 @@ void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) 
         const bool phone = !form.m_phone.empty();
         const ContactWidths widths = rowsContactWidths(ask, gg, phone);
         const std::string askCell =
-            ask ? formatted(templates::kRowsAskCell, {widths.ask, seller}) : std::string();
+            ask ? formatted(templates::kRowsAskCell, widths.ask, seller) : std::string();
         const std::string ggCell =
-            gg ? formatted(templates::kRowsGgCell, {widths.gg, form.m_ggNumber, form.m_ggNumber})
+            gg ? formatted(templates::kRowsGgCell, widths.gg, form.m_ggNumber, form.m_ggNumber)
                : std::string();
         const std::string phoneCell =
-            phone ? formatted(templates::kRowsPhoneCell, {widths.phone, text, form.m_phone})
+            phone ? formatted(templates::kRowsPhoneCell, widths.phone, text, form.m_phone)
                   : std::string();
-        appendFormatted(page, templates::kRowsContactBar,
-                        {rule, border, border, header, fill, askCell, ggCell, phoneCell});
+        appendFormatted(page, templates::kRowsContactBar, rule, border, border, header, fill,
+                        askCell, ggCell, phoneCell);
     }
 
     if (!form.m_bankAccount.empty()) {
-        appendFormatted(page, templates::kRowsAccountBar,
-                        {rule, border, border, header, fill, text, BuildAccountBlock(form)});
+        appendFormatted(page, templates::kRowsAccountBar, rule, border, border, header, fill, text,
+                        BuildAccountBlock(form));
     }
 
     if (hasShipping(form)) {
@@ -106,16 +106,16 @@ void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) 
         std::string cells;
         for (const std::string* line : lines) {
             if (!line->empty()) {
-                appendFormatted(cells, templates::kRowsShippingCell, {width, text, *line});
+                appendFormatted(cells, templates::kRowsShippingCell, width, text, *line);
             }
         }
-        appendFormatted(page, templates::kRowsShippingBar, {border, border, header, fill, cells});
+        appendFormatted(page, templates::kRowsShippingBar, border, border, header, fill, cells);
     }
 
     if (!form.m_terms.empty()) {
         page += rule;
-        appendFormatted(page, templates::kRowsTermsBar,
-                        {border, border, header, fill, text, form.m_terms});
+        appendFormatted(page, templates::kRowsTermsBar, border, border, header, fill, text,
+                        form.m_terms);
     }
 
     page += rule;
@@ -132,43 +132,43 @@ void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& pag
     const std::string spacer = formatted(templates::kCentredSpacer);
 
     page += spacer;
-    appendFormatted(page, templates::kCentredSellerBox,
-                    {border, header, border, fill, seller, seller, seller, seller});
+    appendFormatted(page, templates::kCentredSellerBox, border, header, border, fill, seller,
+                    seller, seller, seller);
 
     if (hasContact(form)) {
         const std::string askCell =
-            form.m_askSeller == 1 ? formatted(templates::kCentredAskCell, {seller}) : std::string();
+            form.m_askSeller == 1 ? formatted(templates::kCentredAskCell, seller) : std::string();
         const std::string ggCell =
             form.m_ggNumber.empty()
                 ? std::string()
-                : formatted(templates::kCentredGgCell, {form.m_ggNumber, form.m_ggNumber});
+                : formatted(templates::kCentredGgCell, form.m_ggNumber, form.m_ggNumber);
         const std::string phoneCell =
             form.m_phone.empty() ? std::string()
-                                 : formatted(templates::kCentredPhoneCell, {text, form.m_phone});
-        appendFormatted(page, templates::kCentredContactBox,
-                        {border, header, border, fill, askCell, ggCell, phoneCell});
+                                 : formatted(templates::kCentredPhoneCell, text, form.m_phone);
+        appendFormatted(page, templates::kCentredContactBox, border, header, border, fill, askCell,
+                        ggCell, phoneCell);
     }
 
     if (!form.m_bankAccount.empty()) {
-        appendFormatted(page, templates::kCentredAccountBox,
-                        {border, header, border, fill, text, BuildAccountBlock(form)});
+        appendFormatted(page, templates::kCentredAccountBox, border, header, border, fill, text,
+                        BuildAccountBlock(form));
     }
 
     if (hasShipping(form)) {
-        const auto cell = [&text](std::string_view pattern, const std::string& line) {
-            return line.empty() ? std::string() : formatted(pattern, {text, line});
+        const auto cell = [&text](TemplateFor<std::string, std::string> pattern,
+                                  const std::string& line) {
+            return line.empty() ? std::string() : formatted(pattern, text, line);
         };
-        appendFormatted(page, templates::kCentredShippingBox,
-                        {border, header, border, fill,
-                         cell(templates::kCentredFirstShippingCell, form.m_shipping1),
-                         cell(templates::kCentredShippingCell, form.m_shipping2),
-                         cell(templates::kCentredShippingCell, form.m_shipping3),
-                         cell(templates::kCentredShippingCell, form.m_shipping4)});
+        appendFormatted(page, templates::kCentredShippingBox, border, header, border, fill,
+                        cell(templates::kCentredFirstShippingCell, form.m_shipping1),
+                        cell(templates::kCentredShippingCell, form.m_shipping2),
+                        cell(templates::kCentredShippingCell, form.m_shipping3),
+                        cell(templates::kCentredShippingCell, form.m_shipping4));
     }
 
     if (!form.m_terms.empty()) {
-        appendFormatted(page, templates::kCentredTermsBox,
-                        {border, header, border, fill, text, form.m_terms});
+        appendFormatted(page, templates::kCentredTermsBox, border, header, border, fill, text,
+                        form.m_terms);
     }
 
     page += spacer;

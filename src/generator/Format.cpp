@@ -39,8 +39,8 @@ void reserveMore(std::string& out, std::size_t extra) {
     }
 }
 
-void appendFormatted(std::string& out, std::string_view pattern,
-                     std::initializer_list<FormatArg> args) {
+void format_check::appendChecked(std::string& out, std::string_view pattern,
+                                 std::initializer_list<FormatArg> args) {
     reserveMore(out, roomFor(pattern, args));
     const FormatArg* next = args.begin();
     std::size_t pos = 0;
@@ -55,21 +55,13 @@ void appendFormatted(std::string& out, std::string_view pattern,
         if (kind == '%') {
             out.push_back('%');
         } else if (kind == 's' || kind == 'd') {
-            if (next != args.end()) {
-                appendArg(out, *next);
-                ++next;
-            }
+            appendArg(out, *next);
+            ++next;
         } else {
             out.append(pattern.substr(percent, 2));
         }
         pos = percent + 2;
     }
-}
-
-std::string formatted(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    std::string out;
-    appendFormatted(out, pattern, args);
-    return out;
 }
 
 } // namespace lotrix

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace lotrix {
 
@@ -24,15 +27,83 @@ private:
     int m_number = 0;
 };
 
+namespace format_check {
+
+// Never defined: reaching it while a template is checked at compile time
+// makes the check fail, and the compiler names it in its error.
+void placeholdersDoNotMatchArguments();
+
+// The kinds of a template's placeholders in order: 's' or 'd'.
+constexpr bool placeholdersAre(std::string_view pattern, std::string_view kinds) {
+    std::size_t next = 0;
+    for (std::size_t pos = 0; pos + 1 < pattern.size(); ++pos) {
+        if (pattern[pos] != '%') {
+            continue;
+        }
+        const char kind = pattern[pos + 1];
+        if (kind == 's' || kind == 'd') {
+            if (next == kinds.size() || kinds[next] != kind) {
+                return false;
+            }
+            ++next;
+        }
+        ++pos;
+    }
+    return next == kinds.size();
+}
+
+template <class Arg> constexpr char kindOf() {
+    return std::same_as<std::remove_cvref_t<Arg>, int> ? 'd' : 's';
+}
+
+} // namespace format_check
+
+// A page template checked at compile time against the arguments it is
+// filled with: as many "%s" and "%d" as arguments, "%d" for each int and
+// "%s" for each text, in order.
+template <class... Args> class CheckedTemplate {
+public:
+    template <class Text>
+    requires std::convertible_to<const Text&, std::string_view>
+    consteval CheckedTemplate(const Text& pattern) : m_pattern(pattern) {
+        constexpr char kinds[] = {format_check::kindOf<Args>()..., '\0'};
+        if (!format_check::placeholdersAre(m_pattern, {kinds, sizeof...(Args)})) {
+            format_check::placeholdersDoNotMatchArguments();
+        }
+    }
+
+    std::string_view view() const { return m_pattern; }
+
+private:
+    std::string_view m_pattern;
+};
+
+// The template type for the given arguments; they alone decide it.
+template <class... Args> using TemplateFor = CheckedTemplate<std::type_identity_t<Args>...>;
+
+namespace format_check {
+
+// Fills a pattern already checked against `args`.
+void appendChecked(std::string& out, std::string_view pattern,
+                   std::initializer_list<FormatArg> args);
+
+} // namespace format_check
+
 // Appends a printf-style template to `out`: "%s" and "%d" take the next
-// argument, "%%" gives one "%". Arguments go in literally, so a "%" or a
-// backslash in a value reaches the page unchanged. A placeholder without an
-// argument left adds nothing; any other "%" sequence is copied as it stands.
-void appendFormatted(std::string& out, std::string_view pattern,
-                     std::initializer_list<FormatArg> args = {});
+// argument, "%%" gives one "%", any other "%" sequence is copied as it
+// stands. Arguments go in literally, so a "%" or a backslash in a value
+// reaches the page unchanged.
+template <class... Args>
+void appendFormatted(std::string& out, TemplateFor<Args...> pattern, const Args&... args) {
+    format_check::appendChecked(out, pattern.view(), {FormatArg(args)...});
+}
 
 // The template filled in a new text.
-std::string formatted(std::string_view pattern, std::initializer_list<FormatArg> args = {});
+template <class... Args> std::string formatted(TemplateFor<Args...> pattern, const Args&... args) {
+    std::string out;
+    format_check::appendChecked(out, pattern.view(), {FormatArg(args)...});
+    return out;
+}
 
 // Makes room for `extra` more bytes, growing geometrically so that many
 // small appends to one long text stay linear.

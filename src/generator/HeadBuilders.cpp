@@ -22,86 +22,75 @@ std::string PageGenerator::BuildStyleSheet(const AuctionForm& form) const {
     std::string footerGradient;
     if (form.m_gradient == 1) {
         gradientFilter =
-            formatted(templates::kGradientFilter, {form.m_tableFillColor, form.m_tableBorderColor});
-        footerGradient = formatted(templates::kFooterGradient, {form.m_tableBorderColor});
+            formatted(templates::kGradientFilter, form.m_tableFillColor, form.m_tableBorderColor);
+        footerGradient = formatted(templates::kFooterGradient, form.m_tableBorderColor);
     }
     const std::string scrollbars =
-        formatted(templates::kScrollbarColours,
-                  {form.m_tableBorderColor, form.m_tableBorderColor, form.m_tableBorderColor,
-                   form.m_headerTextColor, form.m_headerTextColor, form.m_headerTextColor,
-                   form.m_headerTextColor});
+        formatted(templates::kScrollbarColours, form.m_tableBorderColor, form.m_tableBorderColor,
+                  form.m_tableBorderColor, form.m_headerTextColor, form.m_headerTextColor,
+                  form.m_headerTextColor, form.m_headerTextColor);
 
     const std::string& text = form.m_tableTextColor;
     const std::string& fill = form.m_tableFillColor;
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
     const std::string& background = form.m_bgColor;
-    return formatted(templates::kClassSheet, {
-                                                 text,
-                                                 fill,
-                                                 border,
-                                                 gradientFilter, // .table_info
-                                                 text,           // .li_mini
-                                                 text,
-                                                 fill,
-                                                 gradientFilter, // .white
-                                                 header,
-                                                 border, // .headcolor-f
-                                                 text,   // .small
-                                                 border,
-                                                 border,
-                                                 gradientFilter, // .navbar-background
-                                                 border,         // .small-bold
-                                                 text,           // .bold10
-                                                 border,         // .normal10
-                                                 header,
-                                                 border,
-                                                 border, // .it-main
-                                                 text,
-                                                 fill,
-                                                 gradientFilter, // .it-td
-                                                 text,
-                                                 fill, // .it-td-r
-                                                 header,
-                                                 border, // .item-page
-                                                 border, // .bid-info-vdot
-                                                 text,
-                                                 fill,
-                                                 border,     // .form-submit
-                                                 background, // .nocolor-ltb-f
-                                                 background,
-                                                 scrollbars,              // BODY
-                                                 form.m_visitedLinkColor, // A:VISITED
-                                                 background,              // .header-td-img
-                                                 form.m_activeLinkColor,  // A:LINK
-                                                 header,
-                                                 border, // .bid-win
-                                                 border, // .bid-info-hdot
-                                                 border,
-                                                 footerGradient, // .footer-background
-                                                 text,
-                                                 border,
-                                                 fill, // bid-hist
-                                             });
+    return formatted(templates::kClassSheet, text, fill, border,
+                     gradientFilter, // .table_info
+                     text,           // .li_mini
+                     text, fill,
+                     gradientFilter, // .white
+                     header,
+                     border, // .headcolor-f
+                     text,   // .small
+                     border, border,
+                     gradientFilter, // .navbar-background
+                     border,         // .small-bold
+                     text,           // .bold10
+                     border,         // .normal10
+                     header, border,
+                     border, // .it-main
+                     text, fill,
+                     gradientFilter, // .it-td
+                     text,
+                     fill, // .it-td-r
+                     header,
+                     border, // .item-page
+                     border, // .bid-info-vdot
+                     text, fill,
+                     border,     // .form-submit
+                     background, // .nocolor-ltb-f
+                     background,
+                     scrollbars,              // BODY
+                     form.m_visitedLinkColor, // A:VISITED
+                     background,              // .header-td-img
+                     form.m_activeLinkColor,  // A:LINK
+                     header,
+                     border, // .bid-win
+                     border, // .bid-info-hdot
+                     border,
+                     footerGradient, // .footer-background
+                     text, border,
+                     fill // bid-hist
+    );
 }
 
 std::string PageGenerator::BuildLinkStyleSheet(const AuctionForm& form) const {
     if (form.m_highlightLinks != 1) {
         return {};
     }
-    return formatted(templates::kLinkSheet,
-                     {form.m_activeLinkColor, form.m_visitedLinkColor, form.m_activeLinkColor,
-                      form.m_headerTextColor, form.m_tableBorderColor});
+    return formatted(templates::kLinkSheet, form.m_activeLinkColor, form.m_visitedLinkColor,
+                     form.m_activeLinkColor, form.m_headerTextColor, form.m_tableBorderColor);
 }
 
 std::string PageGenerator::TransitionTag(std::string_view eventName, int effectIndex,
                                          std::string_view duration) {
     if (effectIndex == kBlendEffect) {
-        return formatted(templates::kBlendTransTag, {eventName, duration});
+        return formatted(templates::kBlendTransTag, eventName, duration);
     }
     if (effectIndex > kBlendEffect && effectIndex <= kLastRevealEffect) {
-        return formatted(templates::kRevealTransTag,
-                         {eventName, duration, effectIndex - kRevealOffset});
+        return formatted(templates::kRevealTransTag, eventName, duration,
+                         effectIndex - kRevealOffset);
     }
     return {};
 }
@@ -132,9 +121,9 @@ std::string PageGenerator::BuildBackground(const AuctionForm& form) const {
         return {};
     }
     if (picture == kOwnBackground) {
-        return formatted(templates::kOwnBackground, {form.m_backgroundUrl});
+        return formatted(templates::kOwnBackground, form.m_backgroundUrl);
     }
-    return formatted(templates::kObjectsBackground, {form.m_objectsUrl, picture});
+    return formatted(templates::kObjectsBackground, form.m_objectsUrl, picture);
 }
 
 std::string PageGenerator::BuildBanner(const AuctionForm& form) const {
@@ -142,19 +131,19 @@ std::string PageGenerator::BuildBanner(const AuctionForm& form) const {
     if (banner == 0) {
         return {};
     }
-    std::string code = formatted(templates::kObjectsBanner, {form.m_objectsUrl, banner});
+    std::string code = formatted(templates::kObjectsBanner, form.m_objectsUrl, banner);
     if (banner == kOwnBanner) {
         // Compared case-sensitively: "SWF" or "jpeg" are refused.
         const std::string_view url = form.m_bannerUrl;
         if (url.ends_with("gif") || url.ends_with("bmp") || url.ends_with("jpg")) {
-            code = formatted(templates::kImageBanner, {form.m_bannerUrl});
+            code = formatted(templates::kImageBanner, form.m_bannerUrl);
         } else if (url.ends_with("swf")) {
-            code = formatted(templates::kFlashBanner, {form.m_bannerUrl});
+            code = formatted(templates::kFlashBanner, form.m_bannerUrl);
         } else {
             m_messages.show(kProgramCaption, std::string(templates::kBannerFormatMessage));
         }
     }
-    return formatted(templates::kBannerRow, {code});
+    return formatted(templates::kBannerRow, code);
 }
 
 } // namespace lotrix

@@ -41,7 +41,7 @@ std::optional<std::string> PageGenerator::BuildPage(const AuctionForm& form) con
     page += BuildTransitions(form);
     if (form.m_blockRightClick == 1) {
         appendFormatted(page, templates::kRightClickScript,
-                        {EscapeScriptString(form.m_rightClickText)});
+                        EscapeScriptString(form.m_rightClickText));
     }
     if (form.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
         page += templates::kMenuDisplayScript;
@@ -50,7 +50,7 @@ std::optional<std::string> PageGenerator::BuildPage(const AuctionForm& form) con
         page += templates::kHiddenGallery;
     }
     page += BuildLinkStyleSheet(form);
-    appendFormatted(page, templates::kKeywordsMeta, {EscapeQuotes(activeKeywords(form))});
+    appendFormatted(page, templates::kKeywordsMeta, EscapeQuotes(activeKeywords(form)));
     if (form.m_panelOn == 1 && form.m_panelPlace == 0) {
         page += form.m_panelCode;
     }

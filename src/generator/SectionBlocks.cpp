@@ -18,13 +18,13 @@ bool isLayout(const AuctionForm& form, PageLayout layout) {
 }
 
 // The bar above a side-column section; empty outside the column layouts.
-std::string columnOrnament(const AuctionForm& form, std::string_view leftForm,
-                           std::string_view rightForm) {
+std::string columnOrnament(const AuctionForm& form, TemplateFor<std::string> leftForm,
+                           TemplateFor<std::string> rightForm) {
     if (isLayout(form, PageLayout::LeftColumn)) {
-        return formatted(leftForm, {form.m_tableBorderColor});
+        return formatted(leftForm, form.m_tableBorderColor);
     }
     if (isLayout(form, PageLayout::RightColumn)) {
-        return formatted(rightForm, {form.m_tableBorderColor});
+        return formatted(rightForm, form.m_tableBorderColor);
     }
     return {};
 }
@@ -41,9 +41,8 @@ std::string PageGenerator::BuildHeaderBlock(const AuctionForm& form) const {
         block += form.m_panelCode;
         block += templates::kPanelSpacer;
     }
-    appendFormatted(block, templates::kHeaderBlock,
-                    {form.m_mainHeaderBgColor, form.m_mainHeaderColor, form.m_mainHeader,
-                     form.m_mainHeaderBgColor});
+    appendFormatted(block, templates::kHeaderBlock, form.m_mainHeaderBgColor,
+                    form.m_mainHeaderColor, form.m_mainHeader, form.m_mainHeaderBgColor);
     return block;
 }
 
@@ -55,10 +54,9 @@ std::string PageGenerator::BuildSellerBlock(const AuctionForm& form) const {
         prefix = formatted(templates::kRightSellerPrefix);
     }
     const int seller = form.m_sellerId;
-    return formatted(templates::kSellerBlock,
-                     {prefix, form.m_tableBorderColor, form.m_tableFillColor,
-                      form.m_tableBorderColor, form.m_headerTextColor, seller, seller, seller,
-                      seller});
+    return formatted(templates::kSellerBlock, prefix, form.m_tableBorderColor,
+                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor, seller,
+                     seller, seller, seller);
 }
 
 std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
@@ -67,17 +65,16 @@ std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
     }
     std::string block =
         columnOrnament(form, templates::kLeftContactOrnament, templates::kRightContactOrnament);
-    appendFormatted(block, templates::kContactBoxTop,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor});
+    appendFormatted(block, templates::kContactBoxTop, form.m_tableBorderColor,
+                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor);
     if (form.m_askSeller == 1) {
-        appendFormatted(block, templates::kContactAskRow, {form.m_sellerId});
+        appendFormatted(block, templates::kContactAskRow, form.m_sellerId);
     }
     if (!form.m_ggNumber.empty()) {
-        appendFormatted(block, templates::kContactGgRow, {form.m_ggNumber, form.m_ggNumber});
+        appendFormatted(block, templates::kContactGgRow, form.m_ggNumber, form.m_ggNumber);
     }
     if (!form.m_phone.empty()) {
-        appendFormatted(block, templates::kContactPhoneRow, {form.m_tableTextColor, form.m_phone});
+        appendFormatted(block, templates::kContactPhoneRow, form.m_tableTextColor, form.m_phone);
     }
     block += templates::kContactBoxEnd;
     return block;
@@ -116,20 +113,18 @@ std::string PageGenerator::BuildAccountBlock(const AuctionForm& form) const {
         isLayout(form, PageLayout::PopOutMenus)) {
         return grouped;
     }
-    return formatted(templates::kAccountBox,
-                     {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
-                      form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
-                      grouped});
+    return formatted(templates::kAccountBox, columnOrnament(form), form.m_tableBorderColor,
+                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                     form.m_tableTextColor, grouped);
 }
 
 std::string PageGenerator::BuildTermsBlock(const AuctionForm& form) const {
     if (form.m_terms.empty()) {
         return {};
     }
-    return formatted(templates::kTermsBox,
-                     {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
-                      form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
-                      form.m_terms});
+    return formatted(templates::kTermsBox, columnOrnament(form), form.m_tableBorderColor,
+                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                     form.m_tableTextColor, form.m_terms);
 }
 
 std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
@@ -137,13 +132,12 @@ std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
         return {};
     }
     std::string block = columnOrnament(form);
-    appendFormatted(block, templates::kShippingBoxTop,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor});
+    appendFormatted(block, templates::kShippingBoxTop, form.m_tableBorderColor,
+                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor);
     for (const std::string* line :
          {&form.m_shipping1, &form.m_shipping2, &form.m_shipping3, &form.m_shipping4}) {
         if (!line->empty()) {
-            appendFormatted(block, templates::kShippingRow, {form.m_tableTextColor, *line});
+            appendFormatted(block, templates::kShippingRow, form.m_tableTextColor, *line);
         }
     }
     block += templates::kShippingBoxEnd;
@@ -155,11 +149,12 @@ std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const 
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
     const std::string_view keywords = activeKeywords(form);
     if (isLayout(form, PageLayout::LeftColumn)) {
-        return formatted(
-            templates::kDescriptionLeftColumn,
-            {form.m_descColor, form.m_description, gallery, form.m_tableFillColor, keywords});
+        return formatted(templates::kDescriptionLeftColumn, form.m_descColor, form.m_description,
+                         gallery, form.m_tableFillColor, keywords);
     }
-    std::string_view box = templates::kDescriptionRows;
+    TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
+                std::string, std::string_view, std::string, std::string_view>
+        box = templates::kDescriptionRows;
     if (isLayout(form, PageLayout::RightColumn)) {
         box = templates::kDescriptionRightColumn;
     } else if (isLayout(form, PageLayout::Centred) || isLayout(form, PageLayout::PopOutMenus)) {
@@ -167,9 +162,9 @@ std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const 
     } else if (isLayout(form, PageLayout::Custom)) {
         box = templates::kDescriptionCustom;
     }
-    return formatted(box, {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                           form.m_headerTextColor, form.m_descHeader, form.m_descColor,
-                           form.m_description, gallery, form.m_tableFillColor, keywords});
+    return formatted(box, form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
+                     form.m_headerTextColor, form.m_descHeader, form.m_descColor,
+                     form.m_description, gallery, form.m_tableFillColor, keywords);
 }
 
 } // namespace lotrix
