@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace lotrix {
 
@@ -50,6 +53,44 @@ constexpr bool placeholdersAre(std::string_view pattern, std::string_view kinds)
         ++pos;
     }
     return next == kinds.size();
+}
+
+// The name of a placeholder "%{name}" at `pos`, or nothing.
+constexpr std::string_view nameAt(std::string_view pattern, std::size_t pos) {
+    if (pattern.substr(pos, 2) != "%{") {
+        return {};
+    }
+    const std::size_t end = pattern.find('}', pos + 2);
+    return end == std::string_view::npos ? std::string_view()
+                                         : pattern.substr(pos + 2, end - pos - 2);
+}
+
+// Every "%{name}" of the template is one of `names`, each name is used,
+// and no "%s" or "%d" is left to fill by position.
+template <std::size_t N>
+constexpr bool namedPlaceholdersAre(std::string_view pattern,
+                                    const std::array<std::string_view, N>& names) {
+    std::array<bool, N> used{};
+    for (std::size_t pos = 0; pos + 1 < pattern.size(); ++pos) {
+        if (pattern[pos] != '%') {
+            continue;
+        }
+        const std::string_view name = nameAt(pattern, pos);
+        if (name.empty()) {
+            if (pattern[pos + 1] == 's' || pattern[pos + 1] == 'd') {
+                return false;
+            }
+            ++pos;
+            continue;
+        }
+        const auto* found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) {
+            return false;
+        }
+        used[static_cast<std::size_t>(found - names.begin())] = true;
+        pos += name.size() + 2;
+    }
+    return std::all_of(used.begin(), used.end(), [](bool u) { return u; });
 }
 
 template <class Arg> constexpr char kindOf() {
@@ -102,6 +143,58 @@ void appendFormatted(std::string& out, TemplateFor<Args...> pattern, const Args&
 template <class... Args> std::string formatted(TemplateFor<Args...> pattern, const Args&... args) {
     std::string out;
     format_check::appendChecked(out, pattern.view(), {FormatArg(args)...});
+    return out;
+}
+
+// A placeholder's name, given as a template argument: named<"fill">(colour).
+template <std::size_t N> struct PlaceholderName {
+    char text[N]{};
+    consteval PlaceholderName(const char (&name)[N]) { std::copy_n(name, N, text); }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// One value of a template with named placeholders.
+template <PlaceholderName Name> struct NamedArg {
+    static constexpr std::string_view name = Name.view();
+    std::string_view value;
+};
+
+template <PlaceholderName Name> NamedArg<Name> named(std::string_view value) {
+    return {value};
+}
+
+// A long template whose placeholders "%{name}" say which value goes there,
+// checked at compile time: every name is one of the arguments' and every
+// argument is used. "%%" gives one "%".
+template <class... Args> class NamedTemplate {
+public:
+    template <class Text>
+    requires std::convertible_to<const Text&, std::string_view>
+    consteval NamedTemplate(const Text& pattern) : m_pattern(pattern) {
+        constexpr std::array<std::string_view, sizeof...(Args)> names{Args::name...};
+        if (!format_check::namedPlaceholdersAre(m_pattern, names)) {
+            format_check::placeholdersDoNotMatchArguments();
+        }
+    }
+
+    std::string_view view() const { return m_pattern; }
+
+private:
+    std::string_view m_pattern;
+};
+
+namespace format_check {
+
+void appendNamed(std::string& out, std::string_view pattern,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> args);
+
+} // namespace format_check
+
+template <class... Args>
+std::string formattedNamed(NamedTemplate<std::type_identity_t<Args>...> pattern,
+                           const Args&... args) {
+    std::string out;
+    format_check::appendNamed(out, pattern.view(), {{Args::name, args.value}...});
     return out;
 }
 

@@ -30,49 +30,13 @@ std::string PageGenerator::BuildStyleSheet(const AuctionForm& form) const {
                   form.m_tableBorderColor, form.m_headerTextColor, form.m_headerTextColor,
                   form.m_headerTextColor, form.m_headerTextColor);
 
-    const std::string& text = form.m_tableTextColor;
-    const std::string& fill = form.m_tableFillColor;
-    const std::string& border = form.m_tableBorderColor;
-    const std::string& header = form.m_headerTextColor;
-    const std::string& background = form.m_bgColor;
-    return formatted(templates::kClassSheet, text, fill, border,
-                     gradientFilter, // .table_info
-                     text,           // .li_mini
-                     text, fill,
-                     gradientFilter, // .white
-                     header,
-                     border, // .headcolor-f
-                     text,   // .small
-                     border, border,
-                     gradientFilter, // .navbar-background
-                     border,         // .small-bold
-                     text,           // .bold10
-                     border,         // .normal10
-                     header, border,
-                     border, // .it-main
-                     text, fill,
-                     gradientFilter, // .it-td
-                     text,
-                     fill, // .it-td-r
-                     header,
-                     border, // .item-page
-                     border, // .bid-info-vdot
-                     text, fill,
-                     border,     // .form-submit
-                     background, // .nocolor-ltb-f
-                     background,
-                     scrollbars,              // BODY
-                     form.m_visitedLinkColor, // A:VISITED
-                     background,              // .header-td-img
-                     form.m_activeLinkColor,  // A:LINK
-                     header,
-                     border, // .bid-win
-                     border, // .bid-info-hdot
-                     border,
-                     footerGradient, // .footer-background
-                     text, border,
-                     fill // bid-hist
-    );
+    return formattedNamed(
+        templates::kClassSheet, named<"text">(form.m_tableTextColor),
+        named<"fill">(form.m_tableFillColor), named<"border">(form.m_tableBorderColor),
+        named<"header">(form.m_headerTextColor), named<"background">(form.m_bgColor),
+        named<"visitedLink">(form.m_visitedLinkColor), named<"activeLink">(form.m_activeLinkColor),
+        named<"gradient">(gradientFilter), named<"footerGradient">(footerGradient),
+        named<"scrollbars">(scrollbars));
 }
 
 std::string PageGenerator::BuildLinkStyleSheet(const AuctionForm& form) const {

@@ -2,6 +2,7 @@
 
 #include "generator/FixedText.h"
 
+#include <array>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,19 @@ static_assert(!format_check::placeholdersAre("a%s%sb", "s"));
 static_assert(!format_check::placeholdersAre("a%sb", "ss"));
 static_assert(!format_check::placeholdersAre("%d %s", "sd"));
 static_assert(!format_check::placeholdersAre("%%s", "s"));
+
+TEST(FormatTest, NamedPlaceholdersTakeTheirValueWhereverTheyStand) {
+    EXPECT_EQ(formattedNamed("a {color: %{text}; border: %{border} 1px;} b {color: %{text}} 97%%",
+                             named<"border">("#00F"), named<"text">("#FFF")),
+              "a {color: #FFF; border: #00F 1px;} b {color: #FFF} 97%");
+    EXPECT_EQ(formattedNamed("[%{v}] %x", named<"v">("%{v} %s")), "[%{v} %s] %x");
+}
+
+static constexpr std::array<std::string_view, 2> kTwoNames{"text", "fill"};
+static_assert(format_check::namedPlaceholdersAre("%{fill}%{text}%{fill}", kTwoNames));
+static_assert(!format_check::namedPlaceholdersAre("%{text}", kTwoNames));
+static_assert(!format_check::namedPlaceholdersAre("%{text}%{fill}%{border}", kTwoNames));
+static_assert(!format_check::namedPlaceholdersAre("%{text}%{fill}%s", kTwoNames));
 
 TEST(FormatTest, AppendKeepsWhatCameBefore) {
     std::string page = "head";

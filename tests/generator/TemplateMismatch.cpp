@@ -13,5 +13,8 @@ std::string mismatchedTemplate() {
     return lotrix::formatted("<td>%s</td>", "a", "b");
 #elif defined(LOTRIX_TEXT_FOR_A_NUMBER)
     return lotrix::formatted("width=%d", "17");
+#elif defined(LOTRIX_UNKNOWN_NAME)
+    return lotrix::formattedNamed("{color: %{text}; border: %{border}}",
+                                  lotrix::named<"text">("#FFFFFF"));
 #endif
 }
