@@ -1,6 +1,7 @@
 #include "generator/FixedLayoutTemplates.h"
 #include "generator/FormRules.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 
 #include <array>
@@ -80,7 +81,8 @@ void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) 
         const std::string askCell =
             ask ? formatted(templates::kRowsAskCell, widths.ask, seller) : std::string();
         const std::string ggCell =
-            gg ? formatted(templates::kRowsGgCell, widths.gg, form.m_ggNumber, form.m_ggNumber)
+            gg ? formatted(templates::kRowsGgCell, widths.gg, EscapeAttribute(form.m_ggNumber),
+                           EscapeAttribute(form.m_ggNumber))
                : std::string();
         const std::string phoneCell =
             phone ? formatted(templates::kRowsPhoneCell, widths.phone, text, form.m_phone)
@@ -141,7 +143,8 @@ void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& pag
         const std::string ggCell =
             form.m_ggNumber.empty()
                 ? std::string()
-                : formatted(templates::kCentredGgCell, form.m_ggNumber, form.m_ggNumber);
+                : formatted(templates::kCentredGgCell, EscapeAttribute(form.m_ggNumber),
+                            EscapeAttribute(form.m_ggNumber));
         const std::string phoneCell =
             form.m_phone.empty() ? std::string()
                                  : formatted(templates::kCentredPhoneCell, text, form.m_phone);

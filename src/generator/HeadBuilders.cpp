@@ -1,6 +1,7 @@
 #include "form/FormControls.h"
 #include "generator/Format.h"
 #include "generator/HeadTemplates.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 
 #include <array>
@@ -85,9 +86,9 @@ std::string PageGenerator::BuildBackground(const AuctionForm& form) const {
         return {};
     }
     if (picture == kOwnBackground) {
-        return formatted(templates::kOwnBackground, form.m_backgroundUrl);
+        return formatted(templates::kOwnBackground, EscapeAttribute(form.m_backgroundUrl));
     }
-    return formatted(templates::kObjectsBackground, form.m_objectsUrl, picture);
+    return formatted(templates::kObjectsBackground, EscapeAttribute(form.m_objectsUrl), picture);
 }
 
 std::string PageGenerator::BuildBanner(const AuctionForm& form) const {
@@ -95,14 +96,15 @@ std::string PageGenerator::BuildBanner(const AuctionForm& form) const {
     if (banner == 0) {
         return {};
     }
-    std::string code = formatted(templates::kObjectsBanner, form.m_objectsUrl, banner);
+    std::string code =
+        formatted(templates::kObjectsBanner, EscapeAttribute(form.m_objectsUrl), banner);
     if (banner == kOwnBanner) {
         // Compared case-sensitively: "SWF" or "jpeg" are refused.
         const std::string_view url = form.m_bannerUrl;
         if (url.ends_with("gif") || url.ends_with("bmp") || url.ends_with("jpg")) {
-            code = formatted(templates::kImageBanner, form.m_bannerUrl);
+            code = formatted(templates::kImageBanner, EscapeAttribute(url));
         } else if (url.ends_with("swf")) {
-            code = formatted(templates::kFlashBanner, form.m_bannerUrl);
+            code = formatted(templates::kFlashBanner, EscapeAttribute(url));
         } else {
             m_messages.show(kProgramCaption, std::string(templates::kBannerFormatMessage));
         }

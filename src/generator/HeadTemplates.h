@@ -26,9 +26,9 @@ inline constexpr std::string_view kRevealTransTag = "<meta http-equiv=\"%s\" con
 
 inline constexpr std::string_view kOwnBackground = " <body background=\"%s\">";
 
-inline constexpr std::string_view kObjectsBackground = "<script src=%s/obiekty.php?t=t%d.gif></script>";
+inline constexpr std::string_view kObjectsBackground = "<script src=\"%s/obiekty.php?t=t%d.gif\"></script>";
 
-inline constexpr std::string_view kObjectsBanner = "<script src=%s/obiekty.php?b=a%d.swf></script>";
+inline constexpr std::string_view kObjectsBanner = "<script src=\"%s/obiekty.php?b=a%d.swf\"></script>";
 
 inline constexpr std::string_view kImageBanner = "<img src=\"%s\">";
 

@@ -1,7 +1,7 @@
 #include "form/PageLayout.h"
-#include "generator/EscapeQuotes.h"
 #include "generator/FormRules.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PageTemplates.h"
 #include "generator/ScriptString.h"
@@ -50,7 +50,7 @@ std::optional<std::string> PageGenerator::BuildPage(const AuctionForm& form) con
         page += templates::kHiddenGallery;
     }
     page += BuildLinkStyleSheet(form);
-    appendFormatted(page, templates::kKeywordsMeta, EscapeQuotes(activeKeywords(form)));
+    appendFormatted(page, templates::kKeywordsMeta, EscapeAttribute(activeKeywords(form)));
     if (form.m_panelOn == 1 && form.m_panelPlace == 0) {
         page += form.m_panelCode;
     }

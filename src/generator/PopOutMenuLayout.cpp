@@ -1,5 +1,6 @@
 #include "generator/FormRules.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PopOutMenuTemplates.h"
 
@@ -26,7 +27,8 @@ void PageGenerator::BuildPopOutMenuLayout(const AuctionForm& form, std::string& 
         const std::string ggLine =
             form.m_ggNumber.empty()
                 ? std::string()
-                : formatted(templates::kMenuGgLine, form.m_ggNumber, form.m_ggNumber);
+                : formatted(templates::kMenuGgLine, EscapeAttribute(form.m_ggNumber),
+                            EscapeAttribute(form.m_ggNumber));
         const std::string phoneLine = form.m_phone.empty()
                                           ? std::string()
                                           : formatted(templates::kMenuPhoneLine, form.m_phone);

@@ -3,6 +3,7 @@
 #include "generator/BlockTemplates.h"
 #include "generator/FormRules.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PageTemplates.h"
 
@@ -71,7 +72,8 @@ std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
         appendFormatted(block, templates::kContactAskRow, form.m_sellerId);
     }
     if (!form.m_ggNumber.empty()) {
-        appendFormatted(block, templates::kContactGgRow, form.m_ggNumber, form.m_ggNumber);
+        appendFormatted(block, templates::kContactGgRow, EscapeAttribute(form.m_ggNumber),
+                        EscapeAttribute(form.m_ggNumber));
     }
     if (!form.m_phone.empty()) {
         appendFormatted(block, templates::kContactPhoneRow, form.m_tableTextColor, form.m_phone);
@@ -147,13 +149,13 @@ std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
 std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const {
     const std::string_view gallery =
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
-    const std::string_view keywords = activeKeywords(form);
+    const std::string keywords = EscapeText(activeKeywords(form));
     if (isLayout(form, PageLayout::LeftColumn)) {
         return formatted(templates::kDescriptionLeftColumn, form.m_descColor, form.m_description,
                          gallery, form.m_tableFillColor, keywords);
     }
     TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
-                std::string, std::string_view, std::string, std::string_view>
+                std::string, std::string_view, std::string, std::string>
         box = templates::kDescriptionRows;
     if (isLayout(form, PageLayout::RightColumn)) {
         box = templates::kDescriptionRightColumn;

@@ -71,9 +71,9 @@ TEST_F(HeadBuildersTest, BackgroundByEntry) {
     };
     const Case cases[] = {
         {0, "http://o", "tlo.jpg", ""},
-        {5, "http://o", "tlo.jpg", "<script src=http://o/obiekty.php?t=t5.gif></script>"},
-        {5, "", "", "<script src=/obiekty.php?t=t5.gif></script>"},
-        {20, "http://o", "", "<script src=http://o/obiekty.php?t=t20.gif></script>"},
+        {5, "http://o", "tlo.jpg", "<script src=\"http://o/obiekty.php?t=t5.gif\"></script>"},
+        {5, "", "", "<script src=\"/obiekty.php?t=t5.gif\"></script>"},
+        {20, "http://o", "", "<script src=\"http://o/obiekty.php?t=t20.gif\"></script>"},
         {21, "http://o", "", " <body background=\"\">"},
         {21, "http://o", "C:\\tło 100%.jpg", " <body background=\"C:\\tło 100%.jpg\">"},
     };
@@ -95,17 +95,17 @@ TEST_F(HeadBuildersTest, BannerByEntryAndOwnFileEnding) {
         bool refused;
     };
     const Case cases[] = {
-        {3, "", "<script src=http://o/obiekty.php?b=a3.swf></script>", false},
-        {16, "x.txt", "<script src=http://o/obiekty.php?b=a16.swf></script>", false},
+        {3, "", "<script src=\"http://o/obiekty.php?b=a3.swf\"></script>", false},
+        {16, "x.txt", "<script src=\"http://o/obiekty.php?b=a16.swf\"></script>", false},
         {17, "http://b/ban.gif", "<img src=\"http://b/ban.gif\">", false},
         {17, "ban.bmp", "<img src=\"ban.bmp\">", false},
         {17, "ban.jpg", "<img src=\"ban.jpg\">", false},
         {17, "ban.swf",
          " <OBJECT> <EMBED src=\"ban.swf\" quality=high  WIDTH=550 HEIGHT=130> </EMBED> </OBJECT> ",
          false},
-        {17, "ban.SWF", "<script src=http://o/obiekty.php?b=a17.swf></script>", true},
-        {17, "ban.jpeg", "<script src=http://o/obiekty.php?b=a17.swf></script>", true},
-        {17, "", "<script src=http://o/obiekty.php?b=a17.swf></script>", true},
+        {17, "ban.SWF", "<script src=\"http://o/obiekty.php?b=a17.swf\"></script>", true},
+        {17, "ban.jpeg", "<script src=\"http://o/obiekty.php?b=a17.swf\"></script>", true},
+        {17, "", "<script src=\"http://o/obiekty.php?b=a17.swf\"></script>", true},
     };
     form.m_objectsUrl = "http://o";
     for (const Case& c : cases) {
