@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -45,45 +45,21 @@ AuctionForm startUpForm(std::size_t descriptionBytes) {
     return form;
 }
 
-std::size_t pageSize(const AuctionForm& base) {
+std::size_t pageSize(const AuctionForm& form) {
     SilentSink sink;
-    PageGenerator generator(sink);
-    AuctionForm form = base;
-    generator.BuildPage(form);
-    return form.m_pageCode.size();
+    return PageGenerator(sink).BuildPage(form).value_or(std::string()).size();
 }
 
-// Pressing the button again and again: the generator and the form keep
-// their buffers between builds.
+// Pressing the button again and again: every build makes its page anew.
 void BM_BuildPage(benchmark::State& state) {
-    AuctionForm form = startUpForm(static_cast<std::size_t>(state.range(0)));
+    const AuctionForm form = startUpForm(static_cast<std::size_t>(state.range(0)));
     SilentSink sink;
-    PageGenerator generator(sink);
-    for (auto _ : state) {
-        generator.BuildPage(form);
-        benchmark::DoNotOptimize(form.m_pageCode.data());
-    }
-    setBytes(state, form.m_pageCode.size(), "page_bytes");
-}
-
-// The first build: a new generator and a form without fragments, so every
-// buffer of the page is allocated during the build.
-void BM_BuildPageFirst(benchmark::State& state) {
-    const AuctionForm base = startUpForm(static_cast<std::size_t>(state.range(0)));
-    SilentSink sink;
+    const PageGenerator generator(sink);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto form = std::make_unique<AuctionForm>(base);
-        auto generator = std::make_unique<PageGenerator>(sink);
-        state.ResumeTiming();
-        generator->BuildPage(*form);
-        benchmark::DoNotOptimize(form->m_pageCode.data());
-        state.PauseTiming();
-        bytes = form->m_pageCode.size();
-        form.reset();
-        generator.reset();
-        state.ResumeTiming();
+        const std::optional<std::string> page = generator.BuildPage(form);
+        benchmark::DoNotOptimize(page->data());
+        bytes = page->size();
     }
     setBytes(state, bytes, "page_bytes");
 }
@@ -109,7 +85,6 @@ void descriptionSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_BuildPage)->Apply(descriptionSizes);
-BENCHMARK(BM_BuildPageFirst)->Apply(descriptionSizes);
 BENCHMARK(BM_CopyBaseline)->Apply(descriptionSizes);
 
 } // namespace

@@ -240,22 +240,26 @@ void CMainDlg::reject() {
     QDialog::reject();
 }
 
-bool CMainDlg::createPage() {
-    if (!pull() || !PageGenerator(m_messages).BuildPage(m_form)) {
+std::optional<std::string> CMainDlg::createPage() {
+    std::optional<std::string> page;
+    if (pull()) {
+        page = PageGenerator(m_messages).BuildPage(m_form);
+    }
+    if (!page) {
         m_status->report(status::kPageRefused);
-        return false;
+        return std::nullopt;
     }
     push();
     // Plain text only: a rich-text flavour would paste as formatted text
     // instead of the code.
     auto* mime = new QMimeData;
-    mime->setText(qtText(m_form.m_pageCode));
+    mime->setText(qtText(*page));
     QApplication::clipboard()->setMimeData(mime);
-    m_status->report(status::pageCopied(utf8::length(m_form.m_pageCode)));
+    m_status->report(status::pageCopied(utf8::length(*page)));
     if (m_sellerIdNotice.dueAfterPage(m_form)) {
         offerSellerId();
     }
-    return true;
+    return page;
 }
 
 void CMainDlg::onSaveAll() {

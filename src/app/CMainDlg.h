@@ -42,7 +42,7 @@ public:
     AuctionForm& form() override { return m_form; }
     bool pull() override;
     void push() override;
-    bool createPage() override;
+    std::optional<std::string> createPage() override;
     QWidget* window() override { return this; }
     MessageSink& messages() override { return m_messages; }
     bool maySaveData() override;

@@ -11,6 +11,11 @@ namespace lotrix {
 
 namespace {
 
+// "od 0 do 5": the numbers --layout takes.
+std::string layoutRange() {
+    return "od 0 do " + std::to_string(kLayoutCount - 1);
+}
+
 CommandLine usageError(std::string message) {
     CommandLine result;
     result.mode = CommandLine::Mode::UsageError;
@@ -93,8 +98,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             int layout = -1;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), layout);
             if (ec != std::errc() || end != text.data() + text.size() || layout < 0 ||
-                layout > static_cast<int>(PageLayout::Custom)) {
-                return usageError("--layout wymaga liczby od 0 do 5");
+                layout >= kLayoutCount) {
+                return usageError("--layout wymaga liczby " + layoutRange());
             }
             result.layout = layout;
         } else if (name == "--output") {
@@ -184,7 +189,9 @@ std::string usageText(const std::string& programName, Program program) {
                "  --project PLIK      plik projektu (.lotrix) zamiast zapis.dk; ustawienia\n"
                "                      i pozostałe pliki daje dalej katalog danych\n"
                "  --page              przyjmowane i pomijane: strona powstaje zawsze\n"
-               "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
+               "  --layout N          układ strony " +
+               layoutRange() +
+               " zamiast zapisanego\n"
                "  --output PLIK       zapisuje stronę do PLIKU zamiast na standardowe wyjście\n"
                "  --encoding KOD      utf-8 (domyślnie) albo windows-1250\n"
                "  --help              pokazuje ten tekst\n"
@@ -213,7 +220,9 @@ std::string usageText(const std::string& programName, Program program) {
            "  --project PLIK      plik projektu (.lotrix) zamiast zapis.dk; ustawienia\n"
            "                      i pozostałe pliki daje dalej katalog danych\n"
            "  --page              wypisuje stronę zbudowaną z zapisanego projektu\n"
-           "  --layout N          układ strony od 0 do 5 zamiast zapisanego\n"
+           "  --layout N          układ strony " +
+           layoutRange() +
+           " zamiast zapisanego\n"
            "  --marketplace       wypisuje opis, który przyjmuje Allegro, jako JSON\n"
            "                      zbudowany z zapisanego projektu; uwagi idą na\n"
            "                      standardowe wyjście błędów, kod wyjścia 1, gdy\n"

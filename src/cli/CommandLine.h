@@ -10,7 +10,7 @@ struct CommandLine {
     enum class Mode { Window, Page, Marketplace, Check, Help, Version, UsageError };
     Mode mode = Mode::Window;
     std::optional<std::string> dataDir;
-    std::optional<int> layout; // 0 to 5
+    std::optional<int> layout; // 0 to kLayoutCount - 1
     std::optional<std::string> output;
     // --project FILE of the page modes, in place of zapis.dk; the window's
     // FILE, opened in place of the last project.

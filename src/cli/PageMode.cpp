@@ -96,13 +96,14 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
         messages.show(kProgramCaption, kDurationTooLong);
         return 1;
     }
-    if (!PageGenerator(messages).BuildPage(form)) {
+    const std::optional<std::string> built = PageGenerator(messages).BuildPage(form);
+    if (!built) {
         return 1;
     }
     // The UTF-8 page goes out as it was built, without a copy.
     const std::string encoded =
-        options.windows1250Output ? cp1250::fromUtf8(form.m_pageCode) : std::string();
-    const std::string_view page = options.windows1250Output ? encoded : form.m_pageCode;
+        options.windows1250Output ? cp1250::fromUtf8(*built) : std::string();
+    const std::string_view page = options.windows1250Output ? encoded : *built;
     if (options.output) {
         return datafile::writeOutput(*options.output, page, messages) ? 0 : 1;
     }

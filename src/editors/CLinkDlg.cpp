@@ -1,7 +1,7 @@
 #include "editors/CLinkDlg.h"
 
 #include "form/ControlIds.h"
-#include "generator/EscapeQuotes.h"
+#include "generator/HtmlEscapes.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
@@ -38,7 +38,7 @@ void CLinkDlg::onAdd() {
                                     QStringLiteral("Podaj tekst i adres linku."));
         return;
     }
-    m_linkTitleHtml = EscapeQuotes(m_linkTitle);
+    m_linkTitleHtml = EscapeAttribute(m_linkTitle);
     accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "editors/GalleryMarker.h"
 #include "form/ControlIds.h"
+#include "generator/HtmlEscapes.h"
 
 namespace lotrix {
 
@@ -29,7 +30,7 @@ std::string insertButtonText(int control) {
 }
 
 std::string BuildLinkHtml(const std::string& url, const std::string& titleHtml) {
-    return "<a href=\"" + url + "\">" + titleHtml + "</a>";
+    return "<a href=\"" + EscapeAttribute(url) + "\">" + titleHtml + "</a>";
 }
 
 bool insertDescriptionGallery(AuctionForm& form) {

@@ -10,7 +10,7 @@ namespace lotrix {
 // linijka") adds to the end of the description; empty for any other control.
 std::string insertButtonText(int control);
 
-// The link of the link dialog: the address as typed, the title escaped.
+// The link of the link dialog: the address and the title escaped for HTML.
 std::string BuildLinkHtml(const std::string& url, const std::string& titleHtml);
 
 // The main window's gallery check: the marker once, when the flag is set.

@@ -1,6 +1,7 @@
 #include "editors/PhotoList.h"
 
 #include "form/MessageSink.h"
+#include "generator/HtmlEscapes.h"
 
 namespace lotrix {
 
@@ -123,13 +124,13 @@ bool insertWebPhoto(PhotoDialogState& state, MessageSink& messages) {
         messages.show("Informacja", "Podaj adres do obrazka.");
         return false;
     }
-    const std::string& address = state.m_photoAddress;
+    const std::string address = EscapeAttribute(state.m_photoAddress);
     if (state.m_photoSize == 0) {
         state.m_photoHtml = "<p align=\"center\"><img src=\"" + address + "\"></p>";
     } else {
         state.m_photoHtml = "<p align=\"center\"><A TARGET=\"_blank\" href=\"" + address +
-                            "\"><img src=\"" + address + "\" width=" + state.m_photoWidth +
-                            "></A></p>";
+                            "\"><img src=\"" + address + "\" width=\"" +
+                            EscapeAttribute(state.m_photoWidth) + "\"></A></p>";
     }
     return true;
 }
@@ -150,8 +151,8 @@ bool insertGalleryPhoto(PhotoDialogState& state, int selected, MessageSink& mess
                             picture + "\">');</script></p>";
     } else {
         state.m_photoHtml = "<p align=center><script>document.write('<A TARGET=\"_blank\" href=\"" +
-                            picture + "\"><img border=\"0\" src=\"" + picture +
-                            "\" width=" + state.m_photoWidth + "></A>');</script></p>";
+                            picture + "\"><img border=\"0\" src=\"" + picture + "\" width=\"" +
+                            EscapeAttribute(state.m_photoWidth) + "\"></A>');</script></p>";
     }
     state.m_galleryPicturesUsed = kGalleryPicturesUsed;
     return true;

@@ -12,9 +12,9 @@ namespace lotrix {
 // or whatever the user typed as an own colour.
 using WebColor = std::string;
 
-// Everything the seller types or chooses, the values the secondary dialogs
-// and settings keep for the page generator, the generator's fragments and
-// its last page. A plain value: fill it in code and hand it to the generator.
+// Everything the seller types or chooses and the values the secondary
+// dialogs and settings keep for the page generator. A plain value: fill it
+// in code and hand it to the generator, which only reads it.
 struct AuctionForm {
     // Bound to controls of the main window, in declaration order.
     std::string m_pageEnterTime;
@@ -87,22 +87,6 @@ struct AuctionForm {
     PhotoDialogState m_photoDlg;
     // The addresses of the text editor's own photo list, for the preview.
     std::array<std::string, kPhotoListSize> m_editorPhotoUrls;
-
-    // Fragments written by the builders, each read right after its build.
-    std::string m_styleHtml;
-    std::string m_backgroundHtml;
-    std::string m_transitionsHtml;
-    std::string m_bannerHtml;
-    std::string m_headerBlock;
-    std::string m_sellerBlock;
-    std::string m_contactBlock;
-    std::string m_accountBlock;
-    std::string m_termsBlock;
-    std::string m_shippingBlock;
-    std::string m_descriptionBlock;
-
-    // The last page built; unchanged when a build is refused.
-    std::string m_pageCode;
 };
 
 // The start values that the window sets after loading the settings files

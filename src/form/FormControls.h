@@ -253,7 +253,7 @@ constexpr bool layoutButtonsInLayoutOrder() {
             return false;
         }
     }
-    return index == static_cast<int>(PageLayout::Custom) + 1;
+    return index == kLayoutCount;
 }
 static_assert(layoutButtonsInLayoutOrder(), "one layout button for each layout, in its order");
 

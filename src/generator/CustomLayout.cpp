@@ -19,7 +19,7 @@ struct ColumnFlags {
 
 } // namespace
 
-void PageGenerator::appendCustomLayout(AuctionForm& form, std::string& page) const {
+void PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page) const {
     const ColumnFlags left{form.m_leftSeller, form.m_leftContact, form.m_leftAccount,
                            form.m_leftShipping, form.m_leftTerms};
     const ColumnFlags right{form.m_rightSeller, form.m_rightContact, form.m_rightAccount,
@@ -32,30 +32,25 @@ void PageGenerator::appendCustomLayout(AuctionForm& form, std::string& page) con
         std::string column;
         if (flags.seller) {
             const int seller = form.m_sellerId;
-            appendFormatted(column, templates::kCustomSellerSection,
-                            {form.m_tableBorderColor, form.m_tableFillColor,
-                             form.m_tableBorderColor, form.m_headerTextColor, seller, seller,
-                             seller, seller});
+            appendFormatted(column, templates::kCustomSellerSection, form.m_tableBorderColor,
+                            form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                            seller, seller, seller, seller);
             column += spacer;
         }
         if (flags.contact) {
-            BuildContactBlock(form);
-            column += form.m_contactBlock;
+            column += BuildContactBlock(form);
             column += spacer;
         }
         if (flags.account) {
-            BuildAccountBlock(form);
-            column += form.m_accountBlock;
+            column += BuildAccountBlock(form);
             column += spacer;
         }
         if (flags.shipping) {
-            BuildShippingBlock(form);
-            column += form.m_shippingBlock;
+            column += BuildShippingBlock(form);
             column += spacer;
         }
         if (flags.terms) {
-            BuildTermsBlock(form);
-            column += form.m_termsBlock;
+            column += BuildTermsBlock(form);
             column += spacer;
         }
         return column;
@@ -63,25 +58,17 @@ void PageGenerator::appendCustomLayout(AuctionForm& form, std::string& page) con
     const std::string leftColumn = buildColumn(left);
     const std::string rightColumn = buildColumn(right);
 
-    BuildDescriptionBlock(form);
+    const std::string description = BuildDescriptionBlock(form);
     appendFormatted(page, templates::kCustomTop);
-    const std::string& description = form.m_descriptionBlock;
     if (left.any() && right.any()) {
-        appendFormatted(page, templates::kCustomBothColumns,
-                        {leftColumn, description, rightColumn});
+        appendFormatted(page, templates::kCustomBothColumns, leftColumn, description, rightColumn);
     } else if (left.any()) {
-        appendFormatted(page, templates::kCustomLeftOnly, {leftColumn, description});
+        appendFormatted(page, templates::kCustomLeftOnly, leftColumn, description);
     } else if (right.any()) {
-        appendFormatted(page, templates::kCustomRightOnly, {description, rightColumn});
+        appendFormatted(page, templates::kCustomRightOnly, description, rightColumn);
     } else {
-        appendFormatted(page, templates::kCustomNoColumns, {description});
+        appendFormatted(page, templates::kCustomNoColumns, description);
     }
-}
-
-std::string PageGenerator::BuildCustomLayout(AuctionForm& form) const {
-    std::string section;
-    appendCustomLayout(form, section);
-    return section;
 }
 
 } // namespace lotrix

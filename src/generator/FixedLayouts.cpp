@@ -1,6 +1,7 @@
 #include "generator/FixedLayoutTemplates.h"
 #include "generator/FormRules.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 
 #include <array>
@@ -32,42 +33,35 @@ std::string_view shippingCellWidth(int lines) {
 
 } // namespace
 
-void PageGenerator::appendColumnBlocks(AuctionForm& form, std::string& page) const {
-    BuildSellerBlock(form);
-    page += form.m_sellerBlock;
-    BuildContactBlock(form);
-    page += form.m_contactBlock;
-    BuildAccountBlock(form);
-    page += form.m_accountBlock;
-    BuildTermsBlock(form);
-    page += form.m_termsBlock;
-    BuildShippingBlock(form);
-    page += form.m_shippingBlock;
+void PageGenerator::appendColumnBlocks(const AuctionForm& form, std::string& page) const {
+    page += BuildSellerBlock(form);
+    page += BuildContactBlock(form);
+    page += BuildAccountBlock(form);
+    page += BuildTermsBlock(form);
+    page += BuildShippingBlock(form);
 }
 
-void PageGenerator::BuildLeftColumnLayout(AuctionForm& form, std::string& page) const {
-    appendFormatted(page, templates::kLeftColumnRule,
-                    {form.m_tableBorderColor, form.m_tableBorderColor});
+void PageGenerator::BuildLeftColumnLayout(const AuctionForm& form, std::string& page) const {
+    appendFormatted(page, templates::kLeftColumnRule, form.m_tableBorderColor,
+                    form.m_tableBorderColor);
     appendColumnBlocks(form, page);
-    appendFormatted(page, templates::kLeftColumnDescriptionTop,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor, form.m_descHeader});
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    appendFormatted(page, templates::kLeftColumnDescriptionTop, form.m_tableBorderColor,
+                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                    form.m_descHeader);
+    page += BuildDescriptionBlock(form);
     appendFormatted(page, templates::kLeftColumnEnd);
 }
 
-void PageGenerator::BuildRightColumnLayout(AuctionForm& form, std::string& page) const {
-    appendFormatted(page, templates::kRightColumnRule,
-                    {form.m_tableBorderColor, form.m_tableBorderColor});
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+void PageGenerator::BuildRightColumnLayout(const AuctionForm& form, std::string& page) const {
+    appendFormatted(page, templates::kRightColumnRule, form.m_tableBorderColor,
+                    form.m_tableBorderColor);
+    page += BuildDescriptionBlock(form);
     appendColumnBlocks(form, page);
     page += templates::kRightColumnEnd;
 }
 
-void PageGenerator::BuildRowsLayout(AuctionForm& form, std::string& page) const {
-    const std::string rule = formatted(templates::kRowsRule, {form.m_tableBorderColor});
+void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) const {
+    const std::string rule = formatted(templates::kRowsRule, form.m_tableBorderColor);
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
     const std::string& fill = form.m_tableFillColor;
@@ -76,8 +70,8 @@ void PageGenerator::BuildRowsLayout(AuctionForm& form, std::string& page) const 
 
     page += rule;
     page += rule;
-    appendFormatted(page, templates::kRowsSellerBar,
-                    {border, border, header, fill, seller, seller, seller, seller});
+    appendFormatted(page, templates::kRowsSellerBar, border, border, header, fill, seller, seller,
+                    seller, seller);
 
     if (hasContact(form)) {
         const bool ask = form.m_askSeller == 1;
@@ -85,21 +79,21 @@ void PageGenerator::BuildRowsLayout(AuctionForm& form, std::string& page) const 
         const bool phone = !form.m_phone.empty();
         const ContactWidths widths = rowsContactWidths(ask, gg, phone);
         const std::string askCell =
-            ask ? formatted(templates::kRowsAskCell, {widths.ask, seller}) : std::string();
+            ask ? formatted(templates::kRowsAskCell, widths.ask, seller) : std::string();
         const std::string ggCell =
-            gg ? formatted(templates::kRowsGgCell, {widths.gg, form.m_ggNumber, form.m_ggNumber})
+            gg ? formatted(templates::kRowsGgCell, widths.gg, EscapeAttribute(form.m_ggNumber),
+                           EscapeAttribute(form.m_ggNumber))
                : std::string();
         const std::string phoneCell =
-            phone ? formatted(templates::kRowsPhoneCell, {widths.phone, text, form.m_phone})
+            phone ? formatted(templates::kRowsPhoneCell, widths.phone, text, form.m_phone)
                   : std::string();
-        appendFormatted(page, templates::kRowsContactBar,
-                        {rule, border, border, header, fill, askCell, ggCell, phoneCell});
+        appendFormatted(page, templates::kRowsContactBar, rule, border, border, header, fill,
+                        askCell, ggCell, phoneCell);
     }
 
     if (!form.m_bankAccount.empty()) {
-        BuildAccountBlock(form);
-        appendFormatted(page, templates::kRowsAccountBar,
-                        {rule, border, border, header, fill, text, form.m_accountBlock});
+        appendFormatted(page, templates::kRowsAccountBar, rule, border, border, header, fill, text,
+                        BuildAccountBlock(form));
     }
 
     if (hasShipping(form)) {
@@ -114,25 +108,24 @@ void PageGenerator::BuildRowsLayout(AuctionForm& form, std::string& page) const 
         std::string cells;
         for (const std::string* line : lines) {
             if (!line->empty()) {
-                appendFormatted(cells, templates::kRowsShippingCell, {width, text, *line});
+                appendFormatted(cells, templates::kRowsShippingCell, width, text, *line);
             }
         }
-        appendFormatted(page, templates::kRowsShippingBar, {border, border, header, fill, cells});
+        appendFormatted(page, templates::kRowsShippingBar, border, border, header, fill, cells);
     }
 
     if (!form.m_terms.empty()) {
         page += rule;
-        appendFormatted(page, templates::kRowsTermsBar,
-                        {border, border, header, fill, text, form.m_terms});
+        appendFormatted(page, templates::kRowsTermsBar, border, border, header, fill, text,
+                        form.m_terms);
     }
 
     page += rule;
     page += rule;
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    page += BuildDescriptionBlock(form);
 }
 
-void PageGenerator::BuildCentredLayout(AuctionForm& form, std::string& page) const {
+void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& page) const {
     const std::string& border = form.m_tableBorderColor;
     const std::string& header = form.m_headerTextColor;
     const std::string& fill = form.m_tableFillColor;
@@ -141,49 +134,48 @@ void PageGenerator::BuildCentredLayout(AuctionForm& form, std::string& page) con
     const std::string spacer = formatted(templates::kCentredSpacer);
 
     page += spacer;
-    appendFormatted(page, templates::kCentredSellerBox,
-                    {border, header, border, fill, seller, seller, seller, seller});
+    appendFormatted(page, templates::kCentredSellerBox, border, header, border, fill, seller,
+                    seller, seller, seller);
 
     if (hasContact(form)) {
         const std::string askCell =
-            form.m_askSeller == 1 ? formatted(templates::kCentredAskCell, {seller}) : std::string();
+            form.m_askSeller == 1 ? formatted(templates::kCentredAskCell, seller) : std::string();
         const std::string ggCell =
             form.m_ggNumber.empty()
                 ? std::string()
-                : formatted(templates::kCentredGgCell, {form.m_ggNumber, form.m_ggNumber});
+                : formatted(templates::kCentredGgCell, EscapeAttribute(form.m_ggNumber),
+                            EscapeAttribute(form.m_ggNumber));
         const std::string phoneCell =
             form.m_phone.empty() ? std::string()
-                                 : formatted(templates::kCentredPhoneCell, {text, form.m_phone});
-        appendFormatted(page, templates::kCentredContactBox,
-                        {border, header, border, fill, askCell, ggCell, phoneCell});
+                                 : formatted(templates::kCentredPhoneCell, text, form.m_phone);
+        appendFormatted(page, templates::kCentredContactBox, border, header, border, fill, askCell,
+                        ggCell, phoneCell);
     }
 
     if (!form.m_bankAccount.empty()) {
-        BuildAccountBlock(form);
-        appendFormatted(page, templates::kCentredAccountBox,
-                        {border, header, border, fill, text, form.m_accountBlock});
+        appendFormatted(page, templates::kCentredAccountBox, border, header, border, fill, text,
+                        BuildAccountBlock(form));
     }
 
     if (hasShipping(form)) {
-        const auto cell = [&text](std::string_view pattern, const std::string& line) {
-            return line.empty() ? std::string() : formatted(pattern, {text, line});
+        const auto cell = [&text](TemplateFor<std::string, std::string> pattern,
+                                  const std::string& line) {
+            return line.empty() ? std::string() : formatted(pattern, text, line);
         };
-        appendFormatted(page, templates::kCentredShippingBox,
-                        {border, header, border, fill,
-                         cell(templates::kCentredFirstShippingCell, form.m_shipping1),
-                         cell(templates::kCentredShippingCell, form.m_shipping2),
-                         cell(templates::kCentredShippingCell, form.m_shipping3),
-                         cell(templates::kCentredShippingCell, form.m_shipping4)});
+        appendFormatted(page, templates::kCentredShippingBox, border, header, border, fill,
+                        cell(templates::kCentredFirstShippingCell, form.m_shipping1),
+                        cell(templates::kCentredShippingCell, form.m_shipping2),
+                        cell(templates::kCentredShippingCell, form.m_shipping3),
+                        cell(templates::kCentredShippingCell, form.m_shipping4));
     }
 
     if (!form.m_terms.empty()) {
-        appendFormatted(page, templates::kCentredTermsBox,
-                        {border, header, border, fill, text, form.m_terms});
+        appendFormatted(page, templates::kCentredTermsBox, border, header, border, fill, text,
+                        form.m_terms);
     }
 
     page += spacer;
-    BuildDescriptionBlock(form);
-    page += form.m_descriptionBlock;
+    page += BuildDescriptionBlock(form);
 }
 
 } // namespace lotrix

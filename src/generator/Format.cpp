@@ -39,8 +39,8 @@ void reserveMore(std::string& out, std::size_t extra) {
     }
 }
 
-void appendFormatted(std::string& out, std::string_view pattern,
-                     std::initializer_list<FormatArg> args) {
+void format_check::appendChecked(std::string& out, std::string_view pattern,
+                                 std::initializer_list<FormatArg> args) {
     reserveMore(out, roomFor(pattern, args));
     const FormatArg* next = args.begin();
     std::size_t pos = 0;
@@ -55,10 +55,8 @@ void appendFormatted(std::string& out, std::string_view pattern,
         if (kind == '%') {
             out.push_back('%');
         } else if (kind == 's' || kind == 'd') {
-            if (next != args.end()) {
-                appendArg(out, *next);
-                ++next;
-            }
+            appendArg(out, *next);
+            ++next;
         } else {
             out.append(pattern.substr(percent, 2));
         }
@@ -66,16 +64,36 @@ void appendFormatted(std::string& out, std::string_view pattern,
     }
 }
 
-std::string formatted(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    std::string out;
-    appendFormatted(out, pattern, args);
-    return out;
-}
-
-void assignFormatted(std::string& out, std::string_view pattern,
-                     std::initializer_list<FormatArg> args) {
-    out.clear();
-    appendFormatted(out, pattern, args);
+void format_check::appendNamed(
+    std::string& out, std::string_view pattern,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> args) {
+    std::size_t room = pattern.size();
+    for (const auto& arg : args) {
+        room += arg.second.size();
+    }
+    reserveMore(out, room);
+    std::size_t pos = 0;
+    while (pos < pattern.size()) {
+        const std::size_t percent = pattern.find('%', pos);
+        if (percent == std::string_view::npos) {
+            out.append(pattern.substr(pos));
+            return;
+        }
+        out.append(pattern.substr(pos, percent - pos));
+        const std::string_view name = nameAt(pattern, percent);
+        if (!name.empty()) {
+            const auto* arg = std::find_if(args.begin(), args.end(),
+                                           [name](const auto& a) { return a.first == name; });
+            out.append(arg->second);
+            pos = percent + name.size() + 3;
+        } else if (pattern.substr(percent, 2) == "%%") {
+            out.push_back('%');
+            pos = percent + 2;
+        } else {
+            out.push_back('%');
+            pos = percent + 1;
+        }
+    }
 }
 
 } // namespace lotrix

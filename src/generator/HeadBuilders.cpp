@@ -1,6 +1,7 @@
 #include "form/FormControls.h"
 #include "generator/Format.h"
 #include "generator/HeadTemplates.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 
 #include <array>
@@ -17,97 +18,49 @@ constexpr int kOwnBanner = controls::kBannerList.ownEntry;
 
 } // namespace
 
-void PageGenerator::BuildStyleSheet(AuctionForm& form) const {
+std::string PageGenerator::BuildStyleSheet(const AuctionForm& form) const {
     std::string gradientFilter;
     std::string footerGradient;
     if (form.m_gradient == 1) {
         gradientFilter =
-            formatted(templates::kGradientFilter, {form.m_tableFillColor, form.m_tableBorderColor});
-        footerGradient = formatted(templates::kFooterGradient, {form.m_tableBorderColor});
+            formatted(templates::kGradientFilter, form.m_tableFillColor, form.m_tableBorderColor);
+        footerGradient = formatted(templates::kFooterGradient, form.m_tableBorderColor);
     }
     const std::string scrollbars =
-        formatted(templates::kScrollbarColours,
-                  {form.m_tableBorderColor, form.m_tableBorderColor, form.m_tableBorderColor,
-                   form.m_headerTextColor, form.m_headerTextColor, form.m_headerTextColor,
-                   form.m_headerTextColor});
+        formatted(templates::kScrollbarColours, form.m_tableBorderColor, form.m_tableBorderColor,
+                  form.m_tableBorderColor, form.m_headerTextColor, form.m_headerTextColor,
+                  form.m_headerTextColor, form.m_headerTextColor);
 
-    const std::string& text = form.m_tableTextColor;
-    const std::string& fill = form.m_tableFillColor;
-    const std::string& border = form.m_tableBorderColor;
-    const std::string& header = form.m_headerTextColor;
-    const std::string& background = form.m_bgColor;
-    assignFormatted(form.m_styleHtml, templates::kClassSheet,
-                    {
-                        text,
-                        fill,
-                        border,
-                        gradientFilter, // .table_info
-                        text,           // .li_mini
-                        text,
-                        fill,
-                        gradientFilter, // .white
-                        header,
-                        border, // .headcolor-f
-                        text,   // .small
-                        border,
-                        border,
-                        gradientFilter, // .navbar-background
-                        border,         // .small-bold
-                        text,           // .bold10
-                        border,         // .normal10
-                        header,
-                        border,
-                        border, // .it-main
-                        text,
-                        fill,
-                        gradientFilter, // .it-td
-                        text,
-                        fill, // .it-td-r
-                        header,
-                        border, // .item-page
-                        border, // .bid-info-vdot
-                        text,
-                        fill,
-                        border,     // .form-submit
-                        background, // .nocolor-ltb-f
-                        background,
-                        scrollbars,              // BODY
-                        form.m_visitedLinkColor, // A:VISITED
-                        background,              // .header-td-img
-                        form.m_activeLinkColor,  // A:LINK
-                        header,
-                        border, // .bid-win
-                        border, // .bid-info-hdot
-                        border,
-                        footerGradient, // .footer-background
-                        text,
-                        border,
-                        fill, // bid-hist
-                    });
+    return formattedNamed(
+        templates::kClassSheet, named<"text">(form.m_tableTextColor),
+        named<"fill">(form.m_tableFillColor), named<"border">(form.m_tableBorderColor),
+        named<"header">(form.m_headerTextColor), named<"background">(form.m_bgColor),
+        named<"visitedLink">(form.m_visitedLinkColor), named<"activeLink">(form.m_activeLinkColor),
+        named<"gradient">(gradientFilter), named<"footerGradient">(footerGradient),
+        named<"scrollbars">(scrollbars));
 }
 
 std::string PageGenerator::BuildLinkStyleSheet(const AuctionForm& form) const {
     if (form.m_highlightLinks != 1) {
         return {};
     }
-    return formatted(templates::kLinkSheet,
-                     {form.m_activeLinkColor, form.m_visitedLinkColor, form.m_activeLinkColor,
-                      form.m_headerTextColor, form.m_tableBorderColor});
+    return formatted(templates::kLinkSheet, form.m_activeLinkColor, form.m_visitedLinkColor,
+                     form.m_activeLinkColor, form.m_headerTextColor, form.m_tableBorderColor);
 }
 
 std::string PageGenerator::TransitionTag(std::string_view eventName, int effectIndex,
                                          std::string_view duration) {
     if (effectIndex == kBlendEffect) {
-        return formatted(templates::kBlendTransTag, {eventName, duration});
+        return formatted(templates::kBlendTransTag, eventName, duration);
     }
     if (effectIndex > kBlendEffect && effectIndex <= kLastRevealEffect) {
-        return formatted(templates::kRevealTransTag,
-                         {eventName, duration, effectIndex - kRevealOffset});
+        return formatted(templates::kRevealTransTag, eventName, duration,
+                         effectIndex - kRevealOffset);
     }
     return {};
 }
 
-void PageGenerator::BuildTransitions(AuctionForm& form) const {
+std::string PageGenerator::BuildTransitions(const AuctionForm& form) const {
     struct Slot {
         std::string_view eventName;
         int effect;
@@ -124,40 +77,39 @@ void PageGenerator::BuildTransitions(AuctionForm& form) const {
         tags.push_back(' ');
         tags += TransitionTag(slot.eventName, slot.effect, slot.duration);
     }
-    form.m_transitionsHtml = std::move(tags);
+    return tags;
 }
 
-void PageGenerator::BuildBackground(AuctionForm& form) const {
+std::string PageGenerator::BuildBackground(const AuctionForm& form) const {
     const int picture = form.m_backgroundCombo;
     if (picture == 0) {
-        form.m_backgroundHtml.clear();
-    } else if (picture == kOwnBackground) {
-        assignFormatted(form.m_backgroundHtml, templates::kOwnBackground, {form.m_backgroundUrl});
-    } else {
-        assignFormatted(form.m_backgroundHtml, templates::kObjectsBackground,
-                        {form.m_objectsUrl, picture});
+        return {};
     }
+    if (picture == kOwnBackground) {
+        return formatted(templates::kOwnBackground, EscapeAttribute(form.m_backgroundUrl));
+    }
+    return formatted(templates::kObjectsBackground, EscapeAttribute(form.m_objectsUrl), picture);
 }
 
-void PageGenerator::BuildBanner(AuctionForm& form) const {
+std::string PageGenerator::BuildBanner(const AuctionForm& form) const {
     const int banner = form.m_bannerCombo;
     if (banner == 0) {
-        form.m_bannerHtml.clear();
-        return;
+        return {};
     }
-    std::string code = formatted(templates::kObjectsBanner, {form.m_objectsUrl, banner});
+    std::string code =
+        formatted(templates::kObjectsBanner, EscapeAttribute(form.m_objectsUrl), banner);
     if (banner == kOwnBanner) {
         // Compared case-sensitively: "SWF" or "jpeg" are refused.
         const std::string_view url = form.m_bannerUrl;
         if (url.ends_with("gif") || url.ends_with("bmp") || url.ends_with("jpg")) {
-            code = formatted(templates::kImageBanner, {form.m_bannerUrl});
+            code = formatted(templates::kImageBanner, EscapeAttribute(url));
         } else if (url.ends_with("swf")) {
-            code = formatted(templates::kFlashBanner, {form.m_bannerUrl});
+            code = formatted(templates::kFlashBanner, EscapeAttribute(url));
         } else {
             m_messages.show(kProgramCaption, std::string(templates::kBannerFormatMessage));
         }
     }
-    assignFormatted(form.m_bannerHtml, templates::kBannerRow, {code});
+    return formatted(templates::kBannerRow, code);
 }
 
 } // namespace lotrix

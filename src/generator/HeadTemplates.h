@@ -2,7 +2,8 @@
 
 // Templates of the style sheets, transitions, background and banner.
 // Each template is quoted exactly as the page needs it: printf-style, "%%"
-// gives one "%"; those marked verbatim are appended without formatting.
+// gives one "%"; the class sheet names its values, "%{text}" for the table
+// text colour; those marked verbatim are appended without formatting.
 
 #include <string_view>
 
@@ -15,7 +16,7 @@ inline constexpr std::string_view kFooterGradient = "filter: progid:DXImageTrans
 
 inline constexpr std::string_view kScrollbarColours = ";SCROLLBAR-FACE-COLOR: %s; SCROLLBAR-HIGHLIGHT-COLOR: %s; SCROLLBAR-SHADOW-COLOR: %s; SCROLLBAR-3DLIGHT-COLOR: %s; SCROLLBAR-ARROW-COLOR: %s; SCROLLBAR-TRACK-COLOR: %s; SCROLLBAR-DARKSHADOW-COLOR: %s; ";
 
-inline constexpr std::string_view kClassSheet = "<STYLE> .form {border: #5e5eae 1px solid; background-color: ; border: 1px solid;} .nocolor-link9 {color: #ffffff;} .table_info {color: %s; background-color: %s; border: %s 1px solid; %s} .li_mini {color: %s;} .white {color: %s; background-color: %s; %s} .headcolor-f {color: %s; background-color: %s; border : 1px solid;} .small {color: %s;} .td-img {background-color:;} .navbar-background {background-color: %s; border: %s 1px solid; %s} .menu {color: ; text-decoration: none;} .small-bold {color: %s;} .smaller {color: ;} .bold10 {color: %s;} .normal10 {color: %s;} .it-main {color: %s; background-color: %s; border: %s 1px solid;} .it-td {color: %s; background-color: %s ; border: ; %s} .it-td-r {color: %s; background-color: %s; border: ;} .item-page {color: %s; background-color: %s;} .bid-info-vdot {background-color: %s;} .form-submit {color: %s; background-color: %s; border: %s 1px solid;} .nocolor-ltb-f {border: %s 0px solid;} BODY {color: ; background-color: %s; border: 1px solid; %s} .header-background {background-color: #FFCC00;} A:VISITED {color:%s;} .header-td-img {background-color: %s;} A:LINK {color: %s;} .footer-background2 {background-color: white;} .darkblue {background-color: ;} .bid-win {color: %s; background-color: %s} .bid-info-hdot {background-color: %s;} .footer-background {   background-color: %s; %s } bid-hist {color: %s; border: %s 1px solid; background-color: %s}</style> ";
+inline constexpr std::string_view kClassSheet = "<STYLE> .form {border: #5e5eae 1px solid; background-color: ; border: 1px solid;} .nocolor-link9 {color: #ffffff;} .table_info {color: %{text}; background-color: %{fill}; border: %{border} 1px solid; %{gradient}} .li_mini {color: %{text};} .white {color: %{text}; background-color: %{fill}; %{gradient}} .headcolor-f {color: %{header}; background-color: %{border}; border : 1px solid;} .small {color: %{text};} .td-img {background-color:;} .navbar-background {background-color: %{border}; border: %{border} 1px solid; %{gradient}} .menu {color: ; text-decoration: none;} .small-bold {color: %{border};} .smaller {color: ;} .bold10 {color: %{text};} .normal10 {color: %{border};} .it-main {color: %{header}; background-color: %{border}; border: %{border} 1px solid;} .it-td {color: %{text}; background-color: %{fill} ; border: ; %{gradient}} .it-td-r {color: %{text}; background-color: %{fill}; border: ;} .item-page {color: %{header}; background-color: %{border};} .bid-info-vdot {background-color: %{border};} .form-submit {color: %{text}; background-color: %{fill}; border: %{border} 1px solid;} .nocolor-ltb-f {border: %{background} 0px solid;} BODY {color: ; background-color: %{background}; border: 1px solid; %{scrollbars}} .header-background {background-color: #FFCC00;} A:VISITED {color:%{visitedLink};} .header-td-img {background-color: %{background};} A:LINK {color: %{activeLink};} .footer-background2 {background-color: white;} .darkblue {background-color: ;} .bid-win {color: %{header}; background-color: %{border}} .bid-info-hdot {background-color: %{border};} .footer-background {   background-color: %{border}; %{footerGradient} } bid-hist {color: %{text}; border: %{border} 1px solid; background-color: %{fill}}</style> ";
 
 inline constexpr std::string_view kLinkSheet = " <STYLE TYPE=\"text/css\"> P  {}  H1  {}  H2  {}  H3  {}  A  { color : %s; text-decoration : underline; }  A:Visited  { color : %s; text-decoration : underline; }  A:Active  { color : %s; text-decoration : underline; }  A:Hover  { color : %s; text-decoration : none; background : %s; }  BODY  {} </STYLE> ";
 
@@ -25,9 +26,9 @@ inline constexpr std::string_view kRevealTransTag = "<meta http-equiv=\"%s\" con
 
 inline constexpr std::string_view kOwnBackground = " <body background=\"%s\">";
 
-inline constexpr std::string_view kObjectsBackground = "<script src=%s/obiekty.php?t=t%d.gif></script>";
+inline constexpr std::string_view kObjectsBackground = "<script src=\"%s/obiekty.php?t=t%d.gif\"></script>";
 
-inline constexpr std::string_view kObjectsBanner = "<script src=%s/obiekty.php?b=a%d.swf></script>";
+inline constexpr std::string_view kObjectsBanner = "<script src=\"%s/obiekty.php?b=a%d.swf\"></script>";
 
 inline constexpr std::string_view kImageBanner = "<img src=\"%s\">";
 

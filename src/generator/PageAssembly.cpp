@@ -1,7 +1,7 @@
 #include "form/PageLayout.h"
-#include "generator/EscapeQuotes.h"
 #include "generator/FormRules.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PageTemplates.h"
 #include "generator/ScriptString.h"
@@ -27,28 +27,21 @@ std::size_t expectedPageSize(const AuctionForm& form) {
 
 PageGenerator::PageGenerator(MessageSink& messages) : m_messages(messages) {}
 
-bool PageGenerator::BuildPage(AuctionForm& form) {
+std::optional<std::string> PageGenerator::BuildPage(const AuctionForm& form) const {
     if (form.m_mainHeader.empty()) {
         m_messages.show(std::string(templates::kEmptyHeaderCaption),
                         std::string(templates::kEmptyHeaderText));
-        return false;
+        return std::nullopt;
     }
 
-    // Built in place: no builder reads the last page, and its buffer is
-    // reused by the next build.
-    std::string& page = form.m_pageCode;
-    page.clear();
+    std::string page;
     page.reserve(expectedPageSize(form));
-
-    BuildStyleSheet(form);
-    page += form.m_styleHtml;
-    BuildBackground(form);
-    page += form.m_backgroundHtml;
-    BuildTransitions(form);
-    page += form.m_transitionsHtml;
+    page += BuildStyleSheet(form);
+    page += BuildBackground(form);
+    page += BuildTransitions(form);
     if (form.m_blockRightClick == 1) {
         appendFormatted(page, templates::kRightClickScript,
-                        {EscapeScriptString(form.m_rightClickText)});
+                        EscapeScriptString(form.m_rightClickText));
     }
     if (form.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
         page += templates::kMenuDisplayScript;
@@ -57,24 +50,28 @@ bool PageGenerator::BuildPage(AuctionForm& form) {
         page += templates::kHiddenGallery;
     }
     page += BuildLinkStyleSheet(form);
-    appendFormatted(page, templates::kKeywordsMeta, {EscapeQuotes(activeKeywords(form))});
+    appendFormatted(page, templates::kKeywordsMeta, EscapeAttribute(activeKeywords(form)));
     if (form.m_panelOn == 1 && form.m_panelPlace == 0) {
         page += form.m_panelCode;
     }
     page += templates::kBannerTableOpen;
-    BuildBanner(form);
-    page += form.m_bannerHtml;
-    BuildHeaderBlock(form);
-    page += form.m_headerBlock;
+    page += BuildBanner(form);
+    page += BuildHeaderBlock(form);
     appendLayoutSection(form, page);
     if (form.m_panelOn == 1 && form.m_panelPlace == 3) {
         page += templates::kPanelSpacer;
         page += form.m_panelCode;
     }
-    return true;
+    return page;
 }
 
-void PageGenerator::appendLayoutSection(AuctionForm& form, std::string& page) const {
+std::string PageGenerator::BuildLayoutSection(const AuctionForm& form) const {
+    std::string section;
+    appendLayoutSection(form, section);
+    return section;
+}
+
+void PageGenerator::appendLayoutSection(const AuctionForm& form, std::string& page) const {
     switch (form.m_layout) {
     case static_cast<int>(PageLayout::LeftColumn):
         BuildLeftColumnLayout(form, page);
@@ -92,7 +89,7 @@ void PageGenerator::appendLayoutSection(AuctionForm& form, std::string& page) co
         BuildPopOutMenuLayout(form, page);
         break;
     case static_cast<int>(PageLayout::Custom):
-        appendCustomLayout(form, page);
+        BuildCustomLayout(form, page);
         break;
     default:
         break;

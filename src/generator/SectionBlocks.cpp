@@ -3,6 +3,7 @@
 #include "generator/BlockTemplates.h"
 #include "generator/FormRules.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PageTemplates.h"
 
@@ -18,13 +19,13 @@ bool isLayout(const AuctionForm& form, PageLayout layout) {
 }
 
 // The bar above a side-column section; empty outside the column layouts.
-std::string columnOrnament(const AuctionForm& form, std::string_view leftForm,
-                           std::string_view rightForm) {
+std::string columnOrnament(const AuctionForm& form, TemplateFor<std::string> leftForm,
+                           TemplateFor<std::string> rightForm) {
     if (isLayout(form, PageLayout::LeftColumn)) {
-        return formatted(leftForm, {form.m_tableBorderColor});
+        return formatted(leftForm, form.m_tableBorderColor);
     }
     if (isLayout(form, PageLayout::RightColumn)) {
-        return formatted(rightForm, {form.m_tableBorderColor});
+        return formatted(rightForm, form.m_tableBorderColor);
     }
     return {};
 }
@@ -35,19 +36,18 @@ std::string columnOrnament(const AuctionForm& form) {
 
 } // namespace
 
-void PageGenerator::BuildHeaderBlock(AuctionForm& form) const {
-    std::string& block = form.m_headerBlock;
-    block.clear();
+std::string PageGenerator::BuildHeaderBlock(const AuctionForm& form) const {
+    std::string block;
     if (form.m_panelOn == 1 && form.m_panelPlace == 1) {
         block += form.m_panelCode;
         block += templates::kPanelSpacer;
     }
-    appendFormatted(block, templates::kHeaderBlock,
-                    {form.m_mainHeaderBgColor, form.m_mainHeaderColor, form.m_mainHeader,
-                     form.m_mainHeaderBgColor});
+    appendFormatted(block, templates::kHeaderBlock, form.m_mainHeaderBgColor,
+                    form.m_mainHeaderColor, form.m_mainHeader, form.m_mainHeaderBgColor);
+    return block;
 }
 
-void PageGenerator::BuildSellerBlock(AuctionForm& form) const {
+std::string PageGenerator::BuildSellerBlock(const AuctionForm& form) const {
     std::string prefix;
     if (isLayout(form, PageLayout::LeftColumn)) {
         prefix = formatted(templates::kLeftSellerPrefix);
@@ -55,32 +55,31 @@ void PageGenerator::BuildSellerBlock(AuctionForm& form) const {
         prefix = formatted(templates::kRightSellerPrefix);
     }
     const int seller = form.m_sellerId;
-    assignFormatted(form.m_sellerBlock, templates::kSellerBlock,
-                    {prefix, form.m_tableBorderColor, form.m_tableFillColor,
-                     form.m_tableBorderColor, form.m_headerTextColor, seller, seller, seller,
-                     seller});
+    return formatted(templates::kSellerBlock, prefix, form.m_tableBorderColor,
+                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor, seller,
+                     seller, seller, seller);
 }
 
-void PageGenerator::BuildContactBlock(AuctionForm& form) const {
-    std::string& block = form.m_contactBlock;
+std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
     if (!hasContact(form)) {
-        block = templates::kNoContact;
-        return;
+        return std::string(templates::kNoContact);
     }
-    block = columnOrnament(form, templates::kLeftContactOrnament, templates::kRightContactOrnament);
-    appendFormatted(block, templates::kContactBoxTop,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor});
+    std::string block =
+        columnOrnament(form, templates::kLeftContactOrnament, templates::kRightContactOrnament);
+    appendFormatted(block, templates::kContactBoxTop, form.m_tableBorderColor,
+                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor);
     if (form.m_askSeller == 1) {
-        appendFormatted(block, templates::kContactAskRow, {form.m_sellerId});
+        appendFormatted(block, templates::kContactAskRow, form.m_sellerId);
     }
     if (!form.m_ggNumber.empty()) {
-        appendFormatted(block, templates::kContactGgRow, {form.m_ggNumber, form.m_ggNumber});
+        appendFormatted(block, templates::kContactGgRow, EscapeAttribute(form.m_ggNumber),
+                        EscapeAttribute(form.m_ggNumber));
     }
     if (!form.m_phone.empty()) {
-        appendFormatted(block, templates::kContactPhoneRow, {form.m_tableTextColor, form.m_phone});
+        appendFormatted(block, templates::kContactPhoneRow, form.m_tableTextColor, form.m_phone);
     }
     block += templates::kContactBoxEnd;
+    return block;
 }
 
 std::string PageGenerator::FormatAccountNumber(std::string_view account) {
@@ -101,70 +100,63 @@ std::string PageGenerator::FormatAccountNumber(std::string_view account) {
     return group(0, 2) + ' ' + group(2, 8) + ' ' + group(10, 4) + ' ' + group(14, digits.size());
 }
 
-void PageGenerator::BuildAccountBlock(AuctionForm& form) const {
-    form.m_accountBlock.clear();
+std::string PageGenerator::BuildAccountBlock(const AuctionForm& form) const {
     if (form.m_bankAccount.empty()) {
-        return;
+        return {};
     }
     const std::size_t length = utf8::length(form.m_bankAccount);
     if (length < kShortestAccount || length > kLongestAccount) {
         m_messages.show(std::string(templates::kAccountFormatCaption),
                         std::string(templates::kAccountFormatMessage));
-        return;
+        return {};
     }
-    const std::string grouped = FormatAccountNumber(form.m_bankAccount);
+    std::string grouped = FormatAccountNumber(form.m_bankAccount);
     if (isLayout(form, PageLayout::Rows) || isLayout(form, PageLayout::Centred) ||
         isLayout(form, PageLayout::PopOutMenus)) {
-        form.m_accountBlock = grouped;
-        return;
+        return grouped;
     }
-    appendFormatted(form.m_accountBlock, templates::kAccountBox,
-                    {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
-                     form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
-                     grouped});
+    return formatted(templates::kAccountBox, columnOrnament(form), form.m_tableBorderColor,
+                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                     form.m_tableTextColor, grouped);
 }
 
-void PageGenerator::BuildTermsBlock(AuctionForm& form) const {
-    form.m_termsBlock.clear();
+std::string PageGenerator::BuildTermsBlock(const AuctionForm& form) const {
     if (form.m_terms.empty()) {
-        return;
+        return {};
     }
-    appendFormatted(form.m_termsBlock, templates::kTermsBox,
-                    {columnOrnament(form), form.m_tableBorderColor, form.m_tableFillColor,
-                     form.m_tableBorderColor, form.m_headerTextColor, form.m_tableTextColor,
-                     form.m_terms});
+    return formatted(templates::kTermsBox, columnOrnament(form), form.m_tableBorderColor,
+                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+                     form.m_tableTextColor, form.m_terms);
 }
 
-void PageGenerator::BuildShippingBlock(AuctionForm& form) const {
-    std::string& block = form.m_shippingBlock;
-    block.clear();
+std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
     if (!hasShipping(form)) {
-        return;
+        return {};
     }
-    block = columnOrnament(form);
-    appendFormatted(block, templates::kShippingBoxTop,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor});
+    std::string block = columnOrnament(form);
+    appendFormatted(block, templates::kShippingBoxTop, form.m_tableBorderColor,
+                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor);
     for (const std::string* line :
          {&form.m_shipping1, &form.m_shipping2, &form.m_shipping3, &form.m_shipping4}) {
         if (!line->empty()) {
-            appendFormatted(block, templates::kShippingRow, {form.m_tableTextColor, *line});
+            appendFormatted(block, templates::kShippingRow, form.m_tableTextColor, *line);
         }
     }
     block += templates::kShippingBoxEnd;
+    return block;
 }
 
-void PageGenerator::BuildDescriptionBlock(AuctionForm& form) const {
+std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const {
     const std::string_view gallery =
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
-    const std::string_view keywords = activeKeywords(form);
+    const std::string keywords = EscapeText(activeKeywords(form));
     if (isLayout(form, PageLayout::LeftColumn)) {
-        assignFormatted(
-            form.m_descriptionBlock, templates::kDescriptionLeftColumn,
-            {form.m_descColor, form.m_description, gallery, form.m_tableFillColor, keywords});
-        return;
+        return formatted(templates::kDescriptionLeftColumn, form.m_descColor, form.m_description,
+                         gallery, form.m_tableFillColor, keywords);
     }
-    std::string_view box = templates::kDescriptionRows;
+    TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
+                std::string, std::string_view, std::string, std::string>
+        box = templates::kDescriptionRows;
     if (isLayout(form, PageLayout::RightColumn)) {
         box = templates::kDescriptionRightColumn;
     } else if (isLayout(form, PageLayout::Centred) || isLayout(form, PageLayout::PopOutMenus)) {
@@ -172,10 +164,9 @@ void PageGenerator::BuildDescriptionBlock(AuctionForm& form) const {
     } else if (isLayout(form, PageLayout::Custom)) {
         box = templates::kDescriptionCustom;
     }
-    assignFormatted(form.m_descriptionBlock, box,
-                    {form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
+    return formatted(box, form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
                      form.m_headerTextColor, form.m_descHeader, form.m_descColor,
-                     form.m_description, gallery, form.m_tableFillColor, keywords});
+                     form.m_description, gallery, form.m_tableFillColor, keywords);
 }
 
 } // namespace lotrix

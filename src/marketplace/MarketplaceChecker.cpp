@@ -100,7 +100,7 @@ public:
             }
         }
         if (!m_open.empty()) {
-            return formatted(t::kTagUnclosed, {m_open.back()});
+            return formatted(t::kTagUnclosed, m_open.back());
         }
         return {};
     }
@@ -144,7 +144,7 @@ private:
             }
             const std::string_view name = m_text.substr(m_pos + 1, end - m_pos - 1);
             if (!isAllowedEntity(name)) {
-                return formatted(t::kEntity, {name});
+                return formatted(t::kEntity, name);
             }
         }
         if (!mayHoldText(parent())) {
@@ -174,14 +174,14 @@ private:
         const std::string written(m_text.substr(nameStart, at - nameStart));
         const std::string name = lowerText(written);
         if (!isAllowedTag(name)) {
-            return formatted(t::kTagNotAllowed, {name});
+            return formatted(t::kTagNotAllowed, name);
         }
         if (written != name) {
-            return formatted(t::kTagUpperCase, {name});
+            return formatted(t::kTagUpperCase, name);
         }
         const std::string_view rest = m_text.substr(at, close - at);
         if (!std::all_of(rest.begin(), rest.end(), isBlank)) {
-            return formatted(t::kTagAttributes, {name});
+            return formatted(t::kTagAttributes, name);
         }
         m_pos = close + 1;
         if (end) {
@@ -190,12 +190,12 @@ private:
                 return {};
             }
             if (std::find(m_open.begin(), m_open.end(), name) != m_open.end()) {
-                return formatted(t::kTagUnclosed, {m_open.back()});
+                return formatted(t::kTagUnclosed, m_open.back());
             }
-            return formatted(t::kTagStrayEnd, {name});
+            return formatted(t::kTagStrayEnd, name);
         }
         if (!mayHold(parent(), name)) {
-            return formatted(t::kTagPlace, {name});
+            return formatted(t::kTagPlace, name);
         }
         m_open.push_back(name);
         return {};
@@ -454,7 +454,7 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
     };
     const auto& sections = description.sections;
     if (sections.empty() || sections.size() > kMaxSections) {
-        error("sections", formatted(t::kSectionCount, {std::to_string(kMaxSections)}));
+        error("sections", formatted(t::kSectionCount, std::to_string(kMaxSections)));
     }
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const auto& items = sections[s].items;
@@ -479,19 +479,19 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
         }
     }
     if (const std::size_t bytes = countedBytes(sections); bytes > kMaxDescriptionBytes) {
-        error("description", formatted(t::kTooLong, {std::to_string(bytes),
-                                                     std::to_string(kMaxDescriptionBytes)}));
+        error("description",
+              formatted(t::kTooLong, std::to_string(bytes), std::to_string(kMaxDescriptionBytes)));
     }
     const auto& images = description.images;
     for (std::size_t i = 0; i < images.size(); ++i) {
         checkImageUrl(images[i], "images[" + std::to_string(i) + "]", findings);
     }
     if (images.size() > kMaxImages) {
-        error("images", formatted(t::kTooManyImages, {std::to_string(kMaxImages)}));
+        error("images", formatted(t::kTooManyImages, std::to_string(kMaxImages)));
     } else if (images.size() > kMaxImagesOrdinaryAccount) {
         const std::string ordinary = std::to_string(kMaxImagesOrdinaryAccount);
         findings.push_back(
-            {Finding::Level::Warning, "images", formatted(t::kManyImages, {ordinary, ordinary})});
+            {Finding::Level::Warning, "images", formatted(t::kManyImages, ordinary, ordinary)});
     } else if (images.empty()) {
         findings.push_back({Finding::Level::Warning, "images", t::kNoImages});
     }

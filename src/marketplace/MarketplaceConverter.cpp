@@ -324,7 +324,7 @@ private:
                 text.remove_suffix(1);
             }
             if (text == *headers[i].second) {
-                m_out.warnings.push_back({places[i], formatted(t::kStartText, {text})});
+                m_out.warnings.push_back({places[i], formatted(t::kStartText, text)});
             }
         }
     }
@@ -352,7 +352,7 @@ private:
 
     std::string here(unsigned line) const {
         return m_place != nullptr ? std::string(m_place)
-                                  : formatted(t::kPlaceDescription, {std::to_string(line)});
+                                  : formatted(t::kPlaceDescription, std::to_string(line));
     }
 
     void addPhoto(std::string path, const char* note, unsigned line) {
@@ -402,7 +402,7 @@ private:
         const std::string& source = bounded ? *bounded : html;
         if (bounded) {
             m_out.warnings.push_back(
-                {here(1), formatted(t::kDeepNesting, {std::to_string(kMaxNesting)})});
+                {here(1), formatted(t::kDeepNesting, std::to_string(kMaxNesting))});
         }
         GumboOptions options = kGumboDefaultOptions;
         options.max_errors = 0;

@@ -166,7 +166,7 @@ ReadResult readExportJson(std::string_view text) {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
         result.findings.push_back(
-            {Finding::Level::Error, "", formatted(t::kNotJson, {std::to_string(e.byte)})});
+            {Finding::Level::Error, "", formatted(t::kNotJson, std::to_string(e.byte))});
         result.parsed = false;
         return result;
     } catch (const Json::out_of_range&) {

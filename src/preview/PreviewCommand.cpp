@@ -30,12 +30,13 @@ PreviewCommand::PreviewCommand(FormHost& host, ProgramLauncher& launcher, QObjec
 void PreviewCommand::showPreview() {
     // A refused page has shown its message; an old page must not be shown
     // as if it were the current one.
-    if (!m_host.createPage()) {
+    const std::optional<std::string> page = m_host.createPage();
+    if (!page) {
         return;
     }
     const AuctionForm& form = m_host.form();
     const bool opened =
-        writePreviewFile(form, m_host.messages()) && openInBrowser(previewFilePath(form));
+        writePreviewFile(form, *page, m_host.messages()) && openInBrowser(previewFilePath(form));
     m_host.status().report(opened ? status::kPreviewOpened : status::kPreviewFailed);
 }
 

@@ -8,7 +8,7 @@ namespace lotrix {
 
 namespace {
 
-std::string withCrLf(const std::string& text) {
+std::string withCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -42,17 +42,17 @@ std::string pictureScript(const PhotoDialogState& photos,
     return script;
 }
 
-std::string previewFileContent(const AuctionForm& form) {
+std::string previewFileContent(const AuctionForm& form, std::string_view page) {
     return std::string(utf8::kByteOrderMark) +
-           pictureScript(form.m_photoDlg, form.m_editorPhotoUrls) + withCrLf(form.m_pageCode);
+           pictureScript(form.m_photoDlg, form.m_editorPhotoUrls) + withCrLf(page);
 }
 
 std::string previewFilePath(const AuctionForm& form) {
     return form.m_appDir + kPreviewFileName;
 }
 
-bool writePreviewFile(const AuctionForm& form, MessageSink& messages) {
-    return datafile::writeBytes(previewFilePath(form), previewFileContent(form), messages);
+bool writePreviewFile(const AuctionForm& form, std::string_view page, MessageSink& messages) {
+    return datafile::writeBytes(previewFilePath(form), previewFileContent(form, page), messages);
 }
 
 } // namespace lotrix

@@ -5,6 +5,7 @@
 #include "form/PhotoDialogState.h"
 
 #include <string>
+#include <string_view>
 
 namespace lotrix {
 
@@ -19,15 +20,15 @@ std::string pictureScript(const PhotoDialogState& photos,
 
 // podglad.html: a UTF-8 byte-order mark, so every browser decodes the
 // Polish letters, then the picture script of the main photo dialog, then
-// the last page with its line breaks as CR LF. The page code itself is not
-// touched, so the clipboard and later previews see the page alone.
-std::string previewFileContent(const AuctionForm& form);
+// the page built from the form with its line breaks as CR LF. The page
+// itself is not touched, so the clipboard sees the page alone.
+std::string previewFileContent(const AuctionForm& form, std::string_view page);
 
 std::string previewFilePath(const AuctionForm& form);
 
-// Replaces podglad.html with the preview of the last page. A file that
-// cannot be written is reported through the sink; false then, and the old
-// file stays as it was.
-bool writePreviewFile(const AuctionForm& form, MessageSink& messages);
+// Replaces podglad.html with the preview of the page. A file that cannot be
+// written is reported through the sink; false then, and the old file stays
+// as it was.
+bool writePreviewFile(const AuctionForm& form, std::string_view page, MessageSink& messages);
 
 } // namespace lotrix

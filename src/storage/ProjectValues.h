@@ -33,8 +33,6 @@ inline constexpr auto kTransitionItems = static_cast<int>(std::size(controls::kT
 inline constexpr auto kBackgroundItems = static_cast<int>(std::size(controls::kBackgroundItems));
 inline constexpr auto kBannerItems = static_cast<int>(std::size(controls::kBannerItems));
 inline constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems));
-// The five fixed layouts and the custom one.
-inline constexpr int kLayoutCount = static_cast<int>(PageLayout::Custom) + 1;
 // The places the panel dialog offers.
 inline constexpr auto kPanelPlaces = static_cast<int>(ids::panel::kPlaceRadios.size());
 

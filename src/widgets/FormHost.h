@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 namespace lotrix {
 
@@ -27,8 +29,9 @@ public:
     // none of their change handlers.
     virtual void push() = 0;
     // The command "Utwórz\naukcję!": pull, build the page, push and put it
-    // on the clipboard. False when the page was refused or the pull stopped.
-    virtual bool createPage() = 0;
+    // on the clipboard. The page, or nothing when it was refused or the pull
+    // stopped.
+    virtual std::optional<std::string> createPage() = 0;
     virtual QWidget* window() = 0;
     virtual MessageSink& messages() = 0;
     // Whether a command may write the data files. False, after telling the

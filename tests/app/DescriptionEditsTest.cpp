@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <optional>
 
 using namespace lotrix;
 using lotrix::test::whenModal;
@@ -29,8 +30,8 @@ void setLine(QDialog& dialog, int id, const QString& text) {
     test::control<QLineEdit>(dialog, id)->setText(text);
 }
 
-int galleryMarkers(const std::string& page) {
-    return static_cast<int>(QString::fromStdString(page).count(u"<GALERIA>"));
+int galleryMarkers(const std::optional<std::string>& page) {
+    return page ? static_cast<int>(QString::fromStdString(*page).count(u"<GALERIA>")) : -1;
 }
 
 void undo(QWidget* field) {
@@ -145,24 +146,21 @@ private slots:
         f.click(1021);
         QVERIFY(gallery->isChecked());
         QVERIFY(!gallery->isEnabled());
-        QVERIFY(f.window->createPage());
-        QCOMPARE(galleryMarkers(f.window->form().m_pageCode), 1);
+        QCOMPARE(galleryMarkers(f.window->createPage()), 1);
 
         // Deleted by hand: the box is free again and the page places the
         // gallery itself.
         f.setText(1028, QStringLiteral("opis bez galerii"));
         QVERIFY(!gallery->isChecked());
         QVERIFY(gallery->isEnabled());
-        QVERIFY(f.window->createPage());
+        QCOMPARE(galleryMarkers(f.window->createPage()), 1);
         QCOMPARE(f.window->form().m_insertGallery, 0);
-        QCOMPARE(galleryMarkers(f.window->form().m_pageCode), 1);
 
         // Typed by hand, the marker counts as placed.
         f.setText(1028, QStringLiteral("a <GALERIA> b"));
         QVERIFY(gallery->isChecked());
         QVERIFY(!gallery->isEnabled());
-        QVERIFY(f.window->createPage());
-        QCOMPARE(galleryMarkers(f.window->form().m_pageCode), 1);
+        QCOMPARE(galleryMarkers(f.window->createPage()), 1);
     }
 
     void editorGalleryThrownAwayTakesNeitherBox() {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 using namespace lotrix;
 using lotrix::test::WindowFixture;
@@ -86,8 +87,10 @@ private slots:
         QCOMPARE(form.m_description.size(), description.size());
         QVERIFY(form.m_description == description);
 
-        const qint64 page = timed([&] { QVERIFY(f.window->createPage()); });
-        QVERIFY(form.m_pageCode.find(description) != std::string::npos);
+        std::optional<std::string> built;
+        const qint64 page = timed([&] { built = f.window->createPage(); });
+        QVERIFY(built);
+        QVERIFY(built->find(description) != std::string::npos);
         const qint64 unchangedPush = timed([&] { f.window->push(); });
 
         edit->setFocus();

@@ -177,10 +177,8 @@ private slots:
 
         QCOMPARE(f.text(edit), QStringLiteral("Żółw abc"));
         QVERIFY(!f.text(edit).contains(QLatin1Char('\n')));
-        const std::string& page = f.window->form().m_pageCode;
-        QVERIFY(page.find("Żółw abc") != std::string::npos);
         const QMimeData* clip = QApplication::clipboard()->mimeData();
-        QCOMPARE(clip->text(), QString::fromStdString(page));
+        QVERIFY(clip->text().contains(QStringLiteral("Żółw abc")));
         QCOMPARE(clip->formats(), QStringList{QStringLiteral("text/plain")});
         QVERIFY(f.window->isVisible());
     }
@@ -205,7 +203,6 @@ private slots:
     void emptyMainHeaderIsRefused() {
         WindowFixture f("empty-header");
         QVERIFY(f.window->createPage());
-        const std::string first = f.window->form().m_pageCode;
         QApplication::clipboard()->setText(QStringLiteral("kept"));
 
         f.control<QLineEdit>(1003)->clear();
@@ -215,7 +212,6 @@ private slots:
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Informacja"));
         QCOMPARE(f.prompter.messages[0].text,
                  QStringLiteral("Pole \"Nagłówek główny\" nie może być puste!"));
-        QCOMPARE(f.window->form().m_pageCode, first);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
@@ -332,7 +328,6 @@ private slots:
         QCOMPARE(f.prompter.messages[0].text, QString::fromUtf8(kDurationTooLong));
         // The pull stopped before the main header and nothing was built.
         QCOMPARE(form.m_mainHeader, std::string("Nagłówek główny"));
-        QVERIFY(form.m_pageCode.empty());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 
         // Shortening it lets the user go on, but adds no room to type.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
 
 using namespace lotrix;
 using lotrix::test::WindowFixture;
@@ -104,9 +105,10 @@ private slots:
         QCOMPARE(f.text(1028), description);
         QCOMPARE(f.control<QCheckBox>(1021)->isChecked(), placed);
         QCOMPARE(f.control<QCheckBox>(1021)->isEnabled(), !placed);
-        QVERIFY(f.window->createPage());
+        const std::optional<std::string> page = f.window->createPage();
+        QVERIFY(page);
         QCOMPARE(f.window->form().m_insertGallery, placed ? 1 : 0);
-        QCOMPARE(QString::fromStdString(f.window->form().m_pageCode).count(u"<GALERIA>"), 1);
+        QCOMPARE(QString::fromStdString(*page).count(u"<GALERIA>"), 1);
     }
 
     void loadAllWithoutASavedProjectChangesNothing_data() {

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,11 +128,11 @@ private slots:
         QCOMPARE(f.status(), QStringLiteral("Wczytano projekt."));
 
         for (const int id : {1003, 1028}) {
-            f.window->form().m_pageCode.clear();
+            QApplication::clipboard()->clear();
             auto* field = f.control<QWidget>(id);
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
-            QVERIFY2(!f.window->form().m_pageCode.empty(), qPrintable(QString::number(id)));
+            QVERIFY2(!QApplication::clipboard()->text().isEmpty(), qPrintable(QString::number(id)));
             QVERIFY(!f.text(id).contains(QLatin1Char('\n')));
         }
 

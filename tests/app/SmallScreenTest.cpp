@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
@@ -65,8 +67,9 @@ private slots:
             QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(QString::number(id)));
         }
         // The controls still work through it.
+        QApplication::clipboard()->clear();
         f.click(1);
-        QVERIFY(!f.window->form().m_pageCode.empty());
+        QVERIFY(!QApplication::clipboard()->text().isEmpty());
     }
 
     // The marketplace dialog opens beside the window where there is room,

@@ -2,6 +2,8 @@
 #include "app/QtTranslation.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLayout>
@@ -49,7 +51,7 @@ private slots:
                  form->height() + line->height() + f.window->layout()->menuBar()->height());
 
         f.click(1);
-        const qsizetype characters = QString::fromStdString(f.window->form().m_pageCode).size();
+        const qsizetype characters = QApplication::clipboard()->text().size();
         QVERIFY(characters > 1000);
         QCOMPARE(f.status(),
                  QStringLiteral("Strona skopiowana do schowka (%1 znak%2).")
@@ -179,7 +181,7 @@ private slots:
             QCOMPARE(offer->toolTip(), kSellerIdNotice);
             QCOMPARE(f.window->size(), size);
             QVERIFY(f.status().startsWith(QStringLiteral("Strona skopiowana do schowka")));
-            QVERIFY(!f.window->form().m_pageCode.empty());
+            QVERIFY(!QApplication::clipboard()->text().isEmpty());
         }
 
         // A refused page is no page: the notice waits for the first one built.

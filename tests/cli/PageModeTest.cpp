@@ -156,10 +156,11 @@ AuctionForm windowForm(const std::string& header, int layout) {
     return form;
 }
 
-std::string expectedPage(AuctionForm form) {
+std::string expectedPage(const AuctionForm& form) {
     test::RecordingMessageSink sink;
-    EXPECT_TRUE(PageGenerator(sink).BuildPage(form));
-    return form.m_pageCode;
+    const std::optional<std::string> page = PageGenerator(sink).BuildPage(form);
+    EXPECT_TRUE(page.has_value());
+    return page.value_or(std::string());
 }
 
 fs::path preparedDir(const std::string& name, const std::string& header,

@@ -22,9 +22,9 @@ TEST(DescriptionInserts, ButtonTexts) {
     }
 }
 
-TEST(DescriptionInserts, LinkKeepsTheAddressAsTyped) {
-    EXPECT_EQ(BuildLinkHtml("http://a.pl/?x=\"1\"", "A &quot;b&quot;"),
-              "<a href=\"http://a.pl/?x=\"1\"\">A &quot;b&quot;</a>");
+TEST(DescriptionInserts, LinkAddressCannotLeaveItsAttribute) {
+    EXPECT_EQ(BuildLinkHtml("http://a.pl/?x=\"1\"&y=2", "A &quot;b&quot;"),
+              "<a href=\"http://a.pl/?x=&quot;1&quot;&amp;y=2\">A &quot;b&quot;</a>");
 }
 
 TEST(DescriptionInserts, GalleryMarkerOnlyWhenTicked) {

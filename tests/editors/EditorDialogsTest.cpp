@@ -141,7 +141,7 @@ void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
         lineEdit(dialog, 1004)->setText(QStringLiteral("x.pl"));
         control(dialog, 1)->click();
         lineEdit(dialog, 1004)->clear();
-        lineEdit(dialog, 1003)->setText(QStringLiteral("Mój \"sklep\""));
+        lineEdit(dialog, 1003)->setText(QStringLiteral("Mój \"sklep\" 'Ala'"));
         control(dialog, 1)->click();
         stayedOpen = dialog.isVisible();
         lineEdit(dialog, 1004)->setText(QStringLiteral("http://x.pl/?a=\"1\""));
@@ -151,8 +151,8 @@ void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
     QVERIFY(stayedOpen);
     QCOMPARE(m_prompter->messages.size(), std::size_t{3});
     QVERIFY(hasMessage(*m_prompter, "Informacja", "Podaj tekst i adres linku."));
-    QCOMPARE(m_host->description(),
-             std::string("opis<a href=\"http://x.pl/?a=\"1\"\">Mój &quot;sklep&quot;</a>"));
+    QCOMPARE(m_host->description(), std::string("opis<a href=\"http://x.pl/?a=&quot;1&quot;\">Mój "
+                                                "&quot;sklep&quot; &#39;Ala&#39;</a>"));
 }
 
 void EditorDialogsTest::linkDialogCancelLeavesDescription() {
@@ -197,7 +197,7 @@ void EditorDialogsTest::photoFromWebAddress() {
     QVERIFY(hasMessage(*m_prompter, "Informacja", "Podaj adres do obrazka."));
     QCOMPARE(m_host->description(),
              std::string("opis<p align=\"center\"><A TARGET=\"_blank\" href=\"http://x.pl/a.jpg\">"
-                         "<img src=\"http://x.pl/a.jpg\" width=500></A></p>"));
+                         "<img src=\"http://x.pl/a.jpg\" width=\"500\"></A></p>"));
     QCOMPARE(m_host->form().m_photoDlg.m_galleryPicturesUsed, std::string("nie"));
 }
 

@@ -100,14 +100,14 @@ TEST(InsertPhoto, BuildsTheFourTemplates) {
         {0, 0, "<p align=\"center\"><img src=\"http://x.pl/a.jpg\"></p>"},
         {0, 1,
          "<p align=\"center\"><A TARGET=\"_blank\" href=\"http://x.pl/a.jpg\"><img "
-         "src=\"http://x.pl/a.jpg\" width=640></A></p>"},
+         "src=\"http://x.pl/a.jpg\" width=\"640\"></A></p>"},
         {1, 0,
          "<p align=center><script>document.write('<img border=\"0\" "
          "src=\"'+pictures_big[1]+'\">');</script></p>"},
         {1, 1,
          "<p align=center><script>document.write('<A TARGET=\"_blank\" "
          "href=\"'+pictures_big[1]+'\"><img border=\"0\" src=\"'+pictures_big[1]+'\" "
-         "width=640></A>');</script></p>"},
+         "width=\"640\"></A>');</script></p>"},
     };
     for (const auto& c : cases) {
         PhotoDialogState state = mainPhotoDialogStartState();
@@ -135,7 +135,7 @@ TEST(InsertPhoto, EmptyWidthGivesAnEmptyWidthAttribute) {
     state.m_photoAddress = "a.jpg";
     RecordingMessageSink sink;
     ASSERT_TRUE(InsertPhoto(state, -1, sink));
-    EXPECT_NE(state.m_photoHtml.find("<img src=\"a.jpg\" width=>"), std::string::npos);
+    EXPECT_NE(state.m_photoHtml.find("<img src=\"a.jpg\" width=\"\">"), std::string::npos);
 }
 
 TEST(InsertPhoto, RefusesWhenThereIsNothingToInsert) {

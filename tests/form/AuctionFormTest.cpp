@@ -15,7 +15,7 @@ TEST(AuctionForm, ConstructedRecordHasOnlyTheTwoFlagsSet) {
     }
     for (const std::string* text :
          {&form.m_pageEnterTime, &form.m_bgColor, &form.m_mainHeader, &form.m_description,
-          &form.m_shipping1, &form.m_keywords, &form.m_pageCode, &form.m_appDir}) {
+          &form.m_shipping1, &form.m_keywords, &form.m_appDir}) {
         EXPECT_TRUE(text->empty());
     }
     EXPECT_EQ(form.m_sellerId, 0);

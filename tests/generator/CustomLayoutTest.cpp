@@ -22,26 +22,26 @@ protected:
 };
 
 TEST_F(CustomLayoutTest, NoColumnGivesTheDescriptionTheWholeWidth) {
-    const std::string section = generator.BuildCustomLayout(form);
+    const std::string section = generator.BuildLayoutSection(form);
     EXPECT_EQ(section, kTop + kTableStart +
                            " <td valign=\"top\" height=20></td> <td valign=\"top\" height=20></td> "
                            "<td valign=\"top\" width=100% height=20> " +
-                           form.m_descriptionBlock +
+                           generator.BuildDescriptionBlock(form) +
                            " </td> <td valign=\"top\" height=20></td> <td valign=\"top\" "
                            "height=20></td> </tr></table> ");
-    EXPECT_TRUE(form.m_descriptionBlock.starts_with(
+    EXPECT_TRUE(generator.BuildDescriptionBlock(form).starts_with(
         " <table cellpadding=0 cellspacing=0 align=center width=100% height=20> <tr> <td height= "
         "5"));
 }
 
 TEST_F(CustomLayoutTest, ChosenSectionWithoutContentStillAddsItsSpacer) {
     form.m_rightTerms = 1;
-    const std::string section = generator.BuildCustomLayout(form);
+    const std::string section = generator.BuildLayoutSection(form);
     EXPECT_EQ(section,
               kTop + kTableStart +
                   " <td valign=\"top\"  height=20> </td> <td valign=\"top\" height=20></td> "
                   "<td valign=\"top\" width=83% height=20> " +
-                  form.m_descriptionBlock +
+                  generator.BuildDescriptionBlock(form) +
                   " </td> <td valign=\"top\" width=1% height=20></td> <td valign=\"top\" "
                   "width=16% height=20> " +
                   kSpacer + " </td> </tr></table> ");
@@ -49,12 +49,12 @@ TEST_F(CustomLayoutTest, ChosenSectionWithoutContentStillAddsItsSpacer) {
 
 TEST_F(CustomLayoutTest, LeftColumnOnly) {
     form.m_leftContact = 1;
-    const std::string section = generator.BuildCustomLayout(form);
+    const std::string section = generator.BuildLayoutSection(form);
     EXPECT_EQ(section, kTop + kTableStart + " <td valign=\"top\" width=16% height=20> " +
                            "<table> </table>" + kSpacer +
                            " </td> <td valign=\"top\" width=1% height=20></td> <td valign=\"top\" "
                            "width=83% height=20> " +
-                           form.m_descriptionBlock +
+                           generator.BuildDescriptionBlock(form) +
                            " </td> <td valign=\"top\" height=20></td> <td valign=\"top\" "
                            "height=20></td> </tr></table> ");
 }
@@ -69,9 +69,9 @@ TEST_F(CustomLayoutTest, BothColumnsStackSectionsInTheirFixedOrder) {
     form.m_leftShipping = 1;
     form.m_rightAccount = 1;
     form.m_rightContact = 1;
-    const std::string section = generator.BuildCustomLayout(form);
+    const std::string section = generator.BuildLayoutSection(form);
 
-    const std::size_t descriptionAt = section.find(form.m_descriptionBlock);
+    const std::size_t descriptionAt = section.find(generator.BuildDescriptionBlock(form));
     ASSERT_NE(descriptionAt, std::string::npos);
     const std::string left = section.substr(0, descriptionAt);
     const std::string right = section.substr(descriptionAt);
@@ -97,7 +97,7 @@ TEST_F(CustomLayoutTest, WrongAccountIsReportedForEachColumnShowingIt) {
     form.m_bankAccount = "123";
     form.m_leftAccount = 1;
     form.m_rightAccount = 1;
-    const std::string section = generator.BuildCustomLayout(form);
+    const std::string section = generator.BuildLayoutSection(form);
     EXPECT_EQ(sink.messages.size(), 2U);
     EXPECT_EQ(test::countOf(section, kSpacer), 2U);
     EXPECT_EQ(section.find("Numer konta"), std::string::npos);

@@ -23,7 +23,7 @@ const std::string kCentredSpacer = "<table cellpadding=0 cellspacing=0 align=cen
 
 class FixedLayoutsTest : public ::testing::Test {
 protected:
-    std::string build(AuctionForm& form) { return test::layoutSection(generator, form); }
+    std::string build(const AuctionForm& form) const { return generator.BuildLayoutSection(form); }
 
     static AuctionForm fullForm(int layout) {
         AuctionForm form = test::colouredForm(layout);
@@ -74,17 +74,18 @@ TEST_F(FixedLayoutsTest, LeftColumnGlue) {
               "valign=\"top\" width=82% height=20> <table cellpadding=0 cellspacing=0 width=100% "
               "height=20> <tr> <td> </td> <td> </td> <td> </td> <td> </td> <td> </td> <td> </td> "
               "<td bgcolor=BORDER> </td> <td> </td> </td> </tr> </table> </td> </tr> </table> " +
-                  form.m_sellerBlock + "<table> </table>" +
+                  generator.BuildSellerBlock(form) + "<table> </table>" +
                   " <td valign=\"top\"width=1% height=20> </td> <td valign=\"top\" width=82% "
                   "height=20> <table cellpadding=0 cellspacing=0 border=3 bordercolor=BORDER "
                   "bgcolor=FILL width=100%> <tr> <td valign=center align=center bgcolor=BORDER> "
                   "<font face=Arial size=2 color=HEAD> <b>Opis roweru</b> </font> </td> </tr> <tr> "
                   "<td style=\"border-top-style: none; border-bottom-style: none\"> <table "
                   "cellpadding=0 cellspacing=0 width=98% align=center> " +
-                  form.m_descriptionBlock + " </table> </td> </tr> </table> ");
-    EXPECT_TRUE(form.m_sellerBlock.starts_with(" <table cellpadding=0 cellspacing=0 width=100% "
-                                               "height=20 align=center>"));
-    EXPECT_TRUE(form.m_descriptionBlock.starts_with("  <tr> <td height=15>"));
+                  generator.BuildDescriptionBlock(form) + " </table> </td> </tr> </table> ");
+    EXPECT_TRUE(generator.BuildSellerBlock(form).starts_with(
+        " <table cellpadding=0 cellspacing=0 width=100% "
+        "height=20 align=center>"));
+    EXPECT_TRUE(generator.BuildDescriptionBlock(form).starts_with("  <tr> <td height=15>"));
 }
 
 TEST_F(FixedLayoutsTest, RightColumnGlue) {
@@ -98,9 +99,10 @@ TEST_F(FixedLayoutsTest, RightColumnGlue) {
               "valign=\"top\" width=17% height=20> <table cellpadding=0 cellspacing=0 width=100% "
               "height=20> <tr> <td> </td> <td> </td> <td> </td> <td> </td> <td bgcolor=BORDER> "
               "</td> <td> </td> </tr> </table> </td> </tr> </table> " +
-                  form.m_descriptionBlock + form.m_sellerBlock + "<table> </table>" +
-                  "</tr> </td> </table> ");
-    EXPECT_TRUE(form.m_sellerBlock.starts_with(" <td valign=\"top\" width=1% height=20></td>"));
+                  generator.BuildDescriptionBlock(form) + generator.BuildSellerBlock(form) +
+                  "<table> </table>" + "</tr> </td> </table> ");
+    EXPECT_TRUE(generator.BuildSellerBlock(form).starts_with(
+        " <td valign=\"top\" width=1% height=20></td>"));
 }
 
 TEST_F(FixedLayoutsTest, RowsLayoutRulesFollowThePresentBars) {
@@ -111,7 +113,7 @@ TEST_F(FixedLayoutsTest, RowsLayoutRulesFollowThePresentBars) {
     const std::string page = build(full);
     EXPECT_EQ(countOf(page, kRowsRule), 8U);
     EXPECT_TRUE(page.starts_with(kRowsRule + kRowsRule + " <table cellpadding=3"));
-    EXPECT_TRUE(page.ends_with(kRowsRule + kRowsRule + full.m_descriptionBlock));
+    EXPECT_TRUE(page.ends_with(kRowsRule + kRowsRule + generator.BuildDescriptionBlock(full)));
 }
 
 TEST_F(FixedLayoutsTest, BarsAndBoxesColourTheirTitlesAndContents) {
@@ -330,8 +332,8 @@ TEST_F(FixedLayoutsTest, CentredShippingCellsAndSpacers) {
               std::string::npos);
     EXPECT_TRUE(page.starts_with(kCentredSpacer + " <table cellpadding=0 cellspacing=0 "
                                                   "align=center width=70% height=15>"));
-    EXPECT_TRUE(page.ends_with(kCentredSpacer + form.m_descriptionBlock));
-    EXPECT_TRUE(form.m_descriptionBlock.starts_with(
+    EXPECT_TRUE(page.ends_with(kCentredSpacer + generator.BuildDescriptionBlock(form)));
+    EXPECT_TRUE(generator.BuildDescriptionBlock(form).starts_with(
         " <table cellpadding=0 cellspacing=0 align=center width=90% height=20>"));
 }
 

@@ -41,14 +41,12 @@ TEST_F(HeadBuildersTest, TransitionTagByEffect) {
 
 TEST_F(HeadBuildersTest, TransitionsKeepOneBlankBeforeEachSlot) {
     applyStartTexts(form);
-    generator.BuildTransitions(form);
-    EXPECT_EQ(form.m_transitionsHtml, "    ");
+    EXPECT_EQ(generator.BuildTransitions(form), "    ");
 
     form.m_pageEnterCombo = 1;
     form.m_pageEnterTime = "2";
     form.m_siteExitCombo = 25;
-    generator.BuildTransitions(form);
-    EXPECT_EQ(form.m_transitionsHtml,
+    EXPECT_EQ(generator.BuildTransitions(form),
               " <meta http-equiv=\"Page-Enter\" content=\"blendTrans(Duration=2)\">   <meta "
               "http-equiv=\"Site-Exit\" content=\"revealTrans(Duration=1.0,Transition=23)\">");
 
@@ -57,9 +55,8 @@ TEST_F(HeadBuildersTest, TransitionsKeepOneBlankBeforeEachSlot) {
     form.m_pageExitCombo = 3;
     form.m_siteEnterCombo = 4;
     form.m_siteEnterTime = "0.5";
-    generator.BuildTransitions(form);
     EXPECT_EQ(
-        form.m_transitionsHtml,
+        generator.BuildTransitions(form),
         "  <meta http-equiv=\"Page-Exit\" content=\"revealTrans(Duration=1.0,Transition=1)\"> "
         "<meta http-equiv=\"Site-Enter\" "
         "content=\"revealTrans(Duration=0.5,Transition=2)\"> ");
@@ -74,9 +71,9 @@ TEST_F(HeadBuildersTest, BackgroundByEntry) {
     };
     const Case cases[] = {
         {0, "http://o", "tlo.jpg", ""},
-        {5, "http://o", "tlo.jpg", "<script src=http://o/obiekty.php?t=t5.gif></script>"},
-        {5, "", "", "<script src=/obiekty.php?t=t5.gif></script>"},
-        {20, "http://o", "", "<script src=http://o/obiekty.php?t=t20.gif></script>"},
+        {5, "http://o", "tlo.jpg", "<script src=\"http://o/obiekty.php?t=t5.gif\"></script>"},
+        {5, "", "", "<script src=\"/obiekty.php?t=t5.gif\"></script>"},
+        {20, "http://o", "", "<script src=\"http://o/obiekty.php?t=t20.gif\"></script>"},
         {21, "http://o", "", " <body background=\"\">"},
         {21, "http://o", "C:\\tło 100%.jpg", " <body background=\"C:\\tło 100%.jpg\">"},
     };
@@ -84,8 +81,7 @@ TEST_F(HeadBuildersTest, BackgroundByEntry) {
         form.m_backgroundCombo = c.entry;
         form.m_objectsUrl = c.objectsUrl;
         form.m_backgroundUrl = c.ownUrl;
-        generator.BuildBackground(form);
-        EXPECT_EQ(form.m_backgroundHtml, c.expected) << c.entry;
+        EXPECT_EQ(generator.BuildBackground(form), c.expected) << c.entry;
     }
 }
 
@@ -99,25 +95,24 @@ TEST_F(HeadBuildersTest, BannerByEntryAndOwnFileEnding) {
         bool refused;
     };
     const Case cases[] = {
-        {3, "", "<script src=http://o/obiekty.php?b=a3.swf></script>", false},
-        {16, "x.txt", "<script src=http://o/obiekty.php?b=a16.swf></script>", false},
+        {3, "", "<script src=\"http://o/obiekty.php?b=a3.swf\"></script>", false},
+        {16, "x.txt", "<script src=\"http://o/obiekty.php?b=a16.swf\"></script>", false},
         {17, "http://b/ban.gif", "<img src=\"http://b/ban.gif\">", false},
         {17, "ban.bmp", "<img src=\"ban.bmp\">", false},
         {17, "ban.jpg", "<img src=\"ban.jpg\">", false},
         {17, "ban.swf",
          " <OBJECT> <EMBED src=\"ban.swf\" quality=high  WIDTH=550 HEIGHT=130> </EMBED> </OBJECT> ",
          false},
-        {17, "ban.SWF", "<script src=http://o/obiekty.php?b=a17.swf></script>", true},
-        {17, "ban.jpeg", "<script src=http://o/obiekty.php?b=a17.swf></script>", true},
-        {17, "", "<script src=http://o/obiekty.php?b=a17.swf></script>", true},
+        {17, "ban.SWF", "<script src=\"http://o/obiekty.php?b=a17.swf\"></script>", true},
+        {17, "ban.jpeg", "<script src=\"http://o/obiekty.php?b=a17.swf\"></script>", true},
+        {17, "", "<script src=\"http://o/obiekty.php?b=a17.swf\"></script>", true},
     };
     form.m_objectsUrl = "http://o";
     for (const Case& c : cases) {
         sink.messages.clear();
         form.m_bannerCombo = c.entry;
         form.m_bannerUrl = c.ownUrl;
-        generator.BuildBanner(form);
-        EXPECT_EQ(form.m_bannerHtml,
+        EXPECT_EQ(generator.BuildBanner(form),
                   std::string(" <tr> <td height=\"77\"> <p align=\"center\"> ") + c.code +
                       " </td> </tr> <tr> <td height=\"77\"> </td> </tr> </table> ")
             << c.ownUrl;
@@ -129,17 +124,14 @@ TEST_F(HeadBuildersTest, BannerByEntryAndOwnFileEnding) {
 }
 
 TEST_F(HeadBuildersTest, NoBannerLeavesTheFragmentEmpty) {
-    form.m_bannerHtml = "old";
     form.m_bannerCombo = 0;
     form.m_bannerUrl = "ban.SWF";
-    generator.BuildBanner(form);
-    EXPECT_EQ(form.m_bannerHtml, "");
+    EXPECT_EQ(generator.BuildBanner(form), "");
     EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(HeadBuildersTest, StyleSheetWithGradient) {
-    generator.BuildStyleSheet(form);
-    const std::string& sheet = form.m_styleHtml;
+    const std::string sheet = generator.BuildStyleSheet(form);
     const std::string filter = "filter: progid:DXImageTransform.Microsoft.Gradient("
                                "startColorstr=FILL, endColorstr=BORDER, GradientType=1);";
     EXPECT_TRUE(sheet.starts_with("<STYLE> .form {border: #5e5eae 1px solid; background-color: "
@@ -160,8 +152,7 @@ TEST_F(HeadBuildersTest, StyleSheetWithGradient) {
 
 TEST_F(HeadBuildersTest, StyleSheetWithoutGradientKeepsScrollbarColours) {
     form.m_gradient = 0;
-    generator.BuildStyleSheet(form);
-    const std::string& sheet = form.m_styleHtml;
+    const std::string sheet = generator.BuildStyleSheet(form);
     EXPECT_EQ(sheet.find("filter"), std::string::npos);
     EXPECT_EQ(sheet.find('%'), std::string::npos);
     for (const char* rule : {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "form/AuctionForm.h"
-#include "generator/PageGenerator.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -35,32 +34,6 @@ inline ::testing::AssertionResult occursOnceInOrder(std::string_view text,
         previous = pos;
     }
     return ::testing::AssertionSuccess();
-}
-
-// The section the form's layout puts after the header, built on its own.
-inline std::string layoutSection(PageGenerator& generator, AuctionForm& form) {
-    std::string section;
-    switch (form.m_layout) {
-    case 0:
-        generator.BuildLeftColumnLayout(form, section);
-        break;
-    case 1:
-        generator.BuildRowsLayout(form, section);
-        break;
-    case 2:
-        generator.BuildRightColumnLayout(form, section);
-        break;
-    case 3:
-        generator.BuildCentredLayout(form, section);
-        break;
-    case 4:
-        generator.BuildPopOutMenuLayout(form, section);
-        break;
-    default:
-        section = generator.BuildCustomLayout(form);
-        break;
-    }
-    return section;
 }
 
 } // namespace lotrix::test

@@ -30,9 +30,16 @@ class PageAssemblyTest : public ::testing::Test {
 protected:
     // The page up to the banner table for a form whose right-click, menu,
     // gallery and link options are all off.
-    static std::string plainHead(const AuctionForm& form, const std::string& keywords = "") {
-        return form.m_styleHtml + form.m_backgroundHtml + form.m_transitionsHtml +
-               keywordsMeta(keywords);
+    std::string plainHead(const AuctionForm& form, const std::string& keywords = "") const {
+        return generator.BuildStyleSheet(form) + generator.BuildBackground(form) +
+               generator.BuildTransitions(form) + keywordsMeta(keywords);
+    }
+
+    // The page of a form that must be built.
+    std::string built(const AuctionForm& form) const {
+        std::optional<std::string> page = generator.BuildPage(form);
+        EXPECT_TRUE(page.has_value());
+        return page.value_or(std::string());
     }
 
     test::RecordingMessageSink sink;
@@ -42,32 +49,27 @@ protected:
 TEST_F(PageAssemblyTest, EmptyMainHeaderIsRefusedAndChangesNothing) {
     AuctionForm form = test::colouredForm();
     form.m_mainHeader.clear();
-    form.m_pageCode = "last page";
-    EXPECT_FALSE(generator.BuildPage(form));
-    EXPECT_EQ(form.m_pageCode, "last page");
-    EXPECT_EQ(form.m_styleHtml, "");
-    EXPECT_EQ(form.m_headerBlock, "");
+    EXPECT_EQ(generator.BuildPage(form), std::nullopt);
     EXPECT_EQ(sink.messages, (std::vector<test::RecordedMessage>{
                                  {"Informacja", "Pole \"Nagłówek główny\" nie może być puste!"}}));
 
     sink.messages.clear();
     form.m_mainHeader = " ";
-    EXPECT_TRUE(generator.BuildPage(form));
-    EXPECT_NE(form.m_pageCode, "last page");
+    EXPECT_NE(built(form).find("size=7> </font>"), std::string::npos);
     EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(PageAssemblyTest, EverythingOffAndNoLayout) {
     AuctionForm form = test::colouredForm(kNoLayout);
     applyStartTexts(form);
-    ASSERT_TRUE(generator.BuildPage(form));
-    EXPECT_EQ(form.m_transitionsHtml, "    ");
-    EXPECT_EQ(form.m_backgroundHtml, "");
-    EXPECT_EQ(form.m_bannerHtml, "");
-    EXPECT_EQ(form.m_pageCode, plainHead(form) + kBannerTable + form.m_headerBlock);
-    EXPECT_TRUE(form.m_headerBlock.starts_with(" <table cellpadding=0 cellspacing=0 align=center "
-                                               "width=97% bgcolor=MAINBG>"));
-    EXPECT_TRUE(form.m_styleHtml.starts_with("<STYLE> .form"));
+    EXPECT_EQ(generator.BuildTransitions(form), "    ");
+    EXPECT_EQ(generator.BuildBackground(form), "");
+    EXPECT_EQ(generator.BuildBanner(form), "");
+    const std::string header = generator.BuildHeaderBlock(form);
+    EXPECT_EQ(built(form), plainHead(form) + kBannerTable + header);
+    EXPECT_TRUE(header.starts_with(" <table cellpadding=0 cellspacing=0 align=center "
+                                   "width=97% bgcolor=MAINBG>"));
+    EXPECT_TRUE(generator.BuildStyleSheet(form).starts_with("<STYLE> .form"));
 }
 
 TEST_F(PageAssemblyTest, OptionalHeadPiecesInTheirPlaces) {
@@ -78,23 +80,24 @@ TEST_F(PageAssemblyTest, OptionalHeadPiecesInTheirPlaces) {
     form.m_highlightLinks = 1;
     form.m_backgroundCombo = 2;
     form.m_bannerCombo = 1;
-    ASSERT_TRUE(generator.BuildPage(form));
+    const std::string background = generator.BuildBackground(form);
+    const std::string banner = generator.BuildBanner(form);
     const std::string head =
-        form.m_styleHtml + form.m_backgroundHtml + form.m_transitionsHtml +
+        generator.BuildStyleSheet(form) + background + generator.BuildTransitions(form) +
         "<SCRIPT language=JavaScript> function click() { if (event.button==2) { alert('Nie "
         "kopiuj!') } } document.onmousedown=click </SCRIPT>" +
         kMenuScript + kHiddenGallery + generator.BuildLinkStyleSheet(form) + keywordsMeta("") +
-        kBannerTable + form.m_bannerHtml + form.m_headerBlock;
-    EXPECT_TRUE(form.m_pageCode.starts_with(head));
-    EXPECT_FALSE(form.m_backgroundHtml.empty());
-    EXPECT_FALSE(form.m_bannerHtml.empty());
+        kBannerTable + banner + generator.BuildHeaderBlock(form);
+    EXPECT_TRUE(built(form).starts_with(head));
+    EXPECT_FALSE(background.empty());
+    EXPECT_FALSE(banner.empty());
 }
 
 TEST_F(PageAssemblyTest, MenuScriptOnlyInThePopOutLayout) {
     for (int layout = kNoLayout; layout <= static_cast<int>(PageLayout::Custom); ++layout) {
         AuctionForm form = test::colouredForm(layout);
-        ASSERT_TRUE(generator.BuildPage(form));
-        EXPECT_EQ(test::countOf(form.m_pageCode, kMenuScript), layout == 4 ? 1U : 0U) << layout;
+        const std::string page = built(form);
+        EXPECT_EQ(test::countOf(page, kMenuScript), layout == 4 ? 1U : 0U) << layout;
     }
 }
 
@@ -102,8 +105,8 @@ TEST_F(PageAssemblyTest, HiddenGalleryOnlyForExactlyTak) {
     for (const char* used : {"nie", "TAK", "tak ", ""}) {
         AuctionForm form = test::colouredForm();
         form.m_photoDlg.m_galleryPicturesUsed = used;
-        ASSERT_TRUE(generator.BuildPage(form));
-        EXPECT_EQ(form.m_pageCode.find("<DIV ID=\"gg\">"), std::string::npos) << used;
+        const std::string page = built(form);
+        EXPECT_EQ(page.find("<DIV ID=\"gg\">"), std::string::npos) << used;
     }
 }
 
@@ -111,28 +114,26 @@ TEST_F(PageAssemblyTest, RightClickMessageIsEscapedForTheScript) {
     AuctionForm form = test::colouredForm(kNoLayout);
     form.m_blockRightClick = 1;
     form.m_rightClickText = "Don't\r\ncopy C:\\ </SCRIPT>";
-    ASSERT_TRUE(generator.BuildPage(form));
-    EXPECT_NE(form.m_pageCode.find("{ alert('Don\\'t\\ncopy C:\\\\ <\\/SCRIPT>') } }"),
-              std::string::npos);
+    std::string page = built(form);
+    EXPECT_NE(page.find("{ alert('Don\\'t\\ncopy C:\\\\ <\\/SCRIPT>') } }"), std::string::npos);
 
     form.m_rightClickText = "<!--<script>";
-    ASSERT_TRUE(generator.BuildPage(form));
-    EXPECT_NE(form.m_pageCode.find("{ alert('\\x3C!--<script>') } }"), std::string::npos);
-    EXPECT_EQ(form.m_pageCode.find("<!--<script>"), std::string::npos);
+    page = built(form);
+    EXPECT_NE(page.find("{ alert('\\x3C!--<script>') } }"), std::string::npos);
+    EXPECT_EQ(page.find("<!--<script>"), std::string::npos);
 }
 
 TEST_F(PageAssemblyTest, KeywordsOnlyWhileTheOptionIsOn) {
     AuctionForm form = test::colouredForm(static_cast<int>(PageLayout::Rows));
     form.m_keywords = "rower \"góral\" 26";
-    ASSERT_TRUE(generator.BuildPage(form));
-    EXPECT_EQ(test::countOf(form.m_pageCode, keywordsMeta("")), 1U);
-    EXPECT_EQ(form.m_pageCode.find("góral"), std::string::npos);
+    std::string page = built(form);
+    EXPECT_EQ(test::countOf(page, keywordsMeta("")), 1U);
+    EXPECT_EQ(page.find("góral"), std::string::npos);
 
     form.m_keywordsOn = 1;
-    ASSERT_TRUE(generator.BuildPage(form));
-    EXPECT_EQ(test::countOf(form.m_pageCode, keywordsMeta("rower &quot;góral&quot; 26")), 1U);
-    EXPECT_NE(form.m_pageCode.find("face=Arial color=FILL>rower \"góral\" 26</font>"),
-              std::string::npos);
+    page = built(form);
+    EXPECT_EQ(test::countOf(page, keywordsMeta("rower &quot;góral&quot; 26")), 1U);
+    EXPECT_NE(page.find("face=Arial color=FILL>rower \"góral\" 26</font>"), std::string::npos);
 }
 
 TEST_F(PageAssemblyTest, PanelByPlace) {
@@ -147,8 +148,7 @@ TEST_F(PageAssemblyTest, PanelByPlace) {
         form.m_panelCode = "<PANEL>";
         form.m_panelOn = c.panelOn;
         form.m_panelPlace = c.place;
-        ASSERT_TRUE(generator.BuildPage(form));
-        const std::string& page = form.m_pageCode;
+        const std::string page = built(form);
         EXPECT_EQ(test::countOf(page, "<PANEL>"), c.count) << c.panelOn << c.place;
         if (c.count == 0) {
             continue;
@@ -162,7 +162,8 @@ TEST_F(PageAssemblyTest, PanelByPlace) {
                 page.starts_with(plainHead(form) + kBannerTable + "<PANEL>" + kPanelSpacer));
             break;
         default:
-            EXPECT_TRUE(page.ends_with(form.m_descriptionBlock + kPanelSpacer + "<PANEL>"));
+            EXPECT_TRUE(
+                page.ends_with(generator.BuildDescriptionBlock(form) + kPanelSpacer + "<PANEL>"));
             break;
         }
     }
@@ -171,10 +172,9 @@ TEST_F(PageAssemblyTest, PanelByPlace) {
 TEST_F(PageAssemblyTest, LayoutSectionFollowsTheHeader) {
     for (int layout = 0; layout <= static_cast<int>(PageLayout::Custom); ++layout) {
         AuctionForm form = test::colouredForm(layout);
-        ASSERT_TRUE(generator.BuildPage(form));
-        AuctionForm copy = form;
-        const std::string section = test::layoutSection(generator, copy);
-        EXPECT_TRUE(form.m_pageCode.ends_with(form.m_headerBlock + section)) << layout;
+        EXPECT_TRUE(built(form).ends_with(generator.BuildHeaderBlock(form) +
+                                          generator.BuildLayoutSection(form)))
+            << layout;
     }
 }
 
@@ -183,9 +183,9 @@ TEST_F(PageAssemblyTest, UserTextsReachThePageLiterally) {
     form.m_mainHeader = "Zniżka 50%% %s %d \\n";
     form.m_description = "<b>100%</b> %s";
     form.m_terms = "'\"&<";
-    ASSERT_TRUE(generator.BuildPage(form));
+    const std::string page = built(form);
     for (const char* text : {">Zniżka 50%% %s %d \\n</font>", "<b>100%</b> %s", ">'\"&<</font>"}) {
-        EXPECT_NE(form.m_pageCode.find(text), std::string::npos) << text;
+        EXPECT_NE(page.find(text), std::string::npos) << text;
     }
 }
 
@@ -195,20 +195,16 @@ TEST_F(PageAssemblyTest, RepeatedBuildsGiveIdenticalPages) {
     form.m_leftSeller = 1;
     form.m_rightTerms = 1;
     form.m_terms = "Regulamin";
-    ASSERT_TRUE(generator.BuildPage(form));
-    const std::string first = form.m_pageCode;
-    ASSERT_TRUE(generator.BuildPage(form));
-    EXPECT_EQ(form.m_pageCode, first);
+    const std::string first = built(form);
+    EXPECT_EQ(built(form), first);
 
     // A generator that built a longer page before gives the same short page
     // as a fresh one.
-    AuctionForm small = test::colouredForm(kNoLayout);
-    ASSERT_TRUE(generator.BuildPage(small));
-    AuctionForm fresh = test::colouredForm(kNoLayout);
+    const AuctionForm small = test::colouredForm(kNoLayout);
+    const std::string shortPage = built(small);
     test::RecordingMessageSink otherSink;
-    PageGenerator other{otherSink};
-    ASSERT_TRUE(other.BuildPage(fresh));
-    EXPECT_EQ(small.m_pageCode, fresh.m_pageCode);
+    const PageGenerator other{otherSink};
+    EXPECT_EQ(other.BuildPage(small), shortPage);
 }
 
 } // namespace

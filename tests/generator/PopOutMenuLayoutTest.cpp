@@ -14,11 +14,7 @@ std::string hideMenu(const char* id) {
 
 class PopOutMenuLayoutTest : public ::testing::Test {
 protected:
-    std::string build(AuctionForm& form) {
-        std::string page;
-        generator.BuildPopOutMenuLayout(form, page);
-        return page;
-    }
+    std::string build(const AuctionForm& form) const { return generator.BuildLayoutSection(form); }
 
     test::RecordingMessageSink sink;
     PageGenerator generator{sink};
@@ -51,8 +47,8 @@ TEST_F(PopOutMenuLayoutTest, SellerMenuAlone) {
         "LANGUAGE=\"JavaScript\"> display('m0','none'); </SCRIPT>  </td></tr></table>  <table "
         "cellpadding=0 cellspacing=0 align=center width=97% "
         "height=50><tr><td>&nbsp;</td></tr></table> " +
-            form.m_descriptionBlock);
-    EXPECT_TRUE(form.m_descriptionBlock.starts_with(
+            generator.BuildDescriptionBlock(form));
+    EXPECT_TRUE(generator.BuildDescriptionBlock(form).starts_with(
         " <table cellpadding=0 cellspacing=0 align=center width=90% height=20>"));
 }
 

@@ -56,12 +56,11 @@ TEST_F(SectionBlocksTest, HeaderBlockAndPanelInFrontOfIt) {
         form.m_panelCode = "<PANEL>";
         form.m_panelOn = c.panelOn;
         form.m_panelPlace = c.place;
-        generator.BuildHeaderBlock(form);
         const std::string expected =
             c.panelFirst
                 ? "<PANEL><table height=50><tr><td height=50>&nbsp</td></tr></table>" + header
                 : header;
-        EXPECT_EQ(form.m_headerBlock, expected) << c.panelOn << c.place;
+        EXPECT_EQ(generator.BuildHeaderBlock(form), expected) << c.panelOn << c.place;
     }
 }
 
@@ -87,8 +86,7 @@ TEST_F(SectionBlocksTest, SellerBlockByLayout) {
     };
     for (const Case& c : cases) {
         AuctionForm form = test::colouredForm(c.layout);
-        generator.BuildSellerBlock(form);
-        EXPECT_EQ(form.m_sellerBlock, c.prefix + box) << c.layout;
+        EXPECT_EQ(generator.BuildSellerBlock(form), c.prefix + box) << c.layout;
     }
 }
 
@@ -113,37 +111,33 @@ TEST_F(SectionBlocksTest, ContactBlockRowsFollowThePresentItems) {
     const std::string end = " </table> ";
 
     AuctionForm form = test::colouredForm(5);
-    generator.BuildContactBlock(form);
-    EXPECT_EQ(form.m_contactBlock, top + ask + end);
+    EXPECT_EQ(generator.BuildContactBlock(form), top + ask + end);
 
     form.m_askSeller = 0;
     form.m_phone = "600";
-    generator.BuildContactBlock(form);
-    EXPECT_EQ(form.m_contactBlock, top + phone + end);
+    EXPECT_EQ(generator.BuildContactBlock(form), top + phone + end);
 
     form.m_askSeller = 1;
     form.m_ggNumber = "123";
     form.m_layout = 0;
-    generator.BuildContactBlock(form);
-    EXPECT_EQ(form.m_contactBlock, "\t" + kLeftOrnament.substr(2) + top + ask + gg + phone + end);
+    EXPECT_EQ(generator.BuildContactBlock(form),
+              "\t" + kLeftOrnament.substr(2) + top + ask + gg + phone + end);
 
     form.m_layout = 2;
     form.m_phone.clear();
-    generator.BuildContactBlock(form);
-    EXPECT_EQ(form.m_contactBlock, "\t" + kRightOrnament.substr(2) + top + ask + gg + end);
+    EXPECT_EQ(generator.BuildContactBlock(form),
+              "\t" + kRightOrnament.substr(2) + top + ask + gg + end);
 }
 
 TEST_F(SectionBlocksTest, NoContactItemGivesAnEmptyTableInEveryLayout) {
     for (int layout : {0, 2, 5}) {
         AuctionForm form = test::bareForm(layout);
         form.m_bankAccount = " ";
-        generator.BuildContactBlock(form);
-        EXPECT_EQ(form.m_contactBlock, "<table> </table>") << layout;
+        EXPECT_EQ(generator.BuildContactBlock(form), "<table> </table>") << layout;
     }
     AuctionForm blanks = test::bareForm(0);
     blanks.m_phone = " ";
-    generator.BuildContactBlock(blanks);
-    EXPECT_NE(blanks.m_contactBlock.find("Tel.  </font>"), std::string::npos);
+    EXPECT_NE(generator.BuildContactBlock(blanks).find("Tel.  </font>"), std::string::npos);
 }
 
 TEST(FormatAccountNumberTest, RegroupsWithoutBlanks) {
@@ -184,8 +178,7 @@ TEST_F(SectionBlocksTest, AccountBlockValidatesLengthInCharacters) {
         sink.messages.clear();
         AuctionForm form = test::colouredForm(1);
         form.m_bankAccount = c.typed;
-        generator.BuildAccountBlock(form);
-        EXPECT_EQ(form.m_accountBlock.empty(), !c.accepted) << c.typed;
+        EXPECT_EQ(generator.BuildAccountBlock(form).empty(), !c.accepted) << c.typed;
         EXPECT_EQ(sink.messages, c.accepted ? std::vector<test::RecordedMessage>{} : wrong)
             << c.typed;
     }
@@ -212,27 +205,21 @@ TEST_F(SectionBlocksTest, AccountBlockByLayout) {
     for (const Case& c : cases) {
         AuctionForm form = test::colouredForm(c.layout);
         form.m_bankAccount = "12345678901234567890";
-        generator.BuildAccountBlock(form);
-        EXPECT_EQ(form.m_accountBlock, c.expected) << c.layout;
+        EXPECT_EQ(generator.BuildAccountBlock(form), c.expected) << c.layout;
     }
 
     AuctionForm form = test::colouredForm(0);
-    form.m_accountBlock = "old";
-    generator.BuildAccountBlock(form);
-    EXPECT_EQ(form.m_accountBlock, "");
+    EXPECT_EQ(generator.BuildAccountBlock(form), "");
     EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(SectionBlocksTest, TermsBlock) {
     AuctionForm form = test::colouredForm(2);
-    form.m_termsBlock = "old";
-    generator.BuildTermsBlock(form);
-    EXPECT_EQ(form.m_termsBlock, "");
+    EXPECT_EQ(generator.BuildTermsBlock(form), "");
 
     form.m_terms = "Wysyłka\r\nw 24h <b>!</b>";
-    generator.BuildTermsBlock(form);
     EXPECT_EQ(
-        form.m_termsBlock,
+        generator.BuildTermsBlock(form),
         " " + kRightOrnament +
             boxTop("Regulamin", "border=3 bordercolor=BORDER bgcolor=FILL width=100%") + kEmptyRow +
             " <tr> <td style=\"border-top-style: none; border-bottom-style: none\"> <table "
@@ -243,11 +230,9 @@ TEST_F(SectionBlocksTest, TermsBlock) {
             kEmptyRow + " </table> ");
 
     form.m_layout = 0;
-    generator.BuildTermsBlock(form);
-    EXPECT_TRUE(form.m_termsBlock.starts_with(" " + kLeftOrnament + " <table"));
+    EXPECT_TRUE(generator.BuildTermsBlock(form).starts_with(" " + kLeftOrnament + " <table"));
     form.m_layout = 5;
-    generator.BuildTermsBlock(form);
-    EXPECT_TRUE(form.m_termsBlock.starts_with("  <table"));
+    EXPECT_TRUE(generator.BuildTermsBlock(form).starts_with("  <table"));
 }
 
 TEST_F(SectionBlocksTest, ShippingBlockHoldsOneRowPerFilledLine) {
@@ -260,18 +245,14 @@ TEST_F(SectionBlocksTest, ShippingBlockHoldsOneRowPerFilledLine) {
     const std::string end = " " + kEmptyRow + " </td> </table> ";
 
     AuctionForm form = test::colouredForm(5);
-    form.m_shippingBlock = "old";
-    generator.BuildShippingBlock(form);
-    EXPECT_EQ(form.m_shippingBlock, "");
+    EXPECT_EQ(generator.BuildShippingBlock(form), "");
 
     form.m_shipping3 = "Poczta - 9zł";
-    generator.BuildShippingBlock(form);
-    EXPECT_EQ(form.m_shippingBlock, top + row("Poczta - 9zł") + end);
+    EXPECT_EQ(generator.BuildShippingBlock(form), top + row("Poczta - 9zł") + end);
 
     form.m_shipping1 = "Kurier";
     form.m_layout = 0;
-    generator.BuildShippingBlock(form);
-    EXPECT_EQ(form.m_shippingBlock,
+    EXPECT_EQ(generator.BuildShippingBlock(form),
               kLeftOrnament + top + row("Kurier") + row("Poczta - 9zł") + end);
 }
 
@@ -279,8 +260,7 @@ TEST_F(SectionBlocksTest, DescriptionBlockLeftColumnRows) {
     AuctionForm form = test::colouredForm(0);
     form.m_keywords = "rower góral";
     form.m_keywordsOn = 1;
-    generator.BuildDescriptionBlock(form);
-    EXPECT_EQ(form.m_descriptionBlock,
+    EXPECT_EQ(generator.BuildDescriptionBlock(form),
               "  <tr> <td height=15>&nbsp;</td> </tr> <tr> <td> <font color=DESC>Prawie "
               "nowy.<br> <br> <tt> <GALERIA> </tt> </td> </tr> <br> <br></font> </td> </tr> <tr> "
               "<td>&nbsp;</td> </tr> <tr> <td align=center> <font style=\"font-size: 1pt\" "
@@ -291,9 +271,8 @@ TEST_F(SectionBlocksTest, DescriptionBlockKeywordsAndGalleryFollowTheirOptions) 
     AuctionForm form = test::colouredForm(1);
     form.m_insertGallery = 1;
     form.m_keywords = "kept from before";
-    generator.BuildDescriptionBlock(form);
     EXPECT_EQ(
-        form.m_descriptionBlock,
+        generator.BuildDescriptionBlock(form),
         " <table cellpadding=0 cellspacing=0 align=center width=97% height=20> <tr> <td "
         "height=20 align=center width=100% valign=center> <table cellpadding=0 cellspacing=0 "
         "align=center width=100% height=20 border=2 bordercolor=BORDER bgcolor=FILL> <tr> <td "
@@ -344,9 +323,9 @@ TEST_F(SectionBlocksTest, DescriptionBlockBoxByLayout) {
     };
     for (const Case& c : cases) {
         AuctionForm form = test::colouredForm(c.layout);
-        generator.BuildDescriptionBlock(form);
-        EXPECT_TRUE(form.m_descriptionBlock.starts_with(c.start)) << c.layout;
-        EXPECT_TRUE(form.m_descriptionBlock.ends_with(c.end)) << c.layout;
+        const std::string block = generator.BuildDescriptionBlock(form);
+        EXPECT_TRUE(block.starts_with(c.start)) << c.layout;
+        EXPECT_TRUE(block.ends_with(c.end)) << c.layout;
     }
 }
 

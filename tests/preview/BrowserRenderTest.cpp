@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 #include <regex>
 #include <unistd.h>
 
@@ -81,8 +82,9 @@ TEST(PreviewInChromium, ShowsLettersPhotosAndClosedMenus) {
 
     test::RecordingMessageSink messages;
     PageGenerator generator(messages);
-    ASSERT_TRUE(generator.BuildPage(form));
-    ASSERT_TRUE(writePreviewFile(form, messages));
+    const std::optional<std::string> page = generator.BuildPage(form);
+    ASSERT_TRUE(page.has_value());
+    ASSERT_TRUE(writePreviewFile(form, *page, messages));
     const std::string dom =
         renderedDom(chromium, dir / kPreviewFileName, test::freshDataDir("chromium profile"));
 

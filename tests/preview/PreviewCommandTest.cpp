@@ -72,8 +72,8 @@ private slots:
 
         QCOMPARE(m_host->createdPages, 1);
         QVERIFY(m_host->sink.messages.empty());
-        QCOMPARE(test::readBytes(previewFile()), previewFileContent(m_host->form()));
-        QCOMPARE(m_host->form().m_pageCode, std::string("<b>Rower górski</b>"));
+        QCOMPARE(test::readBytes(previewFile()),
+                 previewFileContent(m_host->form(), "<b>Rower górski</b>"));
         QCOMPARE(m_launcher->starts.size(), std::size_t{1});
         QCOMPARE(m_launcher->starts[0].program, QString("/opt/My Browser/run"));
         QCOMPARE(m_launcher->starts[0].arguments,

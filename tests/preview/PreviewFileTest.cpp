@@ -14,26 +14,22 @@ const std::string kEmptyPictureScript =
 
 TEST(PreviewFile, WithoutPhotosIsTheMarkEightEmptyStringsAndThePage) {
     AuctionForm form;
-    form.m_pageCode = "<b>Żółw</b> 100%";
-    EXPECT_EQ(previewFileContent(form), kBom + kEmptyPictureScript + "<b>Żółw</b> 100%");
+    EXPECT_EQ(previewFileContent(form, "<b>Żółw</b> 100%"),
+              kBom + kEmptyPictureScript + "<b>Żółw</b> 100%");
 }
 
-TEST(PreviewFile, ListsThePhotosInOrderAndLeavesThePageCodeAlone) {
+TEST(PreviewFile, ListsThePhotosInOrder) {
     AuctionForm form;
     form.m_photoDlg.m_photoUrls[0] = "file:///home/jan/a%20b.jpg";
     form.m_photoDlg.m_photoUrls[2] = "file:///home/jan/c.jpg";
     form.m_photoDlg.m_photoUrls[7] = "file:///h.png";
-    form.m_pageCode = "page";
-
-    const std::string content = previewFileContent(form);
+    const std::string content = previewFileContent(form, "page");
 
     EXPECT_EQ(content, kBom + "<script>pictures_big = new Array(10);"
                               "pictures_big[0]=\"file:///home/jan/a%20b.jpg\";pictures_big[1]=\"\";"
                               "pictures_big[2]=\"file:///home/jan/c.jpg\";pictures_big[3]=\"\";"
                               "pictures_big[4]=\"\";pictures_big[5]=\"\";pictures_big[6]=\"\";"
                               "pictures_big[7]=\"file:///h.png\";</script>page");
-    EXPECT_EQ(form.m_pageCode, "page");
-    EXPECT_EQ(previewFileContent(form), content);
 }
 
 TEST(PreviewFile, AddsTheTextEditorsPhotosAfterTheMainList) {
@@ -41,8 +37,7 @@ TEST(PreviewFile, AddsTheTextEditorsPhotosAfterTheMainList) {
     form.m_photoDlg.m_photoUrls[0] = "file:///a.jpg";
     form.m_editorPhotoUrls[0] = "file:///b.jpg";
     form.m_editorPhotoUrls[3] = "file:///c\"</script>.jpg";
-    form.m_pageCode = "page";
-    EXPECT_EQ(previewFileContent(form),
+    EXPECT_EQ(previewFileContent(form, "page"),
               kBom + "<script>pictures_big = new Array(10);pictures_big[0]=\"file:///a.jpg\";"
                      "pictures_big[1]=\"\";pictures_big[2]=\"\";pictures_big[3]=\"\";"
                      "pictures_big[4]=\"\";pictures_big[5]=\"\";pictures_big[6]=\"\";"
@@ -63,8 +58,7 @@ TEST(PreviewFile, AddressesAreEscapedForTheScript) {
 
 TEST(PreviewFile, WritesTheLineBreaksOfThePageAsCrLf) {
     AuctionForm form;
-    form.m_pageCode = "\nopis\nlinia\r\nkoniec\n\n";
-    EXPECT_EQ(previewFileContent(form),
+    EXPECT_EQ(previewFileContent(form, "\nopis\nlinia\r\nkoniec\n\n"),
               kBom + kEmptyPictureScript + "\r\nopis\r\nlinia\r\nkoniec\r\n\r\n");
 }
 

@@ -74,14 +74,13 @@ void FakeFormHost::push() {
     m_schemes->setCurrentIndex(m_form.m_schemeCombo);
 }
 
-bool FakeFormHost::createPage() {
+std::optional<std::string> FakeFormHost::createPage() {
     ++createdPages;
     if (m_form.m_mainHeader.empty()) {
         sink.show("Informacja", "Pole \"Nagłówek główny\" nie może być puste!");
-        return false;
+        return std::nullopt;
     }
-    m_form.m_pageCode = "<b>" + m_form.m_mainHeader + "</b>";
-    return true;
+    return "<b>" + m_form.m_mainHeader + "</b>";
 }
 
 QCheckBox* FakeFormHost::check(int id) {

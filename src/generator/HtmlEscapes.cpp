@@ -1,0 +1,45 @@
+#include "generator/HtmlEscapes.h"
+
+namespace lotrix {
+
+namespace {
+
+std::string escaped(std::string_view text, bool attribute) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        case '\'':
+            out += attribute ? "&#39;" : "'";
+            break;
+        default:
+            out.push_back(c);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string EscapeAttribute(std::string_view text) {
+    return escaped(text, true);
+}
+
+std::string EscapeText(std::string_view text) {
+    return escaped(text, false);
+}
+
+} // namespace lotrix
