@@ -451,7 +451,7 @@ private:
             std::size_t end = at + prefix.size();
             int digits = 0;
             int marks = 0;
-            for (; end < m_text.size() && marks <= kMostMarks; ++end) {
+            for (; end < m_text.size() && marks <= kMostMarks && digits <= 9; ++end) {
                 if (isDigit(m_text[end])) {
                     ++digits;
                     marks = 0;
@@ -583,10 +583,57 @@ std::string itemPath(std::size_t section, std::size_t item) {
     return sectionPath(section) + ".items[" + std::to_string(item) + "]";
 }
 
+namespace {
+
+// The findings of a description, each level kept up to a number and the
+// rest counted, so a file of millions of broken sections cannot fill the
+// memory with messages nobody reads.
+class FindingList {
+public:
+    void add(Finding finding) {
+        const bool isError = finding.level == Finding::Level::Error;
+        std::size_t& kept = isError ? m_keptErrors : m_keptOthers;
+        if (kept >= kMaxListed) {
+            ++(isError ? m_droppedErrors : m_droppedOthers);
+            return;
+        }
+        ++kept;
+        m_findings.push_back(std::move(finding));
+    }
+
+    std::vector<Finding> take() {
+        if (m_droppedErrors + m_droppedOthers > 0) {
+            m_findings.push_back(
+                {m_droppedErrors > 0 ? Finding::Level::Error : Finding::Level::Warning,
+                 "description",
+                 formatted(t::kMoreFindings, {std::to_string(m_droppedErrors + m_droppedOthers)})});
+        }
+        sortErrorsFirst(m_findings);
+        return std::move(m_findings);
+    }
+
+private:
+    static constexpr std::size_t kMaxListed = 200;
+    std::vector<Finding> m_findings;
+    std::size_t m_keptErrors = 0;
+    std::size_t m_keptOthers = 0;
+    std::size_t m_droppedErrors = 0;
+    std::size_t m_droppedOthers = 0;
+};
+
+} // namespace
+
 std::vector<Finding> checkDescription(const MarketplaceDescription& description) {
-    std::vector<Finding> findings;
+    FindingList list;
+    std::vector<Finding> findings; // of one rule, before they go to the list
+    const auto flush = [&] {
+        for (Finding& finding : findings) {
+            list.add(std::move(finding));
+        }
+        findings.clear();
+    };
     const auto error = [&](std::string path, std::string message) {
-        findings.push_back({Finding::Level::Error, std::move(path), std::move(message)});
+        list.add({Finding::Level::Error, std::move(path), std::move(message)});
     };
     const auto& sections = description.sections;
     if (sections.empty()) {
@@ -612,9 +659,11 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
             const std::string path = itemPath(s, i);
             if (items[i].type == Item::Type::Text) {
                 checkTextContent(items[i].value, path, findings);
+                flush();
                 continue;
             }
             checkImageUrl(items[i].value, path, findings);
+            flush();
             if (gallery.count(items[i].value) == 0) {
                 error(path, t::kImageNotInGallery);
             }
@@ -625,6 +674,7 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
     }
     for (std::size_t i = 0; i < images.size(); ++i) {
         checkImageUrl(images[i], "images[" + std::to_string(i) + "]", findings);
+        flush();
     }
     if (images.size() > kMaxImages) {
         error("images", formatted(t::kTooManyImages,
@@ -633,13 +683,12 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
                                    counted(images.size() - kMaxImages, t::kImageWordsToRemove)}));
     } else if (images.size() > kMaxImagesOrdinaryAccount) {
         const std::string ordinary = std::to_string(kMaxImagesOrdinaryAccount);
-        findings.push_back(
+        list.add(
             {Finding::Level::Warning, "images", formatted(t::kManyImages, {ordinary, ordinary})});
     } else if (images.empty()) {
-        findings.push_back({Finding::Level::Warning, "images", t::kNoImages});
+        list.add({Finding::Level::Warning, "images", t::kNoImages});
     }
-    sortErrorsFirst(findings);
-    return findings;
+    return list.take();
 }
 
 void sortErrorsFirst(std::vector<Finding>& findings) {

@@ -140,7 +140,7 @@ struct Part {
 // NUL character, which a tree would hide, is seen where it stands.
 class Reader {
 public:
-    explicit Reader(ReadResult& result) : m_result(result) {}
+    Reader(ReadResult& result, std::string_view text) : m_result(result), m_text(text) {}
 
     bool null() { return value(Value::Scalar); }
     bool boolean(bool /*unused*/) { return value(Value::Scalar); }
@@ -222,6 +222,7 @@ private:
     std::string itemNow() const { return itemPath(m_sectionIndex, m_itemIndex); }
 
     ReadResult& m_result;
+    std::string_view m_text;
     std::vector<Open> m_open;
     std::size_t m_skipDepth = 0;
     Part m_described;
@@ -503,18 +504,23 @@ bool Reader::end() {
     return true;
 }
 
-bool Reader::parse_error(std::size_t position, const std::string& lastToken,
+bool Reader::parse_error(std::size_t position, const std::string& /*unused*/,
                          const nlohmann::detail::exception& error) {
     constexpr int kNumberOverflow = 406;
-    errorPosition = position;
+    // The library counts from 1 and points past the end when the text stops early.
+    errorPosition = std::min(position, m_text.size());
     if (error.id == kNumberOverflow) {
         errorReason = t::kJsonNumber;
-    } else if (lastToken.starts_with('"')) {
+    } else if (std::string_view(error.what()).find("invalid string") != std::string_view::npos) {
         errorReason = t::kJsonBadString;
-    } else if (lastToken.empty() || lastToken == "<end of input>") {
+    } else if (position > m_text.size()) {
         errorReason = t::kJsonEnds;
     } else {
-        errorReason = formatted(t::kJsonUnexpected, {lastToken.substr(0, 20)});
+        const std::size_t at = position - 1;
+        char32_t c = 0;
+        const std::size_t length = utf8::decodeNext(m_text, at, c);
+        errorReason = c < 0x20 ? formatted(t::kJsonUnexpectedControl, {std::to_string(c)})
+                               : formatted(t::kJsonUnexpected, {m_text.substr(at, length)});
     }
     return false;
 }
@@ -613,7 +619,7 @@ ReadResult readExportJson(std::string_view text) {
         result.parsed = false;
         return result;
     }
-    Reader reader(result);
+    Reader reader(result, text);
     if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
         result = {};
         result.findings.push_back(

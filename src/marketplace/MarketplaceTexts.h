@@ -123,11 +123,13 @@ inline constexpr const char* kJsonNumber = "liczba jest za duża";
 inline constexpr const char* kJsonBadString =
     "niepoprawny tekst w cudzysłowie; znaki sterujące zapisuje się jak \\n albo \\u0009";
 inline constexpr const char* kJsonEnds = "plik urywa się przed końcem danych";
-inline constexpr const char* kJsonUnexpected = "nieoczekiwane „%s”";
+inline constexpr const char* kJsonUnexpected = "nieoczekiwany znak „%s”";
+inline constexpr const char* kJsonUnexpectedControl = "nieoczekiwany znak sterujący o kodzie %s";
 inline constexpr const char* kNotUtf8 = "Plik nie jest tekstem UTF-8 (bajt %s)";
 inline constexpr const char* kEmptyFile = "Plik jest pusty.";
 inline constexpr const char* kDuplicateKey = "Pole „%s” występuje w obiekcie więcej niż raz.";
 inline constexpr const char* kNulCharacter = "Znak \\u0000 w tekście jest niedozwolony.";
+inline constexpr const char* kMoreFindings = "Dalszych uwag: %s (nie wypisano).";
 inline constexpr const char* kMoreReadErrors = "Dalszych błędów budowy pliku: %s (nie wypisano).";
 inline constexpr const char* kNotObject = "Oczekiwano obiektu JSON.";
 inline constexpr const char* kNoSections = "Brak listy sekcji „sections”.";
