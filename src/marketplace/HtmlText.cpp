@@ -29,6 +29,11 @@ std::string escapeText(std::string_view text) {
 
 std::string lowerText(std::string_view text) {
     std::string out(text);
+    lowerInPlace(out);
+    return out;
+}
+
+void lowerInPlace(std::string& out) {
     // Byte by byte: each capital's small letter is as long as it, and a lead
     // byte C3, C4 or C5 is never a continuation byte, so nothing is decoded.
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -52,7 +57,6 @@ std::string lowerText(std::string_view text) {
         }
         ++i;
     }
-    return out;
 }
 
 } // namespace lotrix::marketplace

@@ -367,6 +367,9 @@ public:
         if (c == '+' || c == '0') {
             return countryNumberAt(at);
         }
+        if (c != 't' && c != 'z' && c != 'k') {
+            return false;
+        }
         static constexpr std::array<std::string_view, 5> announcing = {"telefon", "tel.", "tel",
                                                                        "zadzwoń", "kom."};
         for (const std::string_view word : announcing) {
@@ -470,7 +473,8 @@ private:
 };
 
 void checkWords(std::string_view content, const std::string& path, std::vector<Finding>& findings) {
-    const std::string lower = lowerText(plainText(content));
+    std::string lower = plainText(content);
+    lowerInPlace(lower);
     const PhraseTable& phrases = phraseTable();
     const PhoneNumbers phones(lower);
     bool web = false;
