@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     lotrix::ProjectSnapshot::load(form, lotrix::datafile::Reading{sink, false});
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
-    GumboOutput* output = gumbo_parse_with_options(&options, form.m_description.data(),
-                                                   form.m_description.size());
+    GumboOutput* output =
+        gumbo_parse_with_options(&options, form.m_description.data(), form.m_description.size());
     const bool parsed = output->root != nullptr;
     gumbo_destroy_output(&options, output);
     return parsed ? 0 : 1;

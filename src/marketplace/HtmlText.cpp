@@ -33,19 +33,19 @@ std::string lowerText(std::string_view text) {
     return out;
 }
 
-void lowerInPlace(std::string& out) {
+void lowerInPlace(std::string& text) {
     // Byte by byte: each capital's small letter is as long as it, and a lead
     // byte C3, C4 or C5 is never a continuation byte, so nothing is decoded.
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c + ('a' - 'A'));
+            text[i] = static_cast<char>(c + ('a' - 'A'));
             continue;
         }
-        if (i + 1 >= out.size() || c < 0xC3 || c > 0xC5) {
+        if (i + 1 >= text.size() || c < 0xC3 || c > 0xC5) {
             continue;
         }
-        const auto next = static_cast<unsigned char>(out[i + 1]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
         const bool capital = (c == 0xC3 && next == 0x93) ||                 // Ó
                              (c == 0xC4 && (next == 0x84 || next == 0x86 || // Ą Ć
                                             next == 0x98)) ||               // Ę
@@ -53,7 +53,7 @@ void lowerInPlace(std::string& out) {
                                             next == 0x9A || next == 0xB9 || // Ś Ź
                                             next == 0xBB));                 // Ż
         if (capital) {
-            out[i + 1] = static_cast<char>(c == 0xC3 ? 0xB3 : next + 1);
+            text[i + 1] = static_cast<char>(c == 0xC3 ? 0xB3 : next + 1);
         }
         ++i;
     }

@@ -264,34 +264,50 @@ public:
                 m_byFirst[static_cast<unsigned char>(phrase.text[0])].push_back(phrase);
             }
         };
-        add(t::kContactPrompt,
-            {{"zadzwoń"},         {"zadzwon"},        {"dzwoń"},       {"napisz do mnie"},
-             {"napisz na"},       {"skontaktuj"},     {"kontakt"},     {"gadu-gadu"},
-             {"gg", true},        {"telefon"},        {"tel", true},   {"e-mail"},
-             {"email"},           {"mail", true},     {"whatsapp"},    {"messenger"},
-             {"poza allegro"},    {"kup poza"},       {"taniej w"},    {"mój sklep"},
-             {"moim sklepie"},    {"sklep internetowy"}, {"sklepie internetowym"}});
-        add(t::kConditionsPhrase,
-            {{"wysyłk"},
-             {"wysyłam"},
-             {"przesyłk"},
-             {"kurier"},
-             {"paczkomat"},
-             {"pobranie"},
-             {"za pobraniem"},
-             {"odbiór osobisty"},
-             {"zwrot"},
-             {"reklamacj"},
-             {"gwarancj"},
-             {"rękojmi"},
-             {"ean", true},
-             {"płatnoś"},
-             {"przelew"},
-             {"numer konta"}});
+        add(t::kContactPrompt, {{"zadzwoń"},
+                                {"zadzwon"},
+                                {"dzwoń"},
+                                {"napisz do mnie"},
+                                {"napisz na"},
+                                {"skontaktuj"},
+                                {"kontakt"},
+                                {"gadu-gadu"},
+                                {"gg", true},
+                                {"telefon"},
+                                {"tel", true},
+                                {"e-mail"},
+                                {"email"},
+                                {"mail", true},
+                                {"whatsapp"},
+                                {"messenger"},
+                                {"poza allegro"},
+                                {"kup poza"},
+                                {"taniej w"},
+                                {"mój sklep"},
+                                {"moim sklepie"},
+                                {"sklep internetowy"},
+                                {"sklepie internetowym"}});
+        add(t::kConditionsPhrase, {{"wysyłk"},
+                                   {"wysyłam"},
+                                   {"przesyłk"},
+                                   {"kurier"},
+                                   {"paczkomat"},
+                                   {"pobranie"},
+                                   {"za pobraniem"},
+                                   {"odbiór osobisty"},
+                                   {"zwrot"},
+                                   {"reklamacj"},
+                                   {"gwarancj"},
+                                   {"rękojmi"},
+                                   {"ean", true},
+                                   {"płatnoś"},
+                                   {"przelew"},
+                                   {"numer konta"}});
     }
 
     // The warning of a phrase that starts at `at`, or none.
-    template <typename Found> void matchAt(std::string_view lower, std::size_t at, Found found) const {
+    template <typename Found>
+    void matchAt(std::string_view lower, std::size_t at, Found found) const {
         for (const Phrase& phrase : m_byFirst[static_cast<unsigned char>(lower[at])]) {
             if (lower.substr(at, phrase.text.size()) != phrase.text) {
                 continue;
@@ -347,7 +363,8 @@ bool isTokenSeparator(char c) {
 
 // A token without the sentence marks that end it.
 std::string_view trimmedToken(std::string_view token) {
-    while (!token.empty() && std::string_view(".!?:").find(token.back()) != std::string_view::npos) {
+    while (!token.empty() &&
+           std::string_view(".!?:").find(token.back()) != std::string_view::npos) {
         token.remove_suffix(1);
     }
     return token;
@@ -398,8 +415,8 @@ private:
                                                                     "kontaktowy", "kom"};
         constexpr int kMostFillers = 3;
         for (int round = 0; round <= kMostFillers; ++round) {
-            while (at < m_text.size() && std::string_view(" \t.:-/").find(m_text[at]) !=
-                                             std::string_view::npos) {
+            while (at < m_text.size() &&
+                   std::string_view(" \t.:-/").find(m_text[at]) != std::string_view::npos) {
                 ++at;
             }
             const auto filler = std::find_if(fillers.begin(), fillers.end(), [&](auto word) {
@@ -533,9 +550,9 @@ void checkImageUrl(const std::string& url, const std::string& path,
 std::string counted(std::size_t count, const t::CountedWord& word) {
     const std::size_t lastTwo = count % 100;
     const std::size_t last = count % 10;
-    const char* form = count == 1 ? word.one
+    const char* form = count == 1                                                 ? word.one
                        : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? word.few
-                                                                                    : word.many;
+                                                                                  : word.many;
     return std::to_string(count) + " " + form;
 }
 
@@ -557,12 +574,12 @@ std::string tooLongMessage(const std::vector<Section>& sections, std::size_t byt
         if (i > 0) {
             largest += ", ";
         }
-        largest += formatted(t::kSectionSize,
-                             {sectionPath(sizes[i].second), counted(sizes[i].first, t::kByteWords)});
+        largest += formatted(t::kSectionSize, {sectionPath(sizes[i].second),
+                                               counted(sizes[i].first, t::kByteWords)});
     }
-    return formatted(t::kTooLong, {counted(bytes, t::kByteWords),
-                                   std::to_string(kMaxDescriptionBytes),
-                                   counted(bytes - kMaxDescriptionBytes, t::kByteWords), largest});
+    return formatted(t::kTooLong,
+                     {counted(bytes, t::kByteWords), std::to_string(kMaxDescriptionBytes),
+                      counted(bytes - kMaxDescriptionBytes, t::kByteWords), largest});
 }
 
 } // namespace
@@ -644,10 +661,9 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
         error("sections", t::kNoSection);
     } else if (sections.size() > kMaxSections) {
         error("sections",
-              formatted(t::kTooManySections, {counted(sections.size(), t::kSectionWords),
-                                              std::to_string(kMaxSections),
-                                              counted(sections.size() - kMaxSections,
-                                                      t::kSectionWordsToRemove)}));
+              formatted(t::kTooManySections,
+                        {counted(sections.size(), t::kSectionWords), std::to_string(kMaxSections),
+                         counted(sections.size() - kMaxSections, t::kSectionWordsToRemove)}));
     }
     const auto& images = description.images;
     const std::unordered_set<std::string_view> gallery(images.begin(), images.end());
@@ -681,10 +697,10 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
         flush();
     }
     if (images.size() > kMaxImages) {
-        error("images", formatted(t::kTooManyImages,
-                                  {counted(images.size(), t::kImageWords),
-                                   std::to_string(kMaxImages),
-                                   counted(images.size() - kMaxImages, t::kImageWordsToRemove)}));
+        error("images",
+              formatted(t::kTooManyImages,
+                        {counted(images.size(), t::kImageWords), std::to_string(kMaxImages),
+                         counted(images.size() - kMaxImages, t::kImageWordsToRemove)}));
     } else if (images.size() > kMaxImagesOrdinaryAccount) {
         const std::string ordinary = std::to_string(kMaxImagesOrdinaryAccount);
         list.add(

@@ -466,7 +466,8 @@ void Reader::closeItem() {
         error(itemNow() + field, t::kNulCharacter);
     }
     Section& section = m_part->sections.back();
-    section.items.push_back(isText ? Item::text(std::move(*value)) : Item::image(std::move(*value)));
+    section.items.push_back(isText ? Item::text(std::move(*value))
+                                   : Item::image(std::move(*value)));
 }
 
 bool Reader::end() {
@@ -610,7 +611,8 @@ ReadResult readExportJson(std::string_view text) {
     }
     if (const auto invalid = firstInvalidByte(text)) {
         result.findings.push_back(
-            {Finding::Level::Error, "", formatted(t::kNotUtf8, {std::to_string(*invalid + offset + 1)})});
+            {Finding::Level::Error, "",
+             formatted(t::kNotUtf8, {std::to_string(*invalid + offset + 1)})});
         result.parsed = false;
         return result;
     }
@@ -624,8 +626,8 @@ ReadResult readExportJson(std::string_view text) {
         result = {};
         result.findings.push_back(
             {Finding::Level::Error, "",
-             formatted(t::kNotJson, {std::to_string(reader.errorPosition + offset),
-                                     reader.errorReason})});
+             formatted(t::kNotJson,
+                       {std::to_string(reader.errorPosition + offset), reader.errorReason})});
         result.parsed = false;
         return result;
     }

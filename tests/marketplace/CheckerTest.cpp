@@ -301,7 +301,8 @@ TEST(Checker, PhoneNumbersAsWrittenInPoland) {
     };
     for (const PhoneCase& c : cases) {
         bool found = false;
-        for (const Finding& finding : checkDescription(accepted(std::string("<p>") + c.text + "</p>"))) {
+        for (const Finding& finding :
+             checkDescription(accepted(std::string("<p>") + c.text + "</p>"))) {
             found = found || finding.message.starts_with("Numer telefonu w opisie");
         }
         EXPECT_EQ(found, c.phone) << c.text;

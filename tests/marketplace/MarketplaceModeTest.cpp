@@ -125,7 +125,6 @@ TEST(MarketplaceMode, CheckOfAFile) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.rfind("BŁĄD: sections[0].items[0]: ", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
-
 }
 
 struct UnreadableCase {
