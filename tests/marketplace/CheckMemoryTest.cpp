@@ -23,7 +23,8 @@ constexpr std::size_t kFileBytes = std::size_t{60} << 20;
 // strings, and a vector of sections grows by doubling.
 constexpr double kMostPeakOverBase = 6.0;
 
-// The peak resident memory in KiB of `lotrix --check FILE`.
+// The peak resident memory in KiB of `lotrix --check FILE`, which finds an
+// error in each file here; -1 when it did not run to its end.
 long peakKibOfCheck(const fs::path& file) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -32,10 +33,11 @@ long peakKibOfCheck(const fs::path& file) {
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        test::runProgram(LOTRIX_PROGRAM, {"--check", file.string()}, file.parent_path());
+        const test::ProgramOutcome run =
+            test::runProgram(LOTRIX_PROGRAM, {"--check", file.string()}, file.parent_path());
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);
-        const long peak = usage.ru_maxrss;
+        const long peak = run.exitCode == 1 ? usage.ru_maxrss : -1;
         const bool written = write(pipeEnds[1], &peak, sizeof peak) == sizeof peak;
         _exit(written ? 0 : 1);
     }
@@ -88,6 +90,7 @@ TEST(CheckMemory, SixtyMegabytesOfEmptyArrays) {
         const auto fileKib = static_cast<double>(fs::file_size(file)) / 1024;
         const long peak = peakKibOfCheck(file);
         fs::remove(file);
+        ASSERT_GT(peak, 0) << shape.name;
         const double ratio = static_cast<double>(peak - base) / fileKib;
         std::printf("%-30s peak %ld KiB, base %ld KiB, file %.0f KiB: %.2f× above the base\n",
                     shape.name, peak, base, fileKib, ratio);
