@@ -1,7 +1,5 @@
 #include "marketplace/HtmlText.h"
 
-#include "form/Utf8.h"
-
 namespace lotrix::marketplace {
 
 void appendEscaped(std::string& out, std::string_view text) {
@@ -30,20 +28,35 @@ std::string escapeText(std::string_view text) {
 }
 
 std::string lowerText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : utf8::decode(text)) {
-        if (c >= 'A' && c <= 'Z') {
-            c += 'a' - 'A';
-        } else if (c == 0x00D3) { // Ó
-            c = 0x00F3;
-        } else if (c == 0x0104 || c == 0x0106 || c == 0x0118 || c == 0x0143 || c == 0x015A ||
-                   c == 0x0179 || c == 0x017B || c == 0x0141) { // Ą Ć Ę Ń Ś Ź Ż Ł
-            c += 1;
-        }
-        utf8::append(out, c);
-    }
+    std::string out(text);
+    lowerInPlace(out);
     return out;
+}
+
+void lowerInPlace(std::string& text) {
+    // Byte by byte: each capital's small letter is as long as it, and a lead
+    // byte C3, C4 or C5 is never a continuation byte, so nothing is decoded.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 'A' && c <= 'Z') {
+            text[i] = static_cast<char>(c + ('a' - 'A'));
+            continue;
+        }
+        if (i + 1 >= text.size() || c < 0xC3 || c > 0xC5) {
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        const bool capital = (c == 0xC3 && next == 0x93) ||                 // Ó
+                             (c == 0xC4 && (next == 0x84 || next == 0x86 || // Ą Ć
+                                            next == 0x98)) ||               // Ę
+                             (c == 0xC5 && (next == 0x81 || next == 0x83 || // Ł Ń
+                                            next == 0x9A || next == 0xB9 || // Ś Ź
+                                            next == 0xBB));                 // Ż
+        if (capital) {
+            text[i + 1] = static_cast<char>(c == 0xC3 ? 0xB3 : next + 1);
+        }
+        ++i;
+    }
 }
 
 } // namespace lotrix::marketplace

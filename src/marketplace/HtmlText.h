@@ -10,7 +10,9 @@ namespace lotrix::marketplace {
 std::string escapeText(std::string_view text);
 void appendEscaped(std::string& out, std::string_view text);
 
-// Lower case of ASCII and the Polish capitals, for comparing words.
+// Lower case of ASCII and the Polish capitals, for comparing words; as long
+// as the text, byte for byte.
 std::string lowerText(std::string_view text);
+void lowerInPlace(std::string& text);
 
 } // namespace lotrix::marketplace

@@ -1,14 +1,15 @@
 #include "marketplace/MarketplaceChecker.h"
 
-#include "form/Utf8.h"
 #include "generator/Format.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/ImageUrl.h"
+#include "marketplace/MarketplaceJson.h"
 #include "marketplace/MarketplaceTexts.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <unordered_set>
 #include <utility>
 
 namespace lotrix::marketplace {
@@ -207,25 +208,26 @@ private:
 };
 
 // The words a buyer reads: tags become blanks, entities their characters.
+// One pass: a tag is only looked for up to the last '>' of the text, and an
+// entity name is at most ten bytes long.
 std::string plainText(std::string_view content) {
+    constexpr std::size_t kLongestEntity = 10;
     std::string text;
     text.reserve(content.size());
+    const std::size_t lastGreater = content.rfind('>');
     for (std::size_t i = 0; i < content.size(); ++i) {
         const char c = content[i];
-        if (c == '<') {
-            const std::size_t close = content.find('>', i);
-            if (close != std::string_view::npos) {
-                text += ' ';
-                i = close;
-                continue;
-            }
-        } else if (c == '&') {
-            const std::size_t semi = content.find(';', i);
-            if (semi != std::string_view::npos && semi - i <= 10) {
-                const std::string_view name = content.substr(i + 1, semi - i - 1);
-                if (const auto* found = namedEntity(name)) {
+        if (c == '<' && lastGreater != std::string_view::npos && i < lastGreater) {
+            text += ' ';
+            i = content.find('>', i);
+            continue;
+        }
+        if (c == '&') {
+            const std::size_t semi = content.substr(i, kLongestEntity + 1).find(';');
+            if (semi != std::string_view::npos) {
+                if (const auto* found = namedEntity(content.substr(i + 1, semi - 1))) {
                     text += found->second;
-                    i = semi;
+                    i += semi;
                     continue;
                 }
             }
@@ -235,32 +237,95 @@ std::string plainText(std::string_view content) {
     return text;
 }
 
-// A phrase matches at the start of a word; a whole-word phrase also at its end.
-struct Phrase {
-    std::string_view text;
-    bool wholeWord = false;
-};
-
 bool isWordByte(char c) {
     return isAsciiAlnum(c) || static_cast<unsigned char>(c) >= 0x80;
 }
 
-bool containsPhrase(std::string_view lower, const Phrase& phrase) {
-    for (auto at = lower.find(phrase.text); at != std::string_view::npos;
-         at = lower.find(phrase.text, at + 1)) {
-        const bool startOk = at == 0 || !isWordByte(lower[at - 1]) || !isWordByte(phrase.text[0]);
-        const std::size_t after = at + phrase.text.size();
-        const bool endOk = !phrase.wholeWord || after >= lower.size() || !isWordByte(lower[after]);
-        if (startOk && endOk) {
-            return true;
-        }
-    }
-    return false;
+bool isWordStart(std::string_view text, std::size_t at) {
+    return at == 0 || !isWordByte(text[at - 1]);
 }
 
-bool containsAny(std::string_view lower, std::initializer_list<Phrase> phrases) {
-    return std::any_of(phrases.begin(), phrases.end(),
-                       [&](const Phrase& p) { return containsPhrase(lower, p); });
+// A phrase of a warning matches at the start of a word; a whole-word phrase
+// also at its end.
+struct Phrase {
+    std::string_view text;
+    bool wholeWord = false;
+    const char* warning = nullptr;
+};
+
+// Every phrase of both warnings, by its first byte, so that one walk over
+// the text tries at each word start only those that can begin there.
+class PhraseTable {
+public:
+    PhraseTable() {
+        const auto add = [this](const char* warning, std::initializer_list<Phrase> phrases) {
+            for (Phrase phrase : phrases) {
+                phrase.warning = warning;
+                m_byFirst[static_cast<unsigned char>(phrase.text[0])].push_back(phrase);
+            }
+        };
+        add(t::kContactPrompt, {{"zadzwoń"},
+                                {"zadzwon"},
+                                {"dzwoń"},
+                                {"napisz do mnie"},
+                                {"napisz na"},
+                                {"skontaktuj"},
+                                {"kontakt"},
+                                {"gadu-gadu"},
+                                {"gg", true},
+                                {"telefon"},
+                                {"tel", true},
+                                {"e-mail"},
+                                {"email"},
+                                {"mail", true},
+                                {"whatsapp"},
+                                {"messenger"},
+                                {"poza allegro"},
+                                {"kup poza"},
+                                {"taniej w"},
+                                {"mój sklep"},
+                                {"moim sklepie"},
+                                {"sklep internetowy"},
+                                {"sklepie internetowym"}});
+        add(t::kConditionsPhrase, {{"wysyłk"},
+                                   {"wysyłam"},
+                                   {"przesyłk"},
+                                   {"kurier"},
+                                   {"paczkomat"},
+                                   {"pobranie"},
+                                   {"za pobraniem"},
+                                   {"odbiór osobisty"},
+                                   {"zwrot"},
+                                   {"reklamacj"},
+                                   {"gwarancj"},
+                                   {"rękojmi"},
+                                   {"ean", true},
+                                   {"płatnoś"},
+                                   {"przelew"},
+                                   {"numer konta"}});
+    }
+
+    // The warning of a phrase that starts at `at`, or none.
+    template <typename Found>
+    void matchAt(std::string_view lower, std::size_t at, Found found) const {
+        for (const Phrase& phrase : m_byFirst[static_cast<unsigned char>(lower[at])]) {
+            if (lower.substr(at, phrase.text.size()) != phrase.text) {
+                continue;
+            }
+            const std::size_t after = at + phrase.text.size();
+            if (!phrase.wholeWord || after >= lower.size() || !isWordByte(lower[after])) {
+                found(phrase.warning);
+            }
+        }
+    }
+
+private:
+    std::array<std::vector<Phrase>, 256> m_byFirst;
+};
+
+const PhraseTable& phraseTable() {
+    static const PhraseTable table;
+    return table;
 }
 
 bool isWebAddressToken(std::string_view token) {
@@ -291,124 +356,180 @@ bool isEmailToken(std::string_view token) {
            token.find('.', at + 2) != std::string_view::npos;
 }
 
-std::vector<std::string_view> tokens(std::string_view text) {
-    std::vector<std::string_view> result;
-    const auto separator = [](char c) {
-        return isBlank(c) || c == '(' || c == ')' || c == ',' || c == ';' || c == '"' ||
-               c == '\'' || c == '<' || c == '>';
-    };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && separator(text[i])) {
-            ++i;
-        }
-        std::size_t end = i;
-        while (end < text.size() && !separator(text[end])) {
-            ++end;
-        }
-        std::string_view token = text.substr(i, end - i);
-        while (!token.empty() &&
-               std::string_view(".!?:").find(token.back()) != std::string_view::npos) {
-            token.remove_suffix(1);
-        }
-        if (!token.empty()) {
-            result.push_back(token);
-        }
-        i = end;
-    }
-    return result;
+bool isTokenSeparator(char c) {
+    return isBlank(c) || c == '(' || c == ')' || c == ',' || c == ';' || c == '"' || c == '\'' ||
+           c == '<' || c == '>';
 }
 
-// Nine to twelve digits with single blanks, dashes, dots or brackets
-// between them, as phone numbers are written.
-bool containsPhoneNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!isDigit(text[i])) {
-            ++i;
-            continue;
+// A token without the sentence marks that end it.
+std::string_view trimmedToken(std::string_view token) {
+    while (!token.empty() &&
+           std::string_view(".!?:").find(token.back()) != std::string_view::npos) {
+        token.remove_suffix(1);
+    }
+    return token;
+}
+
+// Phone numbers as they are written in Poland: +48 or 0048 and nine digits,
+// or nine digits in groups of 3-3-3 or 2-3-2-2 after a word that announces
+// a phone. Bare digit groups are years, sizes, prices and catalogue numbers
+// far more often than phones, and are left alone.
+class PhoneNumbers {
+public:
+    explicit PhoneNumbers(std::string_view lower) : m_text(lower) {}
+
+    // Whether a phone number starts at `at`, a word start.
+    bool startsAt(std::size_t at) const {
+        const char c = m_text[at];
+        if (c == '+' || c == '0') {
+            return countryNumberAt(at);
         }
-        int digits = 0;
-        std::size_t end = i;
-        while (end < text.size()) {
-            if (isDigit(text[end])) {
-                ++digits;
+        if (c != 't' && c != 'z' && c != 'k') {
+            return false;
+        }
+        static constexpr std::array<std::string_view, 5> announcing = {"telefon", "tel.", "tel",
+                                                                       "zadzwoń", "kom."};
+        for (const std::string_view word : announcing) {
+            if (m_text.substr(at, word.size()) != word) {
+                continue;
+            }
+            std::size_t end = at + word.size();
+            // "telefonu", "telefonicznie"; "tel" and "kom." stand alone.
+            while (word == "telefon" && end < m_text.size() && isWordByte(m_text[end])) {
                 ++end;
-            } else if (end + 1 < text.size() &&
-                       std::string_view(" -.()").find(text[end]) != std::string_view::npos &&
-                       (isDigit(text[end + 1]) || text[end + 1] == '(')) {
-                ++end;
-            } else {
+            }
+            if (word == "tel" && end < m_text.size() && isWordByte(m_text[end])) {
+                continue;
+            }
+            return announcedNumberAt(skipFillers(end));
+        }
+        return false;
+    }
+
+private:
+    bool digitAt(std::size_t at) const { return at < m_text.size() && isDigit(m_text[at]); }
+
+    // Past blanks and marks, and words such as "nr" and "pod" before a number.
+    std::size_t skipFillers(std::size_t at) const {
+        static constexpr std::array<std::string_view, 5> fillers = {"nr", "numer", "pod",
+                                                                    "kontaktowy", "kom"};
+        constexpr int kMostFillers = 3;
+        for (int round = 0; round <= kMostFillers; ++round) {
+            while (at < m_text.size() &&
+                   std::string_view(" \t.:-/").find(m_text[at]) != std::string_view::npos) {
+                ++at;
+            }
+            const auto filler = std::find_if(fillers.begin(), fillers.end(), [&](auto word) {
+                const std::size_t after = at + word.size();
+                return m_text.substr(at, word.size()) == word &&
+                       (after >= m_text.size() || !isWordByte(m_text[after]));
+            });
+            if (filler == fillers.end()) {
                 break;
             }
+            at += filler->size();
         }
-        if (digits >= 9 && digits <= 12) {
-            return true;
-        }
-        i = end;
+        return at;
     }
-    return false;
-}
+
+    // Digits in the given groups, one blank, dash or dot or nothing between
+    // two groups, and no digit right after.
+    bool groupsAt(std::size_t at, std::initializer_list<int> groups) const {
+        bool first = true;
+        for (const int group : groups) {
+            if (!first && !digitAt(at) && at + 1 < m_text.size() &&
+                std::string_view(" -.").find(m_text[at]) != std::string_view::npos) {
+                ++at;
+            }
+            first = false;
+            for (int i = 0; i < group; ++i, ++at) {
+                if (!digitAt(at)) {
+                    return false;
+                }
+            }
+        }
+        return !digitAt(at);
+    }
+
+    bool announcedNumberAt(std::size_t at) const {
+        if (at < m_text.size() && (m_text[at] == '+' || m_text[at] == '0')) {
+            if (countryNumberAt(at)) {
+                return true;
+            }
+        }
+        return groupsAt(at, {3, 3, 3}) || groupsAt(at, {2, 3, 2, 2});
+    }
+
+    // +48 or 0048, then nine digits; between two of them at most a blank
+    // and a bracket, as in "+48 (22) 123 45 67".
+    bool countryNumberAt(std::size_t at) const {
+        constexpr int kMostMarks = 2;
+        for (const std::string_view prefix : {std::string_view("+48"), std::string_view("0048")}) {
+            if (m_text.substr(at, prefix.size()) != prefix) {
+                continue;
+            }
+            std::size_t end = at + prefix.size();
+            int digits = 0;
+            int marks = 0;
+            for (; end < m_text.size() && marks <= kMostMarks && digits <= 9; ++end) {
+                if (isDigit(m_text[end])) {
+                    ++digits;
+                    marks = 0;
+                } else if (std::string_view(" -.()").find(m_text[end]) != std::string_view::npos) {
+                    ++marks;
+                } else {
+                    break;
+                }
+            }
+            return digits == 9;
+        }
+        return false;
+    }
+
+    std::string_view m_text;
+};
 
 void checkWords(std::string_view content, const std::string& path, std::vector<Finding>& findings) {
-    const std::string plain = plainText(content);
-    const std::string lower = lowerText(plain);
-    const std::vector<std::string_view> words = tokens(lower);
-    const auto warn = [&](const char* message) {
-        findings.push_back({Finding::Level::Warning, path, message});
+    std::string lower = plainText(content);
+    lowerInPlace(lower);
+    const PhraseTable& phrases = phraseTable();
+    const PhoneNumbers phones(lower);
+    bool web = false;
+    bool email = false;
+    bool phone = false;
+    bool contact = false;
+    bool conditions = false;
+    std::size_t tokenStart = std::string::npos;
+    // One walk: tokens for addresses, word starts for phrases and phones.
+    for (std::size_t i = 0; i <= lower.size(); ++i) {
+        const bool separator = i == lower.size() || isTokenSeparator(lower[i]);
+        if (separator && tokenStart != std::string::npos) {
+            const std::string_view token =
+                trimmedToken(std::string_view(lower).substr(tokenStart, i - tokenStart));
+            web = web || isWebAddressToken(token);
+            email = email || isEmailToken(token);
+            tokenStart = std::string::npos;
+        } else if (!separator && tokenStart == std::string::npos) {
+            tokenStart = i;
+        }
+        if (i == lower.size() || !isWordStart(lower, i)) {
+            continue;
+        }
+        phrases.matchAt(lower, i, [&](const char* warning) {
+            (warning == t::kContactPrompt ? contact : conditions) = true;
+        });
+        phone = phone || phones.startsAt(i);
+    }
+    const auto warn = [&](bool found, const char* message) {
+        if (found) {
+            findings.push_back({Finding::Level::Warning, path, message});
+        }
     };
-    if (std::any_of(words.begin(), words.end(), isWebAddressToken)) {
-        warn(t::kWebAddress);
-    }
-    if (std::any_of(words.begin(), words.end(), isEmailToken)) {
-        warn(t::kEmailAddress);
-    }
-    if (containsPhoneNumber(plain)) {
-        warn(t::kPhoneNumber);
-    }
-    if (containsAny(lower, {{"zadzwoń"},
-                            {"zadzwon"},
-                            {"dzwoń"},
-                            {"napisz do mnie"},
-                            {"napisz na"},
-                            {"skontaktuj"},
-                            {"kontakt"},
-                            {"gadu-gadu"},
-                            {"gg", true},
-                            {"telefon"},
-                            {"tel", true},
-                            {"e-mail"},
-                            {"email"},
-                            {"mail", true},
-                            {"whatsapp"},
-                            {"messenger"},
-                            {"poza allegro"},
-                            {"kup poza"},
-                            {"taniej w"},
-                            {"mój sklep"},
-                            {"moim sklepie"},
-                            {"sklep internetowy"},
-                            {"sklepie internetowym"}})) {
-        warn(t::kContactPrompt);
-    }
-    if (containsAny(lower, {{"wysyłk"},
-                            {"wysyłam"},
-                            {"przesyłk"},
-                            {"kurier"},
-                            {"paczkomat"},
-                            {"pobranie"},
-                            {"za pobraniem"},
-                            {"odbiór osobisty"},
-                            {"zwrot"},
-                            {"reklamacj"},
-                            {"gwarancj"},
-                            {"rękojmi"},
-                            {"ean", true},
-                            {"płatnoś"},
-                            {"przelew"},
-                            {"numer konta"}})) {
-        warn(t::kConditionsPhrase);
-    }
+    warn(web, t::kWebAddress);
+    warn(email, t::kEmailAddress);
+    warn(phone, t::kPhoneNumber);
+    warn(contact, t::kContactPrompt);
+    warn(conditions, t::kConditionsPhrase);
 }
 
 void checkImageUrl(const std::string& url, const std::string& path,
@@ -423,6 +544,42 @@ void checkImageUrl(const std::string& url, const std::string& path,
     case ImageUrlProblem::None:
         break;
     }
+}
+
+// "1 sekcję", "21 sekcji": the count with the word's form for it.
+std::string counted(std::size_t count, const t::CountedWord& word) {
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    const char* form = count == 1                                                 ? word.one
+                       : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? word.few
+                                                                                  : word.many;
+    return std::to_string(count) + " " + form;
+}
+
+// How far over the limit, and the sections to shorten first.
+std::string tooLongMessage(const std::vector<Section>& sections, std::size_t bytes) {
+    constexpr std::size_t kLargestNamed = 3;
+    std::vector<std::pair<std::size_t, std::size_t>> sizes; // bytes, section
+    sizes.reserve(sections.size());
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        sizes.emplace_back(sectionJson(sections[s]).size(), s);
+    }
+    const std::size_t named = std::min(kLargestNamed, sizes.size());
+    std::partial_sort(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(named),
+                      sizes.end(), [](const auto& a, const auto& b) {
+                          return a.first > b.first || (a.first == b.first && a.second < b.second);
+                      });
+    std::string largest;
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) {
+            largest += ", ";
+        }
+        largest += formatted(t::kSectionSize, sectionPath(sizes[i].second),
+                             counted(sizes[i].first, t::kByteWords));
+    }
+    return formatted(t::kTooLong, counted(bytes, t::kByteWords),
+                     std::to_string(kMaxDescriptionBytes),
+                     counted(bytes - kMaxDescriptionBytes, t::kByteWords), largest);
 }
 
 } // namespace
@@ -447,56 +604,110 @@ std::string itemPath(std::size_t section, std::size_t item) {
     return sectionPath(section) + ".items[" + std::to_string(item) + "]";
 }
 
+namespace {
+
+// The findings of a description, each level kept up to a number and the
+// rest counted, so a file of millions of broken sections cannot fill the
+// memory with messages nobody reads.
+class FindingList {
+public:
+    void add(Finding finding) {
+        const bool isError = finding.level == Finding::Level::Error;
+        std::size_t& kept = isError ? m_keptErrors : m_keptOthers;
+        if (kept >= kMaxListed) {
+            ++(isError ? m_droppedErrors : m_droppedOthers);
+            return;
+        }
+        ++kept;
+        m_findings.push_back(std::move(finding));
+    }
+
+    std::vector<Finding> take() {
+        if (m_droppedErrors + m_droppedOthers > 0) {
+            m_findings.push_back(
+                {m_droppedErrors > 0 ? Finding::Level::Error : Finding::Level::Warning,
+                 "description",
+                 formatted(t::kMoreFindings, std::to_string(m_droppedErrors + m_droppedOthers))});
+        }
+        sortErrorsFirst(m_findings);
+        return std::move(m_findings);
+    }
+
+private:
+    static constexpr std::size_t kMaxListed = 200;
+    std::vector<Finding> m_findings;
+    std::size_t m_keptErrors = 0;
+    std::size_t m_keptOthers = 0;
+    std::size_t m_droppedErrors = 0;
+    std::size_t m_droppedOthers = 0;
+};
+
+} // namespace
+
 std::vector<Finding> checkDescription(const MarketplaceDescription& description) {
-    std::vector<Finding> findings;
+    FindingList list;
+    std::vector<Finding> findings; // of one rule, before they go to the list
+    const auto flush = [&] {
+        for (Finding& finding : findings) {
+            list.add(std::move(finding));
+        }
+        findings.clear();
+    };
     const auto error = [&](std::string path, std::string message) {
-        findings.push_back({Finding::Level::Error, std::move(path), std::move(message)});
+        list.add({Finding::Level::Error, std::move(path), std::move(message)});
     };
     const auto& sections = description.sections;
-    if (sections.empty() || sections.size() > kMaxSections) {
-        error("sections", formatted(t::kSectionCount, std::to_string(kMaxSections)));
+    if (sections.empty()) {
+        error("sections", t::kNoSection);
+    } else if (sections.size() > kMaxSections) {
+        error("sections",
+              formatted(t::kTooManySections, counted(sections.size(), t::kSectionWords),
+                        std::to_string(kMaxSections),
+                        counted(sections.size() - kMaxSections, t::kSectionWordsToRemove)));
     }
+    const auto& images = description.images;
+    const std::unordered_set<std::string_view> gallery(images.begin(), images.end());
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const auto& items = sections[s].items;
-        const std::string section = sectionPath(s);
         if (items.empty() || items.size() > 2) {
-            error(section, t::kItemCount);
+            error(sectionPath(s), t::kItemCount);
         } else if (items.size() == 2 && items[0].type == Item::Type::Text &&
                    items[1].type == Item::Type::Text) {
-            error(section, t::kTwoTexts);
+            error(sectionPath(s), t::kTwoTexts);
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string path = itemPath(s, i);
             if (items[i].type == Item::Type::Text) {
                 checkTextContent(items[i].value, path, findings);
+                flush();
                 continue;
             }
             checkImageUrl(items[i].value, path, findings);
-            const auto& images = description.images;
-            if (std::find(images.begin(), images.end(), items[i].value) == images.end()) {
+            flush();
+            if (gallery.count(items[i].value) == 0) {
                 error(path, t::kImageNotInGallery);
             }
         }
     }
     if (const std::size_t bytes = countedBytes(sections); bytes > kMaxDescriptionBytes) {
-        error("description",
-              formatted(t::kTooLong, std::to_string(bytes), std::to_string(kMaxDescriptionBytes)));
+        error("description", tooLongMessage(sections, bytes));
     }
-    const auto& images = description.images;
     for (std::size_t i = 0; i < images.size(); ++i) {
         checkImageUrl(images[i], "images[" + std::to_string(i) + "]", findings);
+        flush();
     }
     if (images.size() > kMaxImages) {
-        error("images", formatted(t::kTooManyImages, std::to_string(kMaxImages)));
+        error("images", formatted(t::kTooManyImages, counted(images.size(), t::kImageWords),
+                                  std::to_string(kMaxImages),
+                                  counted(images.size() - kMaxImages, t::kImageWordsToRemove)));
     } else if (images.size() > kMaxImagesOrdinaryAccount) {
         const std::string ordinary = std::to_string(kMaxImagesOrdinaryAccount);
-        findings.push_back(
+        list.add(
             {Finding::Level::Warning, "images", formatted(t::kManyImages, ordinary, ordinary)});
     } else if (images.empty()) {
-        findings.push_back({Finding::Level::Warning, "images", t::kNoImages});
+        list.add({Finding::Level::Warning, "images", t::kNoImages});
     }
-    sortErrorsFirst(findings);
-    return findings;
+    return list.take();
 }
 
 void sortErrorsFirst(std::vector<Finding>& findings) {

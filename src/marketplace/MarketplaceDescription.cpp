@@ -1,15 +1,11 @@
 #include "marketplace/MarketplaceDescription.h"
 
+#include "marketplace/MarketplaceJson.h"
+
 namespace lotrix::marketplace {
 
 std::size_t countedBytes(const std::vector<Section>& sections) {
-    std::size_t bytes = 0;
-    for (const Section& section : sections) {
-        for (const Item& item : section.items) {
-            bytes += item.value.size();
-        }
-    }
-    return bytes;
+    return descriptionJson(sections).size();
 }
 
 } // namespace lotrix::marketplace

@@ -5,9 +5,8 @@
 
 namespace lotrix::marketplace {
 
-// The marketplace's own byte limit of a description: the UTF-8 bytes of all
-// TEXT contents and all image addresses. The site does not define the count
-// more precisely than "the whole description, tags included".
+// The marketplace's own byte limit of a description, counted by
+// countedBytes.
 inline constexpr std::size_t kMaxDescriptionBytes = 40000;
 inline constexpr std::size_t kMaxSections = 100;
 inline constexpr std::size_t kMaxImages = 16;
@@ -63,7 +62,12 @@ struct MarketplaceDescription {
     std::vector<ConversionWarning> warnings;
 };
 
-// The bytes the site counts against kMaxDescriptionBytes.
+// The bytes the site counts against kMaxDescriptionBytes: the UTF-8 bytes of
+// the `description` object as compact JSON, exactly as the export writes it.
+// The site applies its limit to the description field as it is sent, quotes,
+// escapes and the JSON around each item included, so counting only the texts
+// and addresses passes descriptions the site refuses. The one count every
+// counter and check uses.
 std::size_t countedBytes(const std::vector<Section>& sections);
 
 } // namespace lotrix::marketplace

@@ -9,9 +9,15 @@
 
 namespace lotrix::marketplace {
 
-// The export: {"images": [URL, ...], "description": {"sections": [...]}},
-// two fields of the site's offer model, UTF-8.
+// The export: {"images":[URL,...],"description":{"sections":[...]}}, two
+// fields of the site's offer model, compact UTF-8 JSON as the site receives
+// it, with a line end after it.
 std::string exportJson(const MarketplaceDescription& description);
+
+// The `description` object alone, exactly as the export writes it.
+std::string descriptionJson(const std::vector<Section>& sections);
+// One section's object as it stands in that array.
+std::string sectionJson(const Section& section);
 
 struct ReadResult {
     MarketplaceDescription description; // what could be read of it
@@ -21,7 +27,8 @@ struct ReadResult {
 };
 
 // An export, or a bare description {"sections": [...]} whose images are
-// then those of its IMAGE items.
+// then those of its IMAGE items. A byte-order mark before it is skipped;
+// byte numbers in the findings count the text as given, from 1.
 ReadResult readExportJson(std::string_view text);
 
 // Reads a file's text and checks it against every rule.

@@ -40,7 +40,12 @@ int runMarketplaceExport(const Project& project, const std::optional<std::string
 }
 
 int runMarketplaceCheck(const std::string& file, std::ostream& err, MessageSink& messages) {
-    std::vector<Finding> findings = checkExportText(datafile::readBytes(file, messages));
+    // A file that cannot be read is said like every other, and nothing about its content.
+    const std::optional<std::string> bytes = datafile::readChosenFile(file, messages);
+    if (!bytes) {
+        return 1;
+    }
+    std::vector<Finding> findings = checkExportText(*bytes);
     // What concerns the whole file names the file.
     for (Finding& finding : findings) {
         if (finding.path.empty()) {

@@ -17,7 +17,7 @@ int runMarketplaceExport(const Project& project, const std::optional<std::string
                          std::ostream& out, std::ostream& err, MessageSink& messages);
 
 // Checks a description file the same way without building anything; a file
-// that cannot be read is said through `messages` too.
+// that cannot be read is said through `messages` alone, with 1.
 int runMarketplaceCheck(const std::string& file, std::ostream& err, MessageSink& messages);
 
 } // namespace lotrix::marketplace

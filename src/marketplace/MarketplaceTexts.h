@@ -117,20 +117,48 @@ inline constexpr const char* kLevelError = "BŁĄD";
 inline constexpr const char* kLevelWarning = "OSTRZEŻENIE";
 inline constexpr const char* kLevelLeftOut = "POMINIĘTE";
 
-inline constexpr const char* kNotJson =
-    "Plik jest pusty albo nie jest poprawnym plikiem JSON (błąd przy bajcie %s).";
-inline constexpr const char* kJsonNumber = "Liczba w pliku jest za duża.";
+// Filled with the byte's number, from 1, and what is wrong there.
+inline constexpr const char* kNotJson = "Plik nie jest poprawnym JSON-em (bajt %s: %s)";
+inline constexpr const char* kJsonNumber = "liczba jest za duża";
+inline constexpr const char* kJsonBadString =
+    "niepoprawny tekst w cudzysłowie; znaki sterujące zapisuje się jak \\n albo \\u0009";
+inline constexpr const char* kJsonEnds = "plik urywa się przed końcem danych";
+inline constexpr const char* kJsonUnexpected = "nieoczekiwany znak „%s”";
+inline constexpr const char* kJsonUnexpectedControl = "nieoczekiwany znak sterujący o kodzie %s";
+inline constexpr const char* kNotUtf8 = "Plik nie jest tekstem UTF-8 (bajt %s)";
+inline constexpr const char* kEmptyFile = "Plik jest pusty.";
+inline constexpr const char* kDuplicateKey = "Pole „%s” występuje w obiekcie więcej niż raz.";
+inline constexpr const char* kNulCharacter = "Znak \\u0000 w tekście jest niedozwolony.";
+inline constexpr const char* kMoreFindings = "Dalszych uwag: %s (nie wypisano).";
+inline constexpr const char* kMoreReadErrors = "Dalszych błędów budowy pliku: %s (nie wypisano).";
 inline constexpr const char* kNotObject = "Oczekiwano obiektu JSON.";
 inline constexpr const char* kNoSections = "Brak listy sekcji „sections”.";
 inline constexpr const char* kNotArray = "Oczekiwano listy JSON.";
 inline constexpr const char* kNotString = "Oczekiwano tekstu.";
 inline constexpr const char* kUnknownField = "Nieznane pole: ";
 inline constexpr const char* kUnknownType = "Nieznany rodzaj elementu (dozwolone TEXT i IMAGE).";
-inline constexpr const char* kSectionCount = "Opis musi mieć od 1 do %s sekcji.";
+// A counted word's forms: for 1, for 2 to 4 (but not 12 to 14), for the rest.
+struct CountedWord {
+    const char* one;
+    const char* few;
+    const char* many;
+};
+inline constexpr CountedWord kSectionWords = {"sekcja", "sekcje", "sekcji"};
+inline constexpr CountedWord kSectionWordsToRemove = {"sekcję", "sekcje", "sekcji"};
+inline constexpr CountedWord kImageWords = {"zdjęcie", "zdjęcia", "zdjęć"};
+inline constexpr CountedWord kImageWordsToRemove = kImageWords;
+inline constexpr CountedWord kByteWords = {"bajt", "bajty", "bajtów"};
+// Filled with the counted sections, the limit and the counted excess.
+inline constexpr const char* kTooManySections =
+    "Opis ma %s, Allegro przyjmuje najwyżej %s: połącz albo usuń %s.";
+inline constexpr const char* kNoSection = "Opis nie ma żadnej sekcji: dodaj co najmniej jedną.";
 inline constexpr const char* kItemCount = "Sekcja musi mieć jeden albo dwa elementy.";
 inline constexpr const char* kTwoTexts = "Sekcja nie może mieć dwóch tekstów obok siebie.";
+// Filled with the counted bytes, the limit, the counted excess and the
+// largest sections, each as kSectionSize.
 inline constexpr const char* kTooLong =
-    "Opis jest za długi: %s bajtów, Allegro przyjmuje najwyżej %s.";
+    "Opis ma %s, Allegro przyjmuje najwyżej %s: skróć go o %s; najdłuższe sekcje: %s.";
+inline constexpr const char* kSectionSize = "%s (%s)";
 inline constexpr const char* kEmptyText = "Pusty tekst.";
 inline constexpr const char* kTagNotAllowed = "Niedozwolony znacznik <%s>.";
 inline constexpr const char* kTagUpperCase = "Znacznik <%s> musi być pisany małymi literami.";
@@ -150,7 +178,8 @@ inline constexpr const char* kImageUrl =
 inline constexpr const char* kImageIp = "Adres zdjęcia nie może używać adresu IP.";
 inline constexpr const char* kImageNotInGallery =
     "Zdjęcia z opisu nie ma na liście zdjęć oferty „images”.";
-inline constexpr const char* kTooManyImages = "Oferta może mieć najwyżej %s zdjęć.";
+inline constexpr const char* kTooManyImages =
+    "Oferta ma %s, Allegro przyjmuje najwyżej %s: usuń %s.";
 inline constexpr const char* kManyImages =
     "Ponad %s zdjęć przyjmą tylko niektóre konta; zwykłe konto ma limit %s.";
 inline constexpr const char* kNoImages =

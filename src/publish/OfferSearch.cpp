@@ -13,12 +13,12 @@ constexpr std::size_t kMaxListed = 10'000'000;
 
 std::string failureText(const HttpResponse& answer) {
     if (answer.status == 0) {
-        return formatted(texts::kNoConnection, {answer.error});
+        return formatted(texts::kNoConnection, answer.error);
     }
     if (answer.status == 401) {
         return answer.error.empty() ? texts::kSessionEnded : answer.error;
     }
-    std::string text = formatted(texts::kSiteAnswer, {answer.status});
+    std::string text = formatted(texts::kSiteAnswer, answer.status);
     for (const SiteError& error : readSiteErrors(answer.body)) {
         text += " " + (error.userMessage.empty() ? error.message : error.userMessage);
     }

@@ -56,37 +56,35 @@ void PublishJob::cancel() {
 }
 
 void PublishJob::checkOffer() {
-    m_events.progress(formatted(texts::kCheckingOffer, {m_offerId}), 0, 0);
-    m_session.call(offerRequest(m_session.site(), m_offerId),
-                   m_lifeline.guard([this](const HttpResponse& answer) {
-                       if (m_finished) {
-                           return;
-                       }
-                       if (answer.status == 403 || answer.status == 404) {
-                           finish(false, formatted(answer.status == 403 ? texts::kOfferForbidden
-                                                                        : texts::kOfferMissing,
-                                                   {m_offerId}));
-                           return;
-                       }
-                       const std::optional<Offer> offer =
-                           answer.status == 200 ? readOffer(answer.body) : std::nullopt;
-                       if (!offer) {
-                           finish(false,
-                                  answer.status == 200 ? texts::kBadAnswer : failureText(answer));
-                           return;
-                       }
-                       m_offerImages = offer->images;
-                       const std::size_t total =
-                           mergedImages(m_offerImages, m_input.description.images).size() +
-                           m_input.photos.size();
-                       if (total > marketplace::kMaxImages) {
-                           finish(false, formatted(texts::kTooManyPhotos,
-                                                   {static_cast<int>(total),
-                                                    static_cast<int>(marketplace::kMaxImages)}));
-                           return;
-                       }
-                       upload(0);
-                   }));
+    m_events.progress(formatted(texts::kCheckingOffer, m_offerId), 0, 0);
+    m_session.call(
+        offerRequest(m_session.site(), m_offerId),
+        m_lifeline.guard([this](const HttpResponse& answer) {
+            if (m_finished) {
+                return;
+            }
+            if (answer.status == 403 || answer.status == 404) {
+                finish(false, answer.status == 403 ? formatted(texts::kOfferForbidden, m_offerId)
+                                                   : formatted(texts::kOfferMissing, m_offerId));
+                return;
+            }
+            const std::optional<Offer> offer =
+                answer.status == 200 ? readOffer(answer.body) : std::nullopt;
+            if (!offer) {
+                finish(false, answer.status == 200 ? texts::kBadAnswer : failureText(answer));
+                return;
+            }
+            m_offerImages = offer->images;
+            const std::size_t total =
+                mergedImages(m_offerImages, m_input.description.images).size() +
+                m_input.photos.size();
+            if (total > marketplace::kMaxImages) {
+                finish(false, formatted(texts::kTooManyPhotos, static_cast<int>(total),
+                                        static_cast<int>(marketplace::kMaxImages)));
+                return;
+            }
+            upload(0);
+        }));
 }
 
 void PublishJob::upload(std::size_t index) {
@@ -95,17 +93,16 @@ void PublishJob::upload(std::size_t index) {
         return;
     }
     const LocalPhoto& photo = m_input.photos[index];
-    m_events.progress(
-        formatted(texts::kUploading, {static_cast<int>(index + 1),
-                                      static_cast<int>(m_input.photos.size()), photo.path}),
-        static_cast<int>(index), static_cast<int>(m_input.photos.size()));
+    m_events.progress(formatted(texts::kUploading, static_cast<int>(index + 1),
+                                static_cast<int>(m_input.photos.size()), photo.path),
+                      static_cast<int>(index), static_cast<int>(m_input.photos.size()));
     PreparedPhoto prepared = m_photos.prepare(photo.path);
     if (!prepared.error.empty()) {
-        finish(false, formatted(texts::kPhotoUnreadable, {photo.path, prepared.error}));
+        finish(false, formatted(texts::kPhotoUnreadable, photo.path, prepared.error));
         return;
     }
     if (prepared.longerSide < kSmallPhotoSide) {
-        m_events.say(formatted(texts::kPhotoSmall, {photo.path}));
+        m_events.say(formatted(texts::kPhotoSmall, photo.path));
     }
     m_session.call(
         uploadRequest(m_session.site(), std::move(prepared.bytes), prepared.mediaType),
@@ -118,7 +115,7 @@ void PublishJob::upload(std::size_t index) {
                                                             ? readUploadLocation(answer.body)
                                                             : std::nullopt;
             if (!location) {
-                m_events.say(formatted(texts::kUploadRefused, {sentPhoto.path}));
+                m_events.say(formatted(texts::kUploadRefused, sentPhoto.path));
                 finish(false, failureText(answer));
                 return;
             }
@@ -146,7 +143,7 @@ void PublishJob::send(int attempt) {
                 return;
             }
             if (answer.status == 200) {
-                finish(true, formatted(texts::kPublished, {m_offerId}));
+                finish(true, formatted(texts::kPublished, m_offerId));
             } else if (answer.status == 202) {
                 const auto location = headerValue(answer.headers, "Location");
                 if (!location) {
@@ -179,7 +176,7 @@ void PublishJob::pollOperation(const std::string& location, std::int64_t deadlin
                            return;
                        }
                        if (answer.status == 303 || answer.status == 200) {
-                           finish(true, formatted(texts::kPublished, {m_offerId}));
+                           finish(true, formatted(texts::kPublished, m_offerId));
                            return;
                        }
                        if (answer.status != 202) {

@@ -26,7 +26,7 @@ void SignIn::start() {
         finish(false, texts::kNoRegistration);
         return;
     }
-    m_events.say(formatted(texts::kCodeNeeded, {m_session.site().codePage}));
+    m_events.say(formatted(texts::kCodeNeeded, m_session.site().codePage));
     m_events.askCode(m_session.site().codePage,
                      m_lifeline.guard([this](std::optional<std::string> code) {
                          if (!code || code->empty()) {

@@ -1,6 +1,7 @@
 #include "marketplace/MarketplaceChecker.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace lotrix::marketplace {
 namespace {
@@ -72,7 +73,7 @@ TEST(Checker, EachRuleOnce) {
                   "<ul><li>a<p>b</p></li> <li><b>c</b></li></ul><ol><li>d</li></ol>"),
          {},
          ""},
-        {"no sections", withSections({}), {{Level::Error, "sections"}}, "1"},
+        {"no sections", withSections({}), {{Level::Error, "sections"}}, "jedną"},
         {"more than 100 sections", withSections(many), {{Level::Error, "sections"}}, "100"},
         {"empty section", withSections({text, {}, photo}), {{Level::Error, "sections[1]"}}, ""},
         {"three items",
@@ -189,6 +190,123 @@ TEST(Checker, ErrorsComeFirstAndLinesNameLevelPathAndMessage) {
         << findingLine(findings[0]);
     EXPECT_EQ(findingLine(findings.back()).rfind("OSTRZEŻENIE: ", 0), 0u);
     EXPECT_FALSE(hasError(checkDescription(accepted("<p>Wysyłka</p>"))));
+}
+
+MarketplaceDescription withSectionCount(std::size_t count) {
+    return withSections(std::vector<Section>(count, Section{{Item::text("<p>a</p>")}}));
+}
+
+// A paragraph whose section is `bytes` long in the export.
+Section sectionOfBytes(std::size_t bytes) {
+    const std::size_t around =
+        nlohmann::json({{"items", {{{"type", "TEXT"}, {"content", "<p></p>"}}}}}).dump().size();
+    return {{Item::text("<p>" + std::string(bytes - around, 'a') + "</p>")}};
+}
+
+TEST(Checker, OverALimitTheMessageSaysByHowMuchAndWhatToCut) {
+    const auto messageOf = [](const MarketplaceDescription& description, const std::string& path) {
+        for (const Finding& finding : checkDescription(description)) {
+            if (finding.path == path) {
+                return finding.message;
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(messageOf(withSectionCount(121), "sections"),
+              "Opis ma 121 sekcji, Allegro przyjmuje najwyżej 100: połącz albo usuń 21 sekcji.");
+    EXPECT_EQ(messageOf(withSectionCount(101), "sections"),
+              "Opis ma 101 sekcji, Allegro przyjmuje najwyżej 100: połącz albo usuń 1 sekcję.");
+    EXPECT_EQ(messageOf(withSectionCount(104), "sections"),
+              "Opis ma 104 sekcje, Allegro przyjmuje najwyżej 100: połącz albo usuń 4 sekcje.");
+    EXPECT_EQ(messageOf(withSectionCount(100), "sections"), "");
+    EXPECT_EQ(messageOf(withImages(17), "images"),
+              "Oferta ma 17 zdjęć, Allegro przyjmuje najwyżej 16: usuń 1 zdjęcie.");
+    EXPECT_EQ(messageOf(withImages(19), "images"),
+              "Oferta ma 19 zdjęć, Allegro przyjmuje najwyżej 16: usuń 3 zdjęcia.");
+
+    const std::vector<Section> sections = {sectionOfBytes(1000), sectionOfBytes(30000),
+                                           sectionOfBytes(10000)};
+    // {"sections":[ and ]}, and the two commas between the three sections.
+    ASSERT_EQ(countedBytes(sections), 13 + 1000 + 30000 + 10000 + 2 + 2);
+    EXPECT_EQ(messageOf(withSections(sections), "description"),
+              "Opis ma 41017 bajtów, Allegro przyjmuje najwyżej 40000: skróć go o 1017 bajtów; "
+              "najdłuższe sekcje: sections[1] (30000 bajtów), sections[2] (10000 bajtów), "
+              "sections[0] (1000 bajtów).");
+}
+
+// What the site receives is the description field as JSON: quotes, line
+// ends and controls escaped, every item's keys counted.
+TEST(Checker, TheByteCountIsTheDescriptionAsCompactJson) {
+    const std::vector<std::vector<Section>> descriptions = {
+        {},
+        {{{Item::text("<p>Zażółć gęślą jaźń 🚲</p>")}}},
+        {{{Item::image(kPhoto), Item::text("<p>\"Cytat\" \\ a\nb\tc\x01\x1f\x7f</p>")}},
+         {{Item::image(kPhoto)}}},
+    };
+    for (const std::vector<Section>& sections : descriptions) {
+        nlohmann::json array = nlohmann::json::array();
+        for (const Section& section : sections) {
+            nlohmann::json items = nlohmann::json::array();
+            for (const Item& item : section.items) {
+                items.push_back(item.type == Item::Type::Text
+                                    ? nlohmann::json{{"type", "TEXT"}, {"content", item.value}}
+                                    : nlohmann::json{{"type", "IMAGE"}, {"url", item.value}});
+            }
+            array.push_back({{"items", items}});
+        }
+        nlohmann::json description = nlohmann::json::object();
+        description["sections"] = array;
+        EXPECT_EQ(countedBytes(sections), description.dump().size()) << description.dump();
+    }
+    // 39,000 bytes of text with a quote in every tenth byte is over the limit.
+    std::string quoted;
+    while (quoted.size() < 39000) {
+        quoted += "aaaaaaaaa\"";
+    }
+    const MarketplaceDescription text = withSections({{{Item::text("<p>" + quoted + "</p>")}}});
+    EXPECT_TRUE(hasError(checkDescription(text)));
+}
+
+struct PhoneCase {
+    const char* text;
+    bool phone;
+};
+
+// Real offer texts, each form once: the phones in them, and the numbers
+// that only look like phones.
+TEST(Checker, PhoneNumbersAsWrittenInPoland) {
+    const std::vector<PhoneCase> cases = {
+        {"Tel. 601 234 567, dzwonić po 16.", true},
+        {"tel: 22 123 45 67 (biuro)", true},
+        {"Telefon 601-234-567", true},
+        {"Numer telefonu: 512 345 678", true},
+        {"Zadzwoń pod 601234567", true},
+        {"kom. 501 502 503", true},
+        {"Kontakt +48 601 234 567", true},
+        {"Kontakt: +48601234567", true},
+        {"Z zagranicy: 0048 601 234 567", true},
+        {"Biuro +48 (22) 123 45 67", true},
+        {"TEL 601.234.567", true},
+        {"Rok produkcji 2019, przebieg 123 456 km", false},
+        {"Wymiary 120 x 60 x 75 cm, waga 12,5 kg", false},
+        {"Cena 1 299 000 zł do negocjacji", false},
+        {"EAN 5901234123457", false},
+        {"Nr kat. 0 986 494 020 (filtr oleju)", false},
+        {"Numer seryjny 123456789", false},
+        {"Rozmiary 42 44 46 48 50 52", false},
+        {"Telewizor 55 cali, 4K, 120 Hz", false},
+        {"Hotel 601 234 567 metrów od plaży", false},
+        {"tel. 12 34 56", false},
+        {"Kod 48601234567", false},
+    };
+    for (const PhoneCase& c : cases) {
+        bool found = false;
+        for (const Finding& finding :
+             checkDescription(accepted(std::string("<p>") + c.text + "</p>"))) {
+            found = found || finding.message.starts_with("Numer telefonu w opisie");
+        }
+        EXPECT_EQ(found, c.phone) << c.text;
+    }
 }
 
 } // namespace

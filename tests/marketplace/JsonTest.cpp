@@ -1,3 +1,4 @@
+#include "form/Utf8.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceExport.h"
 #include "marketplace/MarketplaceJson.h"
@@ -72,6 +73,89 @@ TEST(Json, WhatDoesNotFitTheModel) {
         EXPECT_TRUE(hasError(checkExportText(text))) << text;
     }
     EXPECT_FALSE(readExportJson("not json").parsed);
+}
+
+struct FileCase {
+    const char* name;
+    std::string text;
+    std::string path;    // of the first finding
+    std::string message; // the first finding's, whole
+};
+
+// Texts a file to check may hold that are not a description; each reason
+// said once, where it stands.
+TEST(Json, WhyAFileIsNotADescription) {
+    const std::string bom(utf8::kByteOrderMark);
+    const std::string item = R"({"type": "TEXT", "content": "<p>a</p>"})";
+    const std::string duplicated = "Pole „%” występuje w obiekcie więcej niż raz.";
+    const auto twice = [&](const std::string& key) {
+        std::string message = duplicated;
+        return message.replace(message.find('%'), 1, key);
+    };
+    const std::vector<FileCase> cases = {
+        {"not UTF-8", "{\"a\": \"\xff\"}", "", "Plik nie jest tekstem UTF-8 (bajt 8)"},
+        {"not UTF-8 after a byte-order mark", bom + "{\"a\": \"\xc5\"}", "",
+         "Plik nie jest tekstem UTF-8 (bajt 11)"},
+        {"empty", " \n", "", "Plik jest pusty."},
+        {"a stray letter", R"({"sections": [x]})", "",
+         "Plik nie jest poprawnym JSON-em (bajt 15: nieoczekiwany znak „x”)"},
+        {"a stray letter after a byte-order mark", bom + R"({"sections": [x]})", "",
+         "Plik nie jest poprawnym JSON-em (bajt 18: nieoczekiwany znak „x”)"},
+        {"cut short", R"({"sections": [)", "",
+         "Plik nie jest poprawnym JSON-em (bajt 14: plik urywa się przed końcem danych)"},
+        {"a line end in a text", "{\"sections\": \"a\nb\"}", "",
+         "Plik nie jest poprawnym JSON-em (bajt 16: niepoprawny tekst w cudzysłowie; znaki "
+         "sterujące zapisuje się jak \\n albo \\u0009)"},
+        {"a number too large", R"({"sections": [1e999]})", "",
+         "Plik nie jest poprawnym JSON-em (bajt 19: liczba jest za duża)"},
+        {"the description twice",
+         R"({"description": {"sections": []}, "description": {"sections": []}})", "description",
+         twice("description")},
+        {"the sections twice", R"({"description": {"sections": [], "sections": []}})", "sections",
+         twice("sections")},
+        {"the items twice", R"({"sections": [{"items": [], "items": []}]})", "sections[0].items",
+         twice("items")},
+        {"the type twice",
+         R"({"sections": [{"items": [{"type": "TEXT", "type": "IMAGE", "content": "<p>a</p>"}]}]})",
+         "sections[0].items[0].type", twice("type")},
+        {"the content twice",
+         R"({"sections": [{"items": [{"type": "TEXT", "content": "<p>a</p>", "content": ""}]}]})",
+         "sections[0].items[0].content", twice("content")},
+        {"NUL in a text",
+         R"({"sections": [{"items": [{"type": "TEXT", "content": "<p>a\u0000</p>"}]}]})",
+         "sections[0].items[0].content", "Znak \\u0000 w tekście jest niedozwolony."},
+        {"NUL in a photo address",
+         R"({"images": ["https://a.example.pl/\u0000.jpg"], "description": {"sections": [{"items": [)" +
+             item + "]}]}}",
+         "images[0]", "Znak \\u0000 w tekście jest niedozwolony."},
+    };
+    for (const FileCase& c : cases) {
+        const std::vector<Finding> findings = checkExportText(c.text);
+        ASSERT_FALSE(findings.empty()) << c.name;
+        EXPECT_EQ(findings[0].level, Finding::Level::Error) << c.name;
+        EXPECT_EQ(findings[0].path, c.path) << c.name;
+        EXPECT_EQ(findings[0].message, c.message) << c.name;
+    }
+    // The mark is not part of the JSON, and other fields of an offer may
+    // repeat their own keys.
+    const std::string good = R"({"images": ["https://a.example.pl/1.jpg"], "name": {"a": 1, "a": 2},
+        "description": {"sections": [{"items": [{"type": "IMAGE", "url":
+        "https://a.example.pl/1.jpg"}, )" +
+                             item + "]}]}}";
+    EXPECT_EQ(checkExportText(bom + good), std::vector<Finding>{});
+}
+
+// A file of a thousand broken pieces gets its first hundred and a count.
+TEST(Json, ManyBrokenPiecesAreCountedNotAllListed) {
+    std::string text = R"({"description": {"sections": [])";
+    for (int i = 0; i < 1000; ++i) {
+        text += ", \"x" + std::to_string(i) + "\": 0";
+    }
+    text += "}}";
+    const ReadResult read = readExportJson(text);
+    ASSERT_EQ(read.findings.size(), 101u);
+    EXPECT_EQ(read.findings[99].message, "Nieznane pole: x99");
+    EXPECT_EQ(read.findings[100].message, "Dalszych błędów budowy pliku: 900 (nie wypisano).");
 }
 
 TEST(Json, ExportFileAndItsReadingPage) {

@@ -125,11 +125,41 @@ TEST(MarketplaceMode, CheckOfAFile) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.rfind("BŁĄD: sections[0].items[0]: ", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
+}
 
-    const fs::path missing = dir / "missing.json";
-    run = runProgram({"--check", missing.string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.rfind("BŁĄD: " + missing.string() + ": ", 0), 0u) << run.err;
+struct UnreadableCase {
+    const char* name;
+    std::string file;
+    std::string err; // all of standard error
+};
+
+// A file that is no description is said with its one real reason, exit 1.
+TEST(MarketplaceMode, CheckOfWhatIsNoDescription) {
+    const fs::path dir = test::freshDataDir("marketplace-check-unreadable");
+    const std::string missing = (dir / "missing.json").string();
+    const std::string latin2 = (dir / "latin2.json").string();
+    const std::string broken = (dir / "broken.json").string();
+    const std::string large = (dir / "large.json").string();
+    test::writeBytes(latin2, "{\"sections\": \"Za\xbf\xf3\xb3\xe6\"}");
+    test::writeBytes(broken, "{\"sections\": [");
+    test::writeBytes(large, "");
+    fs::resize_file(large, (std::uintmax_t{64} << 20) + 1);
+    const std::vector<UnreadableCase> cases = {
+        {"missing", missing, "Błąd: Nie ma pliku: " + missing + "\n"},
+        {"a directory", dir.string(), "Błąd: To nie jest zwykły plik: " + dir.string() + "\n"},
+        {"a device", "/dev/zero", "Błąd: To nie jest zwykły plik: /dev/zero\n"},
+        {"too large", large, "Błąd: Plik jest za duży: " + large + " (65 MB)\n"},
+        {"not UTF-8", latin2, "BŁĄD: " + latin2 + ": Plik nie jest tekstem UTF-8 (bajt 17)\n"},
+        {"not JSON", broken,
+         "BŁĄD: " + broken +
+             ": Plik nie jest poprawnym JSON-em (bajt 14: plik urywa się przed końcem danych)\n"},
+    };
+    for (const UnreadableCase& c : cases) {
+        const Outcome run = runProgram({"--check", c.file});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err, c.err) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+    }
 }
 
 TEST(MarketplaceMode, UsageErrors) {

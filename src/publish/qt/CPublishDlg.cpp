@@ -190,7 +190,7 @@ void CPublishDlg::startSignIn() {
         m_codeOk->hide();
         m_address = code.verificationUriComplete.empty() ? code.verificationUri
                                                          : code.verificationUriComplete;
-        m_userCode->setText(qt(formatted(texts::kApprove, {m_address, code.userCode})));
+        m_userCode->setText(qt(formatted(texts::kApprove, m_address, code.userCode)));
         m_userCode->show();
         m_openAddress->show();
         m_waiting->show();
@@ -230,7 +230,7 @@ void CPublishDlg::searchOffers() {
                 }
             }
             m_offers->header()->resizeSections(QHeaderView::ResizeToContents);
-            say(ok ? formatted("Ofert: %d.", {static_cast<int>(offers.size())}) : error);
+            say(ok ? formatted("Ofert: %d.", static_cast<int>(offers.size())) : error);
         });
     m_search->start();
 }
@@ -260,9 +260,9 @@ void CPublishDlg::confirm() {
         m_offerName.empty() ? m_offerId : m_offerName + " (" + m_offerId + ")";
     m_summary->setText(qt(formatted(
         "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d",
-        {offer, static_cast<int>(m_input.description.sections.size()),
-         static_cast<int>(m_input.photos.size()),
-         static_cast<int>(m_input.description.images.size())})));
+        offer, static_cast<int>(m_input.description.sections.size()),
+        static_cast<int>(m_input.photos.size()),
+        static_cast<int>(m_input.description.images.size()))));
     say({});
 }
 

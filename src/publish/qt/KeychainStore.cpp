@@ -49,7 +49,7 @@ KeychainStore::KeychainStore(Environment environment, MessageSink& messages)
 void KeychainStore::useFile() {
     if (!m_fileOnly) {
         m_fileOnly = true;
-        m_messages.show(texts::kCaption, formatted(texts::kKeysInFile, {m_file}));
+        m_messages.show(texts::kCaption, formatted(texts::kKeysInFile, m_file));
     }
 }
 

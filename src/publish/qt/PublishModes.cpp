@@ -212,7 +212,7 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
                 const std::string& address = code.verificationUriComplete.empty()
                                                  ? code.verificationUri
                                                  : code.verificationUriComplete;
-                std::cout << formatted(texts::kApprove, {address, code.userCode}) << '\n'
+                std::cout << formatted(texts::kApprove, address, code.userCode) << '\n'
                           << std::flush;
             };
             events.say = say;
