@@ -471,6 +471,10 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
                 checkTextContent(items[i].value, path, findings);
                 continue;
             }
+            if (items[i].localFile) {
+                error(path, t::kLocalImage);
+                continue;
+            }
             checkImageUrl(items[i].value, path, findings);
             const auto& images = description.images;
             if (std::find(images.begin(), images.end(), items[i].value) == images.end()) {

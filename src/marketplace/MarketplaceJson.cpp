@@ -4,6 +4,7 @@
 #include "marketplace/MarketplaceTexts.h"
 
 #include <nlohmann/json.hpp>
+#include <cctype>
 #include <optional>
 
 namespace lotrix::marketplace {
@@ -29,7 +30,7 @@ public:
             readDescription(root, "");
             for (const Section& section : m_result.description.sections) {
                 for (const Item& item : section.items) {
-                    if (item.type == Item::Type::Image) {
+                    if (item.type == Item::Type::Image && !item.localFile) {
                         m_result.description.images.push_back(item.value);
                     }
                 }
@@ -54,6 +55,8 @@ public:
             }
         }
     }
+
+    void readStored(const Json& root) { readDescription(root, ""); }
 
 private:
     void error(std::string path, std::string message) {
@@ -124,6 +127,9 @@ private:
             error(path, t::kUnknownType);
             return std::nullopt;
         }
+        if (!text && json.contains("file")) {
+            return readImageFile(json, path);
+        }
         const char* field = text ? "content" : "url";
         unknownFields(json, {"type", field}, path);
         if (!json.contains(field) || !json[field].is_string()) {
@@ -134,47 +140,103 @@ private:
         return text ? Item::text(value) : Item::image(value);
     }
 
+    std::optional<Item> readImageFile(const Json& json, const std::string& path) {
+        if (json.contains("url")) {
+            error(path, t::kImageBothSources);
+            return std::nullopt;
+        }
+        unknownFields(json, {"type", "file"}, path);
+        if (!json["file"].is_string()) {
+            error(path + ".file", t::kNotString);
+            return std::nullopt;
+        }
+        const std::string file = json["file"].get<std::string>();
+        if (!isAbsolutePath(file)) {
+            error(path + ".file", t::kImageFileNotAbsolute);
+            return std::nullopt;
+        }
+        return Item::localImage(file);
+    }
+
+    // "/…" on the systems with one root, "C:\…", "C:/…" and "\\server\…" on Windows.
+    static bool isAbsolutePath(const std::string& path) {
+        const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                           path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+        return path.starts_with('/') || path.starts_with("\\\\") || drive;
+    }
+
     ReadResult& m_result;
 };
 
-} // namespace
-
-std::string exportJson(const MarketplaceDescription& description) {
-    Json sections = Json::array();
-    for (const Section& section : description.sections) {
+Json sectionsJson(const std::vector<Section>& sections) {
+    Json array = Json::array();
+    for (const Section& section : sections) {
         Json items = Json::array();
         for (const Item& item : section.items) {
             if (item.type == Item::Type::Text) {
                 items.push_back({{"type", kText}, {"content", item.value}});
             } else {
-                items.push_back({{"type", kImage}, {"url", item.value}});
+                items.push_back({{"type", kImage}, {item.localFile ? "file" : "url", item.value}});
             }
         }
-        sections.push_back({{"items", std::move(items)}});
+        array.push_back({{"items", std::move(items)}});
     }
+    return array;
+}
+
+// Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
+std::string dumped(const Json& json, int indent) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> parsed(std::string_view text, ReadResult& result) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        result.findings.push_back(
+            {Finding::Level::Error, "", formatted(t::kNotJson, {std::to_string(e.byte)})});
+    } catch (const Json::out_of_range&) {
+        result.findings.push_back({Finding::Level::Error, "", t::kJsonNumber});
+    }
+    result.parsed = false;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string compactDescriptionJson(const std::vector<Section>& sections) {
+    return dumped(Json{{"sections", sectionsJson(sections)}}, -1);
+}
+
+std::string storedDescriptionJson(const std::vector<Section>& sections) {
+    return dumped(Json{{"sections", sectionsJson(sections)}}, 2) + "\n";
+}
+
+std::string exportJson(const MarketplaceDescription& description) {
     Json root;
     root["images"] = description.images;
-    root["description"] = {{"sections", std::move(sections)}};
-    // Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    root["description"] = {{"sections", sectionsJson(description.sections)}};
+    return dumped(root, 2) + "\n";
 }
 
 ReadResult readExportJson(std::string_view text) {
     ReadResult result;
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        result.findings.push_back(
-            {Finding::Level::Error, "", formatted(t::kNotJson, {std::to_string(e.byte)})});
-        result.parsed = false;
-        return result;
-    } catch (const Json::out_of_range&) {
-        result.findings.push_back({Finding::Level::Error, "", t::kJsonNumber});
-        result.parsed = false;
-        return result;
+    if (const std::optional<Json> root = parsed(text, result)) {
+        Reader(result).read(*root);
     }
-    Reader(result).read(root);
+    return result;
+}
+
+ReadResult readStoredDescription(std::string_view text) {
+    ReadResult result;
+    if (const std::optional<Json> root = parsed(text, result)) {
+        if (root->is_object() && root->contains("description")) {
+            Reader(result).read(*root); // an export kept as it was written
+        } else {
+            Reader(result).readStored(*root);
+        }
+    }
+    followPhotos(result.description);
     return result;
 }
 
