@@ -1,0 +1,34 @@
+#include "marketplace/EditorPlacement.h"
+
+#include <algorithm>
+
+namespace lotrix {
+
+namespace {
+
+constexpr int kGap = 8;
+
+} // namespace
+
+QRect editorPlace(const QRect& area, const QRect& window, const QRect& keep, QSize size,
+                  int minimumWidth) {
+    size = size.boundedTo(area.size());
+    const int rightOfWindow = area.right() - window.right() - kGap;
+    const int leftOfWindow = window.left() - area.left() - kGap;
+    int x = 0;
+    if (rightOfWindow >= size.width()) {
+        x = window.right() + 1 + kGap;
+    } else if (leftOfWindow >= size.width()) {
+        x = window.left() - kGap - size.width();
+    } else {
+        const int right = area.right() - keep.right() - kGap;
+        const int left = keep.left() - area.left() - kGap;
+        const int room = std::max(right, left);
+        size.setWidth(std::min(size.width(), std::max(room, minimumWidth)));
+        x = right >= left ? area.right() + 1 - size.width() : area.left();
+    }
+    const int y = std::clamp(window.top(), area.top(), area.bottom() + 1 - size.height());
+    return {QPoint(x, y), size};
+}
+
+} // namespace lotrix
