@@ -1,8 +1,8 @@
 #include "marketplace/CMarketplaceDlg.h"
 
-#include "marketplace/ConversionFindings.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
+#include "marketplace/ConversionFindings.h"
 #include "marketplace/EditorPlacement.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceExport.h"
@@ -133,9 +133,9 @@ void showCounter(QLabel* label, const char* text, std::size_t count, std::size_t
     const bool over = count > limit;
     label->setText(qtText(text).arg(number(count), number(limit)));
     label->setProperty("overLimit", over);
-    label->setStyleSheet(over ? QStringLiteral("color: %1; font-weight: bold;")
-                                    .arg(kErrorColour.name())
-                              : QString());
+    label->setStyleSheet(
+        over ? QStringLiteral("color: %1; font-weight: bold;").arg(kErrorColour.name())
+             : QString());
 }
 
 // The item a finding's path names: "sections[2].items[1]" gives 1.
@@ -249,9 +249,8 @@ void CMarketplaceDlg::buildParts() {
     for (const LayoutEntry& entry : kLayoutEntries) {
         QAction* action = addMenu->addAction(layoutPicture(entry.layout), qtText(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
-        connect(action, &QAction::triggered, this, [this, layout = entry.layout] {
-            addSection(layout);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, layout = entry.layout] { addSection(layout); });
     }
     add->setMenu(addMenu);
     commands->addWidget(add);
@@ -491,8 +490,8 @@ void CMarketplaceDlg::converted(const mp::MarketplaceDescription& description) {
 
 void CMarketplaceDlg::edit(const QString& name, std::vector<mp::Section> sections,
                            std::size_t selected, int mergeItem) {
-    m_undo.push(new EditCommand(*this, name, state(), {std::move(sections), true, selected},
-                                mergeItem));
+    m_undo.push(
+        new EditCommand(*this, name, state(), {std::move(sections), true, selected}, mergeItem));
 }
 
 void CMarketplaceDlg::editList(const QString& name,
@@ -588,9 +587,9 @@ void CMarketplaceDlg::recreate() {
     if (!m_edited) {
         return;
     }
-    const int answer = Prompter::current().ask(this, qtText(t::kExportTitle),
-                                               qtText(t::kRecreateQuestion),
-                                               {qtText(t::kRecreate), qtText(t::kCancel)});
+    const int answer =
+        Prompter::current().ask(this, qtText(t::kExportTitle), qtText(t::kRecreateQuestion),
+                                {qtText(t::kRecreate), qtText(t::kCancel)});
     if (answer == 0) {
         m_undo.push(new EditCommand(*this, qtText(t::kRecreate), state(),
                                     {m_description.sections, false, 0}, -1));
@@ -757,8 +756,8 @@ void CMarketplaceDlg::showEditor() {
                     left << qtText(t::kPastePhotos).arg(paste.photos);
                 }
                 if (!left.isEmpty()) {
-                    m_status.report(coreText(
-                        qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
+                    m_status.report(
+                        coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
                 }
             });
             m_textEdit = edit;
@@ -780,9 +779,8 @@ void CMarketplaceDlg::showEditor() {
             column->addWidget(photo, 1);
             column->addLayout(sourceRow);
             if (item.localFile) {
-                auto* upload =
-                    new QLabel(qtText(item.value) + QStringLiteral(" — ") + qtText(t::kToUpload),
-                               cell);
+                auto* upload = new QLabel(
+                    qtText(item.value) + QStringLiteral(" — ") + qtText(t::kToUpload), cell);
                 upload->setObjectName(QStringLiteral("marketplaceImageUpload") + suffix);
                 upload->setWordWrap(true);
                 column->addWidget(upload);
@@ -812,11 +810,11 @@ void CMarketplaceDlg::showCounters() {
                                 .arg(mp::countedBytes(m_description.sections))
                                 .arg(mp::kMaxDescriptionBytes);
     m_summary->setText(leftOut.empty() ? summary : summary.arg(qtText(leftOut)));
-    const std::size_t photos = m_description.images.size() +
-                               static_cast<std::size_t>(std::count_if(
-                                   m_description.photosToUpload.begin(),
-                                   m_description.photosToUpload.end(),
-                                   [](const mp::PhotoToUpload& p) { return !p.path.empty(); }));
+    const std::size_t photos =
+        m_description.images.size() +
+        static_cast<std::size_t>(
+            std::count_if(m_description.photosToUpload.begin(), m_description.photosToUpload.end(),
+                          [](const mp::PhotoToUpload& p) { return !p.path.empty(); }));
     showCounter(m_sectionCount, t::kSectionCounter, m_description.sections.size(),
                 mp::kMaxSections);
     showCounter(m_photoCount, t::kPhotoCounter, photos, mp::kMaxImages);
@@ -874,9 +872,8 @@ void CMarketplaceDlg::placeBeside(const QWidget& window) {
     const QRect form = window.frameGeometry();
     // The frame is not known before the first showing; the window's is alike.
     const QSize frame = form.size() - window.size();
-    const QRect keep = m_keepInView ? QRect(m_keepInView->mapToGlobal(QPoint(0, 0)),
-                                            m_keepInView->size())
-                                    : form;
+    const QRect keep =
+        m_keepInView ? QRect(m_keepInView->mapToGlobal(QPoint(0, 0)), m_keepInView->size()) : form;
     const QRect place = editorPlace(window.screen()->availableGeometry(), form, keep,
                                     size() + frame, kMinimumWidth);
     resize(place.size() - frame);
@@ -907,8 +904,7 @@ void CMarketplaceDlg::save() {
     }
     const std::string path = coreText(file);
     if (mp::writeExport(path, m_description, m_messages)) {
-        m_status.report(coreText(
-            qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
+        m_status.report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
     } else {
         m_status.report(t::kNotExported);
     }

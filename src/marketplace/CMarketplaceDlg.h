@@ -77,8 +77,8 @@ private:
     State state() const;
 
     // One undoable edit of the sections; the text edits of one item merge.
-    void edit(const QString& name, std::vector<marketplace::Section> sections,
-              std::size_t selected, int mergeItem = -1);
+    void edit(const QString& name, std::vector<marketplace::Section> sections, std::size_t selected,
+              int mergeItem = -1);
     void editList(const QString& name,
                   const std::function<bool(std::vector<marketplace::Section>&)>& change,
                   std::size_t selected);

@@ -15,8 +15,9 @@ std::size_t countedBytes(const std::vector<Section>& sections) {
 
 void followPhotos(MarketplaceDescription& description) {
     description.images.clear();
-    std::erase_if(description.photosToUpload,
-                  [](const PhotoToUpload& photo) { return photo.note == texts::kDescriptionPhotoNote; });
+    std::erase_if(description.photosToUpload, [](const PhotoToUpload& photo) {
+        return photo.note == texts::kDescriptionPhotoNote;
+    });
     for (const Section& section : description.sections) {
         for (const Item& item : section.items) {
             if (item.type != Item::Type::Image || item.value.empty()) {
@@ -26,7 +27,8 @@ void followPhotos(MarketplaceDescription& description) {
                 const auto same = [&](const PhotoToUpload& p) { return p.path == item.value; };
                 if (std::none_of(description.photosToUpload.begin(),
                                  description.photosToUpload.end(), same)) {
-                    description.photosToUpload.push_back({item.value, texts::kDescriptionPhotoNote});
+                    description.photosToUpload.push_back(
+                        {item.value, texts::kDescriptionPhotoNote});
                 }
             } else if (std::find(description.images.begin(), description.images.end(),
                                  item.value) == description.images.end()) {

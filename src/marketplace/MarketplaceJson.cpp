@@ -3,8 +3,8 @@
 #include "generator/Format.h"
 #include "marketplace/MarketplaceTexts.h"
 
-#include <nlohmann/json.hpp>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace lotrix::marketplace {

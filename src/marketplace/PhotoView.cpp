@@ -17,7 +17,7 @@ namespace t = marketplace::texts;
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
 // A photo larger than this is not one the site would take.
-constexpr qint64 kMaxPhotoBytes = 20 * 1024 * 1024;
+constexpr qint64 kMaxPhotoBytes = qint64{20} * 1024 * 1024;
 constexpr int kLoadTimeoutMs = 15000;
 
 QImage readImage(QImageReader& reader, QString& reason) {

@@ -141,9 +141,10 @@ void SectionTextEdit::applyKind(QTextCursor& cursor, Kind kind) {
     }
     // Headings show larger; the size is not part of what the site gets.
     QTextCharFormat size;
-    size.setProperty(QTextFormat::FontSizeAdjustment, kind == Kind::Heading1   ? kHeading1SizeAdjustment
-                                                      : kind == Kind::Heading2 ? kHeading2SizeAdjustment
-                                                                               : 0);
+    size.setProperty(QTextFormat::FontSizeAdjustment,
+                     kind == Kind::Heading1   ? kHeading1SizeAdjustment
+                     : kind == Kind::Heading2 ? kHeading2SizeAdjustment
+                                              : 0);
     QTextCursor whole(cursor.block());
     whole.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     whole.mergeCharFormat(size);
@@ -158,7 +159,8 @@ void SectionTextEdit::setKind(Kind kind) {
     walk.beginEditBlock();
     while (true) {
         applyKind(walk, kind);
-        if (walk.block().position() + walk.block().length() > end || !walk.block().next().isValid()) {
+        if (walk.block().position() + walk.block().length() > end ||
+            !walk.block().next().isValid()) {
             break;
         }
         walk.movePosition(QTextCursor::NextBlock);

@@ -21,14 +21,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTcpServer>
-#include <QThread>
-#include <QToolButton>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTextBrowser>
+#include <QThread>
+#include <QToolButton>
 #include <QtTest>
 #include <sstream>
 
@@ -165,12 +165,12 @@ private slots:
         WindowFixture fixture("marketplace-slow");
         test::RecordingMessageSink messages;
         SilentStatusReport status;
-        CMarketplaceDlg dialog(
-            [] { return AuctionForm(); }, *fixture.window, messages, status, fixture.window.get(),
-            [](const AuctionForm&) {
-                QThread::msleep(2500);
-                return mp::MarketplaceDescription();
-            });
+        CMarketplaceDlg dialog([] { return AuctionForm(); }, *fixture.window, messages, status,
+                               fixture.window.get(),
+                               [](const AuctionForm&) {
+                                   QThread::msleep(2500);
+                                   return mp::MarketplaceDescription();
+                               });
         QElapsedTimer clock;
         clock.start();
         dialog.showBeside();
@@ -270,13 +270,18 @@ private slots:
     void typingWithEachFormat_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("content");
-        QTest::newRow("Nagłówek 1") << "marketplaceHeading1" << "<h1>Rower</h1>";
-        QTest::newRow("Nagłówek 2") << "marketplaceHeading2" << "<h2>Rower</h2>";
-        QTest::newRow("Akapit") << "marketplaceParagraph" << "<p>Rower</p>";
-        QTest::newRow("Lista punktowana") << "marketplaceBulletList" << "<ul><li>Rower</li></ul>";
+        QTest::newRow("Nagłówek 1") << "marketplaceHeading1"
+                                    << "<h1>Rower</h1>";
+        QTest::newRow("Nagłówek 2") << "marketplaceHeading2"
+                                    << "<h2>Rower</h2>";
+        QTest::newRow("Akapit") << "marketplaceParagraph"
+                                << "<p>Rower</p>";
+        QTest::newRow("Lista punktowana") << "marketplaceBulletList"
+                                          << "<ul><li>Rower</li></ul>";
         QTest::newRow("Lista numerowana") << "marketplaceNumberedList"
                                           << "<ol><li>Rower</li></ol>";
-        QTest::newRow("Pogrubienie") << "marketplaceBold" << "<p><b>Rower</b></p>";
+        QTest::newRow("Pogrubienie") << "marketplaceBold"
+                                     << "<p><b>Rower</b></p>";
     }
     void typingWithEachFormat() {
         QFETCH(QString, button);
@@ -288,8 +293,7 @@ private slots:
         text->setFocus();
         part<QPushButton>(dialog, button.toLatin1().constData())->click();
         QTest::keyClicks(text, QStringLiteral("Rower"));
-        QCOMPARE(QString::fromStdString(dialog->description().sections[0].items[0].value),
-                 content);
+        QCOMPARE(QString::fromStdString(dialog->description().sections[0].items[0].value), content);
 
         // Enter and Shift+Enter both start a new block of the same kind.
         QTest::keyClick(text, Qt::Key_Return);
@@ -374,8 +378,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(photo->text().startsWith(QStringLiteral("Nie można pokazać")),
                                  5000);
         QVERIFY(!photo->showsPicture());
-        QCOMPARE(dialog->description().images,
-                 std::vector<std::string>{url.toStdString()});
+        QCOMPARE(dialog->description().images, std::vector<std::string>{url.toStdString()});
     }
 
     void countersAtAndOverEachLimit_data() {
@@ -385,14 +388,14 @@ private slots:
         QTest::addColumn<int>("bytes"); // 0: a short description
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("over");
-        QTest::newRow("100 sections") << "marketplaceSectionCount" << 100 << 0 << 0
-                                      << "Sekcje: 100/100" << false;
-        QTest::newRow("101 sections") << "marketplaceSectionCount" << 101 << 0 << 0
-                                      << "Sekcje: 101/100" << true;
-        QTest::newRow("16 photos") << "marketplacePhotoCount" << 1 << 16 << 0 << "Zdjęcia: 16/16"
-                                   << false;
-        QTest::newRow("17 photos") << "marketplacePhotoCount" << 1 << 17 << 0 << "Zdjęcia: 17/16"
-                                   << true;
+        QTest::newRow("100 sections")
+            << "marketplaceSectionCount" << 100 << 0 << 0 << "Sekcje: 100/100" << false;
+        QTest::newRow("101 sections")
+            << "marketplaceSectionCount" << 101 << 0 << 0 << "Sekcje: 101/100" << true;
+        QTest::newRow("16 photos")
+            << "marketplacePhotoCount" << 1 << 16 << 0 << "Zdjęcia: 16/16" << false;
+        QTest::newRow("17 photos")
+            << "marketplacePhotoCount" << 1 << 17 << 0 << "Zdjęcia: 17/16" << true;
         QTest::newRow("40 000 bytes") << "marketplaceByteCount" << 1 << 0 << 40000
                                       << "Bajty: 40\u00a0000/40\u00a0000" << false;
         QTest::newRow("40 001 bytes") << "marketplaceByteCount" << 1 << 0 << 40001
@@ -483,8 +486,7 @@ private slots:
         fixture.setText(1028, QStringLiteral("Raz<img src=\"https://img.example.pl/a.jpg\">"
                                              "Dwa zadzwoń"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            findings->item(0)->text().startsWith(QStringLiteral("OSTRZEŻENIE: sections[1]")),
-            2000);
+            findings->item(0)->text().startsWith(QStringLiteral("OSTRZEŻENIE: sections[1]")), 2000);
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
                           findings->visualItemRect(findings->item(0)).center());
         QCOMPARE(dialog->currentSection(), std::size_t(1));
@@ -522,16 +524,16 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QRect>("expected");
         // A window at 100,50 of 1012x718 whose description field spans x 290 to 720.
-        QTest::newRow("right of the window") << QRect(0, 0, 2560, 1440)
-                                             << QRect(1120, 50, 1000, 680);
-        QTest::newRow("left of the window") << QRect(-1200, 0, 2320, 1440)
-                                            << QRect(-908, 50, 1000, 680);
+        QTest::newRow("right of the window")
+            << QRect(0, 0, 2560, 1440) << QRect(1120, 50, 1000, 680);
+        QTest::newRow("left of the window")
+            << QRect(-1200, 0, 2320, 1440) << QRect(-908, 50, 1000, 680);
         QTest::newRow("1920x1080: over the right column, narrower")
             << QRect(0, 0, 1920, 1080) << QRect(920, 50, 1000, 680);
-        QTest::newRow("1366x768: beside the field") << QRect(0, 0, 1366, 768)
-                                                    << QRect(729, 50, 637, 680);
-        QTest::newRow("too small: least cover") << QRect(0, 0, 1024, 768)
-                                                << QRect(544, 50, 480, 680);
+        QTest::newRow("1366x768: beside the field")
+            << QRect(0, 0, 1366, 768) << QRect(729, 50, 637, 680);
+        QTest::newRow("too small: least cover")
+            << QRect(0, 0, 1024, 768) << QRect(544, 50, 480, 680);
     }
     void placedBesideWithoutCoveringTheDescription() {
         QFETCH(QRect, area);

@@ -1,5 +1,6 @@
-#include "marketplace/MarketplaceChecker.h"
 #include "marketplace/TextBlocks.h"
+
+#include "marketplace/MarketplaceChecker.h"
 #include "support/TestDataDir.h"
 
 #include <gtest/gtest.h>
@@ -92,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "Kolor", "niebieski", "<b>13 mm</b>", "wkładka", "Cena &lt; 300"},
                               1,
                               3}, // the link, the table, the script
-                    PasteCase{"word",
-                              "word.html",
-                              true,
-                              {"<b>Stan idealny</b>", "Rama aluminiowa", "Koła 28”",
-                               "Zażółć gęślą jaźń"},
-                              0,
-                              0},
+                    PasteCase{
+                        "word",
+                        "word.html",
+                        true,
+                        {"<b>Stan idealny</b>", "Rama aluminiowa", "Koła 28”", "Zażółć gęślą jaźń"},
+                        0,
+                        0},
                     PasteCase{"libreOffice",
                               "libreoffice.html",
                               true,
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Paste, ThirtyKilobytesOfTextStayOneValidText) {
     std::string text;
-    for (int line = 0; text.size() < 30 * 1024; ++line) {
+    for (int line = 0; text.size() < std::size_t{30} * 1024; ++line) {
         text += "Linia " + std::to_string(line) + ": zażółć gęślą jaźń & <więcej>\n";
         if (line % 7 == 0) {
             text += "\n";
