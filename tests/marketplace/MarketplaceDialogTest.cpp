@@ -224,13 +224,19 @@ private slots:
         part<QPushButton>(dialog, "marketplaceRemove")->click();
         QCOMPARE(sectionCount(dialog), 3);
 
+        // Dragged in the list, the first goes below the second.
+        const auto beforeDrag = dialog->description().sections;
+        QVERIFY(list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
+        QCOMPARE(dialog->description().sections[1], beforeDrag[0]);
+        QCOMPARE(dialog->description().sections[0], beforeDrag[1]);
+
         // Every step comes back with Ctrl+Z and goes again with Ctrl+Shift+Z.
         const auto edited = dialog->description().sections;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
         }
         QCOMPARE(dialog->description().sections, original);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         }
         QCOMPARE(dialog->description().sections, edited);
