@@ -230,10 +230,13 @@ void CMarketplaceDlg::buildParts() {
     top->addWidget(m_stateLabel);
     m_recreate = buttonIn(this, top, t::kRecreate, "marketplaceRecreate");
     top->addStretch();
+    // The counters always in view, on a row of their own.
+    auto* counters = new QHBoxLayout;
     for (QLabel** counter : {&m_sectionCount, &m_photoCount, &m_byteCount}) {
         *counter = new QLabel(this);
-        top->addWidget(*counter);
+        counters->addWidget(*counter);
     }
+    counters->addStretch();
     m_sectionCount->setObjectName(QStringLiteral("marketplaceSectionCount"));
     m_photoCount->setObjectName(QStringLiteral("marketplacePhotoCount"));
     m_byteCount->setObjectName(QStringLiteral("marketplaceByteCount"));
@@ -258,15 +261,18 @@ void CMarketplaceDlg::buildParts() {
     QPushButton* down = buttonIn(this, commands, t::kMoveDown, "marketplaceMoveDown");
     QPushButton* duplicate = buttonIn(this, commands, t::kDuplicate, "marketplaceDuplicate");
     QPushButton* remove = buttonIn(this, commands, t::kRemove, "marketplaceRemove");
-    commands->addWidget(new QLabel(qtText(t::kLayoutLabel), this));
+    commands->addStretch();
+    // The layout and the history on a row of their own, so the window can be narrow.
+    auto* layoutRow = new QHBoxLayout;
+    layoutRow->addWidget(new QLabel(qtText(t::kLayoutLabel), this));
     m_layoutList = new QComboBox(this);
     m_layoutList->setObjectName(QStringLiteral("marketplaceLayout"));
     m_layoutList->setIconSize(kLayoutPictureSize);
     for (const LayoutEntry& entry : kLayoutEntries) {
         m_layoutList->addItem(layoutPicture(entry.layout), qtText(entry.caption));
     }
-    commands->addWidget(m_layoutList);
-    commands->addStretch();
+    layoutRow->addWidget(m_layoutList);
+    layoutRow->addStretch();
     QAction* undo = m_undo.createUndoAction(this);
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = m_undo.createRedoAction(this);
@@ -276,7 +282,7 @@ void CMarketplaceDlg::buildParts() {
         addAction(action);
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
-        commands->addWidget(button);
+        layoutRow->addWidget(button);
     }
     undo->setObjectName(QStringLiteral("marketplaceUndo"));
     redo->setObjectName(QStringLiteral("marketplaceRedo"));
@@ -304,6 +310,7 @@ void CMarketplaceDlg::buildParts() {
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->addLayout(commands);
+    leftColumn->addLayout(layoutRow);
     leftColumn->addWidget(m_sectionList, 1);
     leftColumn->addWidget(m_editorPane, 2);
     leftColumn->addWidget(m_summary);
@@ -316,6 +323,8 @@ void CMarketplaceDlg::buildParts() {
     m_photoList = listIn(side, column, t::kPhotosGroup, "marketplacePhotos");
     column->addWidget(m_preview, 2);
 
+    // The lists give way first when the window is narrow.
+    side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(left);
     splitter->addWidget(side);
@@ -333,6 +342,7 @@ void CMarketplaceDlg::buildParts() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(counters);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
     resize(1000, 680);
@@ -733,18 +743,23 @@ void CMarketplaceDlg::showEditor() {
                 mp::TextBlock::Kind::Heading1, mp::TextBlock::Kind::Heading2,
                 mp::TextBlock::Kind::Paragraph, mp::TextBlock::Kind::Bullet,
                 mp::TextBlock::Kind::Numbered};
+            // Two rows of formats, so a narrow window still shows them all.
+            auto* moreFormats = new QHBoxLayout;
             for (std::size_t k = 0; k < std::size(kinds); ++k) {
-                QPushButton* button = buttonIn(cell, formats, kinds[k].first, kinds[k].second);
+                QPushButton* button =
+                    buttonIn(cell, k < 3 ? formats : moreFormats, kinds[k].first, kinds[k].second);
                 button->setFocusPolicy(Qt::NoFocus);
                 connect(button, &QPushButton::clicked, edit,
                         [edit, kind = kindOfButton[k]] { edit->setKind(kind); });
             }
-            QPushButton* bold = buttonIn(cell, formats, t::kBold, "marketplaceBold");
+            QPushButton* bold = buttonIn(cell, moreFormats, t::kBold, "marketplaceBold");
             bold->setFocusPolicy(Qt::NoFocus);
             bold->setToolTip(QStringLiteral("Ctrl+B"));
             connect(bold, &QPushButton::clicked, edit, &SectionTextEdit::toggleBold);
             formats->addStretch();
+            moreFormats->addStretch();
             column->addLayout(formats);
+            column->addLayout(moreFormats);
             column->addWidget(edit, 1);
             connect(edit, &SectionTextEdit::edited, this, [this, i] { textEdited(i); });
             connect(edit, &SectionTextEdit::pasted, this, [this](const mp::Paste& paste) {
@@ -875,9 +890,13 @@ void CMarketplaceDlg::placeBeside(const QWidget& window) {
     const QRect keep =
         m_keepInView ? QRect(m_keepInView->mapToGlobal(QPoint(0, 0)), m_keepInView->size()) : form;
     const QRect place = editorPlace(window.screen()->availableGeometry(), form, keep,
-                                    size() + frame, kMinimumWidth);
+                                    size() + frame, kMinimumWidth + frame.width());
     resize(place.size() - frame);
-    move(place.topLeft());
+    // Narrower than its parts allow it cannot be: it keeps to the screen instead.
+    const QRect area = window.screen()->availableGeometry();
+    const int x =
+        std::max(area.left(), std::min(place.left(), area.right() + 1 - (width() + frame.width())));
+    move(x, place.top());
 }
 
 void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QString& report) {

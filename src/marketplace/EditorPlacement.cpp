@@ -21,11 +21,15 @@ QRect editorPlace(const QRect& area, const QRect& window, const QRect& keep, QSi
     } else if (leftOfWindow >= size.width()) {
         x = window.left() - kGap - size.width();
     } else {
-        const int right = area.right() - keep.right() - kGap;
-        const int left = keep.left() - area.left() - kGap;
-        const int room = std::max(right, left);
-        size.setWidth(std::min(size.width(), std::max(room, minimumWidth)));
-        x = right >= left ? area.right() + 1 - size.width() : area.left();
+        // A gap to the field and one to the screen's edge.
+        const int right = area.right() - keep.right() - 2 * kGap;
+        const int left = keep.left() - area.left() - 2 * kGap;
+        // Whole, or at the narrow width: a width of the room's own would
+        // depend on the frames of the system's windows.
+        if (std::max(right, left) < size.width()) {
+            size.setWidth(std::min(size.width(), minimumWidth));
+        }
+        x = right >= left ? area.right() + 1 - kGap - size.width() : area.left() + kGap;
     }
     const int y = std::clamp(window.top(), area.top(), area.bottom() + 1 - size.height());
     return {QPoint(x, y), size};

@@ -1,5 +1,6 @@
 #include "marketplace/MarketplaceDescription.h"
 
+#include "marketplace/MarketplaceChecker.h"
 #include "marketplace/MarketplaceJson.h"
 #include "marketplace/MarketplaceTexts.h"
 
@@ -18,8 +19,9 @@ void followPhotos(MarketplaceDescription& description) {
     std::erase_if(description.photosToUpload, [](const PhotoToUpload& photo) {
         return photo.note == texts::kDescriptionPhotoNote;
     });
-    for (const Section& section : description.sections) {
-        for (const Item& item : section.items) {
+    for (std::size_t s = 0; s < description.sections.size(); ++s) {
+        for (std::size_t i = 0; i < description.sections[s].items.size(); ++i) {
+            const Item& item = description.sections[s].items[i];
             if (item.type != Item::Type::Image || item.value.empty()) {
                 continue;
             }
@@ -28,7 +30,7 @@ void followPhotos(MarketplaceDescription& description) {
                 if (std::none_of(description.photosToUpload.begin(),
                                  description.photosToUpload.end(), same)) {
                     description.photosToUpload.push_back(
-                        {item.value, texts::kDescriptionPhotoNote});
+                        {item.value, texts::kDescriptionPhotoNote, itemPath(s, i)});
                 }
             } else if (std::find(description.images.begin(), description.images.end(),
                                  item.value) == description.images.end()) {

@@ -213,9 +213,9 @@ Paste pastedHtml(std::string_view html) {
         }
     }
     paste.blocks = blocksOfAllowedHtml(allowed);
-    // The page's colours are left out of every conversion, not of this paste.
+    // The form's parts are left out of every conversion, not of this paste.
     std::erase_if(description.leftOut,
-                  [](const LeftOut& entry) { return entry.what == texts::kColours; });
+                  [](const LeftOut& entry) { return entry.kind == LeftOut::Kind::FormPart; });
     paste.leftOut = std::move(description.leftOut);
     paste.photos += description.photosToUpload.size();
     return paste;

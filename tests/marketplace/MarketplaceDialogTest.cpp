@@ -483,11 +483,6 @@ private slots:
         QVERIFY2(summary->text().contains(
                      QStringLiteral("; pominięto: 1 zdjęcie, 2 linki, 12 części formularza.")),
                  qPrintable(summary->text()));
-        // The summary line counts what was left out.
-        auto* summary = part<QLabel>(dialog, "marketplaceSummary");
-        QVERIFY2(summary->text().contains(
-                     QStringLiteral("; pominięto: 1 zdjęcie, 2 linki, 12 części formularza.")),
-                 qPrintable(summary->text()));
 
         fixture.setText(1028, QStringLiteral("Raz<img src=\"https://img.example.pl/a.jpg\">"
                                              "Dwa zadzwoń"));
@@ -535,11 +530,11 @@ private slots:
         QTest::newRow("left of the window")
             << QRect(-1200, 0, 2320, 1440) << QRect(-908, 50, 1000, 680);
         QTest::newRow("1920x1080: over the right column, narrower")
-            << QRect(0, 0, 1920, 1080) << QRect(920, 50, 1000, 680);
+            << QRect(0, 0, 1920, 1080) << QRect(912, 50, 1000, 680);
         QTest::newRow("1366x768: beside the field")
-            << QRect(0, 0, 1366, 768) << QRect(729, 50, 637, 680);
+            << QRect(0, 0, 1366, 768) << QRect(878, 50, 480, 680);
         QTest::newRow("too small: least cover")
-            << QRect(0, 0, 1024, 768) << QRect(544, 50, 480, 680);
+            << QRect(0, 0, 1024, 768) << QRect(536, 50, 480, 680);
     }
     void placedBesideWithoutCoveringTheDescription() {
         QFETCH(QRect, area);

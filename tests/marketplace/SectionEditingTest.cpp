@@ -101,7 +101,7 @@ TEST(SectionList, NeverGrowsBeyondTheSitesLimit) {
 TEST(Photos, FollowTheDescriptionWithLocalOnesToUpload) {
     MarketplaceDescription description;
     description.sections = {{{kPhoto1, kPhoto2}}, {{kText, kPhoto1}}, {{Item::image({})}}};
-    description.photosToUpload = {{"", "Galeria"}};
+    description.photosToUpload = {{"", "Galeria", "formularz"}};
     followPhotos(description);
     EXPECT_EQ(description.images, std::vector<std::string>{kPhoto1.value});
     ASSERT_EQ(description.photosToUpload.size(), 2u);

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"<h1>Wiertarka udarowa Bosch</h1>", "<b>750 W</b>", "zobacz &amp;",
                                "Kolor", "niebieski", "<b>13 mm</b>", "wkładka", "Cena &lt; 300"},
                               1,
-                              3}, // the link, the table, the script
+                              2}, // the link, the script
                     PasteCase{
                         "word",
                         "word.html",
