@@ -155,8 +155,7 @@ private slots:
         names.sort();
         QCOMPARE(names, QStringList({"&Nowy=Ctrl+N", "&Otwórz…=Ctrl+O", "&Zapisz=Ctrl+S",
                                      "Opis dla Allegro=Ctrl+Shift+Return", "Podgląd=F5",
-                                     "Utwórz aukcję!=Ctrl+Return",
-                                     "Zapisz &jako…=Ctrl+Shift+S"}));
+                                     "Utwórz aukcję!=Ctrl+Return", "Zapisz &jako…=Ctrl+Shift+S"}));
     }
 
     void dropDownListsOpenWideEnoughAndAScreenfulAtATime() {

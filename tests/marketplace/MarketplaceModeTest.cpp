@@ -57,7 +57,8 @@ TEST(MarketplaceMode, TheStoredDescriptionWinsOverTheConversion) {
         << err.str();
     const ReadResult exported = readExportJson(out.str());
     EXPECT_EQ(exported.description.sections, edited);
-    EXPECT_EQ(exported.description.images, std::vector<std::string>{"https://img.example.pl/r.jpg"});
+    EXPECT_EQ(exported.description.images,
+              std::vector<std::string>{"https://img.example.pl/r.jpg"});
 
     // Without one, the form is converted.
     std::ostringstream converted;
