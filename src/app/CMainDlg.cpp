@@ -123,6 +123,12 @@ void CMainDlg::connectCommands() {
     onClick(mw::kCustomLayoutRadio, &CMainDlg::onCustomLayout);
     connect(m_client->findChild<QPushButton*>(QStringLiteral("marketplaceButton")),
             &QPushButton::clicked, this, &CMainDlg::onMarketplace);
+    auto* marketplace = new QAction(QStringLiteral("Opis dla Allegro"), this);
+    marketplace->setObjectName(QStringLiteral("marketplaceShortcut"));
+    marketplace->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)});
+    connect(marketplace, &QAction::triggered, this, &CMainDlg::onMarketplace);
+    addAction(marketplace);
     // These only bring the form up to date.
     connect(control<QRadioButton>(mw::kCentreLayoutRadio), &QRadioButton::clicked, this,
             [this] { pull(); });
@@ -371,10 +377,25 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
 // Beside the form, not modal: it follows the controls as the seller types.
 void CMainDlg::onMarketplace() {
     if (m_marketplaceDlg == nullptr) {
-        m_marketplaceDlg =
-            new CMarketplaceDlg([this] { return shownForm(); }, *m_client, m_messages, this);
+        m_marketplaceDlg = new CMarketplaceDlg([this] { return shownForm(); }, *m_client,
+                                               m_messages, *m_status, this);
+        m_marketplaceDlg->keepInView(*control<QWidget>(1028));
+        m_marketplaceDlg->setStoredDescription(m_marketplaceDescription);
     }
     m_marketplaceDlg->showBeside();
+}
+
+std::optional<marketplace::MarketplaceDescription> CMainDlg::marketplaceDescription() const {
+    return m_marketplaceDlg != nullptr ? m_marketplaceDlg->storedDescription()
+                                       : m_marketplaceDescription;
+}
+
+void CMainDlg::setMarketplaceDescription(
+    std::optional<marketplace::MarketplaceDescription> stored) {
+    m_marketplaceDescription = std::move(stored);
+    if (m_marketplaceDlg != nullptr) {
+        m_marketplaceDlg->setStoredDescription(m_marketplaceDescription);
+    }
 }
 
 void CMainDlg::saveSettings() {

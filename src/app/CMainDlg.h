@@ -3,12 +3,14 @@
 #include "app/FormBinding.h"
 #include "form/AuctionForm.h"
 #include "form/SellerIdNotice.h"
+#include "marketplace/MarketplaceDescription.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FormHost.h"
 #include "widgets/PromptMessageSink.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,9 @@ public:
     // The open project: its file, its commands and the keys it keeps for
     // the marketplace.
     ProjectCommands& projects() { return *m_projects; }
+    // The project's own marketplace description, none while it follows the form.
+    std::optional<marketplace::MarketplaceDescription> marketplaceDescription() const;
+    void setMarketplaceDescription(std::optional<marketplace::MarketplaceDescription> stored);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -109,6 +114,8 @@ private:
     CLayoutDlg* m_layoutDlg = nullptr;
     CSellerIdDlg* m_sellerIdDlg = nullptr;
     CMarketplaceDlg* m_marketplaceDlg = nullptr; // made at its first opening
+    // Held here until the editor is made, then by the editor.
+    std::optional<marketplace::MarketplaceDescription> m_marketplaceDescription;
 
     std::unique_ptr<ColourCommands> m_colour;
     std::unique_ptr<EditorCommands> m_editors;

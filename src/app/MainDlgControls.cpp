@@ -84,6 +84,10 @@ void CMainDlg::buildControls() {
     b.button(mw::kAddPhotoButton, "dodaj zdjęcie", 267, 204, 56, 12);
     b.check(mw::kGalleryCheck, "wstaw galerię", 165, 219, 80, 10);
     b.button(mw::kTextEditorButton, "Edytor tekstu", 345, 217, 60, 12);
+    auto* marketplace = b.button(0, "Opis dla Allegro", 272, 217, 70, 12);
+    marketplace->setObjectName(QStringLiteral("marketplaceButton"));
+    marketplace->setToolTip(QStringLiteral("Opis, który przyjmuje Allegro: sekcje tekstu i zdjęć "
+                                           "(Ctrl+Shift+Enter)"));
 
     b.group("Opcje", 159, 235, 252, 32);
     b.check(mw::kGradientCheck, "dodaj\ngradient", 165, 245, 52, 19);
@@ -121,11 +125,6 @@ void CMainDlg::buildControls() {
     b.group("Miejsce na Twój panel aukcji trwających", 159, 303, 140, 27);
     b.check(mw::kPanelCheck, "kod Twojego panelu aukcji", 165, 315, 128, 10);
 
-    auto* marketplace =
-        b.imageButton(0, style()->standardIcon(QStyle::SP_FileDialogContentsView), 302, 311);
-    marketplace->setObjectName(QStringLiteral("marketplaceButton"));
-    marketplace->setAccessibleName(QStringLiteral("Opis dla Allegro"));
-    marketplace->setToolTip(QStringLiteral("Opis dla Allegro"));
     b.imageButton(mw::kPreviewButton, pictures::kPreview, 329, 311);
     b.imageButton(mw::kSaveAllButton, pictures::kSaveAll, 356, 311);
     b.imageButton(mw::kLoadAllButton, pictures::kLoadAll, 382, 311);

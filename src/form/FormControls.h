@@ -325,7 +325,9 @@ inline constexpr Tooltip kMainTooltips[] = {
     {ids::mainWindow::kAddPhotoButton, "Dodaj do opisu zdjęcie."},
     {ids::mainWindow::kAddLinkButton, "Dodaj do opisu link do strony."},
     {ids::mainWindow::kCreatePage,
-     "Wygenerowany kod wklej do opisu na stronie Allegro w miejscu opis przedmiotu."},
+     "Tworzy klasyczną stronę aukcji i kopiuje jej kod do schowka: do własnej strony, sklepu "
+     "albo serwisu, który przyjmuje HTML. Allegro go nie przyjmuje: tam wystaw opis z okna "
+     "„Opis dla Allegro”."},
     {ids::mainWindow::kTextEditorButton, "Uruchom zaawansowany edytor tekstu."},
     {ids::mainWindow::kBlockRightClickCheck,
      "Zablokuj prawy przycisk myszki. Ta opcja zabezpiecza Twoje zdjęcia."},

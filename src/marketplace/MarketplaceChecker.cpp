@@ -682,6 +682,10 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
                 flush();
                 continue;
             }
+            if (items[i].localFile) {
+                error(path, t::kLocalImage);
+                continue;
+            }
             checkImageUrl(items[i].value, path, findings);
             flush();
             if (gallery.count(items[i].value) == 0) {

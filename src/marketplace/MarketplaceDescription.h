@@ -5,8 +5,7 @@
 
 namespace lotrix::marketplace {
 
-// The marketplace's own byte limit of a description, counted by
-// countedBytes.
+// The marketplace's own byte limit of a description, counted by countedBytes.
 inline constexpr std::size_t kMaxDescriptionBytes = 40000;
 inline constexpr std::size_t kMaxSections = 100;
 inline constexpr std::size_t kMaxImages = 16;
@@ -15,10 +14,14 @@ inline constexpr std::size_t kMaxImagesOrdinaryAccount = 10;
 struct Item {
     enum class Type { Text, Image };
     Type type = Type::Text;
-    std::string value; // the HTML content of a TEXT item, the address of an IMAGE
+    std::string value; // the HTML content of a TEXT item, the address or file of an IMAGE
+    // An IMAGE from the disk: `value` is its absolute path, and the photo has
+    // to be added to the offer before the site can show it.
+    bool localFile = false;
 
-    static Item text(std::string content) { return {Type::Text, std::move(content)}; }
-    static Item image(std::string url) { return {Type::Image, std::move(url)}; }
+    static Item text(std::string content) { return {Type::Text, std::move(content), false}; }
+    static Item image(std::string url) { return {Type::Image, std::move(url), false}; }
+    static Item localImage(std::string path) { return {Type::Image, std::move(path), true}; }
     bool operator==(const Item&) const = default;
 };
 
@@ -69,5 +72,9 @@ struct MarketplaceDescription {
 // and addresses passes descriptions the site refuses. The one count every
 // counter and check uses.
 std::size_t countedBytes(const std::vector<Section>& sections);
+
+// The offer's photo list made to follow the description: its web photos in
+// order, each once, and its photos from the disk as photos to upload.
+void followPhotos(MarketplaceDescription& description);
 
 } // namespace lotrix::marketplace

@@ -79,6 +79,7 @@ void appendSection(std::string& out, const Section& section) {
             out += ',';
         }
         out += item.type == Item::Type::Text ? R"({"type":"TEXT","content":)"
+               : item.localFile              ? R"({"type":"IMAGE","file":)"
                                              : R"({"type":"IMAGE","url":)";
         appendJsonString(out, item.value);
         out += '}';

@@ -5,6 +5,7 @@
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceExport.h"
 #include "marketplace/MarketplaceJson.h"
+#include "marketplace/StoredDescription.h"
 #include "storage/DataFile.h"
 
 #include <ostream>
@@ -25,8 +26,19 @@ int report(const std::vector<Finding>& findings, std::ostream& err) {
 
 int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages) {
-    const MarketplaceDescription description = convertForMarketplace(project.form);
-    std::vector<Finding> findings = checkDescription(description);
+    std::vector<Finding> findings;
+    MarketplaceDescription description;
+    if (project.keys.marketplace().is_null()) {
+        description = convertForMarketplace(project.form);
+    } else {
+        // What of a stored description cannot be read is said with the rest.
+        ReadResult stored = readStoredDescription(project.keys.marketplace().dump());
+        description = std::move(stored.description);
+        findings = std::move(stored.findings);
+    }
+    for (Finding& finding : checkDescription(description)) {
+        findings.push_back(std::move(finding));
+    }
     for (Finding& finding : conversionFindings(description)) {
         findings.push_back(std::move(finding));
     }

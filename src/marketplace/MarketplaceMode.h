@@ -9,9 +9,10 @@
 
 namespace lotrix::marketplace {
 
-// The export of a loaded project, built from its form (its stored
-// description, project.keys.marketplace(), is handed on with it): the JSON to `out`, or to `output`
-// with its reading page beside it; each finding to `err` as "POZIOM: ścieżka: komunikat". Returns 0
+// The export of a loaded project: its stored description
+// (project.keys.marketplace()) when it has one, else the conversion of its
+// form. The JSON goes to `out`, or to `output` with its reading page beside
+// it; each finding to `err` as "POZIOM: ścieżka: komunikat". Returns 0
 // without an error finding, 1 with one or when a file could not be written.
 int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages);

@@ -67,6 +67,8 @@ inline constexpr const char* kCellSeparator = " – ";
 // Photos to upload first.
 inline constexpr const char* kLocalPhotoNote =
     "Zdjęcie z dysku: dodaj je do zdjęć oferty, zanim opis je pokaże.";
+inline constexpr const char* kDescriptionPhotoNote =
+    "Zdjęcie z dysku w opisie, do wgrania: dodaj je do zdjęć oferty i wstaw w opisie jego adres.";
 inline constexpr const char* kListPhotoNote = "Zdjęcie z listy galerii: dodaj je do zdjęć oferty.";
 inline constexpr const char* kGalleryNote =
     "Galeria: Allegro pokazuje zdjęcia oferty samo, nad opisem; dodaj je przy wystawianiu.";
@@ -112,6 +114,67 @@ inline constexpr CountedNoun kEmbeddedNoun = {"osadzony element", "osadzone elem
 inline constexpr CountedNoun kFormPartNoun = {"część formularza", "części formularza",
                                               "części formularza"};
 
+// The section editor.
+inline constexpr const char* kFollowsForm = "Opis tworzony z formularza";
+inline constexpr const char* kEdited = "Opis edytowany";
+inline constexpr const char* kRecreate = "Utwórz ponownie z formularza";
+inline constexpr const char* kRecreateQuestion =
+    "Zastąpić edytowany opis opisem utworzonym z formularza? Zmiany w sekcjach zostaną "
+    "utracone (Ctrl+Z je przywróci).";
+inline constexpr const char* kAddSection = "Dodaj sekcję";
+inline constexpr const char* kMoveUp = "W górę";
+inline constexpr const char* kMoveDown = "W dół";
+inline constexpr const char* kDuplicate = "Duplikuj";
+inline constexpr const char* kRemove = "Usuń";
+inline constexpr const char* kLayoutLabel = "Układ:";
+inline constexpr const char* kLayoutText = "Tekst";
+inline constexpr const char* kLayoutImage = "Zdjęcie";
+inline constexpr const char* kLayoutImageText = "Zdjęcie i tekst";
+inline constexpr const char* kLayoutTextImage = "Tekst i zdjęcie";
+inline constexpr const char* kLayoutImageImage = "Dwa zdjęcia";
+inline constexpr const char* kLayoutQuestion =
+    "W nowym układzie nie ma miejsca na: %1. Zmienić układ i usunąć to z sekcji?";
+inline constexpr const char* kChangeLayout = "Zmień układ";
+inline constexpr const char* kCancel = "Anuluj";
+inline constexpr const char* kDroppedText = "tekst";
+inline constexpr const char* kDroppedPhoto = "zdjęcie";
+inline constexpr const char* kHeading1 = "Nagłówek 1";
+inline constexpr const char* kHeading2 = "Nagłówek 2";
+inline constexpr const char* kParagraph = "Akapit";
+inline constexpr const char* kBulletList = "Lista punktowana";
+inline constexpr const char* kNumberedList = "Lista numerowana";
+inline constexpr const char* kBold = "Pogrubienie";
+inline constexpr const char* kPhotoFromDisk = "Z dysku…";
+inline constexpr const char* kPhotoAddress = "Adres zdjęcia (https://…)";
+inline constexpr const char* kPhotoCaption = "Zdjęcie do opisu";
+inline constexpr const char* kPhotoFilter = "Zdjęcia (*.jpg *.jpeg *.png *.webp)";
+inline constexpr const char* kNoPhotoChosen = "Wybierz zdjęcie z dysku albo wpisz jego adres.";
+inline constexpr const char* kPhotoLoading = "Wczytywanie zdjęcia…";
+// Filled with the reason.
+inline constexpr const char* kPhotoNotShown = "Nie można pokazać zdjęcia: %1";
+inline constexpr const char* kToUpload = "do wgrania";
+inline constexpr const char* kEmptyEditor = "Opis nie ma sekcji: dodaj pierwszą.";
+inline constexpr const char* kCopyAll = "Kopiuj całość";
+inline constexpr const char* kExport = "Eksportuj…";
+// Filled with the count and the limit.
+inline constexpr const char* kSectionCounter = "Sekcje: %1/%2";
+inline constexpr const char* kPhotoCounter = "Zdjęcia: %1/%2";
+inline constexpr const char* kByteCounter = "Bajty: %1/%2";
+inline constexpr const char* kConversionGaveUp =
+    "Tworzenie opisu z formularza trwało ponad 2 s i zostało przerwane; pokazany jest ostatni "
+    "gotowy opis. Uprość opis w formularzu albo edytuj sekcje tutaj.";
+// Status line reports.
+inline constexpr const char* kCopiedAll = "Opis dla Allegro skopiowany do schowka.";
+// Filled with the section's number.
+inline constexpr const char* kCopiedSection = "Sekcja %1 skopiowana do schowka.";
+inline constexpr const char* kNothingToCopy = "Nie ma sekcji do skopiowania.";
+// Filled with the two files.
+inline constexpr const char* kExported = "Opis dla Allegro zapisany: %1 i %2.";
+inline constexpr const char* kNotExported = "Opisu dla Allegro nie zapisano.";
+// Filled with what a paste left out.
+inline constexpr const char* kPasteLeftOut = "Wklejono tekst; pominięto: %1.";
+inline constexpr const char* kPastePhotos = "zdjęcia (%1)";
+
 // Findings.
 inline constexpr const char* kLevelError = "BŁĄD";
 inline constexpr const char* kLevelWarning = "OSTRZEŻENIE";
@@ -123,6 +186,7 @@ inline constexpr const char* kJsonNumber = "liczba jest za duża";
 inline constexpr const char* kJsonBadString =
     "niepoprawny tekst w cudzysłowie; znaki sterujące zapisuje się jak \\n albo \\u0009";
 inline constexpr const char* kJsonEnds = "plik urywa się przed końcem danych";
+inline constexpr const char* kJsonBroken = "niepoprawna budowa danych";
 inline constexpr const char* kJsonUnexpected = "nieoczekiwany znak „%s”";
 inline constexpr const char* kJsonUnexpectedControl = "nieoczekiwany znak sterujący o kodzie %s";
 inline constexpr const char* kNotUtf8 = "Plik nie jest tekstem UTF-8 (bajt %s)";
@@ -176,6 +240,13 @@ inline constexpr const char* kEntity =
 inline constexpr const char* kImageUrl =
     "Adres zdjęcia musi zaczynać się od http:// albo https:// i mieć nazwę serwera.";
 inline constexpr const char* kImageIp = "Adres zdjęcia nie może używać adresu IP.";
+inline constexpr const char* kLocalImage =
+    "Zdjęcie z dysku (do wgrania): Allegro pokaże je dopiero z adresu, gdy dodasz je do zdjęć "
+    "oferty.";
+inline constexpr const char* kImageBothSources =
+    "Zdjęcie ma albo adres „url”, albo plik „file”, nie oba.";
+inline constexpr const char* kImageFileNotAbsolute =
+    "Plik zdjęcia „file” musi być pełną ścieżką (od katalogu głównego albo litery dysku).";
 inline constexpr const char* kImageNotInGallery =
     "Zdjęcia z opisu nie ma na liście zdjęć oferty „images”.";
 inline constexpr const char* kTooManyImages =

@@ -105,8 +105,14 @@ private slots:
         }
         // The other way round: every tooltip the window shows is a fixture
         // row, or the name of a layout button or of the marketplace button.
-        QStringList known = {"Kolumna po lewej", "Wiersze",      "Kolumna po prawej", "Środek",
-                             "Menu rozwijane",   "Własny układ", "Opis dla Allegro"};
+        QStringList known = {
+            "Kolumna po lewej",
+            "Wiersze",
+            "Kolumna po prawej",
+            "Środek",
+            "Menu rozwijane",
+            "Własny układ",
+            "Opis, który przyjmuje Allegro: sekcje tekstu i zdjęć (Ctrl+Shift+Enter)"};
         for (const auto& row : rows) {
             const auto key = keys.find(std::stoi(row[0]));
             known << QString::fromStdString(row[1]) + (key != keys.end() ? key->second : QString());

@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 #include "app/ProgramPalette.h"
 #include "colour/WebSafePalette.h"
+#include "marketplace/CMarketplaceDlg.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -143,13 +144,20 @@ private slots:
         QCOMPARE(f.status(), QStringLiteral("Nie otwarto podglądu."));
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
 
+        // Ctrl+Shift+Enter opens the description the marketplace accepts.
+        QTest::keyClick(phone, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* marketplace = f.window->findChild<CMarketplaceDlg*>();
+        QVERIFY(marketplace != nullptr && marketplace->isVisible());
+        marketplace->close();
+
         QStringList names;
         for (QAction* action : f.window->actions()) {
             names << action->text() + QLatin1Char('=') + action->shortcut().toString();
         }
-        QCOMPARE(names,
-                 QStringList({"Podgląd=F5", "Utwórz aukcję!=Ctrl+Return", "&Nowy=Ctrl+N",
-                              "&Otwórz…=Ctrl+O", "&Zapisz=Ctrl+S", "Zapisz &jako…=Ctrl+Shift+S"}));
+        names.sort();
+        QCOMPARE(names, QStringList({"&Nowy=Ctrl+N", "&Otwórz…=Ctrl+O", "&Zapisz=Ctrl+S",
+                                     "Opis dla Allegro=Ctrl+Shift+Return", "Podgląd=F5",
+                                     "Utwórz aukcję!=Ctrl+Return", "Zapisz &jako…=Ctrl+Shift+S"}));
     }
 
     void dropDownListsOpenWideEnoughAndAScreenfulAtATime() {

@@ -3,6 +3,7 @@
 #include "marketplace/MarketplaceExport.h"
 #include "marketplace/MarketplaceJson.h"
 #include "marketplace/SellerForm.h"
+#include "marketplace/StoredDescription.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
@@ -182,6 +183,59 @@ TEST(Json, ExportFileAndItsReadingPage) {
     EXPECT_FALSE(writeExport(blocked, description, sink));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].text.find(blocked), std::string::npos);
+}
+
+TEST(StoredDescription, RoundTripsWithWebAndLocalPhotos) {
+    MarketplaceDescription edited;
+    edited.sections = {{{Item::text("<h1>Rower</h1><p>Zażółć 🚲</p>"),
+                         Item::image("https://img.example.pl/1.jpg")}},
+                       {{Item::localImage("/home/sprzedawca/zdjęcia/rama.jpg"),
+                         Item::localImage("C:\\Zdjęcia\\koło.jpg")}}};
+    const std::string text = storedDescriptionJson(edited.sections);
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json.size(), 1u);
+    EXPECT_EQ(json["sections"][1]["items"][0]["file"], "/home/sprzedawca/zdjęcia/rama.jpg");
+    EXPECT_EQ(json["sections"][0]["items"][1]["url"], "https://img.example.pl/1.jpg");
+
+    const ReadResult read = readStoredDescription(text);
+    EXPECT_TRUE(read.findings.empty());
+    EXPECT_EQ(read.description.sections, edited.sections);
+    EXPECT_EQ(read.description.images, std::vector<std::string>{"https://img.example.pl/1.jpg"});
+    ASSERT_EQ(read.description.photosToUpload.size(), 2u);
+    EXPECT_EQ(read.description.photosToUpload[1].path, "C:\\Zdjęcia\\koło.jpg");
+
+    // The export keeps the local photo at its place, and the check names it.
+    const std::vector<Finding> findings = checkExportText(exportJson(read.description));
+    ASSERT_TRUE(hasError(findings));
+    EXPECT_EQ(findings[0].path, "sections[1].items[0]");
+}
+
+TEST(StoredDescription, BrokenFilesAreNamedWithWhatCouldBeRead) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not-json.json", ""},
+        {"empty.json", ""},
+        {"array.json", ""},
+        {"sections-object.json", "sections"},
+        {"unknown-type.json", "sections[0].items[0]"},
+        {"relative-file.json", "sections[0].items[0].file"},
+        {"url-and-file.json", "sections[0].items[0]"},
+        {"content-not-text.json", "sections[0].items[0].content"},
+        {"file-not-text.json", "sections[0].items[0].file"},
+        {"extra-field.json", ""},
+    };
+    for (const auto& [file, path] : cases) {
+        const ReadResult read = readStoredDescription(
+            test::readBytes(test::sourceFile("marketplace/fixtures/stored/" + file)));
+        ASSERT_FALSE(read.findings.empty()) << file;
+        EXPECT_EQ(read.findings[0].level, Finding::Level::Error) << file;
+        EXPECT_EQ(read.findings[0].path, path) << file;
+    }
+    // The rest of a partly broken file is kept.
+    const ReadResult partial = readStoredDescription(
+        R"({"sections": [{"items": [{"type": "TEXT", "content": "<p>a</p>"}]},
+                         {"items": [{"type": "IMAGE", "file": "x.jpg"}]}]})");
+    ASSERT_EQ(partial.description.sections.size(), 2u);
+    EXPECT_EQ(partial.description.sections[0].items[0].value, "<p>a</p>");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+#include "cli/PageMode.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceJson.h"
 #include "marketplace/SellerForm.h"
+#include "marketplace/StoredDescription.h"
+#include "storage/ProjectFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,38 @@ fs::path savedProject(const std::string& name, AuctionForm form) {
     test::RecordingMessageSink sink;
     EXPECT_TRUE(ProjectSnapshot::save(form, sink));
     return dir;
+}
+
+TEST(MarketplaceMode, TheStoredDescriptionWinsOverTheConversion) {
+    const fs::path dir = test::freshDataDir("marketplace-stored");
+    const std::vector<Section> edited = {
+        {{Item::image("https://img.example.pl/r.jpg"), Item::text("<p>Edytowany opis</p>")}}};
+    ProjectKeys keys;
+    keys.setMarketplace(ProjectJson::parse(storedDescriptionJson(edited)));
+    const std::string withStored = (dir / "edytowany.lotrix").string();
+    const std::string without = (dir / "z-formularza.lotrix").string();
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(ProjectFile::save(withStored, test::sellerForm(), keys, sink));
+    ASSERT_TRUE(ProjectFile::save(without, test::sellerForm(), ProjectKeys(), sink));
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runMarketplacePageMode(parseCommandLine({"--marketplace", "--project", withStored}),
+                                     out, err),
+              0)
+        << err.str();
+    const ReadResult exported = readExportJson(out.str());
+    EXPECT_EQ(exported.description.sections, edited);
+    EXPECT_EQ(exported.description.images,
+              std::vector<std::string>{"https://img.example.pl/r.jpg"});
+
+    // Without one, the form is converted.
+    std::ostringstream converted;
+    EXPECT_EQ(runMarketplacePageMode(parseCommandLine({"--marketplace", "--project", without}),
+                                     converted, err),
+              0);
+    EXPECT_EQ(readExportJson(converted.str()).description.sections,
+              convertForMarketplace(test::sellerForm()).sections);
 }
 
 TEST(MarketplaceMode, ExportOfTheSavedProject) {
