@@ -14,7 +14,10 @@
 #include "generator/CLayoutDlg.h"
 #include "generator/PageGenerator.h"
 #include "marketplace/CMarketplaceDlg.h"
+#include "marketplace/StoredDescription.h"
 #include "preview/PreviewCommand.h"
+#include "publish/PublishInput.h"
+#include "publish/qt/CPublishDlg.h"
 #include "resources/Pictures.h"
 #include "storage/CAddressesDlg.h"
 #include "storage/CBrowserPathDlg.h"
@@ -83,6 +86,8 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     createSubsystemCommands();
     startUp(appDir);
     m_projects = std::make_unique<ProjectCommands>(*this, *menu, [this] { return shownForm(); });
+    connect(m_projects.get(), &ProjectCommands::keysReplaced, this,
+            &CMainDlg::takeStoredDescription);
     m_projects->reopenLast();
 
     setFixedSize(sizeHint());
@@ -381,8 +386,43 @@ void CMainDlg::onMarketplace() {
                                                m_messages, *m_status, this);
         m_marketplaceDlg->keepInView(*control<QWidget>(1028));
         m_marketplaceDlg->setStoredDescription(m_marketplaceDescription);
+        connect(m_marketplaceDlg, &CMarketplaceDlg::storedDescriptionChanged, this,
+                &CMainDlg::keepEditedDescription);
+        connect(m_marketplaceDlg, &CMarketplaceDlg::publishRequested, this,
+                &CMainDlg::publishToOffer);
     }
     m_marketplaceDlg->showBeside();
+}
+
+void CMainDlg::takeStoredDescription() {
+    const ProjectJson& stored = m_projects->marketplace();
+    if (stored.is_null()) {
+        setMarketplaceDescription(std::nullopt);
+        return;
+    }
+    // What cannot be read of it shows in the editor's findings when it checks.
+    setMarketplaceDescription(marketplace::readStoredDescription(stored.dump()).description);
+}
+
+void CMainDlg::keepEditedDescription() {
+    const std::optional<marketplace::MarketplaceDescription> edited =
+        m_marketplaceDlg->storedDescription();
+    m_marketplaceDescription = edited;
+    m_projects->setMarketplace(
+        edited ? ProjectJson::parse(marketplace::storedDescriptionJson(edited->sections))
+               : ProjectJson());
+}
+
+void CMainDlg::publishToOffer() {
+    const std::optional<marketplace::MarketplaceDescription> edited = marketplaceDescription();
+    publish::PublishInput input = edited
+                                      ? publish::publishInputFromDescription(*edited)
+                                      : publish::publishInputFromForm(shownForm(), form().m_appDir);
+    if (auto* dialog =
+            publish::openPublishDialog(this, std::move(input), m_projects->offer(), m_desktop)) {
+        connect(dialog, &publish::CPublishDlg::offerChosen, this,
+                [this](const QString& offer) { m_projects->setOffer(coreText(offer)); });
+    }
 }
 
 std::optional<marketplace::MarketplaceDescription> CMainDlg::marketplaceDescription() const {

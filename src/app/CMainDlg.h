@@ -4,6 +4,7 @@
 #include "form/AuctionForm.h"
 #include "form/SellerIdNotice.h"
 #include "marketplace/MarketplaceDescription.h"
+#include "preview/ProgramLauncher.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FormHost.h"
 #include "widgets/PromptMessageSink.h"
@@ -89,6 +90,10 @@ private:
     void onCustomLayout();
     void onOwnPicture(QComboBox* list, int ownEntry);
     void onMarketplace();
+    // The project's stored description into the editor, the editor's into the project.
+    void takeStoredDescription();
+    void keepEditedDescription();
+    void publishToOffer();
 
     void buildControls();
     void buildMenu(QMenuBar* menu);
@@ -116,6 +121,7 @@ private:
     CMarketplaceDlg* m_marketplaceDlg = nullptr; // made at its first opening
     // Held here until the editor is made, then by the editor.
     std::optional<marketplace::MarketplaceDescription> m_marketplaceDescription;
+    DesktopLauncher m_desktop;
 
     std::unique_ptr<ColourCommands> m_colour;
     std::unique_ptr<EditorCommands> m_editors;

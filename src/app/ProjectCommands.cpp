@@ -218,6 +218,7 @@ void ProjectCommands::newProject() {
     m_readOnlyProject = false;
     setPath({});
     rememberSaved();
+    emit keysReplaced();
     m_host.status().report(status::kNewProject);
 }
 
@@ -260,6 +261,7 @@ bool ProjectCommands::openFile(const QString& path) {
 void ProjectCommands::takeOpened(const QString& path, const ProjectFile::Opened& opened) {
     m_keys = opened.keys;
     m_readOnlyProject = opened.newerFormat();
+    emit keysReplaced();
     if (opened.source == ProjectFile::Opened::Source::Snapshot) {
         // A new project, saved nowhere yet: unsaved unless it holds the start values.
         setPath({});

@@ -50,6 +50,11 @@ public:
     const std::string& offer() const { return m_keys.offer(); }
     void setOffer(std::string id);
 
+signals:
+    // Another project (or a new one) took the window: its reserved keys changed.
+    void keysReplaced();
+
+public:
     // The open project's file; empty when it has none yet.
     const QString& path() const { return m_path; }
     // Names the project and its unsaved changes in the window's title.

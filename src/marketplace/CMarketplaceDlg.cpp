@@ -337,6 +337,7 @@ void CMarketplaceDlg::buildParts() {
     QPushButton* copySection = buttonIn(this, buttons, t::kCopySection, "marketplaceCopySection");
     QPushButton* copyAll = buttonIn(this, buttons, t::kCopyAll, "marketplaceCopy");
     QPushButton* exportFiles = buttonIn(this, buttons, t::kExport, "marketplaceSave");
+    QPushButton* publish = buttonIn(this, buttons, t::kPublish, "marketplacePublish");
     buttons->addStretch();
     QPushButton* close = buttonIn(this, buttons, t::kClose, "marketplaceClose");
 
@@ -413,6 +414,7 @@ void CMarketplaceDlg::buildParts() {
     });
     connect(exportFiles, &QPushButton::clicked, this, &CMarketplaceDlg::save);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(publish, &QPushButton::clicked, this, &CMarketplaceDlg::publishRequested);
 }
 
 void CMarketplaceDlg::followChanges(QWidget& form) {

@@ -66,6 +66,8 @@ public:
 
 signals:
     void storedDescriptionChanged();
+    // "Wyślij do oferty…": the window publishes what the editor shows.
+    void publishRequested();
 
 private:
     static LiveConversion::Conversion defaultConversion();

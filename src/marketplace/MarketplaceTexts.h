@@ -88,6 +88,7 @@ inline constexpr const char* kCopy = "Kopiuj";
 inline constexpr const char* kCopySection = "Kopiuj sekcję";
 inline constexpr const char* kSave = "Zapisz…";
 inline constexpr const char* kClose = "Zamknij";
+inline constexpr const char* kPublish = "Wyślij do oferty…";
 inline constexpr const char* kSaveCaption = "Zapisz opis dla Allegro";
 inline constexpr const char* kSaveFilter = "Opis dla Allegro (*.json)";
 inline constexpr const char* kSaveName = "opis-allegro.json";

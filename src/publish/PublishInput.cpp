@@ -26,6 +26,20 @@ PublishInput publishInputFromForm(const AuctionForm& form, const std::string& ba
     return input;
 }
 
+PublishInput publishInputFromDescription(marketplace::MarketplaceDescription description) {
+    PublishInput input{std::move(description), {}};
+    const auto& sections = input.description.sections;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        for (std::size_t i = 0; i < sections[s].items.size(); ++i) {
+            const marketplace::Item& item = sections[s].items[i];
+            if (item.type == marketplace::Item::Type::Image && item.localFile) {
+                input.photos.push_back({item.value, PhotoPlace{s, i}});
+            }
+        }
+    }
+    return input;
+}
+
 std::vector<std::string> mergedImages(const std::vector<std::string>& current,
                                       const std::vector<std::string>& added) {
     std::vector<std::string> merged;

@@ -37,6 +37,10 @@ struct PublishInput {
 // separator).
 PublishInput publishInputFromForm(const AuctionForm& form, const std::string& baseDir);
 
+// The description the seller edited, with its photos from the disk at their
+// IMAGE items.
+PublishInput publishInputFromDescription(marketplace::MarketplaceDescription description);
+
 // The offer's photos after the publication: its current ones in their order,
 // then those of the description not among them, each once.
 std::vector<std::string> mergedImages(const std::vector<std::string>& current,

@@ -2,6 +2,7 @@
 
 #include "cli/PageMode.h"
 #include "generator/Format.h"
+#include "marketplace/StoredDescription.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishJob.h"
 #include "publish/PublishTexts.h"
@@ -173,9 +174,22 @@ std::optional<int> runPublishModes(const std::vector<std::string>& args, int arg
         if (!saved) {
             return 1;
         }
-        input = publishInputFromForm(
-            saved->form,
-            DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir);
+        if (saved->keys.marketplace().is_null()) {
+            input = publishInputFromForm(
+                saved->form,
+                DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir);
+        } else {
+            // The edited description, as --marketplace exports it.
+            marketplace::ReadResult stored =
+                marketplace::readStoredDescription(saved->keys.marketplace().dump());
+            if (marketplace::hasError(stored.findings)) {
+                for (const marketplace::Finding& finding : stored.findings) {
+                    std::cerr << marketplace::findingLine(finding) << '\n';
+                }
+                return 1;
+            }
+            input = publishInputFromDescription(std::move(stored.description));
+        }
     }
 
     QCoreApplication application(argc, argv);
