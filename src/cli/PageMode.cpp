@@ -47,7 +47,8 @@ std::string missingDataDirText(const std::string& dataDir) {
 
 // The project as the window holds it after start-up and loading zapis.dk,
 // or opening the project file of --project. Only reads: a mistyped
-// directory is an error, not an empty start.
+// directory is an error, not an empty start, and so is a zapis.dk that is
+// there but cannot be read (a missing one is the start-up form).
 std::optional<Project> savedProject(const CommandLine& options, MessageSink& messages) {
     const DataDirectory::Choice dir =
         DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir);
@@ -61,7 +62,9 @@ std::optional<Project> savedProject(const CommandLine& options, MessageSink& mes
     applySchemePreset(project.form, 0);
     loadStartupFiles(project.form, dir.appDir, reading);
     if (!options.project) {
-        ProjectSnapshot::load(project.form, reading);
+        if (ProjectSnapshot::load(project.form, reading).unreadable) {
+            return std::nullopt;
+        }
         return project;
     }
     std::optional<ProjectFile::Opened> opened =

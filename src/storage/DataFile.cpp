@@ -124,8 +124,13 @@ bool ensureExists(const std::string& path) {
     return !os::createIfMissing(path);
 }
 
-std::string readBytes(const std::string& path, MessageSink& messages) {
+namespace {
+
+// readBytes, telling a failure from a missing file.
+std::string readReported(const std::string& path, MessageSink& messages, bool& failed) {
     os::FileRead read = os::readRegularFile(path, kMaxFileSize);
+    failed = read.outcome != os::FileRead::Outcome::Read &&
+             read.outcome != os::FileRead::Outcome::Missing;
     switch (read.outcome) {
     case os::FileRead::Outcome::Read:
         return std::move(read.bytes);
@@ -145,6 +150,13 @@ std::string readBytes(const std::string& path, MessageSink& messages) {
         break;
     }
     return {};
+}
+
+} // namespace
+
+std::string readBytes(const std::string& path, MessageSink& messages) {
+    bool failed = false;
+    return readReported(path, messages, failed);
 }
 
 std::optional<std::string> readChosenFile(const std::string& path, MessageSink& messages) {
@@ -174,6 +186,12 @@ std::string readText(const std::string& path, MessageSink& messages) {
     return decodeOwned(readBytes(path, messages));
 }
 
+Loaded readTextChecked(const std::string& path, MessageSink& messages) {
+    Loaded loaded;
+    loaded.text = decodeOwned(readReported(path, messages, loaded.failed));
+    return loaded;
+}
+
 std::string decodeText(std::string_view bytes) {
     return decodeOwned(std::string(bytes));
 }
@@ -189,14 +207,18 @@ std::string_view nextLine(std::string_view text, std::string_view end, std::size
     return line;
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> firstLines(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> lines;
     const std::string_view end = lineEndOf(text);
     std::size_t start = 0;
-    while (start < text.size()) {
-        lines.emplace_back(nextLine(text, end, start));
+    while (start < text.size() && lines.size() < count) {
+        lines.push_back(nextLine(text, end, start));
     }
     return lines;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    return firstLines(text, text.size());
 }
 
 std::string joinedLinesFrom(std::string text, std::size_t from) {
@@ -230,14 +252,20 @@ std::string joinedLinesFrom(std::string text, std::size_t from) {
 }
 
 std::string loadText(const std::string& path, const Reading& reading) {
-    if (reading.createMissing) {
-        ensureExists(path);
-    }
-    return readText(path, reading.messages);
+    return loadTextChecked(path, reading).text;
 }
 
 std::vector<std::string> loadLines(const std::string& path, const Reading& reading) {
-    return splitLines(loadText(path, reading));
+    const std::string text = loadText(path, reading);
+    const std::vector<std::string_view> views = splitLines(text);
+    return {views.begin(), views.end()};
+}
+
+Loaded loadTextChecked(const std::string& path, const Reading& reading) {
+    if (reading.createMissing) {
+        ensureExists(path);
+    }
+    return readTextChecked(path, reading.messages);
 }
 
 std::string oneLine(std::string_view value) {

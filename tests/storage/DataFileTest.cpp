@@ -22,7 +22,7 @@ using test::readBytes;
 using test::writeBytes;
 
 TEST(DataFile, SplitLines) {
-    using Lines = std::vector<std::string>;
+    using Lines = std::vector<std::string_view>;
     const struct {
         std::string text;
         Lines lines;
@@ -81,7 +81,7 @@ TEST(DataFile, OneLineLeavesNoCrLf) {
     for (const auto& c : cases) {
         EXPECT_EQ(datafile::oneLine(c.value), c.line) << testing::PrintToString(c.value);
         EXPECT_EQ(datafile::splitLines(datafile::joinLines({c.value, "next"})),
-                  (std::vector<std::string>{c.line, "next"}));
+                  (std::vector<std::string_view>{c.line, "next"}));
     }
 }
 
