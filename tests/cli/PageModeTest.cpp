@@ -300,6 +300,41 @@ TEST_P(PageMode, SpecialFilesAreSkipped) {
     EXPECT_TRUE(fs::is_symlink(dir / "blokada.dk"));
 }
 
+// A saved project that is there but cannot be read gives no page, not the
+// start-up one: each shape within runProgram's bound.
+TEST_P(PageMode, UnreadableProjectIsAnError) {
+    const fs::path scratch = test::freshDataDir("program-unreadable");
+    const std::string notRegular = "Błąd: To nie jest zwykły plik: ";
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& file);
+        std::string before; // the message: before, the path, after
+        std::string after;
+    } cases[] = {
+        {"FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         notRegular, ""},
+        {"link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         notRegular, ""},
+        {"directory", [](const fs::path& file) { fs::create_directory(file); }, notRegular, ""},
+        {"link loop", [](const fs::path& file) { fs::create_symlink(file, file); },
+         "Błąd: Nie można odczytać pliku: ", std::string(" (") + std::strerror(ELOOP) + ")"},
+        {"over the size cap",
+         [](const fs::path& file) {
+             writeBytes(file, "x");
+             fs::resize_file(file, (std::uintmax_t{64} << 20) + 1);
+         },
+         "Błąd: Plik jest za duży: ", " (65 MB)"},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = test::freshDataDir("program-unreadable-data");
+        c.make(dir / "zapis.dk");
+        const Outcome run = runProgram(GetParam(), {"--page", "--data-dir", dir.string()}, scratch);
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err, c.before + test::appDirOf(dir) + "zapis.dk" + c.after + "\n") << c.name;
+    }
+}
+
 TEST_P(PageMode, FullStandardOutputIsAnError) {
     const fs::path scratch = test::freshDataDir("program-full");
     const fs::path dir = preparedDir("program-full-data", "Rower", "1");
