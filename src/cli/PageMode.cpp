@@ -4,6 +4,7 @@
 #include "form/DurationRule.h"
 #include "generator/PageGenerator.h"
 #ifndef LOTRIX_NO_MARKETPLACE
+#include "marketplace/MarketplaceExport.h"
 #include "marketplace/MarketplaceMode.h"
 #endif
 #include "storage/DataDirectory.h"
@@ -83,6 +84,10 @@ constexpr const char* kNoMarketplace = "lotrix: built without the marketplace de
 } // namespace
 
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.output) {
+        // What killed runs left beside the output.
+        datafile::removeStaleTemporariesOf(*options.output);
+    }
     StreamMessageSink messages(err);
     std::optional<Project> loaded = savedProject(options, messages);
     if (!loaded) {
@@ -120,6 +125,10 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
     err << kNoMarketplace;
     return 2;
 #else
+    if (options.output) {
+        datafile::removeStaleTemporariesOf(*options.output);
+        datafile::removeStaleTemporariesOf(marketplace::htmlPathBeside(*options.output));
+    }
     StreamMessageSink messages(err);
     const std::optional<Project> project = savedProject(options, messages);
     if (!project) {

@@ -2,6 +2,7 @@
 
 #include "form/Utf8.h"
 #include "storage/FileSystem.h"
+#include "storage/TemporaryFiles.h"
 #include "storage/Windows1250.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <ostream>
 #include <set>
+#include <variant>
 
 namespace lotrix::datafile {
 
@@ -69,23 +71,35 @@ void reportOnce(const std::string& path, const std::string& text, MessageSink& m
     }
 }
 
-bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles special,
-             MessageSink& messages) {
+// False, with the message, for a path kept from saves.
+bool mayReplace(const std::string& path, MessageSink& messages) {
     if (memory().keptFromSaves(path)) {
         messages.show(kFileErrorCaption, writeErrorText(path, kKeptReason));
         return false;
     }
-    const std::optional<os::FileFailure> failure = os::replaceAtomically(path, bytes, special);
-    if (!failure) {
-        return true;
-    }
-    if (failure->kind == os::FileFailure::Kind::NotRegularFile &&
+    return true;
+}
+
+void reportWriteFailure(const std::string& path, const os::FileFailure& failure,
+                        os::SpecialFiles special, MessageSink& messages) {
+    if (failure.kind == os::FileFailure::Kind::NotRegularFile &&
         special == os::SpecialFiles::Refuse) {
         messages.show(kFileErrorCaption, notRegularText(path));
     } else {
-        messages.show(kFileErrorCaption, writeErrorText(path, os::reasonText(*failure)));
+        messages.show(kFileErrorCaption, writeErrorText(path, os::reasonText(failure)));
     }
-    return false;
+}
+
+bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles special,
+             MessageSink& messages) {
+    if (!mayReplace(path, messages)) {
+        return false;
+    }
+    const std::optional<os::FileFailure> failure = os::replaceAtomically(path, bytes, special);
+    if (failure) {
+        reportWriteFailure(path, *failure, special, messages);
+    }
+    return !failure;
 }
 
 // decodeText, taking the bytes' buffer as the text's where they need no
@@ -346,6 +360,48 @@ bool writeLines(const std::string& path, const std::vector<std::string>& values,
 
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages) {
     return replace(path, bytes, os::SpecialFiles::WriteInPlace, messages);
+}
+
+bool writeOutputPair(const std::string& path, std::string_view bytes,
+                     const std::string& companionPath, std::string_view companionBytes,
+                     MessageSink& messages) {
+    if (os::isSpecialFile(path)) {
+        return writeOutput(path, bytes, messages);
+    }
+    if (!mayReplace(path, messages) || !mayReplace(companionPath, messages)) {
+        return false;
+    }
+    std::variant<os::StagedReplacement, os::FileFailure> first = os::stageReplacement(path, bytes);
+    if (const auto* failure = std::get_if<os::FileFailure>(&first)) {
+        reportWriteFailure(path, *failure, os::SpecialFiles::WriteInPlace, messages);
+        return false;
+    }
+    const auto& staged = std::get<os::StagedReplacement>(first);
+    std::variant<os::StagedReplacement, os::FileFailure> second =
+        os::stageReplacement(companionPath, companionBytes);
+    if (const auto* failure = std::get_if<os::FileFailure>(&second)) {
+        os::discardReplacement(staged);
+        reportWriteFailure(companionPath, *failure, os::SpecialFiles::Refuse, messages);
+        return false;
+    }
+    const auto& companion = std::get<os::StagedReplacement>(second);
+    if (const std::optional<os::FileFailure> failure = os::commitReplacement(staged)) {
+        os::discardReplacement(companion);
+        reportWriteFailure(path, *failure, os::SpecialFiles::WriteInPlace, messages);
+        return false;
+    }
+    if (const std::optional<os::FileFailure> failure = os::commitReplacement(companion)) {
+        reportWriteFailure(companionPath, *failure, os::SpecialFiles::Refuse, messages);
+        return false;
+    }
+    return true;
+}
+
+void removeStaleTemporariesOf(const std::string& path) {
+    const std::filesystem::path file = os::toPath(path);
+    const std::filesystem::path dir = file.parent_path();
+    tempfile::removeStale(dir.empty() ? std::string(".") : os::toUtf8(dir),
+                          os::toUtf8(file.filename()));
 }
 
 bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,

@@ -121,6 +121,19 @@ bool writeLines(const std::string& path, const std::vector<std::string>& values,
 // a pipe or device (/dev/stdout) is written into.
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages);
 
+// An output the user names and the file that goes beside it (the export's
+// reading page), replaced together: both are written completely before
+// either replaces its target, so when either cannot be written neither
+// changes. An output that is a pipe or device is written into alone: no
+// companion is made beside /dev/null.
+bool writeOutputPair(const std::string& path, std::string_view bytes,
+                     const std::string& companionPath, std::string_view companionBytes,
+                     MessageSink& messages);
+
+// Removes the temporary files that runs no longer running left beside an
+// output file (a killed save's); nothing else is touched.
+void removeStaleTemporariesOf(const std::string& path);
+
 // Writes to standard output; a failure says why: "Nie można zapisać WHAT na
 // standardowe wyjście (powód)", WHAT naming what was written ("strony").
 bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,

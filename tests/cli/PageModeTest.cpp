@@ -19,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lotrix {
 namespace {
@@ -333,6 +334,23 @@ TEST_P(PageMode, UnreadableProjectIsAnError) {
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_EQ(run.err, c.before + test::appDirOf(dir) + "zapis.dk" + c.after + "\n") << c.name;
     }
+}
+
+// What killed runs left beside the output goes at start; a live run's stays.
+TEST_P(PageMode, StaleTemporariesBesideTheOutputGo) {
+    const fs::path scratch = test::freshDataDir("program-stale");
+    const fs::path dir = preparedDir("program-stale-data", "Rower", "1");
+    const std::string stale = ".strona.html.2147483646.0.tmp";
+    const std::string live = ".strona.html." + std::to_string(::getpid()) + ".0.tmp";
+    writeBytes(scratch / stale, std::string(1000, 'x'));
+    writeBytes(scratch / live, "x");
+    const fs::path page = scratch / "strona.html";
+    const Outcome run = runProgram(
+        GetParam(), {"--page", "--data-dir", dir.string(), "--output", page.string()}, scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readBytes(page), expectedPage(windowForm("Rower", 1)));
+    EXPECT_FALSE(fs::exists(scratch / stale));
+    EXPECT_TRUE(fs::exists(scratch / live));
 }
 
 TEST_P(PageMode, FullStandardOutputIsAnError) {
