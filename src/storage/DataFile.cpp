@@ -103,7 +103,8 @@ bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles s
 }
 
 // decodeText, taking the bytes' buffer as the text's where they need no
-// change.
+// change and releasing it as soon as a decoded copy is made, so the raw
+// bytes and the text are never held beside a third copy.
 std::string decodeOwned(std::string&& bytes) {
     std::string text;
     const std::string_view view = bytes;
@@ -116,11 +117,13 @@ std::string decodeOwned(std::string&& bytes) {
         // taken as UTF-8: the buffer becomes the text without a copy.
         text = std::move(bytes);
     } else {
-        text = cp1250::toUtf8(view);
+        // The references come back in the decoding pass.
+        text = cp1250::textOf(view);
+        std::string().swap(bytes);
+        return text;
     }
-    if (text.find("&#") != std::string::npos) {
-        text = cp1250::restoreReferences(text);
-    }
+    std::string().swap(bytes);
+    cp1250::restoreReferencesInPlace(text);
     return text;
 }
 
