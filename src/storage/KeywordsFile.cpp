@@ -34,13 +34,15 @@ std::string KeywordsFile::keywordsTextOfFile(std::string text) {
     const std::string_view end = datafile::lineEndOf(text);
     std::size_t to = 0;
     std::size_t start = 0;
+    // The blank after a last line without its end makes the text longer.
+    const std::size_t size = text.size();
     // Each line moves to the front and its line end becomes the blank; the
     // write never passes the read, since a line end is at least one byte.
-    while (start < text.size()) {
+    while (start < size) {
         const std::string_view line = datafile::nextLine(text, end, start);
         std::memmove(text.data() + to, line.data(), line.size());
         to += line.size();
-        if (to == text.size()) {
+        if (to == size) {
             text.push_back(' ');
             ++to;
         } else {
