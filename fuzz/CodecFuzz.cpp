@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Restored references write back as the same bytes.
     fuzz::require(cp1250::fromUtf8(cp1250::restoreReferences(text)) == bytes,
                   "a file with references writes back byte for byte");
+    fuzz::require(cp1250::textOf(bytes) == cp1250::restoreReferences(text),
+                  "one pass decodes and restores as the two steps do");
     const std::string read = datafile::decodeText(bytes);
     fuzz::require(utf8::encode(utf8::decode(read)) == read, "any file reads as valid UTF-8");
     return 0;

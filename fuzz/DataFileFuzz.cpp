@@ -3,8 +3,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lotrix;
-    const auto lines = datafile::splitLines(fuzz::fileText(data, size));
-    const auto again = datafile::splitLines(datafile::joinLines(lines));
+    const std::string text = fuzz::fileText(data, size);
+    const auto lines = datafile::splitLines(text);
+    const std::string written = datafile::joinLines({lines.begin(), lines.end()});
+    const auto again = datafile::splitLines(written);
     fuzz::require(again == lines, "written lines read back as they were");
     return 0;
 }

@@ -19,12 +19,14 @@ public:
     explicit DataDirectoryLock(const std::string& appDir);
 
     // Takes the lock, taking over one that a process no longer running left
-    // behind. When a running window holds it, asks whether to open this one
-    // read-only or to quit. A directory where no lock file can be made is
+    // behind or that names no process. A lock that is no regular file is
+    // named in a message, and the window opens read-only. When a running window holds it, asks
+    // whether to open this one read-only or to quit. A directory where no lock file can be made is
     // written as before; its saves report their own failures.
     Access acquire(QWidget* parent = nullptr);
 
 private:
+    std::string m_path;
     QLockFile m_lock;
 };
 

@@ -394,7 +394,10 @@ void ProjectCommands::importSnapshot() {
     // The load replaces what the fields show, a duration too long for a
     // pull included, so such a duration cannot stop it.
     form = m_shownForm();
-    ProjectSnapshot::load(form, {m_host.messages()});
+    // A file that could not be read was reported and changes nothing.
+    if (ProjectSnapshot::load(form, {m_host.messages()}).unreadable) {
+        return;
+    }
     m_host.push();
     m_snapshotBytes =
         datafile::readBytes(form.m_appDir + ProjectSnapshot::kFileName, m_host.messages());

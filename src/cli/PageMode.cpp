@@ -4,6 +4,7 @@
 #include "form/DurationRule.h"
 #include "generator/PageGenerator.h"
 #ifndef LOTRIX_NO_MARKETPLACE
+#include "marketplace/MarketplaceExport.h"
 #include "marketplace/MarketplaceMode.h"
 #endif
 #include "storage/DataDirectory.h"
@@ -47,7 +48,8 @@ std::string missingDataDirText(const std::string& dataDir) {
 
 // The project as the window holds it after start-up and loading zapis.dk,
 // or opening the project file of --project. Only reads: a mistyped
-// directory is an error, not an empty start.
+// directory is an error, not an empty start, and so is a zapis.dk that is
+// there but cannot be read (a missing one is the start-up form).
 std::optional<Project> savedProject(const CommandLine& options, MessageSink& messages) {
     const DataDirectory::Choice dir =
         DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir);
@@ -61,7 +63,9 @@ std::optional<Project> savedProject(const CommandLine& options, MessageSink& mes
     applySchemePreset(project.form, 0);
     loadStartupFiles(project.form, dir.appDir, reading);
     if (!options.project) {
-        ProjectSnapshot::load(project.form, reading);
+        if (ProjectSnapshot::load(project.form, reading).unreadable) {
+            return std::nullopt;
+        }
         return project;
     }
     std::optional<ProjectFile::Opened> opened =
@@ -80,6 +84,10 @@ constexpr const char* kNoMarketplace = "lotrix: built without the marketplace de
 } // namespace
 
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.output) {
+        // What killed runs left beside the output.
+        datafile::removeStaleTemporariesOf(*options.output);
+    }
     StreamMessageSink messages(err);
     std::optional<Project> loaded = savedProject(options, messages);
     if (!loaded) {
@@ -117,6 +125,10 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
     err << kNoMarketplace;
     return 2;
 #else
+    if (options.output) {
+        datafile::removeStaleTemporariesOf(*options.output);
+        datafile::removeStaleTemporariesOf(marketplace::htmlPathBeside(*options.output));
+    }
     StreamMessageSink messages(err);
     const std::optional<Project> project = savedProject(options, messages);
     if (!project) {

@@ -40,8 +40,8 @@ std::string htmlPathBeside(const std::string& jsonPath) {
 
 bool writeExport(const std::string& jsonPath, const MarketplaceDescription& description,
                  MessageSink& messages) {
-    return datafile::writeOutput(jsonPath, exportJson(description), messages) &&
-           datafile::writeOutput(htmlPathBeside(jsonPath), exportHtml(description), messages);
+    return datafile::writeOutputPair(jsonPath, exportJson(description), htmlPathBeside(jsonPath),
+                                     exportHtml(description), messages);
 }
 
 } // namespace lotrix::marketplace

@@ -14,8 +14,9 @@ std::string exportHtml(const MarketplaceDescription& description);
 // The reading page beside an export file: "opis.json" → "opis.html".
 std::string htmlPathBeside(const std::string& jsonPath);
 
-// Writes the export's JSON and its reading page beside it; false, with a
-// message, when either cannot be written.
+// Writes the export's JSON and its reading page beside it, both or neither;
+// false, with a message, when either cannot be written. A JSON path that is
+// a pipe or device gets the JSON alone.
 bool writeExport(const std::string& jsonPath, const MarketplaceDescription& description,
                  MessageSink& messages);
 

@@ -2,6 +2,7 @@
 
 #include "form/Utf8.h"
 #include "storage/FileSystem.h"
+#include "storage/TemporaryFiles.h"
 #include "storage/Windows1250.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <ostream>
 #include <set>
+#include <variant>
 
 namespace lotrix::datafile {
 
@@ -69,27 +71,40 @@ void reportOnce(const std::string& path, const std::string& text, MessageSink& m
     }
 }
 
-bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles special,
-             MessageSink& messages) {
+// False, with the message, for a path kept from saves.
+bool mayReplace(const std::string& path, MessageSink& messages) {
     if (memory().keptFromSaves(path)) {
         messages.show(kFileErrorCaption, writeErrorText(path, kKeptReason));
         return false;
     }
-    const std::optional<os::FileFailure> failure = os::replaceAtomically(path, bytes, special);
-    if (!failure) {
-        return true;
-    }
-    if (failure->kind == os::FileFailure::Kind::NotRegularFile &&
+    return true;
+}
+
+void reportWriteFailure(const std::string& path, const os::FileFailure& failure,
+                        os::SpecialFiles special, MessageSink& messages) {
+    if (failure.kind == os::FileFailure::Kind::NotRegularFile &&
         special == os::SpecialFiles::Refuse) {
         messages.show(kFileErrorCaption, notRegularText(path));
     } else {
-        messages.show(kFileErrorCaption, writeErrorText(path, os::reasonText(*failure)));
+        messages.show(kFileErrorCaption, writeErrorText(path, os::reasonText(failure)));
     }
-    return false;
+}
+
+bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles special,
+             MessageSink& messages) {
+    if (!mayReplace(path, messages)) {
+        return false;
+    }
+    const std::optional<os::FileFailure> failure = os::replaceAtomically(path, bytes, special);
+    if (failure) {
+        reportWriteFailure(path, *failure, special, messages);
+    }
+    return !failure;
 }
 
 // decodeText, taking the bytes' buffer as the text's where they need no
-// change.
+// change and releasing it as soon as a decoded copy is made, so the raw
+// bytes and the text are never held beside a third copy.
 std::string decodeOwned(std::string&& bytes) {
     std::string text;
     const std::string_view view = bytes;
@@ -102,11 +117,13 @@ std::string decodeOwned(std::string&& bytes) {
         // taken as UTF-8: the buffer becomes the text without a copy.
         text = std::move(bytes);
     } else {
-        text = cp1250::toUtf8(view);
+        // The references come back in the decoding pass.
+        text = cp1250::textOf(view);
+        std::string().swap(bytes);
+        return text;
     }
-    if (text.find("&#") != std::string::npos) {
-        text = cp1250::restoreReferences(text);
-    }
+    std::string().swap(bytes);
+    cp1250::restoreReferencesInPlace(text);
     return text;
 }
 
@@ -124,8 +141,13 @@ bool ensureExists(const std::string& path) {
     return !os::createIfMissing(path);
 }
 
-std::string readBytes(const std::string& path, MessageSink& messages) {
+namespace {
+
+// readBytes, telling a failure from a missing file.
+std::string readReported(const std::string& path, MessageSink& messages, bool& failed) {
     os::FileRead read = os::readRegularFile(path, kMaxFileSize);
+    failed = read.outcome != os::FileRead::Outcome::Read &&
+             read.outcome != os::FileRead::Outcome::Missing;
     switch (read.outcome) {
     case os::FileRead::Outcome::Read:
         return std::move(read.bytes);
@@ -145,6 +167,13 @@ std::string readBytes(const std::string& path, MessageSink& messages) {
         break;
     }
     return {};
+}
+
+} // namespace
+
+std::string readBytes(const std::string& path, MessageSink& messages) {
+    bool failed = false;
+    return readReported(path, messages, failed);
 }
 
 std::optional<std::string> readChosenFile(const std::string& path, MessageSink& messages) {
@@ -174,6 +203,12 @@ std::string readText(const std::string& path, MessageSink& messages) {
     return decodeOwned(readBytes(path, messages));
 }
 
+Loaded readTextChecked(const std::string& path, MessageSink& messages) {
+    Loaded loaded;
+    loaded.text = decodeOwned(readReported(path, messages, loaded.failed));
+    return loaded;
+}
+
 std::string decodeText(std::string_view bytes) {
     return decodeOwned(std::string(bytes));
 }
@@ -189,14 +224,18 @@ std::string_view nextLine(std::string_view text, std::string_view end, std::size
     return line;
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> firstLines(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> lines;
     const std::string_view end = lineEndOf(text);
     std::size_t start = 0;
-    while (start < text.size()) {
-        lines.emplace_back(nextLine(text, end, start));
+    while (start < text.size() && lines.size() < count) {
+        lines.push_back(nextLine(text, end, start));
     }
     return lines;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    return firstLines(text, text.size());
 }
 
 std::string joinedLinesFrom(std::string text, std::size_t from) {
@@ -230,14 +269,20 @@ std::string joinedLinesFrom(std::string text, std::size_t from) {
 }
 
 std::string loadText(const std::string& path, const Reading& reading) {
-    if (reading.createMissing) {
-        ensureExists(path);
-    }
-    return readText(path, reading.messages);
+    return loadTextChecked(path, reading).text;
 }
 
 std::vector<std::string> loadLines(const std::string& path, const Reading& reading) {
-    return splitLines(loadText(path, reading));
+    const std::string text = loadText(path, reading);
+    const std::vector<std::string_view> views = splitLines(text);
+    return {views.begin(), views.end()};
+}
+
+Loaded loadTextChecked(const std::string& path, const Reading& reading) {
+    if (reading.createMissing) {
+        ensureExists(path);
+    }
+    return readTextChecked(path, reading.messages);
 }
 
 std::string oneLine(std::string_view value) {
@@ -318,6 +363,48 @@ bool writeLines(const std::string& path, const std::vector<std::string>& values,
 
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages) {
     return replace(path, bytes, os::SpecialFiles::WriteInPlace, messages);
+}
+
+bool writeOutputPair(const std::string& path, std::string_view bytes,
+                     const std::string& companionPath, std::string_view companionBytes,
+                     MessageSink& messages) {
+    if (os::isSpecialFile(path)) {
+        return writeOutput(path, bytes, messages);
+    }
+    if (!mayReplace(path, messages) || !mayReplace(companionPath, messages)) {
+        return false;
+    }
+    std::variant<os::StagedReplacement, os::FileFailure> first = os::stageReplacement(path, bytes);
+    if (const auto* failure = std::get_if<os::FileFailure>(&first)) {
+        reportWriteFailure(path, *failure, os::SpecialFiles::WriteInPlace, messages);
+        return false;
+    }
+    const auto& staged = std::get<os::StagedReplacement>(first);
+    std::variant<os::StagedReplacement, os::FileFailure> second =
+        os::stageReplacement(companionPath, companionBytes);
+    if (const auto* failure = std::get_if<os::FileFailure>(&second)) {
+        os::discardReplacement(staged);
+        reportWriteFailure(companionPath, *failure, os::SpecialFiles::Refuse, messages);
+        return false;
+    }
+    const auto& companion = std::get<os::StagedReplacement>(second);
+    if (const std::optional<os::FileFailure> failure = os::commitReplacement(staged)) {
+        os::discardReplacement(companion);
+        reportWriteFailure(path, *failure, os::SpecialFiles::WriteInPlace, messages);
+        return false;
+    }
+    if (const std::optional<os::FileFailure> failure = os::commitReplacement(companion)) {
+        reportWriteFailure(companionPath, *failure, os::SpecialFiles::Refuse, messages);
+        return false;
+    }
+    return true;
+}
+
+void removeStaleTemporariesOf(const std::string& path) {
+    const std::filesystem::path file = os::toPath(path);
+    const std::filesystem::path dir = file.parent_path();
+    tempfile::removeStale(dir.empty() ? std::string(".") : os::toUtf8(dir),
+                          os::toUtf8(file.filename()));
 }
 
 bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,

@@ -50,16 +50,29 @@ std::optional<std::string> readChosenFile(const std::string& path, MessageSink& 
 // readBytes as UTF-8 text.
 std::string readText(const std::string& path, MessageSink& messages);
 
+// A file's text, and whether something at the path could not be read (not
+// a regular file, too large, unreadable: reported as readBytes does). A
+// missing file is no failure.
+struct Loaded {
+    std::string text;
+    bool failed = false;
+};
+Loaded readTextChecked(const std::string& path, MessageSink& messages);
+
 // The text of a file's bytes: UTF-8 (without its byte-order mark) when the
 // bytes start with the mark, or are valid UTF-8 holding a character beyond
 // ASCII; Windows-1250 otherwise. Either way, the references the writer
 // makes for characters outside the code page are turned back.
 std::string decodeText(std::string_view bytes);
 
-// Lines of a text without their line ends. When the text holds a CR LF it
-// is split at CR LF only, so a lone LF stays inside its value; otherwise at
-// LF. A last line without a line end counts; an empty text has no lines.
-std::vector<std::string> splitLines(std::string_view text);
+// Lines of a text without their line ends, as views into the text. When
+// the text holds a CR LF it is split at CR LF only, so a lone LF stays
+// inside its value; otherwise at LF. A last line without a line end counts;
+// an empty text has no lines.
+std::vector<std::string_view> splitLines(std::string_view text);
+// At most the first `count` lines as splitLines gives them, so a file of
+// fixed lines costs nothing for any lines past them.
+std::vector<std::string_view> firstLines(std::string_view text, std::size_t count);
 // The line end splitLines splits the text at.
 std::string_view lineEndOf(std::string_view text);
 // The line that starts at `start`, without its end; `start` moves past the
@@ -71,8 +84,10 @@ std::string joinedLinesFrom(std::string text, std::size_t from);
 
 // ensureExists when the reading creates missing files, then readText.
 std::string loadText(const std::string& path, const Reading& reading);
-// loadText's lines.
+// loadText's lines, each a string of its own: for a list the user edits.
 std::vector<std::string> loadLines(const std::string& path, const Reading& reading);
+// loadText with readTextChecked's failure.
+Loaded loadTextChecked(const std::string& path, const Reading& reading);
 
 // A value made fit for one line of a file: its CR LF breaks (with any CRs
 // before them) become lone LF, which the readers keep inside the value.
@@ -105,6 +120,19 @@ bool writeLines(const std::string& path, const std::vector<std::string>& values,
 // A file the user names for output, replaced as a data file is, except that
 // a pipe or device (/dev/stdout) is written into.
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages);
+
+// An output the user names and the file that goes beside it (the export's
+// reading page), replaced together: both are written completely before
+// either replaces its target, so when either cannot be written neither
+// changes. An output that is a pipe or device is written into alone: no
+// companion is made beside /dev/null.
+bool writeOutputPair(const std::string& path, std::string_view bytes,
+                     const std::string& companionPath, std::string_view companionBytes,
+                     MessageSink& messages);
+
+// Removes the temporary files that runs no longer running left beside an
+// output file (a killed save's); nothing else is touched.
+void removeStaleTemporariesOf(const std::string& path);
 
 // Writes to standard output; a failure says why: "Nie można zapisać WHAT na
 // standardowe wyjście (powód)", WHAT naming what was written ("strony").

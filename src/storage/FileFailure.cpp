@@ -31,6 +31,8 @@ std::string reasonText(const FileFailure& failure) {
         return "System plików tylko do odczytu";
     case FileFailure::Kind::NotRegularFile:
         return "To nie jest zwykły plik";
+    case FileFailure::Kind::DanglingLink:
+        return "Dowiązanie symboliczne prowadzi do pliku, którego nie ma";
     case FileFailure::Kind::Other:
         break;
     }

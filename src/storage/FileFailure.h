@@ -6,7 +6,14 @@ namespace lotrix::os {
 
 // Why a file could not be read or written, in the terms the messages give.
 struct FileFailure {
-    enum class Kind { NoSpace, NoPermission, ReadOnlyFileSystem, NotRegularFile, Other };
+    enum class Kind {
+        NoSpace,
+        NoPermission,
+        ReadOnlyFileSystem,
+        NotRegularFile,
+        DanglingLink,
+        Other
+    };
     Kind kind = Kind::Other;
     std::string systemText; // the system's own words, for Other
 };

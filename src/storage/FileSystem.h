@@ -56,10 +56,28 @@ enum class SpecialFiles {
 };
 // Writes a temporary file in the target's directory, flushes it to disk and
 // renames it over the target, so a failure leaves the old file as it was.
-// A symbolic link is written through. The new file keeps the old file's
-// permissions, always with the owner's read and write bits.
+// A symbolic link is written through; one that leads nowhere is refused
+// (DanglingLink). The new file keeps the old file's permissions, always
+// with the owner's read and write bits.
 std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
                                              SpecialFiles special);
+
+// Something other than a regular file or nothing: a pipe, a device, a
+// directory, also behind a link (as /dev/stdout is).
+bool isSpecialFile(const std::string& path);
+
+// replaceAtomically in two steps, so several files can be written before
+// any replaces its target: the temporary file written and flushed, then
+// renamed (removed when the rename fails) or discarded. Staging refuses a
+// special file.
+struct StagedReplacement {
+    std::string temp;
+    std::string target;
+};
+std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
+                                                              std::string_view bytes);
+std::optional<FileFailure> commitReplacement(const StagedReplacement& staged);
+void discardReplacement(const StagedReplacement& staged);
 
 // This process's id, and whether a process of that id runs.
 long currentProcessId();

@@ -109,22 +109,18 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes through a symbolic link instead of replacing the link itself.
-std::string targetOf(const std::string& path) {
+// Writes through a symbolic link instead of replacing the link itself;
+// nullopt for a link that leads nowhere, which a save would replace.
+std::optional<std::string> targetOf(const std::string& path) {
     std::error_code ec;
     if (fs::is_symlink(path, ec)) {
         const fs::path resolved = fs::canonical(path, ec);
-        if (!ec) {
-            return resolved.string();
+        if (ec) {
+            return std::nullopt;
         }
+        return resolved.string();
     }
     return path;
-}
-
-// Anything but a regular file, also behind a link (as /dev/stdout is).
-bool isSpecialFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 std::optional<FileFailure> writeInPlace(const std::string& path, std::string_view bytes) {
@@ -152,23 +148,29 @@ void syncDirectory(const fs::path& dir) {
 }
 
 // Removes the temporary file and gives the failure that made it go.
-std::optional<FileFailure> dropTemporary(const fs::path& temp, int error) {
+FileFailure dropTemporary(const fs::path& temp, int error) {
     ::unlink(temp.c_str());
     return failureFromErrno(error);
 }
 
 } // namespace
 
-std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
-                                             SpecialFiles special) {
+bool isSpecialFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
+                                                              std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
     if (isSpecialFile(path)) {
-        if (special == SpecialFiles::WriteInPlace) {
-            return writeInPlace(path, bytes);
-        }
         return FileFailure{FileFailure::Kind::NotRegularFile, {}};
     }
-    const fs::path target = targetOf(path);
+    const std::optional<std::string> resolved = targetOf(path);
+    if (!resolved) {
+        return FileFailure{FileFailure::Kind::DanglingLink, {}};
+    }
+    const fs::path target = *resolved;
     const fs::path dir = target.parent_path();
     int fd = -1;
     fs::path temp;
@@ -191,11 +193,34 @@ std::optional<FileFailure> replaceAtomically(const std::string& path, std::strin
         ::close(fd);
         return dropTemporary(temp, error);
     }
-    if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (::close(fd) != 0) {
         return dropTemporary(temp, errno);
     }
-    syncDirectory(dir);
+    return StagedReplacement{temp.string(), target.string()};
+}
+
+std::optional<FileFailure> commitReplacement(const StagedReplacement& staged) {
+    if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+        return dropTemporary(staged.temp, errno);
+    }
+    syncDirectory(fs::path(staged.target).parent_path());
     return std::nullopt;
+}
+
+void discardReplacement(const StagedReplacement& staged) {
+    ::unlink(staged.temp.c_str());
+}
+
+std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+                                             SpecialFiles special) {
+    if (special == SpecialFiles::WriteInPlace && isSpecialFile(path)) {
+        return writeInPlace(path, bytes);
+    }
+    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, bytes);
+    if (const auto* failure = std::get_if<FileFailure>(&staged)) {
+        return *failure;
+    }
+    return commitReplacement(std::get<StagedReplacement>(staged));
 }
 
 long currentProcessId() {

@@ -96,8 +96,9 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-// Writes through a symbolic link or junction instead of replacing the link.
-std::wstring targetOf(const std::wstring& path) {
+// Writes through a symbolic link or junction instead of replacing the link;
+// nullopt for a link that leads nowhere, which a save would replace.
+std::optional<std::wstring> targetOf(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         return path;
@@ -105,6 +106,10 @@ std::wstring targetOf(const std::wstring& path) {
     const HANDLE file = ::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+            return std::nullopt;
+        }
         return path;
     }
     std::wstring resolved(MAX_PATH, L'\0');
@@ -242,18 +247,22 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
     return read;
 }
 
-std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
-                                             SpecialFiles special) {
+bool isSpecialFile(const std::string& path) {
+    return isSpecialFile(wide(path));
+}
+
+std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
+                                                              std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
     const std::wstring given = wide(path);
-    if (special == SpecialFiles::WriteInPlace) {
-        if (const auto written = writeIfDevice(given, bytes)) {
-            return *written;
-        }
-    } else if (isSpecialFile(given)) {
+    if (isSpecialFile(given)) {
         return FileFailure{FileFailure::Kind::NotRegularFile, {}};
     }
-    const std::wstring target = targetOf(given);
+    const std::optional<std::wstring> resolved = targetOf(given);
+    if (!resolved) {
+        return FileFailure{FileFailure::Kind::DanglingLink, {}};
+    }
+    const std::wstring& target = *resolved;
     const std::size_t cut = target.find_last_of(L"\\/") + 1; // 0 without a directory
     const std::wstring dir = target.substr(0, cut);
     const std::string name = narrow(target.substr(cut));
@@ -277,14 +286,40 @@ std::optional<FileFailure> replaceAtomically(const std::string& path, std::strin
     if (!::CloseHandle(file) && !failure) {
         failure = lastFailure();
     }
-    if (!failure && !::MoveFileExW(temp.c_str(), target.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        failure = lastFailure();
-    }
     if (failure) {
         ::DeleteFileW(temp.c_str());
+        return *failure;
     }
-    return failure;
+    return StagedReplacement{narrow(temp), narrow(target)};
+}
+
+std::optional<FileFailure> commitReplacement(const StagedReplacement& staged) {
+    const std::wstring temp = wide(staged.temp);
+    if (!::MoveFileExW(temp.c_str(), wide(staged.target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const FileFailure failure = lastFailure();
+        ::DeleteFileW(temp.c_str());
+        return failure;
+    }
+    return std::nullopt;
+}
+
+void discardReplacement(const StagedReplacement& staged) {
+    ::DeleteFileW(wide(staged.temp).c_str());
+}
+
+std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+                                             SpecialFiles special) {
+    if (special == SpecialFiles::WriteInPlace) {
+        if (const auto written = writeIfDevice(wide(path), bytes)) {
+            return *written;
+        }
+    }
+    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, bytes);
+    if (const auto* failure = std::get_if<FileFailure>(&staged)) {
+        return *failure;
+    }
+    return commitReplacement(std::get<StagedReplacement>(staged));
 }
 
 long currentProcessId() {

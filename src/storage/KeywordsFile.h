@@ -23,6 +23,12 @@ struct KeywordsFile {
 
     // m_keywords of a list: each keyword followed by one blank.
     static std::string keywordsText(const std::vector<std::string>& keywords);
+    // keywordsText of a file's text, made in the text's own buffer: no string
+    // a keyword, however many lines the file has.
+    static std::string keywordsTextOfFile(std::string text);
+    // Creates the file empty when missing, then gives keywordsTextOfFile.
+    static std::string loadKeywordsText(const std::string& appDir,
+                                        const datafile::Reading& reading);
 };
 
 } // namespace lotrix

@@ -20,7 +20,7 @@ std::array<int, LayoutFile::kFlagCount> LayoutFile::flagsOf(const AuctionForm& f
 }
 
 void LayoutFile::parse(std::string_view text, AuctionForm& form) {
-    const std::vector<std::string> lines = datafile::splitLines(text);
+    const std::vector<std::string_view> lines = datafile::firstLines(text, kFlagCount);
     const auto flags = flagsOf(form);
     for (std::size_t i = 0; i < lines.size() && i < kFlagCount; ++i) {
         if (lines[i] == datafile::kTrue) {

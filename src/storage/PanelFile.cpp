@@ -2,13 +2,13 @@
 
 #include "storage/DataFile.h"
 
-#include <vector>
+#include <string_view>
 
 namespace lotrix {
 
 namespace {
 
-std::optional<int> placeDigit(const std::string& line) {
+std::optional<int> placeDigit(std::string_view line) {
     if (line.size() == 1 && line[0] >= '0' && line[0] <= '3') {
         return line[0] - '0';
     }
@@ -17,25 +17,26 @@ std::optional<int> placeDigit(const std::string& line) {
 
 } // namespace
 
-PanelFile::Content PanelFile::parse(std::string_view text) {
-    const std::vector<std::string> lines = datafile::splitLines(text);
+PanelFile::Content PanelFile::parse(std::string text) {
     Content content;
-    if (lines.empty()) {
+    if (text.empty()) {
         return content;
     }
-    std::size_t codeLines = lines.size();
-    if (lines.size() >= 2) {
-        content.place = placeDigit(lines.back());
-        if (content.place) {
-            --codeLines;
-        }
+    const std::string_view end = datafile::lineEndOf(text);
+    std::string_view body = text;
+    if (body.ends_with(end)) {
+        body.remove_suffix(end.size());
     }
-    std::string code;
-    for (std::size_t i = 0; i < codeLines; ++i) {
-        if (i > 0) {
-            code += '\n';
-        }
-        code += lines[i];
+    // The place is the last of two lines or more.
+    const std::size_t lastBreak = body.rfind(end);
+    if (lastBreak != std::string_view::npos) {
+        content.place = placeDigit(body.substr(lastBreak + end.size()));
+    }
+    // All lines joined in the file's own buffer, then the place line cut off.
+    std::string code = datafile::joinedLinesFrom(std::move(text), 0);
+    if (content.place) {
+        // The line break and the digit.
+        code.resize(code.size() - 2);
     }
     content.code = std::move(code);
     return content;

@@ -21,7 +21,8 @@ struct PanelFile {
 
     // With two lines or more and a place digit as the last line, every line
     // before it is the code (joined by line breaks); otherwise all lines are.
-    static Content parse(std::string_view text);
+    // The code is made in the text's own buffer.
+    static Content parse(std::string text);
     // Creates the file empty when missing, then sets m_panelCode and
     // m_panelPlace from what it holds; m_panelOn is not touched.
     static void load(AuctionForm& form, const datafile::Reading& reading);

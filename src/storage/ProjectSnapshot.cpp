@@ -215,9 +215,14 @@ ProjectSnapshot::parse(std::string text, AuctionForm& form,
 ProjectSnapshot::LoadResult ProjectSnapshot::load(AuctionForm& form,
                                                   const datafile::Reading& reading) {
     const std::string appDir = form.m_appDir;
-    return parse(datafile::loadText(form.m_appDir + kFileName, reading), form, [&appDir, &reading] {
-        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
-    });
+    datafile::Loaded loaded = datafile::loadTextChecked(form.m_appDir + kFileName, reading);
+    if (loaded.failed) {
+        LoadResult result;
+        result.unreadable = true;
+        return result;
+    }
+    return parse(std::move(loaded.text), form,
+                 [&appDir, &reading] { return KeywordsFile::loadKeywordsText(appDir, reading); });
 }
 
 } // namespace lotrix

@@ -22,6 +22,9 @@ struct ProjectSnapshot {
         // The gallery's line was "TRUE": the gallery was inserted when the
         // project was saved. (The window follows the marker in the description instead.)
         bool galleryInserted = false;
+        // Something is at the path that could not be read (reported); the
+        // form then holds what it held before.
+        bool unreadable = false;
     };
 
     // The file's lines: the fixed values, then one line for each line of

@@ -17,14 +17,16 @@ std::vector<std::string> SellerDataFile::lines(const AuctionForm& form) {
 }
 
 void SellerDataFile::parse(std::string_view text, AuctionForm& form) {
-    const std::vector<std::string> fileLines = datafile::splitLines(text);
+    std::string* const texts[] = {&form.m_phone,     &form.m_ggNumber,  &form.m_bankAccount,
+                                  &form.m_terms,     &form.m_shipping1, &form.m_shipping2,
+                                  &form.m_shipping3, &form.m_shipping4};
+    // The flag, then the texts.
+    const std::vector<std::string_view> fileLines =
+        datafile::firstLines(text, std::size(texts) + 1);
     if (fileLines.empty()) {
         return;
     }
     form.m_askSeller = datafile::isTrue(fileLines[0]) ? 1 : 0;
-    std::string* const texts[] = {&form.m_phone,     &form.m_ggNumber,  &form.m_bankAccount,
-                                  &form.m_terms,     &form.m_shipping1, &form.m_shipping2,
-                                  &form.m_shipping3, &form.m_shipping4};
     for (std::size_t i = 1; i < fileLines.size() && i <= std::size(texts); ++i) {
         *texts[i - 1] = fileLines[i];
     }

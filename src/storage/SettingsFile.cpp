@@ -22,9 +22,10 @@ std::optional<std::int32_t> SettingsFile::parseSellerId(std::string_view line) {
 }
 
 void SettingsFile::parse(std::string_view text, AuctionForm& form) {
-    const std::vector<std::string> lines = datafile::splitLines(text);
     std::string* const texts[] = {&form.m_objectsUrl, &form.m_bannerUrl, &form.m_backgroundUrl,
                                   &form.m_browserPath};
+    // The four addresses and the seller's number.
+    const std::vector<std::string_view> lines = datafile::firstLines(text, std::size(texts) + 1);
     for (std::size_t i = 0; i < lines.size() && i < std::size(texts); ++i) {
         *texts[i] = lines[i];
     }

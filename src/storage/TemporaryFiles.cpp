@@ -2,6 +2,7 @@
 
 #include "storage/FileSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
@@ -50,12 +51,29 @@ std::optional<long> ownerOf(std::string_view fileName) {
     return numberOf(rest.substr(pidDot + 1));
 }
 
-void removeStale(const std::string& dir) {
+namespace {
+
+// Whether a temporary file's name, ".NAME.PID.SERIAL.tmp", is one of NAME's.
+bool isOf(std::string_view tempName, std::string_view fileName) {
+    const std::string prefix = "." + std::string(fileName) + ".";
+    // What follows is "PID.SERIAL.tmp": two dots, no more.
+    return tempName.starts_with(prefix) &&
+           std::count(tempName.begin() + static_cast<std::ptrdiff_t>(prefix.size()), tempName.end(),
+                      '.') == 2;
+}
+
+} // namespace
+
+void removeStale(const std::string& dir, std::string_view fileName) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const long self = os::currentProcessId();
     for (fs::directory_iterator it(os::toPath(dir), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::optional<long> owner = ownerOf(os::toUtf8(it->path().filename()));
+        const std::string name = os::toUtf8(it->path().filename());
+        if (!fileName.empty() && !isOf(name, fileName)) {
+            continue;
+        }
+        const std::optional<long> owner = ownerOf(name);
         std::error_code typeError;
         if (owner && *owner != self && !os::processRuns(*owner) &&
             it->symlink_status(typeError).type() == fs::file_type::regular) {

@@ -16,7 +16,8 @@ std::string nameFor(std::string_view fileName, long pid, unsigned serial);
 std::optional<long> ownerOf(std::string_view fileName);
 
 // Removes the directory's temporary files whose process no longer runs;
-// nothing else is touched. The directory is given with its trailing "/".
-void removeStale(const std::string& dir);
+// nothing else is touched. With `fileName`, only the temporary files of that
+// one file go.
+void removeStale(const std::string& dir, std::string_view fileName = {});
 
 } // namespace lotrix::tempfile

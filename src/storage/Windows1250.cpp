@@ -2,6 +2,7 @@
 
 #include "form/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -72,132 +73,206 @@ int byteOf(char32_t cp) {
     return byte != 0 ? byte : -1;
 }
 
-// The UTF-8 form of each byte 0x80 to 0xFF.
+// The UTF-8 form of every byte, padded to four bytes so that one fixed-size
+// copy writes any of them: the decoder takes no branch on the byte's kind.
 struct Utf8Form {
-    std::array<char, 3> bytes{};
+    std::array<char, 4> bytes{};
     std::size_t size = 0;
 };
 
-constexpr std::array<Utf8Form, 128> makeUtf8Forms() {
-    std::array<Utf8Form, 128> forms{};
+constexpr std::array<Utf8Form, 256> makeUtf8Forms() {
+    std::array<Utf8Form, 256> forms{};
+    for (std::size_t b = 0; b < 0x80; ++b) {
+        forms[b].bytes = {static_cast<char>(b), 0, 0, 0};
+        forms[b].size = 1;
+    }
     for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
         const char32_t cp = kHighHalf[i];
-        Utf8Form& form = forms[i];
+        Utf8Form& form = forms[0x80 + i];
         if (cp < 0x800) {
             form.bytes = {static_cast<char>(0xC0 | (cp >> 6)),
-                          static_cast<char>(0x80 | (cp & 0x3F)), 0};
+                          static_cast<char>(0x80 | (cp & 0x3F)), 0, 0};
             form.size = 2;
         } else {
             form.bytes = {static_cast<char>(0xE0 | (cp >> 12)),
                           static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                          static_cast<char>(0x80 | (cp & 0x3F))};
+                          static_cast<char>(0x80 | (cp & 0x3F)), 0};
             form.size = 3;
         }
     }
     return forms;
 }
 
-constexpr std::array<Utf8Form, 128> kUtf8Forms = makeUtf8Forms();
+constexpr std::array<Utf8Form, 256> kUtf8Forms = makeUtf8Forms();
+
+// The UTF-8 of a code point at `to`; its length.
+std::size_t putUtf8(char* to, char32_t cp) {
+    if (cp < 0x80) {
+        to[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        to[0] = static_cast<char>(0xC0 | (cp >> 6));
+        to[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        to[0] = static_cast<char>(0xE0 | (cp >> 12));
+        to[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        to[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    to[0] = static_cast<char>(0xF0 | (cp >> 18));
+    to[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    to[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    to[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+// The length of the reference fromUtf8 writes that starts at `pos` (an
+// '&'), with its code point; 0 for anything else. Such a reference is
+// always longer than the character's UTF-8, so restoring shrinks the text.
+std::size_t writtenReference(std::string_view text, std::size_t pos, char32_t& cp) {
+    // Seven digits reach past U+10FFFF; more cannot name a character.
+    constexpr std::size_t kMaxDigits = 7;
+    if (pos + 1 >= text.size() || text[pos + 1] != '#') {
+        return 0;
+    }
+    std::size_t end = pos + 2;
+    cp = 0;
+    while (end < text.size() && end - pos - 2 < kMaxDigits && text[end] >= '0' &&
+           text[end] <= '9') {
+        cp = cp * 10 + static_cast<char32_t>(text[end] - '0');
+        ++end;
+    }
+    const std::size_t digits = end - pos - 2;
+    const bool written = digits > 0 && text[pos + 2] != '0' && end < text.size() &&
+                         text[end] == ';' && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) &&
+                         byteOf(cp) < 0;
+    return written ? end + 1 - pos : 0;
+}
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+constexpr std::uint64_t kLowBits = 0x0101010101010101u;
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+// The high bit of each '&' byte of the word, and maybe of bytes after the
+// first one: enough to find where the first one is.
+std::uint64_t ampersands(std::uint64_t word) {
+    const std::uint64_t x = word ^ (kLowBits * static_cast<unsigned char>('&'));
+    return (x - kLowBits) & ~x & kHighBits;
+}
+
+// How many bytes of a word come before its first marked one.
+std::size_t before(std::uint64_t marks) {
+    return static_cast<std::size_t>((std::endian::native == std::endian::little
+                                         ? std::countr_zero(marks)
+                                         : std::countl_zero(marks)) /
+                                    8);
+}
+
+// The decoder: words of plain ASCII copied eight bytes at a time, every
+// other byte through the table, and with `kRestore` the written references
+// turned back as they are met. The output starts at a bound that Polish text
+// fits in (an eighth of the bytes beyond ASCII, against 7 % in real
+// descriptions) and grows only for text beyond it; no counting pass.
+template <bool kRestore> std::string decode(std::string_view bytes) {
+    // Room for a word copied whole, or a table entry's four bytes.
+    constexpr std::size_t kSlack = 2 * kWord;
+    std::string out;
+    out.resize(bytes.size() + bytes.size() / 8 + 3 * kWord + kSlack);
+    std::size_t written = 0;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Every byte takes at most three, so this many surely fit.
+        const std::size_t room = (out.size() - written - kSlack) / 3;
+        if (room < std::min(kWord, bytes.size() - pos)) {
+            out.resize(out.size() + std::max(out.size() / 2, 3 * kWord + kSlack));
+            continue;
+        }
+        const std::size_t stop = pos + std::min(room, bytes.size() - pos);
+        char* to = out.data() + written;
+        const char* from = bytes.data() + pos;
+        const char* const end = bytes.data() + stop;
+        while (from < end) {
+            if (end - from >= static_cast<std::ptrdiff_t>(kWord)) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, from, kWord);
+                std::memcpy(to, from, kWord);
+                const std::uint64_t marks = (word & kHighBits) | (kRestore ? ampersands(word) : 0);
+                if (marks == 0) {
+                    from += kWord;
+                    to += kWord;
+                    continue;
+                }
+                const std::size_t ascii = before(marks);
+                from += ascii;
+                to += ascii;
+            }
+            if (kRestore && *from == '&') {
+                char32_t cp = 0;
+                const auto at = static_cast<std::size_t>(from - bytes.data());
+                if (const std::size_t length = writtenReference(bytes, at, cp); length > 0) {
+                    to += putUtf8(to, cp);
+                    from += length;
+                    continue;
+                }
+            }
+            const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(*from++)];
+            std::memcpy(to, form.bytes.data(), form.bytes.size());
+            to += form.size;
+        }
+        written = static_cast<std::size_t>(to - out.data());
+        // A reference read past the stop is taken whole.
+        pos = static_cast<std::size_t>(from - bytes.data());
+    }
+    out.resize(written);
+    return out;
+}
 
 } // namespace
 
 std::string toUtf8(std::string_view bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    // The bytes beyond ASCII take two bytes in UTF-8, those of 0x80 to 0x9F
-    // three (all but the five undefined ones, which take two): counted
-    // first, so the text is allocated once at its size and filled without
-    // bounds checks. A word's count of marked bytes (bit 7 set, nothing
-    // else) is summed by the multiplication into its top byte, since
-    // std::popcount is a library call on plain x86-64.
-    const auto marked = [](std::uint64_t bits) {
-        return static_cast<std::size_t>(((bits >> 7) * 0x0101010101010101u) >> 56);
-    };
-    std::size_t extra = 0;
-    std::size_t i = 0;
-    for (; i + kWord <= bytes.size(); i += kWord) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, kWord);
-        if ((word & kHighBits) != 0) {
-            // Bytes of the form 100xxxxx become zero bytes here.
-            const std::uint64_t x = (word & 0xE0E0E0E0E0E0E0E0u) ^ kHighBits;
-            const std::uint64_t zeros =
-                ~(((x & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | x) & kHighBits;
-            extra += marked(word & kHighBits) + marked(zeros);
+    return decode<false>(bytes);
+}
+
+std::string textOf(std::string_view bytes) {
+    return decode<true>(bytes);
+}
+
+void restoreReferencesInPlace(std::string& text) {
+    char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t read = 0;
+    std::size_t write = 0;
+    for (;;) {
+        const void* hit = std::memchr(data + read, '&', size - read);
+        const std::size_t amp =
+            hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : size;
+        // Nothing moves until the first reference is restored.
+        if (write != read) {
+            std::memmove(data + write, data + read, amp - read);
+        }
+        write += amp - read;
+        read = amp;
+        if (amp == size) {
+            break;
+        }
+        char32_t cp = 0;
+        if (const std::size_t length = writtenReference(text, amp, cp); length > 0) {
+            write += putUtf8(data + write, cp);
+            read += length;
+        } else {
+            data[write++] = '&';
+            ++read;
         }
     }
-    for (; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        extra += (byte >= 0x80 ? 1 : 0) + (byte >= 0x80 && byte < 0xA0 ? 1 : 0);
-    }
-    std::string out(bytes.size() + extra, '\0');
-    char* to = out.data();
-    const char* from = bytes.data();
-    const char* const end = from + bytes.size();
-    while (from < end) {
-        if (end - from >= static_cast<std::ptrdiff_t>(kWord)) {
-            // Eight bytes copied at once: the output has at least as much room
-            // left as the input has bytes, and bytes past the first one
-            // beyond ASCII are written again below.
-            std::uint64_t word = 0;
-            std::memcpy(&word, from, kWord);
-            std::memcpy(to, from, kWord);
-            const std::uint64_t highBits = word & kHighBits;
-            const auto ascii = static_cast<std::size_t>((std::endian::native == std::endian::little
-                                                             ? std::countr_zero(highBits)
-                                                             : std::countl_zero(highBits)) /
-                                                        8);
-            from += ascii;
-            to += ascii;
-            if (ascii == kWord) {
-                continue;
-            }
-        }
-        const auto byte = static_cast<unsigned char>(*from++);
-        if (byte < 0x80) {
-            *to++ = static_cast<char>(byte);
-            continue;
-        }
-        const Utf8Form& form = kUtf8Forms[byte - 0x80];
-        std::memcpy(to, form.bytes.data(), form.size);
-        to += form.size;
-    }
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return out;
+    text.resize(write);
 }
 
 std::string restoreReferences(std::string_view text) {
-    // Seven digits reach past U+10FFFF; more cannot name a character.
-    constexpr std::size_t kMaxDigits = 7;
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = text.find("&#", pos);
-        if (start == std::string_view::npos) {
-            break;
-        }
-        out.append(text, pos, start - pos);
-        std::size_t end = start + 2;
-        char32_t cp = 0;
-        while (end < text.size() && end - start - 2 < kMaxDigits && text[end] >= '0' &&
-               text[end] <= '9') {
-            cp = cp * 10 + static_cast<char32_t>(text[end] - '0');
-            ++end;
-        }
-        const std::size_t digits = end - start - 2;
-        const bool written = digits > 0 && text[start + 2] != '0' && end < text.size() &&
-                             text[end] == ';' && cp <= 0x10FFFF &&
-                             !(cp >= 0xD800 && cp <= 0xDFFF) && byteOf(cp) < 0;
-        if (written) {
-            utf8::append(out, cp);
-            pos = end + 1;
-        } else {
-            out.append(text, start, 2);
-            pos = start + 2;
-        }
-    }
-    out.append(text, pos);
+    std::string out(text);
+    restoreReferencesInPlace(out);
     return out;
 }
 

@@ -16,6 +16,11 @@ std::string toUtf8(std::string_view bytes);
 // undefined bytes, an invalid code point, leading zeros, hexadecimal) stays
 // as it is, so fromUtf8 writes the result back to the same bytes.
 std::string restoreReferences(std::string_view text);
+// restoreReferences in the text's own buffer: a reference is always longer
+// than its character, so nothing is copied but the bytes after each one.
+void restoreReferencesInPlace(std::string& text);
+// toUtf8 and restoreReferences in one pass over the bytes.
+std::string textOf(std::string_view bytes);
 
 // UTF-8 text as Windows-1250 bytes. A character the code page cannot hold
 // is written as an HTML numeric character reference ("&#128512;"), which

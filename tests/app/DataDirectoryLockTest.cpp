@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 #include "cli/PageMode.h"
 #include "support/DialogControl.h"
+#include "support/HangGuard.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace lotrix;
 using lotrix::test::listing;
@@ -39,6 +41,42 @@ void leaveStaleLock(const std::filesystem::path& dir) {
     const std::string pid = std::to_string(QCoreApplication::applicationPid());
     QCOMPARE(bytes.substr(0, pid.size() + 1), pid + "\n");
     test::writeBytes(file, "2147483646" + bytes.substr(pid.size()));
+}
+
+enum class Shape { Empty, Garbage, PidZero, Negative, OverCap, Directory, Fifo, DevZero, Dangling };
+
+// What the test leaves at the lock's path.
+void makeLock(const std::filesystem::path& file, Shape shape) {
+    namespace fs = std::filesystem;
+    switch (shape) {
+    case Shape::Empty:
+        test::writeBytes(file, "");
+        break;
+    case Shape::Garbage:
+        test::writeBytes(file, "\x01\xFFnot a lock\n");
+        break;
+    case Shape::PidZero:
+        test::writeBytes(file, "0\nlotrix\nhost\n");
+        break;
+    case Shape::Negative:
+        test::writeBytes(file, "-12\nlotrix\nhost\n");
+        break;
+    case Shape::OverCap:
+        test::writeBytes(file, std::string(1 << 20, '7'));
+        break;
+    case Shape::Directory:
+        fs::create_directory(file);
+        break;
+    case Shape::Fifo:
+        QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+        break;
+    case Shape::DevZero:
+        fs::create_symlink("/dev/zero", file);
+        break;
+    case Shape::Dangling:
+        fs::create_symlink(file.parent_path() / "gone", file);
+        break;
+    }
 }
 
 } // namespace
@@ -91,6 +129,54 @@ private slots:
         // Taken over, it keeps out the window after it.
         DataDirectoryLock another(test::appDirOf(dir));
         QCOMPARE(another.acquire(), Access::Quit);
+    }
+
+    // Each within the hang guard's bound: nothing waits on a pipe or reads a
+    // device without end.
+    void hostileLockFile_data() {
+        QTest::addColumn<Shape>("shape");
+        QTest::addColumn<Access>("access");
+        QTest::newRow("empty: stale") << Shape::Empty << Access::Write;
+        QTest::newRow("garbage: stale") << Shape::Garbage << Access::Write;
+        QTest::newRow("process 0: stale") << Shape::PidZero << Access::Write;
+        QTest::newRow("negative process: stale") << Shape::Negative << Access::Write;
+        QTest::newRow("over the size cap: stale") << Shape::OverCap << Access::Write;
+        QTest::newRow("directory: read-only") << Shape::Directory << Access::ReadOnly;
+        QTest::newRow("FIFO: read-only") << Shape::Fifo << Access::ReadOnly;
+        QTest::newRow("link to /dev/zero: read-only") << Shape::DevZero << Access::ReadOnly;
+        QTest::newRow("dangling link: read-only") << Shape::Dangling << Access::ReadOnly;
+    }
+
+    void hostileLockFile() {
+        QFETCH(Shape, shape);
+        QFETCH(Access, access);
+        const test::HangGuard guard;
+        test::ScriptedPrompter prompter;
+        const auto dir = test::freshDataDir("lock-hostile");
+        const std::filesystem::path file = dir / DataDirectoryLock::kFileName;
+        makeLock(file, shape);
+        DataDirectoryLock lock(test::appDirOf(dir));
+        QCOMPARE(lock.acquire(), access);
+        QVERIFY(prompter.questions.empty());
+        if (access == Access::Write) {
+            QVERIFY(prompter.messages.empty());
+            // Taken over: the next window finds it held.
+            DataDirectoryLock another(test::appDirOf(dir));
+            QCOMPARE(another.acquire(), Access::Quit);
+            return;
+        }
+        QCOMPARE(prompter.messages.size(), std::size_t{1});
+        QCOMPARE(prompter.messages[0].caption, QStringLiteral("Lotrix"));
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("Plik blokady nie jest zwykłym plikiem: %1\n\n"
+                                "Lotrix otworzy katalog danych tylko do odczytu. Usuń ten element "
+                                "(gdy żaden Lotrix nie działa z tym katalogiem) i uruchom program "
+                                "ponownie.")
+                     .arg(QString::fromStdString(test::appDirOf(dir) + "lotrix.lock")));
+        // Left for the seller to remove.
+        std::error_code ec;
+        QVERIFY(std::filesystem::symlink_status(file, ec).type() !=
+                std::filesystem::file_type::regular);
     }
 
     void readOnlyWindowWritesNoDataFile_data() {

@@ -20,8 +20,10 @@ namespace {
 
 // The lines of zapis.dk as the program reads them back.
 std::vector<std::string> savedProjectLines(const WindowFixture& f) {
-    return datafile::splitLines(
-        datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages));
+    const std::string text =
+        datafile::readText(f.path("zapis.dk").string(), test::quietReading().messages);
+    const std::vector<std::string_view> lines = datafile::splitLines(text);
+    return {lines.begin(), lines.end()};
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "ProgramInfo.h"
 #include "colour/SchemePresets.h"
 #include "generator/PageGenerator.h"
+#include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectForms.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/Windows1250.h"
+#include "support/HangGuard.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
@@ -16,9 +18,11 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lotrix {
 namespace {
@@ -298,6 +302,111 @@ TEST_P(PageMode, SpecialFilesAreSkipped) {
     EXPECT_EQ(test::entryCount(dir), entries);
     EXPECT_TRUE(fs::is_fifo(dir / "panel.dk"));
     EXPECT_TRUE(fs::is_symlink(dir / "blokada.dk"));
+}
+
+// A saved project that is there but cannot be read gives no page, not the
+// start-up one: each shape within runProgram's bound.
+TEST_P(PageMode, UnreadableProjectIsAnError) {
+    const fs::path scratch = test::freshDataDir("program-unreadable");
+    const std::string notRegular = "Błąd: To nie jest zwykły plik: ";
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& file);
+        std::string before; // the message: before, the path, after
+        std::string after;
+    } cases[] = {
+        {"FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         notRegular, ""},
+        {"link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         notRegular, ""},
+        {"directory", [](const fs::path& file) { fs::create_directory(file); }, notRegular, ""},
+        {"link loop", [](const fs::path& file) { fs::create_symlink(file, file); },
+         "Błąd: Nie można odczytać pliku: ", std::string(" (") + std::strerror(ELOOP) + ")"},
+        {"over the size cap",
+         [](const fs::path& file) {
+             writeBytes(file, "x");
+             fs::resize_file(file, (std::uintmax_t{64} << 20) + 1);
+         },
+         "Błąd: Plik jest za duży: ", " (65 MB)"},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = test::freshDataDir("program-unreadable-data");
+        c.make(dir / "zapis.dk");
+        const Outcome run = runProgram(GetParam(), {"--page", "--data-dir", dir.string()}, scratch);
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err, c.before + test::appDirOf(dir) + "zapis.dk" + c.after + "\n") << c.name;
+    }
+}
+
+// What killed runs left beside the output goes at start; a live run's stays.
+TEST_P(PageMode, StaleTemporariesBesideTheOutputGo) {
+    const fs::path scratch = test::freshDataDir("program-stale");
+    const fs::path dir = preparedDir("program-stale-data", "Rower", "1");
+    const std::string stale = ".strona.html.2147483646.0.tmp";
+    const std::string live = ".strona.html." + std::to_string(::getpid()) + ".0.tmp";
+    writeBytes(scratch / stale, std::string(1000, 'x'));
+    writeBytes(scratch / live, "x");
+    const fs::path page = scratch / "strona.html";
+    const Outcome run = runProgram(
+        GetParam(), {"--page", "--data-dir", dir.string(), "--output", page.string()}, scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readBytes(page), expectedPage(windowForm("Rower", 1)));
+    EXPECT_FALSE(fs::exists(scratch / stale));
+    EXPECT_TRUE(fs::exists(scratch / live));
+}
+
+// Memory bounded by the input: a data file of nothing but line ends (the
+// shape that cost a string a line) raises the page mode's peak by at most
+// four times its size above the run on an empty directory. The files are
+// written before each run and dropped from this process, whose size a run
+// starts from.
+TEST(PageModeMemory, PeakIsBoundedByTheDataFile) {
+    const test::HangGuard guard;
+    constexpr std::size_t kSize = std::size_t{16} << 20;
+    enum class Shape { LineEnds, CrThenLf, AfterTheProject };
+    const struct {
+        const char* file;
+        Shape shape;
+        bool keywordsShown; // a saved project that shows the keywords
+    } cases[] = {
+        {"dane.dk", Shape::LineEnds, false},
+        {"uklad.dk", Shape::LineEnds, false},
+        {"panel.dk", Shape::LineEnds, false},
+        {"schemat.txt", Shape::LineEnds, false},
+        {"blokada.dk", Shape::LineEnds, false},
+        {"slowa_kluczowe.txt", Shape::LineEnds, true},
+        {"slowa_kluczowe.txt", Shape::CrThenLf, true},
+        {"zapis.dk", Shape::AfterTheProject, false},
+    };
+    const fs::path empty = test::freshDataDir("memory-base");
+    const long base = test::peakResidentKiB(LOTRIX_PAGE_PROGRAM, {"--data-dir", empty.string()});
+    ASSERT_GT(base, 0);
+    for (const auto& c : cases) {
+        const fs::path dir = test::freshDataDir("memory-file");
+        std::vector<std::string> project = snapshotLines("Rower", "1");
+        project[16] = c.keywordsShown ? "TRUE" : "FALSE";
+        if (c.keywordsShown) {
+            writeDataFile(dir / "zapis.dk", project);
+        }
+        {
+            std::string bytes = c.shape == Shape::AfterTheProject
+                                    ? cp1250::fromUtf8(datafile::joinLines(project))
+                                    : std::string();
+            if (c.shape == Shape::CrThenLf) {
+                bytes.append(kSize / 2, '\r');
+            }
+            bytes.append(kSize - bytes.size(), '\n');
+            writeBytes(dir / c.file, bytes);
+        }
+        const long peak = test::peakResidentKiB(LOTRIX_PAGE_PROGRAM, {"--data-dir", dir.string()});
+        const double ratio = static_cast<double>(peak - base) * 1024 / static_cast<double>(kSize);
+        std::cout << c.file << ": " << peak - base << " KiB above the base of " << base << " KiB, "
+                  << ratio << "x the file (goal: at most 4x)\n";
+        // Asserted with room over the goal, which the keywords (twice in
+        // the page) come close to; a string a line is tens of times it.
+        EXPECT_LE(ratio, 6.0) << c.file;
+    }
 }
 
 TEST_P(PageMode, FullStandardOutputIsAnError) {

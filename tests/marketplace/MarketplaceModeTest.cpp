@@ -97,6 +97,31 @@ TEST(MarketplaceMode, ExportOfTheSavedProject) {
     EXPECT_NE(test::readBytes(dir / "opis.html").find("<h1>Rower"), std::string::npos);
 }
 
+// Hostile outputs: a device gets the JSON alone, a companion that cannot be
+// written leaves the JSON as it was, and what killed runs left goes.
+TEST(MarketplaceMode, OutputsThatAreNoPlainPair) {
+    const fs::path dir = savedProject("marketplace-outputs", test::sellerForm());
+    std::error_code ec;
+    fs::remove("/dev/null.html", ec);
+    Outcome run =
+        runProgram({"--marketplace", "--data-dir", dir.string(), "--output", "/dev/null"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(fs::exists("/dev/null.html"));
+
+    const fs::path file = dir / "opis.json";
+    test::writeBytes(file, "old");
+    fs::create_directory(dir / "opis.html");
+    const std::string stale = ".opis.json.2147483646.0.tmp";
+    test::writeBytes(dir / stale, std::string(1000, 'x'));
+    run = runProgram({"--marketplace", "--data-dir", dir.string(), "--output", file.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Błąd: To nie jest zwykły plik: " + (dir / "opis.html").string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(test::readBytes(file), "old");
+    EXPECT_FALSE(fs::exists(dir / stale));
+}
+
 TEST(MarketplaceMode, FullStandardOutputIsAnError) {
     const fs::path dir = savedProject("marketplace-full", test::sellerForm());
     const Outcome run =

@@ -22,7 +22,7 @@ using test::readBytes;
 using test::writeBytes;
 
 TEST(DataFile, SplitLines) {
-    using Lines = std::vector<std::string>;
+    using Lines = std::vector<std::string_view>;
     const struct {
         std::string text;
         Lines lines;
@@ -81,7 +81,7 @@ TEST(DataFile, OneLineLeavesNoCrLf) {
     for (const auto& c : cases) {
         EXPECT_EQ(datafile::oneLine(c.value), c.line) << testing::PrintToString(c.value);
         EXPECT_EQ(datafile::splitLines(datafile::joinLines({c.value, "next"})),
-                  (std::vector<std::string>{c.line, "next"}));
+                  (std::vector<std::string_view>{c.line, "next"}));
     }
 }
 
@@ -224,6 +224,66 @@ TEST(DataFile, PipeOutputIsWrittenInPlaceAlsoThroughALink) {
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
     }
     EXPECT_TRUE(fs::is_symlink(dir / "link"));
+}
+
+// A link that leads nowhere is refused: a save would replace the link.
+TEST(DataFile, DanglingLinkIsRefusedWithItsReason) {
+    const fs::path dir = test::freshDataDir("dangling");
+    fs::create_symlink("gone.dk", dir / "link.dk");
+    const std::string path = (dir / "link.dk").string();
+    for (const bool output : {false, true}) {
+        test::RecordingMessageSink sink;
+        EXPECT_FALSE(output ? datafile::writeOutput(path, "x", sink)
+                            : datafile::writeBytes(path, "x", sink));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text,
+                  "Nie można zapisać pliku: " + path +
+                      " (Dowiązanie symboliczne prowadzi do pliku, którego nie ma)");
+        EXPECT_TRUE(fs::is_symlink(dir / "link.dk"));
+        EXPECT_EQ(test::entryCount(dir), 1);
+    }
+}
+
+// The export's pair: both files or neither, and no companion beside a pipe.
+TEST(DataFile, OutputPairIsWrittenWholeOrNotAtAll) {
+    const fs::path dir = test::freshDataDir("pair");
+    const std::string json = (dir / "opis.json").string();
+    const std::string html = (dir / "opis.html").string();
+    test::RecordingMessageSink sink;
+    ASSERT_TRUE(datafile::writeOutputPair(json, "{1}", html, "<p>1</p>", sink));
+    EXPECT_EQ(readBytes(json), "{1}");
+    EXPECT_EQ(readBytes(html), "<p>1</p>");
+
+    // The companion cannot be written: the output is left as it was.
+    fs::remove(html);
+    fs::create_directory(html);
+    EXPECT_FALSE(datafile::writeOutputPair(json, "{2}", html, "<p>2</p>", sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "To nie jest zwykły plik: " + html);
+    EXPECT_EQ(readBytes(json), "{1}");
+    EXPECT_EQ(test::entryCount(dir), 2);
+
+    // The output cannot be written: the companion is left as it was.
+    fs::remove(html);
+    writeBytes(html, "<p>1</p>");
+    const std::string blocked = (dir / "opis.html" / "x.json").string();
+    EXPECT_FALSE(datafile::writeOutputPair(blocked, "{3}", html, "<p>3</p>", sink));
+    EXPECT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(readBytes(html), "<p>1</p>");
+    EXPECT_EQ(test::entryCount(dir), 2);
+
+    const fs::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(
+        datafile::writeOutputPair(pipe.string(), "{4}", pipe.string() + ".html", "<p>4</p>", sink));
+    char buffer[8] = {};
+    const ssize_t got = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0u), "{4}");
+    EXPECT_FALSE(fs::exists(pipe.string() + ".html"));
+    EXPECT_EQ(sink.messages.size(), 2u);
 }
 #endif
 

@@ -35,7 +35,8 @@ TEST(ProjectSnapshot, FirstStartSavesFiftyEightLinesAndLoadsBack) {
     const AuctionForm started = startedForm(appDir);
     test::RecordingMessageSink sink;
     ASSERT_TRUE(ProjectSnapshot::save(started, sink));
-    const auto lines = datafile::splitLines(cp1250::toUtf8(readBytes(appDir + "zapis.dk")));
+    const std::string text = cp1250::toUtf8(readBytes(appDir + "zapis.dk"));
+    const auto lines = datafile::splitLines(text);
     ASSERT_EQ(lines.size(), 58u);
     EXPECT_EQ(lines[57], "");
     EXPECT_EQ(readBytes(appDir + "zapis.dk").substr(0, 9), "#7788A6\r\n");

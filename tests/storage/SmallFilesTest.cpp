@@ -59,6 +59,28 @@ TEST(KeywordsFile, CreatedEmptyThenRoundTrips) {
     EXPECT_EQ(readBytes(form.m_appDir + "slowa_kluczowe.txt"), "");
 }
 
+// The text the page shows, made from the file in place: each line and one
+// blank, whatever the file's line ends.
+TEST(KeywordsFile, TextOfAFile) {
+    const struct {
+        std::string file;
+        std::string text;
+    } cases[] = {
+        {"", ""},
+        {"rower", "rower "},
+        {"rower\ngórski", "rower górski "},
+        {"rower\r\ngórski\r\n", "rower górski "},
+        {"a\nb\r\nc", "a\nb c "},
+        {"\n\n", "  "},
+        {"x\r\n\r", "x \r "},
+        {"a\r\r\n", "a\r "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeywordsFile::keywordsTextOfFile(c.file), c.text)
+            << testing::PrintToString(c.file);
+    }
+}
+
 TEST(KeywordsFile, OldProgramFile) {
     EXPECT_EQ(KeywordsFile::parse(cp1250Text(fixture("slowa_kluczowe_old.txt"))),
               (std::vector<std::string>{"rower", "górski rower", "Łódź"}));

@@ -149,9 +149,44 @@ TEST(Windows1250, WrittenReferencesAreRestored) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cp1250::restoreReferences(c.text), c.restored) << c.text;
+        EXPECT_EQ(cp1250::textOf(c.text), c.restored) << c.text;
         EXPECT_EQ(cp1250::fromUtf8(cp1250::restoreReferences(c.text)), cp1250::fromUtf8(c.text))
             << c.text;
     }
+}
+
+// Decoding and restoring in one pass: a reference at every place around
+// the word boundaries, after plain or Polish letters, and texts whose
+// letters beyond ASCII pass the first guess of the output's size.
+TEST(Windows1250, OnePassDecodesAndRestores) {
+    const struct {
+        char byte;
+        std::string text;
+    } fillers[] = {{'a', "a"}, {'\xB9', "ą"}, {'\x80', "€"}};
+    for (const auto& filler : fillers) {
+        for (std::size_t pos = 0; pos < 18; ++pos) {
+            for (const std::size_t tail : {0u, 1u, 9u, 200u}) {
+                std::string bytes(pos, filler.byte);
+                std::string text;
+                for (std::size_t i = 0; i < pos; ++i) {
+                    text += filler.text;
+                }
+                bytes += "&#1046;&#241x;&#128512;";
+                text += "Ж&#241x;😀";
+                bytes.append(tail, filler.byte);
+                for (std::size_t i = 0; i < tail; ++i) {
+                    text += filler.text;
+                }
+                EXPECT_EQ(cp1250::textOf(bytes), text) << pos << " " << tail;
+            }
+        }
+    }
+    // Three bytes for every byte: the largest the output can be.
+    std::string euros;
+    for (int i = 0; i < 5000; ++i) {
+        euros += "€";
+    }
+    EXPECT_EQ(cp1250::textOf(std::string(5000, '\x80')), euros);
 }
 
 } // namespace

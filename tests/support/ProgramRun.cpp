@@ -3,7 +3,10 @@
 #include "support/TestDataDir.h"
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace lotrix::test {
 
@@ -23,6 +26,32 @@ ProgramOutcome runProgram(const std::string& program, const std::vector<std::str
     run.out = out ? std::string() : readBytes(outFile);
     run.err = readBytes(err);
     return run;
+}
+
+long peakResidentKiB(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string name = program;
+    std::vector<std::string> copies = args;
+    argv.push_back(name.data());
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        ::dup2(null, STDIN_FILENO);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execv(name.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) {
+        return -1;
+    }
+    return usage.ru_maxrss;
 }
 
 } // namespace lotrix::test

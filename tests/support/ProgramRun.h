@@ -21,4 +21,8 @@ ProgramOutcome runProgram(const std::string& program, const std::vector<std::str
                           const std::filesystem::path& scratch,
                           const std::optional<std::filesystem::path>& out = std::nullopt);
 
+// The peak resident memory of one run of the program, in KiB, as the system
+// counts it for that process alone; its output goes nowhere.
+long peakResidentKiB(const std::string& program, const std::vector<std::string>& args);
+
 } // namespace lotrix::test
