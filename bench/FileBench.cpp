@@ -63,7 +63,7 @@ AuctionForm projectOf(std::size_t bytes, const std::string& appDir) {
     form.m_appDir = appDir;
     form.m_terms = "Zwrot w ciągu 14 dni, wysyłka następnego dnia roboczego.";
     form.m_phone = "601 234 567";
-    form.m_bgColor = "#CCFFFF";
+    form.m_bgColour = "#CCFFFF";
     const std::string line = "Rower górski w bardzo dobrym stanie, <b>opony nowe</b>, "
                              "przerzutki Shimano — żółta rama.\n";
     // On disk each line is shorter (one byte a letter) and ends in CR LF.

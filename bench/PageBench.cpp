@@ -24,16 +24,16 @@ AuctionForm startUpForm(std::size_t descriptionBytes) {
     lotrix::applyStartTexts(form);
     form.m_photoDlg = lotrix::mainPhotoDialogStartState();
     form.m_rightClickText = "zablokowane";
-    form.m_bgColor = "#CCFFFF";
-    form.m_activeLinkColor = "#0000CC";
-    form.m_visitedLinkColor = "#660099";
-    form.m_tableBorderColor = "#3399CC";
-    form.m_tableTextColor = "#000066";
-    form.m_headerTextColor = "#FFFFFF";
-    form.m_mainHeaderColor = "#003366";
-    form.m_mainHeaderBgColor = "#99CCFF";
-    form.m_tableFillColor = "#E0F0FF";
-    form.m_descColor = "#000033";
+    form.m_bgColour = "#CCFFFF";
+    form.m_activeLinkColour = "#0000CC";
+    form.m_visitedLinkColour = "#660099";
+    form.m_tableBorderColour = "#3399CC";
+    form.m_tableTextColour = "#000066";
+    form.m_headerTextColour = "#FFFFFF";
+    form.m_mainHeaderColour = "#003366";
+    form.m_mainHeaderBgColour = "#99CCFF";
+    form.m_tableFillColour = "#E0F0FF";
+    form.m_descColour = "#000033";
     form.m_sellerId = 1234567;
 
     const std::string line = "Rower górski w bardzo dobrym stanie, <b>opony nowe</b>.<br>\r\n";

@@ -5,10 +5,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lotrix;
     AuctionForm form;
-    form.m_bgColor = "unchanged";
+    form.m_bgColour = "unchanged";
     const auto result = SchemeFile::parse(fuzz::fileText(data, size), form);
     if (result != SchemeFile::Result::Applied) {
-        fuzz::require(form.m_bgColor == "unchanged" && form.m_schemeCombo == 0,
+        fuzz::require(form.m_bgColour == "unchanged" && form.m_schemeCombo == 0,
                       "a refused file changes nothing");
         return 0;
     }

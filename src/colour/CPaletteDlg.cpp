@@ -75,7 +75,7 @@ CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
 
 CPaletteDlg::~CPaletteDlg() = default;
 
-bool CPaletteDlg::pickColour(WebColor& colour) {
+bool CPaletteDlg::pickColour(WebColour& colour) {
     m_colour = colour;
     prepareOpening();
     if (exec() != QDialog::Accepted) {
@@ -148,7 +148,7 @@ void CPaletteDlg::acceptOk() {
     accept();
 }
 
-void CPaletteDlg::swatchClicked(const WebColor& colour) {
+void CPaletteDlg::swatchClicked(const WebColour& colour) {
     m_colour = colour;
     acceptOk();
 }

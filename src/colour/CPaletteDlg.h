@@ -30,7 +30,7 @@ public:
     // the swatch's colour, the own colour if its field was edited during
     // this opening, else the incoming colour unchanged. After "Anuluj",
     // Escape or the close box returns false and leaves `colour` alone.
-    bool pickColour(WebColor& colour);
+    bool pickColour(WebColour& colour);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,9 +42,9 @@ private:
     void ownColourEdited(const QString& text);
     void showOwnColourHelp();
     void acceptOk();
-    void swatchClicked(const WebColor& colour);
+    void swatchClicked(const WebColour& colour);
 
-    WebColor m_colour;
+    WebColour m_colour;
     // The own-colour field's text as last left by the user.
     std::string m_ownColourText;
     bool m_swatchImagesLoaded = false;

@@ -93,11 +93,11 @@ void ColourCommands::importSchemeFile() {
     m_host.push();
 }
 
-void ColourCommands::pickColour(WebColor AuctionForm::*field) {
+void ColourCommands::pickColour(WebColour AuctionForm::*field) {
     if (!m_host.pull()) {
         return;
     }
-    WebColor colour = m_host.form().*field;
+    WebColour colour = m_host.form().*field;
     if (m_palette->pickColour(colour)) {
         m_host.form().*field = colour;
         m_host.push();

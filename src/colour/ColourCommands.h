@@ -33,7 +33,7 @@ public:
     void saveSchemeFile();
     void importSchemeFile();
     // A colour button: the palette on the field's colour.
-    void pickColour(WebColor AuctionForm::*field);
+    void pickColour(WebColour AuctionForm::*field);
 
     // The palette shared by the ten buttons.
     CPaletteDlg& palette() { return *m_palette; }

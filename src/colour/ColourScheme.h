@@ -11,16 +11,16 @@ inline constexpr std::size_t kSchemeColourCount = 10;
 
 // The ten colour fields a scheme sets, in scheme order; a scheme file holds
 // them in this order too.
-inline constexpr std::array<WebColor AuctionForm::*, kSchemeColourCount> kSchemeFields = {
-    &AuctionForm::m_bgColor,          &AuctionForm::m_activeLinkColor,
-    &AuctionForm::m_visitedLinkColor, &AuctionForm::m_tableTextColor,
-    &AuctionForm::m_tableBorderColor, &AuctionForm::m_mainHeaderBgColor,
-    &AuctionForm::m_mainHeaderColor,  &AuctionForm::m_headerTextColor,
-    &AuctionForm::m_tableFillColor,   &AuctionForm::m_descColor,
+inline constexpr std::array<WebColour AuctionForm::*, kSchemeColourCount> kSchemeFields = {
+    &AuctionForm::m_bgColour,          &AuctionForm::m_activeLinkColour,
+    &AuctionForm::m_visitedLinkColour, &AuctionForm::m_tableTextColour,
+    &AuctionForm::m_tableBorderColour, &AuctionForm::m_mainHeaderBgColour,
+    &AuctionForm::m_mainHeaderColour,  &AuctionForm::m_headerTextColour,
+    &AuctionForm::m_tableFillColour,   &AuctionForm::m_descColour,
 };
 
 // The ten colours of a scheme, in scheme order.
-using ColourScheme = std::array<WebColor, kSchemeColourCount>;
+using ColourScheme = std::array<WebColour, kSchemeColourCount>;
 
 ColourScheme schemeOf(const AuctionForm& form);
 void applyColourScheme(AuctionForm& form, const ColourScheme& scheme);

@@ -12,7 +12,7 @@
 
 namespace lotrix {
 
-SwatchButton::SwatchButton(WebColor colour, QWidget* parent)
+SwatchButton::SwatchButton(WebColour colour, QWidget* parent)
     : QAbstractButton(parent), m_colour(std::move(colour)) {}
 
 QPixmap SwatchButton::createImage() const {

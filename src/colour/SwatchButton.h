@@ -12,9 +12,9 @@ namespace lotrix {
 class SwatchButton final : public QAbstractButton {
     Q_OBJECT
 public:
-    SwatchButton(WebColor colour, QWidget* parent);
+    SwatchButton(WebColour colour, QWidget* parent);
 
-    const WebColor& colour() const { return m_colour; }
+    const WebColour& colour() const { return m_colour; }
 
     // Draws the image for the button's current size and screen: a one-pixel
     // black frame around a fill of the swatch's colour.
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    WebColor m_colour;
+    WebColour m_colour;
     QPixmap m_image;
 };
 

@@ -17,9 +17,9 @@ constexpr int kRunEnd = 16; // columns 16 and 17 take the trailing numbers
 
 } // namespace
 
-WebColor WebSafePalette::colour(int row, int column) {
+WebColour WebSafePalette::colour(int row, int column) {
     assert(row >= 0 && row < kRows && column >= 0 && column < kColumns);
-    WebColor text = "#";
+    WebColour text = "#";
     text += kLevels[static_cast<std::size_t>(column / 3)];
     const int green = 2 * (column % 3) + row / 6;
     text += kLevels[static_cast<std::size_t>(green)];

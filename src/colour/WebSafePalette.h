@@ -14,7 +14,7 @@ public:
     static constexpr int kCount = kRows * kColumns;
 
     // "#RRGGBB" with upper-case digits; row 0 … 11, column 0 … 17.
-    static WebColor colour(int row, int column);
+    static WebColour colour(int row, int column);
 
     // Control number of the swatch button in that cell.
     static int controlId(int row, int column);

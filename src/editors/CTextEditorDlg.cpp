@@ -312,7 +312,7 @@ void CTextEditorDlg::onSaveAndClose() {
     }
 }
 
-void CTextEditorDlg::pickColour(WebColor& colour) {
+void CTextEditorDlg::pickColour(WebColour& colour) {
     pull();
     if (m_palette.pickColour(colour)) {
         push();

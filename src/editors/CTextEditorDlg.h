@@ -58,7 +58,7 @@ private:
     void onGallery();
     void followGalleryMarker();
     void onSaveAndClose();
-    void pickColour(WebColor& colour);
+    void pickColour(WebColour& colour);
     void pull();
     void push();
 

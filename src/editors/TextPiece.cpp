@@ -24,7 +24,7 @@ std::string faceAttribute(const std::string& fontName) {
     return " face=\"" + fontName + "\"";
 }
 
-std::string colourAttribute(const WebColor& colour) {
+std::string colourAttribute(const WebColour& colour) {
     return colour.empty() ? std::string() : " color=\"" + colour + "\"";
 }
 

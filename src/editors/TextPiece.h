@@ -35,8 +35,8 @@ struct TextEditorFields {
     int m_mode = kTextModeFormatted;
     int m_direction = 0;
     int m_behavior = 0;
-    WebColor m_textColour;
-    WebColor m_neonBgColour;
+    WebColour m_textColour;
+    WebColour m_neonBgColour;
     std::string m_linkAddress;
     std::string m_colourLabel;
     std::string m_generatedCode;

@@ -10,7 +10,7 @@ namespace lotrix {
 
 // A colour as text: "#" and six hex digits from the palette or a scheme,
 // or whatever the user typed as an own colour.
-using WebColor = std::string;
+using WebColour = std::string;
 
 // Everything the seller types or chooses and the values the secondary
 // dialogs and settings keep for the page generator. A plain value: fill it
@@ -21,16 +21,16 @@ struct AuctionForm {
     std::string m_pageExitTime;
     std::string m_siteEnterTime;
     std::string m_siteExitTime;
-    WebColor m_bgColor;
-    WebColor m_activeLinkColor;
-    WebColor m_visitedLinkColor;
-    WebColor m_tableBorderColor;
-    WebColor m_tableTextColor;
-    WebColor m_headerTextColor;
-    WebColor m_mainHeaderColor;
+    WebColour m_bgColour;
+    WebColour m_activeLinkColour;
+    WebColour m_visitedLinkColour;
+    WebColour m_tableBorderColour;
+    WebColour m_tableTextColour;
+    WebColour m_headerTextColour;
+    WebColour m_mainHeaderColour;
     std::string m_mainHeader;
     std::string m_descHeader;
-    WebColor m_tableFillColor;
+    WebColour m_tableFillColour;
     std::string m_description;
     std::string m_phone;
     std::string m_ggNumber;
@@ -41,8 +41,8 @@ struct AuctionForm {
     std::string m_shipping3;
     std::string m_shipping4;
     int m_insertGallery = 0;
-    WebColor m_descColor;
-    WebColor m_mainHeaderBgColor;
+    WebColour m_descColour;
+    WebColour m_mainHeaderBgColour;
     int m_askSeller = 1;
     int m_gradient = 1;
     int m_blockRightClick = 0;

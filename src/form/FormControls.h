@@ -173,7 +173,7 @@ struct ColourRow {
     const char* label;
     int button;
     int text;
-    WebColor AuctionForm::*field;
+    WebColour AuctionForm::*field;
     // What a screen reader says for the button.
     const char* buttonName;
 };
@@ -183,34 +183,34 @@ struct ColourRow {
 inline constexpr ColourRow kColourRows[] = {
     {ColourName::Background, ColourPlace::ColourGroup,
      "Kolor tła:", ids::mainWindow::kBackgroundColourButton, ids::mainWindow::kBackgroundColourText,
-     &AuctionForm::m_bgColor, "Kolor: tło strony"},
+     &AuctionForm::m_bgColour, "Kolor: tło strony"},
     {ColourName::ActiveLink, ColourPlace::ColourGroup, "Link aktywny:",
      ids::mainWindow::kActiveLinkColourButton, ids::mainWindow::kActiveLinkColourText,
-     &AuctionForm::m_activeLinkColor, "Kolor: link aktywny"},
+     &AuctionForm::m_activeLinkColour, "Kolor: link aktywny"},
     {ColourName::VisitedLink, ColourPlace::ColourGroup, "Link odwiedzony:",
      ids::mainWindow::kVisitedLinkColourButton, ids::mainWindow::kVisitedLinkColourText,
-     &AuctionForm::m_visitedLinkColor, "Kolor: link odwiedzony"},
+     &AuctionForm::m_visitedLinkColour, "Kolor: link odwiedzony"},
     {ColourName::MainHeaderBackground, ColourPlace::ColourGroup, "Nagłówek główny:",
      ids::mainWindow::kMainHeaderBgColourButton, ids::mainWindow::kMainHeaderBgColourText,
-     &AuctionForm::m_mainHeaderBgColor, "Kolor: tło nagłówka głównego"},
+     &AuctionForm::m_mainHeaderBgColour, "Kolor: tło nagłówka głównego"},
     {ColourName::TableText, ColourPlace::ColourGroup, "Tekst w tabelach:",
      ids::mainWindow::kTableTextColourButton, ids::mainWindow::kTableTextColourText,
-     &AuctionForm::m_tableTextColor, "Kolor: tekst w tabelach"},
+     &AuctionForm::m_tableTextColour, "Kolor: tekst w tabelach"},
     {ColourName::HeaderText, ColourPlace::ColourGroup, "Tekst nagłówków:",
      ids::mainWindow::kHeaderTextColourButton, ids::mainWindow::kHeaderTextColourText,
-     &AuctionForm::m_headerTextColor, "Kolor: tekst nagłówków"},
+     &AuctionForm::m_headerTextColour, "Kolor: tekst nagłówków"},
     {ColourName::TableBorder, ColourPlace::ColourGroup, "Obramowanie tabel:",
      ids::mainWindow::kTableBorderColourButton, ids::mainWindow::kTableBorderColourText,
-     &AuctionForm::m_tableBorderColor, "Kolor: obramowanie tabel"},
+     &AuctionForm::m_tableBorderColour, "Kolor: obramowanie tabel"},
     {ColourName::TableFill, ColourPlace::ColourGroup, "Wypełnienie tabel:",
      ids::mainWindow::kTableFillColourButton, ids::mainWindow::kTableFillColourText,
-     &AuctionForm::m_tableFillColor, "Kolor: wypełnienie tabel"},
+     &AuctionForm::m_tableFillColour, "Kolor: wypełnienie tabel"},
     {ColourName::MainHeaderText, ColourPlace::BesideField,
      "Kolor:", ids::mainWindow::kMainHeaderColourButton, ids::mainWindow::kMainHeaderColourText,
-     &AuctionForm::m_mainHeaderColor, "Kolor: tekst nagłówka głównego"},
+     &AuctionForm::m_mainHeaderColour, "Kolor: tekst nagłówka głównego"},
     {ColourName::DescriptionText, ColourPlace::BesideField, "kolor tekstu",
      ids::mainWindow::kDescColourButton, ids::mainWindow::kDescColourText,
-     &AuctionForm::m_descColor, "Kolor: tekst opisu"},
+     &AuctionForm::m_descColour, "Kolor: tekst opisu"},
 };
 
 // The row of a colour, found at compile time: a name without a row does not

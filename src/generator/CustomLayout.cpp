@@ -32,9 +32,9 @@ void PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page
         std::string column;
         if (flags.seller) {
             const int seller = form.m_sellerId;
-            appendFormatted(column, templates::kCustomSellerSection, form.m_tableBorderColor,
-                            form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
-                            seller, seller, seller, seller);
+            appendFormatted(column, templates::kCustomSellerSection, form.m_tableBorderColour,
+                            form.m_tableFillColour, form.m_tableBorderColour,
+                            form.m_headerTextColour, seller, seller, seller, seller);
             column += spacer;
         }
         if (flags.contact) {

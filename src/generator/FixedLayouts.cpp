@@ -42,30 +42,30 @@ void PageGenerator::appendColumnBlocks(const AuctionForm& form, std::string& pag
 }
 
 void PageGenerator::BuildLeftColumnLayout(const AuctionForm& form, std::string& page) const {
-    appendFormatted(page, templates::kLeftColumnRule, form.m_tableBorderColor,
-                    form.m_tableBorderColor);
+    appendFormatted(page, templates::kLeftColumnRule, form.m_tableBorderColour,
+                    form.m_tableBorderColour);
     appendColumnBlocks(form, page);
-    appendFormatted(page, templates::kLeftColumnDescriptionTop, form.m_tableBorderColor,
-                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
+    appendFormatted(page, templates::kLeftColumnDescriptionTop, form.m_tableBorderColour,
+                    form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour,
                     form.m_descHeader);
     page += BuildDescriptionBlock(form);
     appendFormatted(page, templates::kLeftColumnEnd);
 }
 
 void PageGenerator::BuildRightColumnLayout(const AuctionForm& form, std::string& page) const {
-    appendFormatted(page, templates::kRightColumnRule, form.m_tableBorderColor,
-                    form.m_tableBorderColor);
+    appendFormatted(page, templates::kRightColumnRule, form.m_tableBorderColour,
+                    form.m_tableBorderColour);
     page += BuildDescriptionBlock(form);
     appendColumnBlocks(form, page);
     page += templates::kRightColumnEnd;
 }
 
 void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) const {
-    const std::string rule = formatted(templates::kRowsRule, form.m_tableBorderColor);
-    const std::string& border = form.m_tableBorderColor;
-    const std::string& header = form.m_headerTextColor;
-    const std::string& fill = form.m_tableFillColor;
-    const std::string& text = form.m_tableTextColor;
+    const std::string rule = formatted(templates::kRowsRule, form.m_tableBorderColour);
+    const std::string& border = form.m_tableBorderColour;
+    const std::string& header = form.m_headerTextColour;
+    const std::string& fill = form.m_tableFillColour;
+    const std::string& text = form.m_tableTextColour;
     const int seller = form.m_sellerId;
 
     page += rule;
@@ -126,10 +126,10 @@ void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) 
 }
 
 void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& page) const {
-    const std::string& border = form.m_tableBorderColor;
-    const std::string& header = form.m_headerTextColor;
-    const std::string& fill = form.m_tableFillColor;
-    const std::string& text = form.m_tableTextColor;
+    const std::string& border = form.m_tableBorderColour;
+    const std::string& header = form.m_headerTextColour;
+    const std::string& fill = form.m_tableFillColour;
+    const std::string& text = form.m_tableTextColour;
     const int seller = form.m_sellerId;
     const std::string spacer = formatted(templates::kCentredSpacer);
 

@@ -23,29 +23,29 @@ std::string PageGenerator::BuildStyleSheet(const AuctionForm& form) const {
     std::string footerGradient;
     if (form.m_gradient == 1) {
         gradientFilter =
-            formatted(templates::kGradientFilter, form.m_tableFillColor, form.m_tableBorderColor);
-        footerGradient = formatted(templates::kFooterGradient, form.m_tableBorderColor);
+            formatted(templates::kGradientFilter, form.m_tableFillColour, form.m_tableBorderColour);
+        footerGradient = formatted(templates::kFooterGradient, form.m_tableBorderColour);
     }
     const std::string scrollbars =
-        formatted(templates::kScrollbarColours, form.m_tableBorderColor, form.m_tableBorderColor,
-                  form.m_tableBorderColor, form.m_headerTextColor, form.m_headerTextColor,
-                  form.m_headerTextColor, form.m_headerTextColor);
+        formatted(templates::kScrollbarColours, form.m_tableBorderColour, form.m_tableBorderColour,
+                  form.m_tableBorderColour, form.m_headerTextColour, form.m_headerTextColour,
+                  form.m_headerTextColour, form.m_headerTextColour);
 
     return formattedNamed(
-        templates::kClassSheet, named<"text">(form.m_tableTextColor),
-        named<"fill">(form.m_tableFillColor), named<"border">(form.m_tableBorderColor),
-        named<"header">(form.m_headerTextColor), named<"background">(form.m_bgColor),
-        named<"visitedLink">(form.m_visitedLinkColor), named<"activeLink">(form.m_activeLinkColor),
-        named<"gradient">(gradientFilter), named<"footerGradient">(footerGradient),
-        named<"scrollbars">(scrollbars));
+        templates::kClassSheet, named<"text">(form.m_tableTextColour),
+        named<"fill">(form.m_tableFillColour), named<"border">(form.m_tableBorderColour),
+        named<"header">(form.m_headerTextColour), named<"background">(form.m_bgColour),
+        named<"visitedLink">(form.m_visitedLinkColour),
+        named<"activeLink">(form.m_activeLinkColour), named<"gradient">(gradientFilter),
+        named<"footerGradient">(footerGradient), named<"scrollbars">(scrollbars));
 }
 
 std::string PageGenerator::BuildLinkStyleSheet(const AuctionForm& form) const {
     if (form.m_highlightLinks != 1) {
         return {};
     }
-    return formatted(templates::kLinkSheet, form.m_activeLinkColor, form.m_visitedLinkColor,
-                     form.m_activeLinkColor, form.m_headerTextColor, form.m_tableBorderColor);
+    return formatted(templates::kLinkSheet, form.m_activeLinkColour, form.m_visitedLinkColour,
+                     form.m_activeLinkColour, form.m_headerTextColour, form.m_tableBorderColour);
 }
 
 std::string PageGenerator::TransitionTag(std::string_view eventName, int effectIndex,

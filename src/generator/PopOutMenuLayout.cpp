@@ -9,10 +9,10 @@
 namespace lotrix {
 
 void PageGenerator::BuildPopOutMenuLayout(const AuctionForm& form, std::string& page) const {
-    const std::string& border = form.m_tableBorderColor;
-    const std::string& header = form.m_headerTextColor;
-    const std::string& fill = form.m_tableFillColor;
-    const std::string& text = form.m_tableTextColor;
+    const std::string& border = form.m_tableBorderColour;
+    const std::string& header = form.m_headerTextColour;
+    const std::string& fill = form.m_tableFillColour;
+    const std::string& text = form.m_tableTextColour;
     const int seller = form.m_sellerId;
 
     appendFormatted(page, templates::kMenuTopSpacer);

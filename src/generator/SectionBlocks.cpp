@@ -22,10 +22,10 @@ bool isLayout(const AuctionForm& form, PageLayout layout) {
 std::string columnOrnament(const AuctionForm& form, TemplateFor<std::string> leftForm,
                            TemplateFor<std::string> rightForm) {
     if (isLayout(form, PageLayout::LeftColumn)) {
-        return formatted(leftForm, form.m_tableBorderColor);
+        return formatted(leftForm, form.m_tableBorderColour);
     }
     if (isLayout(form, PageLayout::RightColumn)) {
-        return formatted(rightForm, form.m_tableBorderColor);
+        return formatted(rightForm, form.m_tableBorderColour);
     }
     return {};
 }
@@ -42,8 +42,8 @@ std::string PageGenerator::BuildHeaderBlock(const AuctionForm& form) const {
         block += form.m_panelCode;
         block += templates::kPanelSpacer;
     }
-    appendFormatted(block, templates::kHeaderBlock, form.m_mainHeaderBgColor,
-                    form.m_mainHeaderColor, form.m_mainHeader, form.m_mainHeaderBgColor);
+    appendFormatted(block, templates::kHeaderBlock, form.m_mainHeaderBgColour,
+                    form.m_mainHeaderColour, form.m_mainHeader, form.m_mainHeaderBgColour);
     return block;
 }
 
@@ -55,9 +55,9 @@ std::string PageGenerator::BuildSellerBlock(const AuctionForm& form) const {
         prefix = formatted(templates::kRightSellerPrefix);
     }
     const int seller = form.m_sellerId;
-    return formatted(templates::kSellerBlock, prefix, form.m_tableBorderColor,
-                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor, seller,
-                     seller, seller, seller);
+    return formatted(templates::kSellerBlock, prefix, form.m_tableBorderColour,
+                     form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour,
+                     seller, seller, seller, seller);
 }
 
 std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
@@ -66,8 +66,8 @@ std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
     }
     std::string block =
         columnOrnament(form, templates::kLeftContactOrnament, templates::kRightContactOrnament);
-    appendFormatted(block, templates::kContactBoxTop, form.m_tableBorderColor,
-                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor);
+    appendFormatted(block, templates::kContactBoxTop, form.m_tableBorderColour,
+                    form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour);
     if (form.m_askSeller == 1) {
         appendFormatted(block, templates::kContactAskRow, form.m_sellerId);
     }
@@ -76,7 +76,7 @@ std::string PageGenerator::BuildContactBlock(const AuctionForm& form) const {
                         EscapeAttribute(form.m_ggNumber));
     }
     if (!form.m_phone.empty()) {
-        appendFormatted(block, templates::kContactPhoneRow, form.m_tableTextColor, form.m_phone);
+        appendFormatted(block, templates::kContactPhoneRow, form.m_tableTextColour, form.m_phone);
     }
     block += templates::kContactBoxEnd;
     return block;
@@ -115,18 +115,18 @@ std::string PageGenerator::BuildAccountBlock(const AuctionForm& form) const {
         isLayout(form, PageLayout::PopOutMenus)) {
         return grouped;
     }
-    return formatted(templates::kAccountBox, columnOrnament(form), form.m_tableBorderColor,
-                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
-                     form.m_tableTextColor, grouped);
+    return formatted(templates::kAccountBox, columnOrnament(form), form.m_tableBorderColour,
+                     form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour,
+                     form.m_tableTextColour, grouped);
 }
 
 std::string PageGenerator::BuildTermsBlock(const AuctionForm& form) const {
     if (form.m_terms.empty()) {
         return {};
     }
-    return formatted(templates::kTermsBox, columnOrnament(form), form.m_tableBorderColor,
-                     form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor,
-                     form.m_tableTextColor, form.m_terms);
+    return formatted(templates::kTermsBox, columnOrnament(form), form.m_tableBorderColour,
+                     form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour,
+                     form.m_tableTextColour, form.m_terms);
 }
 
 std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
@@ -134,12 +134,12 @@ std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
         return {};
     }
     std::string block = columnOrnament(form);
-    appendFormatted(block, templates::kShippingBoxTop, form.m_tableBorderColor,
-                    form.m_tableFillColor, form.m_tableBorderColor, form.m_headerTextColor);
+    appendFormatted(block, templates::kShippingBoxTop, form.m_tableBorderColour,
+                    form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour);
     for (const std::string* line :
          {&form.m_shipping1, &form.m_shipping2, &form.m_shipping3, &form.m_shipping4}) {
         if (!line->empty()) {
-            appendFormatted(block, templates::kShippingRow, form.m_tableTextColor, *line);
+            appendFormatted(block, templates::kShippingRow, form.m_tableTextColour, *line);
         }
     }
     block += templates::kShippingBoxEnd;
@@ -151,8 +151,8 @@ std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const 
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
     const std::string keywords = EscapeText(activeKeywords(form));
     if (isLayout(form, PageLayout::LeftColumn)) {
-        return formatted(templates::kDescriptionLeftColumn, form.m_descColor, form.m_description,
-                         gallery, form.m_tableFillColor, keywords);
+        return formatted(templates::kDescriptionLeftColumn, form.m_descColour, form.m_description,
+                         gallery, form.m_tableFillColour, keywords);
     }
     TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
                 std::string, std::string_view, std::string, std::string>
@@ -164,9 +164,10 @@ std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const 
     } else if (isLayout(form, PageLayout::Custom)) {
         box = templates::kDescriptionCustom;
     }
-    return formatted(box, form.m_tableBorderColor, form.m_tableFillColor, form.m_tableBorderColor,
-                     form.m_headerTextColor, form.m_descHeader, form.m_descColor,
-                     form.m_description, gallery, form.m_tableFillColor, keywords);
+    return formatted(box, form.m_tableBorderColour, form.m_tableFillColour,
+                     form.m_tableBorderColour, form.m_headerTextColour, form.m_descHeader,
+                     form.m_descColour, form.m_description, gallery, form.m_tableFillColour,
+                     keywords);
 }
 
 } // namespace lotrix

@@ -46,7 +46,7 @@ constexpr ProjectValue text(const char* key, std::string AuctionForm::*member,
 }
 
 // A colour's value: the colour must have its row in the window.
-consteval ProjectValue colour(const char* key, WebColor AuctionForm::*member) {
+consteval ProjectValue colour(const char* key, WebColour AuctionForm::*member) {
     for (const controls::ColourRow& row : controls::kColourRows) {
         if (row.field == member) {
             return text(key, member);
@@ -78,7 +78,7 @@ using F = AuctionForm;
 // lines, the first being line 1. A colour takes colour(), which ties it to
 // its row.
 inline constexpr ProjectValue kProjectValues[] = {
-    colour("mainHeaderColour", &F::m_mainHeaderColor),
+    colour("mainHeaderColour", &F::m_mainHeaderColour),
     text("mainHeader", &F::m_mainHeader),
     text("descriptionHeader", &F::m_descHeader),
     flag("askSeller", &F::m_askSeller),
@@ -90,7 +90,7 @@ inline constexpr ProjectValue kProjectValues[] = {
     text("shipping2", &F::m_shipping2),
     text("shipping3", &F::m_shipping3),
     text("shipping4", &F::m_shipping4),
-    colour("descriptionColour", &F::m_descColor),
+    colour("descriptionColour", &F::m_descColour),
     flag("galleryInserted", &F::m_insertGallery),
     flag("gradient", &F::m_gradient),
     flag("blockRightClick", &F::m_blockRightClick),
@@ -98,14 +98,14 @@ inline constexpr ProjectValue kProjectValues[] = {
     choice("layout", &F::m_layout, kLayoutCount, true),
     choice("scheme", &F::m_schemeCombo, kSchemeItems),
     choice("background", &F::m_backgroundCombo, kBackgroundItems),
-    colour("backgroundColour", &F::m_bgColor),
-    colour("activeLinkColour", &F::m_activeLinkColor),
-    colour("visitedLinkColour", &F::m_visitedLinkColor),
-    colour("mainHeaderBackgroundColour", &F::m_mainHeaderBgColor),
-    colour("tableTextColour", &F::m_tableTextColor),
-    colour("headerTextColour", &F::m_headerTextColor),
-    colour("tableBorderColour", &F::m_tableBorderColor),
-    colour("tableFillColour", &F::m_tableFillColor),
+    colour("backgroundColour", &F::m_bgColour),
+    colour("activeLinkColour", &F::m_activeLinkColour),
+    colour("visitedLinkColour", &F::m_visitedLinkColour),
+    colour("mainHeaderBackgroundColour", &F::m_mainHeaderBgColour),
+    colour("tableTextColour", &F::m_tableTextColour),
+    colour("headerTextColour", &F::m_headerTextColour),
+    colour("tableBorderColour", &F::m_tableBorderColour),
+    colour("tableFillColour", &F::m_tableFillColour),
     choice("banner", &F::m_bannerCombo, kBannerItems),
     choice("pageEnterEffect", &F::m_pageEnterCombo, kTransitionItems),
     choice("pageExitEffect", &F::m_pageExitCombo, kTransitionItems),

@@ -13,7 +13,7 @@ static_assert(SchemeFile::kTextLength == kSchemeColourCount * SchemeFile::kColou
 
 std::string SchemeFile::text(const AuctionForm& form) {
     std::string result;
-    for (const WebColor& colour : schemeOf(form)) {
+    for (const WebColour& colour : schemeOf(form)) {
         result += colour;
     }
     return result;

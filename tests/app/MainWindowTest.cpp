@@ -53,11 +53,11 @@ private slots:
         // The colour texts show scheme 0.
         AuctionForm scheme;
         QVERIFY(applySchemePreset(scheme, 0));
-        QVERIFY(!scheme.m_bgColor.empty());
-        QCOMPARE(f.text(1038), QString::fromStdString(scheme.m_bgColor));
-        QCOMPARE(f.text(1043), QString::fromStdString(scheme.m_mainHeaderColor));
-        QCOMPARE(f.text(1046), QString::fromStdString(scheme.m_tableFillColor));
-        QCOMPARE(f.text(1050), QString::fromStdString(scheme.m_descColor));
+        QVERIFY(!scheme.m_bgColour.empty());
+        QCOMPARE(f.text(1038), QString::fromStdString(scheme.m_bgColour));
+        QCOMPARE(f.text(1043), QString::fromStdString(scheme.m_mainHeaderColour));
+        QCOMPARE(f.text(1046), QString::fromStdString(scheme.m_tableFillColour));
+        QCOMPARE(f.text(1050), QString::fromStdString(scheme.m_descColour));
 
         const struct {
             int id;
@@ -273,7 +273,7 @@ private slots:
         form.m_description = "linia 1\nlinia 2";
         form.m_terms = "100% zwrotu";
         form.m_bankAccount = "12 3456";
-        form.m_mainHeaderBgColor = "#123456";
+        form.m_mainHeaderBgColour = "#123456";
         form.m_highlightLinks = 1;
         form.m_askSeller = 0;
         form.m_bannerCombo = 5;
@@ -350,13 +350,13 @@ private slots:
     void colourTextsShowTheirValueAsTyped() {
         WindowFixture f("colour-text");
         // An own colour is not checked; markup in it is shown, not rendered.
-        f.window->form().m_bgColor = "<b>#12</b>";
+        f.window->form().m_bgColour = "<b>#12</b>";
         f.window->push();
         auto* colour = f.control<QLabel>(1038);
         QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(colour);
         QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("<b>#12</b>"));
         QVERIFY(f.window->pull());
-        QCOMPARE(f.window->form().m_bgColor, std::string("<b>#12</b>"));
+        QCOMPARE(f.window->form().m_bgColour, std::string("<b>#12</b>"));
     }
 
     // Each colour button of the window itself changes the text beside it and

@@ -68,11 +68,11 @@ void fillForm(AuctionForm& form, int layout) {
     form.m_siteExitCombo = 12;
     form.m_backgroundCombo = 21;
     form.m_bannerCombo = 17;
-    form.m_mainHeaderColor = "#112233";
-    form.m_mainHeaderBgColor = "#445566";
-    form.m_descColor = "#778899";
-    form.m_bgColor = "#AABBCC";
-    form.m_tableFillColor = "#DDEEFF";
+    form.m_mainHeaderColour = "#112233";
+    form.m_mainHeaderBgColour = "#445566";
+    form.m_descColour = "#778899";
+    form.m_bgColour = "#AABBCC";
+    form.m_tableFillColour = "#DDEEFF";
     form.m_askSeller = 0;
     form.m_gradient = 0;
     form.m_blockRightClick = 1;

@@ -24,20 +24,20 @@ namespace {
 struct ColourRow {
     int button;
     int text;
-    WebColor AuctionForm::*field;
+    WebColour AuctionForm::*field;
 };
 
 const std::array<ColourRow, 10> kRows = {{
-    {1014, 1038, &AuctionForm::m_bgColor},
-    {1015, 1039, &AuctionForm::m_activeLinkColor},
-    {1016, 1040, &AuctionForm::m_visitedLinkColor},
-    {1051, 1052, &AuctionForm::m_mainHeaderBgColor},
-    {1017, 1041, &AuctionForm::m_tableTextColor},
-    {1002, 1044, &AuctionForm::m_headerTextColor},
-    {1018, 1042, &AuctionForm::m_tableBorderColor},
-    {1045, 1046, &AuctionForm::m_tableFillColor},
-    {1001, 1043, &AuctionForm::m_mainHeaderColor},
-    {1056, 1050, &AuctionForm::m_descColor},
+    {1014, 1038, &AuctionForm::m_bgColour},
+    {1015, 1039, &AuctionForm::m_activeLinkColour},
+    {1016, 1040, &AuctionForm::m_visitedLinkColour},
+    {1051, 1052, &AuctionForm::m_mainHeaderBgColour},
+    {1017, 1041, &AuctionForm::m_tableTextColour},
+    {1002, 1044, &AuctionForm::m_headerTextColour},
+    {1018, 1042, &AuctionForm::m_tableBorderColour},
+    {1045, 1046, &AuctionForm::m_tableFillColour},
+    {1001, 1043, &AuctionForm::m_mainHeaderColour},
+    {1056, 1050, &AuctionForm::m_descColour},
 }};
 
 using FakeWindow = test::FakeFormHost;
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(window.text(1038), "#FFFAEE");
         QCOMPARE(window.text(1041), "#FEE5CA");
         QCOMPARE(window.text(1050), "#FEE5CA");
-        QCOMPARE(window.form().m_bgColor, "#FFFAEE");
+        QCOMPARE(window.form().m_bgColour, "#FFFAEE");
 
         // Start-up: scheme 0 selected and applied even when the list was elsewhere.
         commands.selectScheme(0);

@@ -46,7 +46,7 @@ void clickButton(CPaletteDlg& dialog, int id) {
 // Opens the palette on `colour`, types `typed` into the own-colour field when given
 // (an empty text: types and then deletes everything), and finishes the opening with `finish`: a
 // control number to click or a key.
-bool pick(CPaletteDlg& dialog, WebColor& colour, const QString& typed, const QVariant& finish) {
+bool pick(CPaletteDlg& dialog, WebColour& colour, const QString& typed, const QVariant& finish) {
     test::whenModal<CPaletteDlg>([typed, finish](CPaletteDlg& open) {
         QLineEdit* edit = ownColourEdit(open);
         if (!typed.isNull()) {
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, colour);
         CPaletteDlg dialog;
-        WebColor picked = "#E6E9EF";
+        WebColour picked = "#E6E9EF";
         QVERIFY(pick(dialog, picked, "#123456", id));
         QCOMPARE(QString::fromStdString(picked), colour);
         QVERIFY(!dialog.isVisible());
@@ -131,19 +131,19 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, result);
         CPaletteDlg dialog;
-        WebColor picked = "#E6E9EF";
+        WebColour picked = "#E6E9EF";
         QCOMPARE(pick(dialog, picked, typed, finish), accepted);
         QCOMPARE(QString::fromStdString(picked), result);
     }
 
     void ownColourSurvivesReopeningButCountsOnlyWhenEdited() {
         CPaletteDlg dialog;
-        WebColor first = "#E6E9EF";
+        WebColour first = "#E6E9EF";
         QVERIFY(pick(dialog, first, "#123456", 1));
         QCOMPARE(first, "#123456");
 
         QString shown;
-        WebColor second = "#697384";
+        WebColour second = "#697384";
         test::whenModal<CPaletteDlg>([&shown](CPaletteDlg& open) {
             shown = ownColourEdit(open)->text();
             clickButton(open, 1);
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(second, "#697384");
 
         // An edit the user then cancels still stays in the field.
-        WebColor third = "#697384";
+        WebColour third = "#697384";
         QVERIFY(!pick(dialog, third, "#654321", 2));
         QCOMPARE(PaletteInspection::ownColourText(dialog), "#654321");
     }
@@ -161,7 +161,7 @@ private slots:
     void eachInstanceKeepsItsOwnColourText() {
         CPaletteDlg mainPalette;
         CPaletteDlg editorPalette;
-        WebColor colour = "#000000";
+        WebColour colour = "#000000";
         QVERIFY(pick(mainPalette, colour, "#ABCDEF", 1));
         QVERIFY(pick(editorPalette, colour, QString(), 1));
         QCOMPARE(PaletteInspection::ownColourText(mainPalette), "#ABCDEF");
@@ -177,7 +177,7 @@ private slots:
             openAfterHelp = open.isVisible();
             clickButton(open, 1);
         });
-        WebColor colour = "#FFFFFF";
+        WebColour colour = "#FFFFFF";
         QVERIFY(dialog.pickColour(colour));
         QVERIFY(openAfterHelp);
         QCOMPARE(colour, "#FFFFFF");
@@ -221,7 +221,7 @@ private slots:
         CPaletteDlg dialog;
         QVERIFY(!PaletteInspection::swatchImagesLoaded(dialog));
         QVERIFY(swatch(dialog, 1001)->image().isNull());
-        WebColor colour;
+        WebColour colour;
         QVERIFY(!pick(dialog, colour, QString(), 2));
         QVERIFY(PaletteInspection::swatchImagesLoaded(dialog));
         const qint64 key = swatch(dialog, 1001)->image().cacheKey();
@@ -246,7 +246,7 @@ private slots:
                         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                         .save(file);
         });
-        WebColor colour;
+        WebColour colour;
         dialog.pickColour(colour);
         QVERIFY(saved);
     }

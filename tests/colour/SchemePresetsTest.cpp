@@ -46,34 +46,34 @@ TEST(SchemePresets, ApplyingSetsEachFieldInSchemeOrder) {
     AuctionForm form;
     form.m_mainHeader = "kept";
     ASSERT_TRUE(applySchemePreset(form, 1));
-    EXPECT_EQ(form.m_bgColor, "#8A504D");
-    EXPECT_EQ(form.m_activeLinkColor, "#FFC77B");
-    EXPECT_EQ(form.m_visitedLinkColor, "#BC3803");
-    EXPECT_EQ(form.m_tableTextColor, "#FFF5CB");
-    EXPECT_EQ(form.m_tableBorderColor, "#FFA979");
-    EXPECT_EQ(form.m_mainHeaderBgColor, "#EFA984");
-    EXPECT_EQ(form.m_mainHeaderColor, "#7C3624");
-    EXPECT_EQ(form.m_headerTextColor, "#956E58");
-    EXPECT_EQ(form.m_tableFillColor, "#8B513F");
-    EXPECT_EQ(form.m_descColor, "#FFCC00");
+    EXPECT_EQ(form.m_bgColour, "#8A504D");
+    EXPECT_EQ(form.m_activeLinkColour, "#FFC77B");
+    EXPECT_EQ(form.m_visitedLinkColour, "#BC3803");
+    EXPECT_EQ(form.m_tableTextColour, "#FFF5CB");
+    EXPECT_EQ(form.m_tableBorderColour, "#FFA979");
+    EXPECT_EQ(form.m_mainHeaderBgColour, "#EFA984");
+    EXPECT_EQ(form.m_mainHeaderColour, "#7C3624");
+    EXPECT_EQ(form.m_headerTextColour, "#956E58");
+    EXPECT_EQ(form.m_tableFillColour, "#8B513F");
+    EXPECT_EQ(form.m_descColour, "#FFCC00");
     EXPECT_EQ(form.m_mainHeader, "kept");
 }
 
 TEST(SchemePresets, Kremowy2RepeatsColours) {
     AuctionForm form;
     ASSERT_TRUE(applySchemePreset(form, 7));
-    EXPECT_EQ(form.m_bgColor, "#FFFAEE");
-    EXPECT_EQ(form.m_tableTextColor, "#FEE5CA");
-    EXPECT_EQ(form.m_descColor, "#FEE5CA");
+    EXPECT_EQ(form.m_bgColour, "#FFFAEE");
+    EXPECT_EQ(form.m_tableTextColour, "#FEE5CA");
+    EXPECT_EQ(form.m_descColour, "#FEE5CA");
 }
 
 TEST(SchemePresets, IndexOutsideTheBuiltInSchemesChangesNothing) {
     for (const int index : {-1, kOwnSchemeEntry, 99}) {
         AuctionForm form;
-        form.m_bgColor = "#123456";
+        form.m_bgColour = "#123456";
         EXPECT_FALSE(applySchemePreset(form, index));
-        EXPECT_EQ(form.m_bgColor, "#123456");
-        EXPECT_TRUE(form.m_descColor.empty());
+        EXPECT_EQ(form.m_bgColour, "#123456");
+        EXPECT_TRUE(form.m_descColour.empty());
     }
 }
 
@@ -87,7 +87,7 @@ TEST(ColourScheme, ReadsAndWritesTheTenFieldsInOrder) {
     AuctionForm other;
     applyColourScheme(other, scheme);
     EXPECT_EQ(schemeOf(other), scheme);
-    EXPECT_EQ(other.m_mainHeaderColor, "#7788A6");
+    EXPECT_EQ(other.m_mainHeaderColour, "#7788A6");
 }
 
 } // namespace

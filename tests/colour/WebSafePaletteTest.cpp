@@ -35,13 +35,13 @@ TEST(WebSafePalette, CellsHaveTheirColourAndNumber) {
 }
 
 TEST(WebSafePalette, EveryColourAndNumberOccursOnce) {
-    std::set<WebColor> colours;
+    std::set<WebColour> colours;
     std::set<int> ids;
     for (int row = 0; row < WebSafePalette::kRows; ++row) {
         for (int column = 0; column < WebSafePalette::kColumns; ++column) {
-            const WebColor colour = WebSafePalette::colour(row, column);
+            const WebColour colour = WebSafePalette::colour(row, column);
             ASSERT_EQ(colour.size(), 7U);
-            EXPECT_EQ(colour.find_first_not_of("#0369CF"), WebColor::npos) << colour;
+            EXPECT_EQ(colour.find_first_not_of("#0369CF"), WebColour::npos) << colour;
             colours.insert(colour);
             const int id = WebSafePalette::controlId(row, column);
             // The dialog's own "?" button and own-colour field share the numbering.

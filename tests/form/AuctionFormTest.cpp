@@ -14,7 +14,7 @@ TEST(AuctionForm, ConstructedRecordHasOnlyTheTwoFlagsSet) {
         EXPECT_EQ(flag, 0);
     }
     for (const std::string* text :
-         {&form.m_pageEnterTime, &form.m_bgColor, &form.m_mainHeader, &form.m_description,
+         {&form.m_pageEnterTime, &form.m_bgColour, &form.m_mainHeader, &form.m_description,
           &form.m_shipping1, &form.m_keywords, &form.m_appDir}) {
         EXPECT_TRUE(text->empty());
     }

@@ -8,16 +8,16 @@ namespace lotrix::test {
 // stay readable and every colour can be told from the others.
 inline AuctionForm colouredForm(int layout = 0) {
     AuctionForm form;
-    form.m_bgColor = "BG";
-    form.m_activeLinkColor = "ALINK";
-    form.m_visitedLinkColor = "VLINK";
-    form.m_tableBorderColor = "BORDER";
-    form.m_tableTextColor = "TEXT";
-    form.m_headerTextColor = "HEAD";
-    form.m_mainHeaderColor = "MAINFG";
-    form.m_mainHeaderBgColor = "MAINBG";
-    form.m_tableFillColor = "FILL";
-    form.m_descColor = "DESC";
+    form.m_bgColour = "BG";
+    form.m_activeLinkColour = "ALINK";
+    form.m_visitedLinkColour = "VLINK";
+    form.m_tableBorderColour = "BORDER";
+    form.m_tableTextColour = "TEXT";
+    form.m_headerTextColour = "HEAD";
+    form.m_mainHeaderColour = "MAINFG";
+    form.m_mainHeaderBgColour = "MAINBG";
+    form.m_tableFillColour = "FILL";
+    form.m_descColour = "DESC";
     form.m_mainHeader = "Rower";
     form.m_descHeader = "Opis roweru";
     form.m_description = "Prawie nowy.";

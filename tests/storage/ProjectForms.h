@@ -25,7 +25,7 @@ inline std::string noKeywords() {
 
 // Every field the snapshot keeps, with a value of its own.
 inline void fillEverything(AuctionForm& form) {
-    form.m_mainHeaderColor = "#000001";
+    form.m_mainHeaderColour = "#000001";
     form.m_mainHeader = "Łódź – 100% <b>okazja</b>";
     form.m_descHeader = "Opis";
     form.m_askSeller = 0;
@@ -37,7 +37,7 @@ inline void fillEverything(AuctionForm& form) {
     form.m_shipping2 = "s2";
     form.m_shipping3 = "s3";
     form.m_shipping4 = "s4";
-    form.m_descColor = "#000002";
+    form.m_descColour = "#000002";
     form.m_insertGallery = 1;
     form.m_gradient = 0;
     form.m_blockRightClick = 1;
@@ -45,14 +45,14 @@ inline void fillEverything(AuctionForm& form) {
     form.m_layout = 4;
     form.m_schemeCombo = 15;
     form.m_backgroundCombo = 21;
-    form.m_bgColor = "#000003";
-    form.m_activeLinkColor = "#000004";
-    form.m_visitedLinkColor = "#000005";
-    form.m_mainHeaderBgColor = "#000006";
-    form.m_tableTextColor = "#000007";
-    form.m_headerTextColor = "#000008";
-    form.m_tableBorderColor = "#000009";
-    form.m_tableFillColor = "#00000A";
+    form.m_bgColour = "#000003";
+    form.m_activeLinkColour = "#000004";
+    form.m_visitedLinkColour = "#000005";
+    form.m_mainHeaderBgColour = "#000006";
+    form.m_tableTextColour = "#000007";
+    form.m_headerTextColour = "#000008";
+    form.m_tableBorderColour = "#000009";
+    form.m_tableFillColour = "#00000A";
     form.m_bannerCombo = 17;
     form.m_pageEnterCombo = 1;
     form.m_pageExitCombo = 2;
@@ -76,7 +76,7 @@ inline void fillEverything(AuctionForm& form) {
 }
 
 inline void expectSameSnapshotFields(const AuctionForm& a, const AuctionForm& b) {
-    EXPECT_EQ(a.m_mainHeaderColor, b.m_mainHeaderColor);
+    EXPECT_EQ(a.m_mainHeaderColour, b.m_mainHeaderColour);
     EXPECT_EQ(a.m_mainHeader, b.m_mainHeader);
     EXPECT_EQ(a.m_descHeader, b.m_descHeader);
     EXPECT_EQ(a.m_askSeller, b.m_askSeller);
@@ -88,7 +88,7 @@ inline void expectSameSnapshotFields(const AuctionForm& a, const AuctionForm& b)
     EXPECT_EQ(a.m_shipping2, b.m_shipping2);
     EXPECT_EQ(a.m_shipping3, b.m_shipping3);
     EXPECT_EQ(a.m_shipping4, b.m_shipping4);
-    EXPECT_EQ(a.m_descColor, b.m_descColor);
+    EXPECT_EQ(a.m_descColour, b.m_descColour);
     EXPECT_EQ(a.m_insertGallery, b.m_insertGallery);
     EXPECT_EQ(a.m_gradient, b.m_gradient);
     EXPECT_EQ(a.m_blockRightClick, b.m_blockRightClick);
@@ -96,14 +96,14 @@ inline void expectSameSnapshotFields(const AuctionForm& a, const AuctionForm& b)
     EXPECT_EQ(a.m_layout, b.m_layout);
     EXPECT_EQ(a.m_schemeCombo, b.m_schemeCombo);
     EXPECT_EQ(a.m_backgroundCombo, b.m_backgroundCombo);
-    EXPECT_EQ(a.m_bgColor, b.m_bgColor);
-    EXPECT_EQ(a.m_activeLinkColor, b.m_activeLinkColor);
-    EXPECT_EQ(a.m_visitedLinkColor, b.m_visitedLinkColor);
-    EXPECT_EQ(a.m_mainHeaderBgColor, b.m_mainHeaderBgColor);
-    EXPECT_EQ(a.m_tableTextColor, b.m_tableTextColor);
-    EXPECT_EQ(a.m_headerTextColor, b.m_headerTextColor);
-    EXPECT_EQ(a.m_tableBorderColor, b.m_tableBorderColor);
-    EXPECT_EQ(a.m_tableFillColor, b.m_tableFillColor);
+    EXPECT_EQ(a.m_bgColour, b.m_bgColour);
+    EXPECT_EQ(a.m_activeLinkColour, b.m_activeLinkColour);
+    EXPECT_EQ(a.m_visitedLinkColour, b.m_visitedLinkColour);
+    EXPECT_EQ(a.m_mainHeaderBgColour, b.m_mainHeaderBgColour);
+    EXPECT_EQ(a.m_tableTextColour, b.m_tableTextColour);
+    EXPECT_EQ(a.m_headerTextColour, b.m_headerTextColour);
+    EXPECT_EQ(a.m_tableBorderColour, b.m_tableBorderColour);
+    EXPECT_EQ(a.m_tableFillColour, b.m_tableFillColour);
     EXPECT_EQ(a.m_bannerCombo, b.m_bannerCombo);
     EXPECT_EQ(a.m_pageEnterCombo, b.m_pageEnterCombo);
     EXPECT_EQ(a.m_pageExitCombo, b.m_pageExitCombo);

@@ -89,12 +89,12 @@ TEST(ProjectSnapshot, OldProgramFile) {
     EXPECT_EQ(form.m_layout, 2);
     EXPECT_EQ(form.m_schemeCombo, 6);
     EXPECT_EQ(form.m_backgroundCombo, 21);
-    EXPECT_EQ(form.m_bgColor, "#FADEC9");
-    EXPECT_EQ(form.m_mainHeaderBgColor, "#C4A894");
-    EXPECT_EQ(form.m_tableTextColor, "#000066");
-    EXPECT_EQ(form.m_headerTextColor, "#000000");
-    EXPECT_EQ(form.m_tableBorderColor, "#ECE2D5");
-    EXPECT_EQ(form.m_tableFillColor, "#847681");
+    EXPECT_EQ(form.m_bgColour, "#FADEC9");
+    EXPECT_EQ(form.m_mainHeaderBgColour, "#C4A894");
+    EXPECT_EQ(form.m_tableTextColour, "#000066");
+    EXPECT_EQ(form.m_headerTextColour, "#000000");
+    EXPECT_EQ(form.m_tableBorderColour, "#ECE2D5");
+    EXPECT_EQ(form.m_tableFillColour, "#847681");
     EXPECT_EQ(form.m_bannerCombo, 17);
     EXPECT_EQ(form.m_siteExitCombo, 25);
     EXPECT_EQ(form.m_pageEnterTime, "2.5");
@@ -156,8 +156,8 @@ TEST(ProjectSnapshot, EmptyShortAndBrokenFiles) {
     base.m_mainHeader = "kept";
     base.m_description = "emptied";
     base.m_keywords = "kept ";
-    base.m_bgColor = "#111111";
-    base.m_visitedLinkColor = "#222222";
+    base.m_bgColour = "#111111";
+    base.m_visitedLinkColour = "#222222";
     int keywordReads = 0;
     const auto countReads = [&keywordReads] {
         ++keywordReads;
@@ -175,15 +175,15 @@ TEST(ProjectSnapshot, EmptyShortAndBrokenFiles) {
     ProjectSnapshot::parse(cp1250::toUtf8(fixture("truncated_zapis.dk")), shortForm, countReads);
     EXPECT_EQ(shortForm.m_mainHeader, "Łódź – żółte kaczątka");
     EXPECT_EQ(shortForm.m_keywords, "read ");
-    EXPECT_EQ(shortForm.m_bgColor, "#FADEC9");
-    EXPECT_EQ(shortForm.m_activeLinkColor, "#FFF");
-    EXPECT_EQ(shortForm.m_visitedLinkColor, "#222222");
+    EXPECT_EQ(shortForm.m_bgColour, "#FADEC9");
+    EXPECT_EQ(shortForm.m_activeLinkColour, "#FFF");
+    EXPECT_EQ(shortForm.m_visitedLinkColour, "#222222");
     EXPECT_EQ(shortForm.m_description, "");
 
     AuctionForm binary = base;
     ProjectSnapshot::parse(cp1250::toUtf8(fixture("binary.bin")), binary, countReads);
     EXPECT_EQ(binary.m_description, "");
-    EXPECT_EQ(binary.m_visitedLinkColor, "#222222");
+    EXPECT_EQ(binary.m_visitedLinkColour, "#222222");
 }
 
 TEST(ProjectSnapshot, LineEndsAndCutsOfAFullFile) {

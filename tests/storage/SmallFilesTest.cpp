@@ -484,12 +484,12 @@ TEST(SchemeFile, Parse) {
     };
     for (const auto& c : cases) {
         AuctionForm form;
-        form.m_bgColor = "old";
+        form.m_bgColour = "old";
         EXPECT_EQ(SchemeFile::parse(c.text, form), c.result) << c.text;
         if (c.result == SchemeFile::Result::Applied) {
             EXPECT_EQ(form.m_schemeCombo, 15);
         } else {
-            EXPECT_EQ(form.m_bgColor, "old");
+            EXPECT_EQ(form.m_bgColour, "old");
             EXPECT_EQ(form.m_schemeCombo, 0);
         }
     }
@@ -509,16 +509,16 @@ TEST(SchemeFile, SaveThenImport) {
     AuctionForm imported;
     EXPECT_EQ(SchemeFile::import(path, imported, sink), SchemeFile::Result::Applied);
     EXPECT_EQ(SchemeFile::text(imported), SchemeFile::text(form));
-    EXPECT_EQ(imported.m_tableFillColor, "#FFFFFF");
-    EXPECT_EQ(imported.m_descColor, "#273D82");
+    EXPECT_EQ(imported.m_tableFillColour, "#FFFFFF");
+    EXPECT_EQ(imported.m_descColour, "#273D82");
     EXPECT_TRUE(sink.messages.empty());
 
-    form.m_descColor = "#1234567"; // eight characters: the file cannot be read back
+    form.m_descColour = "#1234567"; // eight characters: the file cannot be read back
     ASSERT_TRUE(SchemeFile::save(path, form, sink));
     EXPECT_EQ(SchemeFile::import(path, imported, sink), SchemeFile::Result::Rejected);
     EXPECT_EQ(sink.messages,
               (std::vector<test::RecordedMessage>{{"Błąd", "Niepoprawny plik schematu!"}}));
-    EXPECT_EQ(imported.m_descColor, "#273D82");
+    EXPECT_EQ(imported.m_descColour, "#273D82");
 
     writeBytes(path, "");
     EXPECT_EQ(SchemeFile::import(path, imported, sink), SchemeFile::Result::Empty);
@@ -547,8 +547,8 @@ TEST(SchemeFile, ImportOfBinaryAndNonAsciiFiles) {
     ASSERT_EQ(readBytes(path).size(), 70u);
     EXPECT_EQ(SchemeFile::import(path, form, sink), SchemeFile::Result::Applied);
     EXPECT_EQ(SchemeFile::text(form), polish);
-    EXPECT_EQ(form.m_bgColor, "ąćęłńóś");
-    EXPECT_EQ(form.m_descColor, "ąćęłńóś");
+    EXPECT_EQ(form.m_bgColour, "ąćęłńóś");
+    EXPECT_EQ(form.m_descColour, "ąćęłńóś");
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
