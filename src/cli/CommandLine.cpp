@@ -209,6 +209,23 @@ std::string usageText(const std::string& programName, Program program) {
            "        " +
            programName +
            " --check PLIK.json\n"
+           "        " +
+           programName +
+           " --allegro-login [--sandbox] [--code KOD]\n"
+           "        " +
+           programName +
+           " --allegro-offers [--sandbox] [--search TEKST] [--status STATUS]\n"
+           "        " +
+           programName +
+           " --publish NUMER_OFERTY [--sandbox] [--data-dir KATALOG] [--project PLIK.lotrix]\n"
+           "        " +
+           programName +
+           " --allegro-logout [--sandbox]\n"
+           "\n"
+           "--allegro-login loguje do Allegro (przy pierwszym razie rejestruje program\n"
+           "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy, --publish\n"
+           "wysyła opis projektu ze zdjęciami do oferty, --allegro-logout zapomina\n"
+           "klucze logowania; --sandbox wybiera serwis testowy Allegro.\n"
            "\n"
            "Bez --page, --marketplace i --check otwiera się okno z projektem\n"
            "PROJEKT.lotrix, a bez niego z projektem otwartym przy ostatnim zamknięciu.\n"

@@ -37,7 +37,7 @@ TEST(PublishRequests, ApiRequestsCarryTheSitesHeaders) {
         EXPECT_EQ(header(request, "Accept"), "application/vnd.allegro.public.v1+json");
         EXPECT_EQ(header(request, "Accept-Language"), "pl-PL");
         EXPECT_EQ(header(request, "User-Agent"),
-                  "Lotrix/2.0.0 (+https://github.com/lotrix/lotrix)");
+                  "Lotrix/2.1.0 (+https://github.com/lotrix/lotrix)");
         // The bearer is the session's to add, so no request holds a token.
         EXPECT_EQ(header(request, "Authorization"), "<none>");
     }
