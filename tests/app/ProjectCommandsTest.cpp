@@ -295,6 +295,33 @@ private slots:
         QCOMPARE(saved["marketplace"], ProjectJson::parse(R"({"sections": []})"));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("oferta") + kCaption);
     }
+
+    // The editor shows the project's own description, an edit there goes
+    // into the project, and another project brings its own.
+    void theEditedDescriptionTravelsWithItsProject() {
+        WindowFixture f("project-edited-description");
+        const std::filesystem::path file = f.dir / "rower.lotrix";
+        test::writeBytes(file, R"({"format": 1, "mainHeader": "Rower",
+            "marketplace": {"sections": [
+                {"items": [{"type": "TEXT", "content": "<p>Pierwsza</p>"}]},
+                {"items": [{"type": "TEXT", "content": "<p>Druga</p>"}]}]}})");
+        QVERIFY(f.window->projects().openFile(pathOf(file)));
+        f.window->show();
+        CMarketplaceDlg* editor = f.openMarketplace();
+        QVERIFY(editor != nullptr);
+        const auto* state = editor->findChild<QLabel*>(QStringLiteral("marketplaceState"));
+        QCOMPARE(state->text(), QStringLiteral("Opis edytowany"));
+        QCOMPARE(editor->storedDescription()->sections.size(), std::size_t{2});
+
+        editor->findChild<QPushButton*>(QStringLiteral("marketplaceRemove"))->click();
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("rower*") + kCaption);
+        QCOMPARE(f.window->projects().marketplace()["sections"].size(), std::size_t{1});
+
+        f.prompter.answerQuestion(QStringLiteral("Nie zapisuj"));
+        trigger(f, "projectNew");
+        QCOMPARE(state->text(), QStringLiteral("Opis tworzony z formularza"));
+        QVERIFY(f.window->projects().marketplace().is_null());
+    }
 };
 
 QTEST_MAIN(ProjectCommandsTest)
