@@ -51,15 +51,19 @@ void prepare(QPlainTextEdit& edit, qsizetype bytes) {
     typeKeyAndPaint(edit);
 }
 
+QPlainTextEdit* descriptionField(const CMainDlg& window) {
+    for (auto* edit : window.findChildren<QPlainTextEdit*>()) {
+        if (edit->accessibleName() == QLatin1String(kDescriptionName)) {
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
 void windowField(benchmark::State& state) {
     CMainDlg window(lotrix::test::appDirOf(lotrix::test::freshDataDir("typing-bench")));
     window.show();
-    QPlainTextEdit* field = nullptr;
-    for (auto* edit : window.findChildren<QPlainTextEdit*>()) {
-        if (edit->accessibleName() == QLatin1String(kDescriptionName)) {
-            field = edit;
-        }
-    }
+    QPlainTextEdit* field = descriptionField(window);
     if (field == nullptr) {
         state.SkipWithError("no description field");
         return;
@@ -73,12 +77,7 @@ void windowField(benchmark::State& state) {
 // The field's own settings on a plain edit of the same size.
 void bareEdit(benchmark::State& state) {
     CMainDlg window(lotrix::test::appDirOf(lotrix::test::freshDataDir("typing-bench-bare")));
-    const QPlainTextEdit* field = nullptr;
-    for (auto* edit : window.findChildren<QPlainTextEdit*>()) {
-        if (edit->accessibleName() == QLatin1String(kDescriptionName)) {
-            field = edit;
-        }
-    }
+    const QPlainTextEdit* field = descriptionField(window);
     if (field == nullptr) {
         state.SkipWithError("no description field");
         return;

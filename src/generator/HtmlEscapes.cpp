@@ -4,9 +4,7 @@ namespace lotrix {
 
 namespace {
 
-std::string escaped(std::string_view text, bool attribute) {
-    std::string out;
-    out.reserve(text.size());
+void appendEscaped(std::string& out, std::string_view text, bool attribute) {
     for (const char c : text) {
         switch (c) {
         case '&':
@@ -29,6 +27,12 @@ std::string escaped(std::string_view text, bool attribute) {
             break;
         }
     }
+}
+
+std::string escaped(std::string_view text, bool attribute) {
+    std::string out;
+    out.reserve(text.size());
+    appendEscaped(out, text, attribute);
     return out;
 }
 
@@ -40,6 +44,14 @@ std::string EscapeAttribute(std::string_view text) {
 
 std::string EscapeText(std::string_view text) {
     return escaped(text, false);
+}
+
+void appendEscapedAttribute(std::string& out, std::string_view text) {
+    appendEscaped(out, text, true);
+}
+
+void appendEscapedText(std::string& out, std::string_view text) {
+    appendEscaped(out, text, false);
 }
 
 } // namespace lotrix

@@ -14,4 +14,8 @@ std::string EscapeAttribute(std::string_view text);
 // references, so that it cannot open a tag or a comment.
 std::string EscapeText(std::string_view text);
 
+// The same escapes appended to `out`, for builders of long texts.
+void appendEscapedAttribute(std::string& out, std::string_view text);
+void appendEscapedText(std::string& out, std::string_view text);
+
 } // namespace lotrix

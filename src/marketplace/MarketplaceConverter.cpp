@@ -2,6 +2,7 @@
 
 #include "form/PageLayout.h"
 #include "generator/Format.h"
+#include "generator/HtmlEscapes.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/ImageUrl.h"
 #include "marketplace/InlineStyle.h"
@@ -789,7 +790,7 @@ private:
             }
             m_space = false;
             m_hiddenOpen = false;
-            appendEscaped(m_runs.back().html, text.substr(i, end - i));
+            appendEscapedText(m_runs.back().html, text.substr(i, end - i));
             i = end;
         }
     }

@@ -1,6 +1,7 @@
 #include "marketplace/MarketplaceExport.h"
 
 #include "generator/EscapeQuotes.h"
+#include "generator/HtmlEscapes.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/MarketplaceJson.h"
 #include "marketplace/MarketplaceTexts.h"
@@ -18,7 +19,7 @@ std::string exportHtml(const MarketplaceDescription& description) {
             if (item.type == Item::Type::Text) {
                 page += item.value;
             } else {
-                page += "<p><img src=\"" + EscapeQuotes(escapeText(item.value)) +
+                page += "<p><img src=\"" + EscapeQuotes(EscapeText(item.value)) +
                         "\" alt=\"\" style=\"max-width: 100%\"></p>";
             }
             page += '\n';

@@ -1,5 +1,6 @@
 #include "marketplace/MarketplaceView.h"
 
+#include "generator/HtmlEscapes.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/MarketplaceTexts.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::string imagePlaceholder(const std::string& url) {
     return "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"24\" "
            "bgcolor=\"#eeeeee\"><tr><td align=\"center\">" +
-           std::string(texts::kImagePlaceholder) + "<br>" + escapeText(url) + "</td></tr></table>";
+           std::string(texts::kImagePlaceholder) + "<br>" + EscapeText(url) + "</td></tr></table>";
 }
 
 void appendPlain(const GumboNode* node, std::string& text, const char*& listMark, int& number) {

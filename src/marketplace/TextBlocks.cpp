@@ -1,5 +1,6 @@
 #include "marketplace/TextBlocks.h"
 
+#include "generator/HtmlEscapes.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceTexts.h"
@@ -28,7 +29,7 @@ std::string runsHtml(const std::vector<TextRun>& runs, bool boldAllowed) {
             html += want ? "<b>" : "</b>";
             bold = want;
         }
-        appendEscaped(html, run.text);
+        appendEscapedText(html, run.text);
     }
     if (bold) {
         html += "</b>";
@@ -229,7 +230,7 @@ Paste pastedText(std::string_view text) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        appendEscaped(html, text.substr(start, end - start));
+        appendEscapedText(html, text.substr(start, end - start));
         html += "<br>";
         start = end + 1;
     }
