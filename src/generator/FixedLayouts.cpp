@@ -48,14 +48,14 @@ void PageGenerator::BuildLeftColumnLayout(const AuctionForm& form, std::string& 
     appendFormatted(page, templates::kLeftColumnDescriptionTop, form.m_tableBorderColour,
                     form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour,
                     form.m_descHeader);
-    page += BuildDescriptionBlock(form);
+    appendDescriptionBlock(form, page);
     appendFormatted(page, templates::kLeftColumnEnd);
 }
 
 void PageGenerator::BuildRightColumnLayout(const AuctionForm& form, std::string& page) const {
     appendFormatted(page, templates::kRightColumnRule, form.m_tableBorderColour,
                     form.m_tableBorderColour);
-    page += BuildDescriptionBlock(form);
+    appendDescriptionBlock(form, page);
     appendColumnBlocks(form, page);
     page += templates::kRightColumnEnd;
 }
@@ -122,7 +122,7 @@ void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) 
 
     page += rule;
     page += rule;
-    page += BuildDescriptionBlock(form);
+    appendDescriptionBlock(form, page);
 }
 
 void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& page) const {
@@ -175,7 +175,7 @@ void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& pag
     }
 
     page += spacer;
-    page += BuildDescriptionBlock(form);
+    appendDescriptionBlock(form, page);
 }
 
 } // namespace lotrix

@@ -38,6 +38,8 @@ public:
     std::string BuildTermsBlock(const AuctionForm& form) const;
     std::string BuildShippingBlock(const AuctionForm& form) const;
     std::string BuildDescriptionBlock(const AuctionForm& form) const;
+    // The same appended to the page, so a long description is copied once.
+    void appendDescriptionBlock(const AuctionForm& form, std::string& page) const;
 
     // The part of the page after the header block, in the layout of
     // form.m_layout; empty when no layout is selected.

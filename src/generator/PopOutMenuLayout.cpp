@@ -76,7 +76,7 @@ void PageGenerator::BuildPopOutMenuLayout(const AuctionForm& form, std::string& 
     }
 
     appendFormatted(page, templates::kMenuBottomSpacer);
-    page += BuildDescriptionBlock(form);
+    appendDescriptionBlock(form, page);
 }
 
 } // namespace lotrix

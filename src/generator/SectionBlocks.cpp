@@ -147,12 +147,19 @@ std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
 }
 
 std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const {
+    std::string block;
+    appendDescriptionBlock(form, block);
+    return block;
+}
+
+void PageGenerator::appendDescriptionBlock(const AuctionForm& form, std::string& page) const {
     const std::string_view gallery =
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
     const std::string keywords = EscapeText(activeKeywords(form));
     if (isLayout(form, PageLayout::LeftColumn)) {
-        return formatted(templates::kDescriptionLeftColumn, form.m_descColour, form.m_description,
-                         gallery, form.m_tableFillColour, keywords);
+        appendFormatted(page, templates::kDescriptionLeftColumn, form.m_descColour,
+                        form.m_description, gallery, form.m_tableFillColour, keywords);
+        return;
     }
     TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
                 std::string, std::string_view, std::string, std::string>
@@ -164,10 +171,10 @@ std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const 
     } else if (isLayout(form, PageLayout::Custom)) {
         box = templates::kDescriptionCustom;
     }
-    return formatted(box, form.m_tableBorderColour, form.m_tableFillColour,
-                     form.m_tableBorderColour, form.m_headerTextColour, form.m_descHeader,
-                     form.m_descColour, form.m_description, gallery, form.m_tableFillColour,
-                     keywords);
+    appendFormatted(page, box, form.m_tableBorderColour, form.m_tableFillColour,
+                    form.m_tableBorderColour, form.m_headerTextColour, form.m_descHeader,
+                    form.m_descColour, form.m_description, gallery, form.m_tableFillColour,
+                    keywords);
 }
 
 } // namespace lotrix
