@@ -44,6 +44,13 @@ QStringList shownTexts(QWidget& window) {
     return texts;
 }
 
+// The text editor is made at its first opening; one opening brings it in
+// beside the dialogs made with the window.
+void openTextEditorOnce(WindowFixture& f) {
+    lotrix::test::whenModal([](QDialog& editor) { editor.reject(); });
+    f.click(ids::mainWindow::kTextEditorButton);
+}
+
 } // namespace
 
 class WindowTextsTest : public QObject {
@@ -52,6 +59,7 @@ class WindowTextsTest : public QObject {
 private slots:
     void mendedTextsAreShown() {
         WindowFixture f("mended-texts");
+        openTextEditorOnce(f);
         const QStringList texts = shownTexts(*f.window);
         const char* const mended[] = {
             "Nagłówek tabeli z opisem",
@@ -91,6 +99,7 @@ private slots:
 
     void everyDialogTitleSaysWhatItIsFor() {
         WindowFixture f("dialog-titles");
+        openTextEditorOnce(f);
         QStringList titles;
         for (QDialog* dialog : f.window->findChildren<QDialog*>()) {
             titles << dialog->windowTitle();
@@ -107,6 +116,7 @@ private slots:
 
     void noMisspellingIsLeft() {
         WindowFixture f("misspellings");
+        openTextEditorOnce(f);
         const char* const misspelt[] = {
             "opisiem",    "  nagłówków", "slowa",         "muszisz",   "dziesiątke!",
             "metalic",    "Piotrytet",   "głónwym",       "musie ",    "zostac",
