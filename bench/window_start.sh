@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The window's start against a minimal Qt 6 window of the same size, both
-# watched from outside by lotrix_window_watch on a private Xvfb display: the
-# time from the start of the process to the map of its window and to the
-# first drawing into it, and the resident memory half a second after that.
+# The window's start against a minimal Qt 6 window of the same size (one
+# line of text in it), both watched from outside by lotrix_window_watch on a
+# private Xvfb display: the time from the start of the process to the map of
+# its window and to the first drawing into it, and the resident memory half
+# a second after that.
 # Runs are paired and interleaved (A B A B ...); prints for each figure the
 # median of the pairs' ratios and its interquartile range beside the goal.
 #
