@@ -75,7 +75,6 @@ void EditorCommands::followGalleryMarker() {
     const QSignalBlocker quiet(m_galleryCheck);
     m_galleryCheck->setChecked(placed);
     m_galleryCheck->setEnabled(!placed);
-
 }
 
 void EditorCommands::onClicked(int control, const std::function<void()>& handler) {

@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "form/ControlIds.h"
 
 #include <QComboBox>
 #include <QDialog>
