@@ -1,5 +1,4 @@
 #include "WindowTestSupport.h"
-#include "form/ControlIds.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -45,13 +44,6 @@ QStringList shownTexts(QWidget& window) {
     return texts;
 }
 
-// The text editor is made at its first opening; one opening brings it in
-// beside the dialogs made with the window.
-void openTextEditorOnce(WindowFixture& f) {
-    lotrix::test::whenModal([](QDialog& editor) { editor.reject(); });
-    f.click(ids::mainWindow::kTextEditorButton);
-}
-
 } // namespace
 
 class WindowTextsTest : public QObject {
@@ -60,7 +52,7 @@ class WindowTextsTest : public QObject {
 private slots:
     void mendedTextsAreShown() {
         WindowFixture f("mended-texts");
-        openTextEditorOnce(f);
+        f.openTextEditorOnce();
         const QStringList texts = shownTexts(*f.window);
         const char* const mended[] = {
             "Nagłówek tabeli z opisem",
@@ -100,7 +92,7 @@ private slots:
 
     void everyDialogTitleSaysWhatItIsFor() {
         WindowFixture f("dialog-titles");
-        openTextEditorOnce(f);
+        f.openTextEditorOnce();
         QStringList titles;
         for (QDialog* dialog : f.window->findChildren<QDialog*>()) {
             titles << dialog->windowTitle();
@@ -117,7 +109,7 @@ private slots:
 
     void noMisspellingIsLeft() {
         WindowFixture f("misspellings");
-        openTextEditorOnce(f);
+        f.openTextEditorOnce();
         const char* const misspelt[] = {
             "opisiem",    "  nagłówków", "slowa",         "muszisz",   "dziesiątke!",
             "metalic",    "Piotrytet",   "głónwym",       "musie ",    "zostac",
