@@ -166,6 +166,8 @@ private slots:
         const std::filesystem::path file = dir / DataDirectoryLock::kFileName;
         makeLock(file, shape);
         DataDirectoryLock lock(test::appDirOf(dir));
+        // As the window takes it: while it is built.
+        lock.startTaking();
         QCOMPARE(lock.acquire(), access);
         QVERIFY(prompter.questions.empty());
         if (access == Access::Write) {
