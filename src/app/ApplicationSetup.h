@@ -5,7 +5,8 @@ class QApplication;
 namespace lotrix {
 
 // What the program sets before its window opens: Qt's texts in Polish, the
-// light palette of every dialog and the program icon.
+// light palette of every dialog, the program icon and, where no desktop
+// can take it, the menu bar kept in the window.
 void setUpApplication(QApplication& app);
 
 } // namespace lotrix

@@ -26,13 +26,12 @@ DataDirectoryLock::DataDirectoryLock(const std::string& appDir)
     m_lock.setStaleLockTime(0);
 }
 
-DataDirectoryLock::Access DataDirectoryLock::acquire(QWidget* parent) {
+DataDirectoryLock::Outcome DataDirectoryLock::take() {
     // Checked before the lock library opens it: it would wait on a pipe, read
     // a device without end and never take over a lock that names no process.
     switch (lockfile::inspect(m_path)) {
     case lockfile::State::NotRegularFile:
-        Prompter::current().message(parent, qtText(kProgramCaption), notRegularLockText(m_path));
-        return Access::ReadOnly;
+        return Outcome::NotRegularFile;
     case lockfile::State::Stale:
         lockfile::removeStale(m_path);
         break;
@@ -40,7 +39,21 @@ DataDirectoryLock::Access DataDirectoryLock::acquire(QWidget* parent) {
     case lockfile::State::Named:
         break;
     }
-    if (m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError) {
+    return m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError ? Outcome::Taken
+                                                                             : Outcome::Held;
+}
+
+void DataDirectoryLock::startTaking() {
+    m_taking = std::async(std::launch::async, [this] { return take(); });
+}
+
+DataDirectoryLock::Access DataDirectoryLock::acquire(QWidget* parent) {
+    const Outcome outcome = m_taking.valid() ? m_taking.get() : take();
+    if (outcome == Outcome::NotRegularFile) {
+        Prompter::current().message(parent, qtText(kProgramCaption), notRegularLockText(m_path));
+        return Access::ReadOnly;
+    }
+    if (outcome == Outcome::Taken) {
         return Access::Write;
     }
     qint64 pid = 0;

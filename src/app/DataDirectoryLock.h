@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLockFile>
+#include <future>
 #include <string>
 
 class QWidget;
@@ -25,9 +26,20 @@ public:
     // written as before; its saves report their own failures.
     Access acquire(QWidget* parent = nullptr);
 
+    // Begins taking the lock on a thread of its own, for acquire to finish:
+    // the lock file is written through to the disk, which can take longer
+    // than building the window meanwhile.
+    void startTaking();
+
 private:
+    enum class Outcome { Taken, Held, NotRegularFile };
+    // Whether this process may write (the lock is taken, or cannot be made),
+    // another holds the lock, or the lock's place holds no regular file.
+    Outcome take();
+
     std::string m_path;
     QLockFile m_lock;
+    std::future<Outcome> m_taking;
 };
 
 } // namespace lotrix

@@ -22,11 +22,14 @@ int runWindow(int argc, char** argv, const CommandLine& options) {
     const DataDirectory::Choice data =
         DataDirectory::choose(DataDirectory::programFile(argv[0]), options.dataDir);
     DataDirectoryLock lock(data.appDir);
+    // Nothing the window does while it is built harms a window that holds
+    // the lock; whether to open is asked before it shows.
+    lock.startTaking();
+    CMainDlg window(data.appDir);
     const DataDirectoryLock::Access access = lock.acquire();
     if (access == DataDirectoryLock::Access::Quit) {
         return 0;
     }
-    CMainDlg window(data.appDir);
     if (access == DataDirectoryLock::Access::ReadOnly) {
         window.openReadOnly();
     }

@@ -45,7 +45,6 @@ EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(
     onClicked(mw::kPanelCheck, [this] { choosePanel(); });
 
     QWidget* window = host.window();
-    m_textEditor = new CTextEditorDlg(window);
     m_photoDlg = new CPhotoDlg(host.form().m_photoDlg, window);
     m_linkDlg = new CLinkDlg(window);
     m_keywordsDlg = new CKeywordsDlg(window);
@@ -56,10 +55,23 @@ EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(
             &EditorCommands::followGalleryMarker);
 }
 
+// Made at its first use: with its own photo dialog and palette it is the
+// costliest dialog, and the window is shown without it.
+CTextEditorDlg& EditorCommands::textEditor() {
+    if (m_textEditor == nullptr) {
+        m_textEditor = new CTextEditorDlg(m_host.window());
+        m_textEditor->setGalleryInDescription(m_galleryPlaced);
+    }
+    return *m_textEditor;
+}
+
 void EditorCommands::followGalleryMarker() {
     const bool placed = m_galleryWatch->present();
     m_host.form().m_insertGallery = placed ? 1 : 0;
-    m_textEditor->setGalleryInDescription(placed);
+    m_galleryPlaced = placed;
+    if (m_textEditor != nullptr) {
+        m_textEditor->setGalleryInDescription(placed);
+    }
     const QSignalBlocker quiet(m_galleryCheck);
     m_galleryCheck->setChecked(placed);
     m_galleryCheck->setEnabled(!placed);
@@ -120,7 +132,7 @@ void EditorCommands::insertGallery() {
 }
 
 void EditorCommands::openTextEditor() {
-    const bool saved = m_textEditor->run() == QDialog::Accepted;
+    const bool saved = textEditor().run() == QDialog::Accepted;
     // Its photo list stays between openings, and its photos may be in the
     // description already.
     m_host.form().m_editorPhotoUrls = m_textEditor->photoState().m_photoUrls;

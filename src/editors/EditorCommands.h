@@ -34,7 +34,7 @@ public:
     // every change of the description and after every push.
     void followGalleryMarker();
 
-    CTextEditorDlg& textEditor() { return *m_textEditor; }
+    CTextEditorDlg& textEditor();
     CPhotoDlg& photoDialog() { return *m_photoDlg; }
     CKeywordsDlg& keywordsDialog() { return *m_keywordsDlg; }
     CRightClickDlg& rightClickDialog() { return *m_rightClickDlg; }
@@ -62,6 +62,7 @@ private:
     QPlainTextEdit* m_description = nullptr;
     TextMarkerWatch* m_galleryWatch = nullptr;
     CTextEditorDlg* m_textEditor = nullptr;
+    bool m_galleryPlaced = false; // for the text editor when it is made
     CPhotoDlg* m_photoDlg = nullptr;
     CLinkDlg* m_linkDlg = nullptr;
     CKeywordsDlg* m_keywordsDlg = nullptr;

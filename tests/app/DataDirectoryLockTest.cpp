@@ -90,14 +90,20 @@ private slots:
     void secondWindowAsks_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<Access>("access");
-        QTest::newRow("read-only") << "Otwórz tylko do odczytu" << Access::ReadOnly;
-        QTest::newRow("quit") << "Zakończ" << Access::Quit;
-        QTest::newRow("Escape") << QString() << Access::Quit;
+        QTest::addColumn<bool>("takenAhead");
+        for (const bool ahead : {false, true}) {
+            const char* const when = ahead ? ", taken while the window is built" : "";
+            QTest::addRow("read-only%s", when)
+                << "Otwórz tylko do odczytu" << Access::ReadOnly << ahead;
+            QTest::addRow("quit%s", when) << "Zakończ" << Access::Quit << ahead;
+            QTest::addRow("Escape%s", when) << QString() << Access::Quit << ahead;
+        }
     }
 
     void secondWindowAsks() {
         QFETCH(QString, answer);
         QFETCH(Access, access);
+        QFETCH(bool, takenAhead);
         test::ScriptedPrompter prompter;
         const std::string appDir = test::appDirOf(test::freshDataDir("lock-second"));
         DataDirectoryLock first(appDir);
@@ -108,6 +114,9 @@ private slots:
             prompter.answerQuestion(answer);
         }
         DataDirectoryLock second(appDir);
+        if (takenAhead) {
+            second.startTaking();
+        }
         QCOMPARE(second.acquire(), access);
         QCOMPARE(prompter.questions.size(), std::size_t{1});
         QCOMPARE(prompter.questions[0].caption, QStringLiteral("Lotrix"));
@@ -124,6 +133,7 @@ private slots:
         const auto dir = test::freshDataDir("lock-stale");
         leaveStaleLock(dir);
         DataDirectoryLock next(test::appDirOf(dir));
+        next.startTaking();
         QCOMPARE(next.acquire(), Access::Write);
         QVERIFY(prompter.questions.empty());
         // Taken over, it keeps out the window after it.
@@ -156,6 +166,8 @@ private slots:
         const std::filesystem::path file = dir / DataDirectoryLock::kFileName;
         makeLock(file, shape);
         DataDirectoryLock lock(test::appDirOf(dir));
+        // As the window takes it: while it is built.
+        lock.startTaking();
         QCOMPARE(lock.acquire(), access);
         QVERIFY(prompter.questions.empty());
         if (access == Access::Write) {

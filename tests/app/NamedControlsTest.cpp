@@ -287,6 +287,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, type);
         WindowFixture f("named-controls");
+        f.openTextEditorOnce();
         QWidget* owner = dialogOf(*f.window, dialog);
         QVERIFY2(owner != nullptr, qPrintable(dialog));
         auto* control = findControlIfAny<QWidget>(*owner, id);
@@ -298,6 +299,7 @@ private slots:
     // name for its dialog. The palette's swatches are numbered by their rows.
     void everyNumberedControlIsNamed() {
         WindowFixture f("numbered-controls");
+        f.openTextEditorOnce();
         std::set<QString> titles;
         for (const Named& named : kNamed) {
             titles.insert(QString::fromUtf8(named.dialog));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CMainDlg.h"
+#include "form/ControlIds.h"
 #include "marketplace/CMarketplaceDlg.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +46,12 @@ struct WindowFixture {
 
     template <class T> T* control(int id) { return window->control<T>(id); }
     void click(int id) { control<QAbstractButton>(id)->click(); }
+    // The text editor is made at its first opening; one opening brings it
+    // in beside the dialogs made with the window.
+    void openTextEditorOnce() {
+        whenModal([](QDialog& editor) { editor.reject(); });
+        click(ids::mainWindow::kTextEditorButton);
+    }
     void triggerMenu(int command) {
         window->findChild<QAction*>(QString::number(command))->trigger();
     }

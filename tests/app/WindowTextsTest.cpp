@@ -52,6 +52,7 @@ class WindowTextsTest : public QObject {
 private slots:
     void mendedTextsAreShown() {
         WindowFixture f("mended-texts");
+        f.openTextEditorOnce();
         const QStringList texts = shownTexts(*f.window);
         const char* const mended[] = {
             "Nagłówek tabeli z opisem",
@@ -91,6 +92,7 @@ private slots:
 
     void everyDialogTitleSaysWhatItIsFor() {
         WindowFixture f("dialog-titles");
+        f.openTextEditorOnce();
         QStringList titles;
         for (QDialog* dialog : f.window->findChildren<QDialog*>()) {
             titles << dialog->windowTitle();
@@ -107,6 +109,7 @@ private slots:
 
     void noMisspellingIsLeft() {
         WindowFixture f("misspellings");
+        f.openTextEditorOnce();
         const char* const misspelt[] = {
             "opisiem",    "  nagłówków", "slowa",         "muszisz",   "dziesiątke!",
             "metalic",    "Piotrytet",   "głónwym",       "musie ",    "zostac",
