@@ -362,6 +362,9 @@ TEST_P(PageMode, StaleTemporariesBesideTheOutputGo) {
 // written before each run and dropped from this process, whose size a run
 // starts from.
 TEST(PageModeMemory, PeakIsBoundedByTheDataFile) {
+    if (test::kAddressSanitizer) {
+        GTEST_SKIP() << "memory bounds are measured without the address sanitizer";
+    }
     const test::HangGuard guard;
     constexpr std::size_t kSize = std::size_t{16} << 20;
     enum class Shape { LineEnds, CrThenLf, AfterTheProject };

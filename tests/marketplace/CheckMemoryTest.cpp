@@ -71,6 +71,9 @@ struct Shape {
 };
 
 TEST(CheckMemory, SixtyMegabytesOfEmptyArrays) {
+    if (test::kAddressSanitizer) {
+        GTEST_SKIP() << "memory bounds are measured without the address sanitizer";
+    }
     const fs::path dir = test::freshDataDir("marketplace-check-memory");
     const fs::path small = dir / "small.json";
     test::writeBytes(small, R"({"sections": [{"items": []}]})");
