@@ -12,6 +12,7 @@
 #include "support/HangGuard.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
+#include "support/Sanitizer.h"
 #include "support/TestDataDir.h"
 
 #include <cerrno>

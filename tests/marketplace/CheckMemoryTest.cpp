@@ -2,6 +2,7 @@
 // suite of its own: the peak of a child is the largest of all children a
 // process has had, so each run is made from a fresh child of its own.
 #include "support/ProgramRun.h"
+#include "support/Sanitizer.h"
 #include "support/TestDataDir.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include "marketplace/MarketplaceJson.h"
+#include "support/Sanitizer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -74,7 +75,9 @@ TEST(HostileCheck, EveryShapeWithinTenTimesAFlatInput) {
         const double took = bestSeconds(hostile);
         std::printf("%-28s %8zu bytes: %.4f s, flat %.4f s, %.1f×\n", c.name, hostile.size(), took,
                     flat, took / flat);
-        EXPECT_LE(took, kMostSlowdown * flat) << c.name;
+        if (!lotrix::test::kAddressSanitizer) {
+            EXPECT_LE(took, kMostSlowdown * flat) << c.name;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // overflow, within ten times a flat description of the same size. The check
 // of the result has its own cases.
 #include "marketplace/MarketplaceConverter.h"
+#include "support/Sanitizer.h"
 
 #include <chrono>
 #include <functional>
@@ -63,7 +64,9 @@ TEST_P(HostileInput, WithinTenTimesAFlatDescription) {
     std::cout << GetParam().name << ": " << hostile.size() << " bytes, " << spent << " s, "
               << spent / flat << " × flat\n";
     // A little slack for a busy machine; the super-linear cases took minutes.
-    EXPECT_LE(spent, 10 * flat + 0.25) << GetParam().name;
+    if (!lotrix::test::kAddressSanitizer) {
+        EXPECT_LE(spent, 10 * flat + 0.25) << GetParam().name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

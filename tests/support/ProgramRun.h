@@ -21,16 +21,6 @@ ProgramOutcome runProgram(const std::string& program, const std::vector<std::str
                           const std::filesystem::path& scratch,
                           const std::optional<std::filesystem::path>& out = std::nullopt);
 
-// Whether this build runs under the address sanitizer, whose shadow memory
-// outweighs anything a memory bound measures.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-inline constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-inline constexpr bool kAddressSanitizer = false;
-#endif
-
 // The peak resident memory of one run of the program, in KiB, as the system
 // counts it for that process alone; its output goes nowhere.
 long peakResidentKiB(const std::string& program, const std::vector<std::string>& args);
