@@ -55,11 +55,10 @@ public:
         const std::string& dir = *m_options.outputDir;
         std::error_code ec;
         if (!std::filesystem::is_directory(os::toPath(dir), ec)) {
-            messages.show(datafile::kFileErrorCaption,
-                          (std::filesystem::exists(os::toPath(dir), ec)
-                               ? "To nie jest katalog: "
-                               : "Nie ma katalogu wyników: ") +
-                              dir);
+            messages.show(datafile::kFileErrorCaption, (std::filesystem::exists(os::toPath(dir), ec)
+                                                            ? "To nie jest katalog: "
+                                                            : "Nie ma katalogu wyników: ") +
+                                                           dir);
             return 2;
         }
         const std::optional<Project> started = startedProject(m_options, messages);
@@ -85,10 +84,9 @@ public:
             Built built = build(project, sink, m_err, path + ": ");
             m_failed[i] = built.failed;
             for (Output& output : built.outputs) {
-                m_pending.push_back(
-                    {os::toUtf8(os::toPath(dir) / os::toPath(name + output.suffix)),
-                     std::move(output.bytes),
-                     {}});
+                m_pending.push_back({os::toUtf8(os::toPath(dir) / os::toPath(name + output.suffix)),
+                                     std::move(output.bytes),
+                                     {}});
                 m_owners.push_back(i);
             }
             if (m_pending.size() >= kFilesPerFlush) {
@@ -100,9 +98,9 @@ public:
         if (failures == 0) {
             return 0;
         }
-        messages.show(datafile::kFileErrorCaption, "Projekty z błędem: " +
-                                                       std::to_string(failures) + " z " +
-                                                       std::to_string(m_failed.size()));
+        messages.show(datafile::kFileErrorCaption,
+                      "Projekty z błędem: " + std::to_string(failures) + " z " +
+                          std::to_string(m_failed.size()));
         return 1;
     }
 
@@ -140,16 +138,17 @@ std::string outputName(const std::string& projectPath) {
 }
 
 int runPageBatch(const CommandLine& options, std::ostream& err) {
-    return Batch(options, err).run([&options](Project& project, MessageSink& messages,
-                                              std::ostream&, const std::string&) {
-        Built built;
-        if (std::optional<std::string> page = builtPage(options, project.form, messages)) {
-            built.outputs.push_back({".html", std::move(*page)});
-        } else {
-            built.failed = true;
-        }
-        return built;
-    });
+    return Batch(options, err)
+        .run(
+            [&options](Project& project, MessageSink& messages, std::ostream&, const std::string&) {
+                Built built;
+                if (std::optional<std::string> page = builtPage(options, project.form, messages)) {
+                    built.outputs.push_back({".html", std::move(*page)});
+                } else {
+                    built.failed = true;
+                }
+                return built;
+            });
 }
 
 int runMarketplaceBatch(const CommandLine& options, std::ostream& err) {
@@ -158,8 +157,8 @@ int runMarketplaceBatch(const CommandLine& options, std::ostream& err) {
     err << "lotrix: built without the marketplace description\n";
     return 2;
 #else
-    return Batch(options, err).run(
-        [](Project& project, MessageSink&, std::ostream& findings, const std::string& prefix) {
+    return Batch(options, err)
+        .run([](Project& project, MessageSink&, std::ostream& findings, const std::string& prefix) {
             const marketplace::ProjectExport exported = marketplace::projectExport(project);
             for (const marketplace::Finding& finding : exported.findings) {
                 findings << prefix << marketplace::findingLine(finding) << '\n';

@@ -64,8 +64,8 @@ TEST(CommandLine, ManyProjects) {
     EXPECT_EQ(page.projects, (std::vector<std::string>{"a.lotrix", "b.lotrix", "c"}));
     EXPECT_EQ(page.outputDir, "out");
     EXPECT_FALSE(page.project);
-    const CommandLine one = parseCommandLine({"--output-dir=o", "--project", "a.lotrix"},
-                                             Program::PageOnly);
+    const CommandLine one =
+        parseCommandLine({"--output-dir=o", "--project", "a.lotrix"}, Program::PageOnly);
     EXPECT_EQ(one.projects, std::vector<std::string>{"a.lotrix"});
     EXPECT_EQ(parseCommandLine({"--marketplace", "--project", "a", "b", "--output-dir", "o"}).mode,
               Mode::Marketplace);

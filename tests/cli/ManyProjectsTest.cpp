@@ -116,8 +116,8 @@ TEST_P(ManyProjects, EachOutputIsTheSingleRunsAndEachFailureIsReported) {
     args.insert(args.end(), projects.files.begin(), projects.files.end());
     args.insert(args.end(), {"--output-dir", out.string()});
     const CommandLine options = parseCommandLine(withOptions(mode, projects, args));
-    ASSERT_EQ(options.mode, mode.marketplace ? CommandLine::Mode::Marketplace
-                                             : CommandLine::Mode::Page)
+    ASSERT_EQ(options.mode,
+              mode.marketplace ? CommandLine::Mode::Marketplace : CommandLine::Mode::Page)
         << options.error;
     std::ostringstream err;
     const int exitCode =
@@ -141,8 +141,8 @@ TEST_P(ManyProjects, EachOutputIsTheSingleRunsAndEachFailureIsReported) {
     }
     EXPECT_EQ(failed, 2);
     expectedErr += projects.files.back() +
-                   ": Błąd: Pominięty: wynik o nazwie „Kask” ma już projekt " +
-                   projects.files[3] + "\n";
+                   ": Błąd: Pominięty: wynik o nazwie „Kask” ma już projekt " + projects.files[3] +
+                   "\n";
     expectedErr += "Błąd: Projekty z błędem: 3 z 5\n";
     EXPECT_EQ(err.str(), expectedErr);
 
@@ -200,8 +200,8 @@ TEST_P(ManyProjects, OutputDirectoryMustBeADirectory) {
     test::writeBytes(scratch / "plik", "");
     for (const DirRow& row : kOutputDirs) {
         const std::string given = (scratch / row.given).string();
-        const CommandLine options = parseCommandLine(withOptions(
-            mode, projects, {"--project", projects.files[0], "--output-dir", given}));
+        const CommandLine options = parseCommandLine(
+            withOptions(mode, projects, {"--project", projects.files[0], "--output-dir", given}));
         std::ostringstream err;
         const int exitCode =
             mode.marketplace ? runMarketplaceBatch(options, err) : runPageBatch(options, err);
@@ -222,8 +222,7 @@ TEST(ManyProjectsProgram, BothProgramsWriteTheSamePages) {
         const fs::path out = test::freshDataDir("many-programs-out");
         std::vector<std::string> all = args;
         all.insert(all.end(), {"--data-dir", projects.dataDir.string(), "--project",
-                               projects.files[0], projects.files[2], "--output-dir",
-                               out.string()});
+                               projects.files[0], projects.files[2], "--output-dir", out.string()});
         const test::ProgramOutcome run = test::runProgram(program, all, scratch);
         EXPECT_EQ(run.exitCode, 1) << program;
         EXPECT_EQ(run.out, "") << program;
