@@ -32,8 +32,11 @@ struct Built {
 };
 using Builder = std::function<Built(Project&, MessageSink&, std::ostream&, const std::string&)>;
 
-// Outputs wait in memory for one flush to disk of many; this many at most.
+// Outputs wait in memory for one flush to disk of many, so few flushes are
+// waited for; at most this many files (each open until its flush, well
+// below the usual limit of 1024 open files) and bytes.
 constexpr std::size_t kFilesPerFlush = 512;
+constexpr std::size_t kBytesPerFlush = std::size_t{64} << 20;
 
 // Names that differ only in case are one file on Windows and macOS.
 std::string nameKey(std::string name) {
@@ -84,12 +87,13 @@ public:
             Built built = build(project, sink, m_err, path + ": ");
             m_failed[i] = built.failed;
             for (Output& output : built.outputs) {
+                m_pendingBytes += output.bytes.size();
                 m_pending.push_back({os::toUtf8(os::toPath(dir) / os::toPath(name + output.suffix)),
                                      std::move(output.bytes),
                                      {}});
                 m_owners.push_back(i);
             }
-            if (m_pending.size() >= kFilesPerFlush) {
+            if (m_pending.size() >= kFilesPerFlush || m_pendingBytes >= kBytesPerFlush) {
                 flush();
             }
         }
@@ -117,6 +121,7 @@ private:
         }
         m_pending.clear();
         m_owners.clear();
+        m_pendingBytes = 0;
     }
 
     const CommandLine& m_options;
@@ -124,6 +129,7 @@ private:
     std::vector<bool> m_failed;
     std::vector<os::BatchFile> m_pending;
     std::vector<std::size_t> m_owners; // the project of each pending file
+    std::size_t m_pendingBytes = 0;
 };
 
 } // namespace
