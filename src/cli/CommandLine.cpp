@@ -207,7 +207,7 @@ std::string usageText(const std::string& programName, Program program) {
         return "Użycie: " + programName +
                " [--page] [--data-dir KATALOG] [--project PLIK.lotrix] [--layout N] [--output "
                "PLIK] [--encoding windows-1250]\n"
-               "       " +
+               "        " +
                programName +
                " --project PLIK.lotrix... --output-dir KATALOG [--data-dir KATALOG] [--layout "
                "N]\n"
