@@ -50,6 +50,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     bool dataDir = false;
     bool windowSystem = false;
     std::optional<std::string> openFile;
+    std::vector<std::string> projects;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string name = arg;
@@ -113,7 +114,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             if (!file || file->empty()) {
                 return usageError("--project wymaga nazwy pliku projektu");
             }
-            result.project = *file;
+            projects.push_back(*file);
+            // The files after it up to the next option are projects too.
+            while (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+                projects.push_back(args[++i]);
+            }
+        } else if (name == "--output-dir") {
+            const auto dir = takeValue();
+            if (!dir || dir->empty()) {
+                return usageError("--output-dir wymaga katalogu");
+            }
+            result.outputDir = *dir;
         } else if (name == "--encoding") {
             const auto encoding = takeValue();
             if (encoding == "windows-1250") {
@@ -133,7 +144,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             }
             windowSystem = true;
         } else if (program == Program::Window && !arg.starts_with("-") && !openFile &&
-                   !result.project) {
+                   projects.empty()) {
             // The window opens a project named alone, as a file manager passes it.
             openFile = arg;
         } else {
@@ -146,8 +157,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     if (int(page) + int(marketplace) + int(check) > 1) {
         return usageError("--page, --marketplace i --check działają tylko pojedynczo");
     }
-    if (check &&
-        (dataDir || result.output || result.layout || result.windows1250Output || result.project)) {
+    if (check && (dataDir || result.output || result.layout || result.windows1250Output ||
+                  !projects.empty() || result.outputDir)) {
         return usageError("--check przyjmuje tylko nazwę pliku");
     }
     if (!page && (result.layout || result.windows1250Output)) {
@@ -156,14 +167,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     if (!page && !marketplace && result.output) {
         return usageError("--output działa tylko z --page albo --marketplace");
     }
-    if (!page && !marketplace && result.project) {
+    if (!page && !marketplace && !projects.empty()) {
         return usageError("--project działa tylko z --page albo --marketplace");
+    }
+    if (!page && !marketplace && result.outputDir) {
+        return usageError("--output-dir działa tylko z --page albo --marketplace");
+    }
+    if (result.outputDir && result.output) {
+        return usageError("--output i --output-dir nie działają razem");
+    }
+    if (result.outputDir && projects.empty()) {
+        return usageError("--output-dir wymaga plików projektów z --project");
+    }
+    if (!result.outputDir && projects.size() > 1) {
+        return usageError("kilka plików projektów wymaga --output-dir");
     }
     if ((page || marketplace || check) && windowSystem) {
         return usageError("opcji systemu okien nie można łączyć z trybami bez okna");
     }
     if (openFile) {
         result.project = openFile;
+    } else if (result.outputDir) {
+        result.projects = std::move(projects);
+    } else if (!projects.empty()) {
+        result.project = projects.front();
     }
     if (marketplace) {
         result.mode = CommandLine::Mode::Marketplace;
@@ -180,6 +207,11 @@ std::string usageText(const std::string& programName, Program program) {
         return "Użycie: " + programName +
                " [--page] [--data-dir KATALOG] [--project PLIK.lotrix] [--layout N] [--output "
                "PLIK] [--encoding windows-1250]\n"
+               "        " +
+               programName +
+               " --project PLIK.lotrix... --output-dir KATALOG [--data-dir KATALOG] [--layout "
+               "N]\n"
+               "               [--encoding windows-1250]\n"
                "\n"
                "Zamienia projekt w stronę aukcji, tak jak lotrix --page, bez wczytywania\n"
                "bibliotek okna: plik projektu z --project, bez niego kopię zapis.dk\n"
@@ -193,6 +225,9 @@ std::string usageText(const std::string& programName, Program program) {
                layoutRange() +
                " zamiast zapisanego\n"
                "  --output PLIK       zapisuje stronę do PLIKU zamiast na standardowe wyjście\n"
+               "  --output-dir KATALOG  strona każdego projektu z --project jako\n"
+               "                      KATALOG/NAZWA.html; błędny projekt nie zatrzymuje\n"
+               "                      pozostałych, kod wyjścia 1, gdy któryś się nie udał\n"
                "  --encoding KOD      utf-8 (domyślnie) albo windows-1250\n"
                "  --help              pokazuje ten tekst\n"
                "  --version           pokazuje wersję\n";
@@ -206,6 +241,9 @@ std::string usageText(const std::string& programName, Program program) {
            "        " +
            programName +
            " --marketplace [--data-dir KATALOG] [--project PLIK.lotrix] [--output PLIK.json]\n"
+           "        " +
+           programName +
+           " --page|--marketplace --project PLIK.lotrix... --output-dir KATALOG\n"
            "        " +
            programName +
            " --check PLIK.json\n"
@@ -248,6 +286,10 @@ std::string usageText(const std::string& programName, Program program) {
            "  --output PLIK       zapisuje stronę albo JSON do PLIKU zamiast na\n"
            "                      standardowe wyjście (z --marketplace także\n"
            "                      plik .html obok)\n"
+           "  --output-dir KATALOG  wynik każdego projektu z --project w KATALOGU:\n"
+           "                      NAZWA.html, z --marketplace NAZWA.json i NAZWA.html;\n"
+           "                      błędny projekt nie zatrzymuje pozostałych, kod\n"
+           "                      wyjścia 1, gdy któryś się nie udał\n"
            "  --encoding KOD      utf-8 (domyślnie) albo windows-1250\n"
            "  --help              pokazuje ten tekst\n"
            "  --version           pokazuje wersję\n"

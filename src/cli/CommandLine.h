@@ -15,6 +15,9 @@ struct CommandLine {
     // --project FILE of the page modes, in place of zapis.dk; the window's
     // FILE, opened in place of the last project.
     std::optional<std::string> project;
+    // --project FILE... with --output-dir DIR: one output per project in DIR.
+    std::vector<std::string> projects;
+    std::optional<std::string> outputDir;
     std::string checkFile;          // --check FILE
     bool windows1250Output = false; // --encoding windows-1250
     std::string error;              // what was wrong, for Mode::UsageError

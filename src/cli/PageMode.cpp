@@ -1,5 +1,6 @@
 #include "cli/PageMode.h"
 
+#include "cli/StreamMessageSink.h"
 #include "colour/SchemePresets.h"
 #include "form/DurationRule.h"
 #include "generator/PageGenerator.h"
@@ -23,34 +24,13 @@ namespace lotrix {
 
 namespace {
 
-// Each message on a line of its own, so line breaks inside become blanks.
-class StreamMessageSink final : public MessageSink {
-public:
-    explicit StreamMessageSink(std::ostream& err) : m_err(err) {}
-
-    void show(const std::string& caption, const std::string& text) override {
-        std::string line = caption + ": " + text;
-        for (char& c : line) {
-            if (c == '\n' || c == '\r') {
-                c = ' ';
-            }
-        }
-        m_err << line << '\n' << std::flush;
-    }
-
-private:
-    std::ostream& m_err;
-};
-
 std::string missingDataDirText(const std::string& dataDir) {
     return "Nie ma katalogu danych: " + dataDir;
 }
 
-// The project as the window holds it after start-up and loading zapis.dk,
-// or opening the project file of --project. Only reads: a mistyped
-// directory is an error, not an empty start, and so is a zapis.dk that is
-// there but cannot be read (a missing one is the start-up form).
-std::optional<Project> savedProject(const CommandLine& options, MessageSink& messages) {
+} // namespace
+
+std::optional<Project> startedProject(const CommandLine& options, MessageSink& messages) {
     const DataDirectory::Choice dir =
         DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir);
     std::error_code ec;
@@ -58,22 +38,60 @@ std::optional<Project> savedProject(const CommandLine& options, MessageSink& mes
         messages.show(datafile::kFileErrorCaption, missingDataDirText(*options.dataDir));
         return std::nullopt;
     }
-    const datafile::Reading reading{messages, false};
     Project project;
     applySchemePreset(project.form, 0);
-    loadStartupFiles(project.form, dir.appDir, reading);
+    loadStartupFiles(project.form, dir.appDir, datafile::Reading{messages, false});
+    return project;
+}
+
+bool openProject(const std::string& path, Project& project, MessageSink& messages) {
+    std::optional<ProjectFile::Opened> opened =
+        ProjectFile::open(path, project.form, datafile::Reading{messages, false});
+    if (!opened) {
+        return false;
+    }
+    project.keys = std::move(opened->keys);
+    return true;
+}
+
+std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& form,
+                                     MessageSink& messages) {
+    if (options.layout) {
+        form.m_layout = *options.layout;
+    }
+    // The window's pull refuses a transition time longer than 3 characters,
+    // and with it the page.
+    if (!allDurationsFit(form)) {
+        messages.show(kProgramCaption, kDurationTooLong);
+        return std::nullopt;
+    }
+    std::optional<std::string> page = PageGenerator(messages).BuildPage(form);
+    if (page && options.windows1250Output) {
+        return cp1250::fromUtf8(*page);
+    }
+    return page;
+}
+
+namespace {
+
+// The project as the window holds it after start-up and loading zapis.dk,
+// or opening the project file of --project. Only reads: a mistyped
+// directory is an error, not an empty start, and so is a zapis.dk that is
+// there but cannot be read (a missing one is the start-up form).
+std::optional<Project> savedProject(const CommandLine& options, MessageSink& messages) {
+    std::optional<Project> project = startedProject(options, messages);
+    if (!project) {
+        return std::nullopt;
+    }
     if (!options.project) {
-        if (ProjectSnapshot::load(project.form, reading).unreadable) {
+        if (ProjectSnapshot::load(project->form, datafile::Reading{messages, false}).unreadable) {
             return std::nullopt;
         }
         return project;
     }
-    std::optional<ProjectFile::Opened> opened =
-        ProjectFile::open(*options.project, project.form, reading);
-    if (!opened) {
+    if (!openProject(*options.project, *project, messages)) {
         return std::nullopt;
     }
-    project.keys = std::move(opened->keys);
     return project;
 }
 
@@ -93,29 +111,14 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
     if (!loaded) {
         return 1;
     }
-    AuctionForm& form = loaded->form;
-    if (options.layout) {
-        form.m_layout = *options.layout;
-    }
-
-    // The window's pull refuses a transition time longer than 3 characters,
-    // and with it the page.
-    if (!allDurationsFit(form)) {
-        messages.show(kProgramCaption, kDurationTooLong);
+    const std::optional<std::string> page = builtPage(options, loaded->form, messages);
+    if (!page) {
         return 1;
     }
-    const std::optional<std::string> built = PageGenerator(messages).BuildPage(form);
-    if (!built) {
-        return 1;
-    }
-    // The UTF-8 page goes out as it was built, without a copy.
-    const std::string encoded =
-        options.windows1250Output ? cp1250::fromUtf8(*built) : std::string();
-    const std::string_view page = options.windows1250Output ? encoded : *built;
     if (options.output) {
-        return datafile::writeOutput(*options.output, page, messages) ? 0 : 1;
+        return datafile::writeOutput(*options.output, *page, messages) ? 0 : 1;
     }
-    return datafile::writeStandardOutput(out, page, "strony", messages) ? 0 : 1;
+    return datafile::writeStandardOutput(out, *page, "strony", messages) ? 0 : 1;
 }
 
 int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {

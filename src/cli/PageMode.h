@@ -24,6 +24,16 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
 // Exit code 0 without error findings, 1 with one.
 int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err);
 
+// The form after the start-up from the data directory, read only; nothing
+// when --data-dir names no directory.
+std::optional<Project> startedProject(const CommandLine& options, MessageSink& messages);
+// Opens the project file over the started project; false after saying why.
+bool openProject(const std::string& path, Project& project, MessageSink& messages);
+// The page's bytes in the encoding asked for, with --layout applied; nothing
+// when the page is refused.
+std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& form,
+                                     MessageSink& messages);
+
 // --check FILE: the findings of a description file; 0 without an error, 1 with one.
 int runCheckMode(const CommandLine& options, std::ostream& err);
 

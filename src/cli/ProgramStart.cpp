@@ -1,6 +1,7 @@
 #include "cli/ProgramStart.h"
 
 #include "ProgramInfo.h"
+#include "cli/ManyProjects.h"
 #include "cli/PageMode.h"
 #include "storage/FileSystem.h"
 
@@ -22,9 +23,15 @@ std::optional<int> runWithoutWindow(const CommandLine& options, const std::strin
                   << usageText(programName, program);
         return 2;
     case CommandLine::Mode::Page:
+        if (options.outputDir) {
+            return runPageBatch(options, std::cerr);
+        }
         os::useBinaryStandardOutput();
         return runPageMode(options, std::cout, std::cerr);
     case CommandLine::Mode::Marketplace:
+        if (options.outputDir) {
+            return runMarketplaceBatch(options, std::cerr);
+        }
         os::useBinaryStandardOutput();
         return runMarketplacePageMode(options, std::cout, std::cerr);
     case CommandLine::Mode::Check:

@@ -24,26 +24,31 @@ int report(const std::vector<Finding>& findings, std::ostream& err) {
 
 } // namespace
 
-int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
-                         std::ostream& out, std::ostream& err, MessageSink& messages) {
-    std::vector<Finding> findings;
-    MarketplaceDescription description;
+ProjectExport projectExport(const Project& project) {
+    ProjectExport result;
     if (project.keys.marketplace().is_null()) {
-        description = convertForMarketplace(project.form);
+        result.description = convertForMarketplace(project.form);
     } else {
         // What of a stored description cannot be read is said with the rest.
         ReadResult stored = readStoredDescription(project.keys.marketplace().dump());
-        description = std::move(stored.description);
-        findings = std::move(stored.findings);
+        result.description = std::move(stored.description);
+        result.findings = std::move(stored.findings);
     }
-    for (Finding& finding : checkDescription(description)) {
-        findings.push_back(std::move(finding));
+    for (Finding& finding : checkDescription(result.description)) {
+        result.findings.push_back(std::move(finding));
     }
-    for (Finding& finding : conversionFindings(description)) {
-        findings.push_back(std::move(finding));
+    for (Finding& finding : conversionFindings(result.description)) {
+        result.findings.push_back(std::move(finding));
     }
-    sortErrorsFirst(findings);
-    const int status = report(findings, err);
+    sortErrorsFirst(result.findings);
+    return result;
+}
+
+int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
+                         std::ostream& out, std::ostream& err, MessageSink& messages) {
+    const ProjectExport built = projectExport(project);
+    const MarketplaceDescription& description = built.description;
+    const int status = report(built.findings, err);
     if (output) {
         return writeExport(*output, description, messages) ? status : 1;
     }

@@ -82,9 +82,8 @@ bool mayReplace(const std::string& path, MessageSink& messages) {
 
 void reportWriteFailure(const std::string& path, const os::FileFailure& failure,
                         os::SpecialFiles special, MessageSink& messages) {
-    if (failure.kind == os::FileFailure::Kind::NotRegularFile &&
-        special == os::SpecialFiles::Refuse) {
-        messages.show(kFileErrorCaption, notRegularText(path));
+    if (special == os::SpecialFiles::Refuse) {
+        messages.show(kFileErrorCaption, writeFailureText(path, failure));
     } else {
         messages.show(kFileErrorCaption, writeErrorText(path, os::reasonText(failure)));
     }
@@ -337,6 +336,12 @@ void appendLine(std::string& bytes, std::string_view value) {
 
 void appendLines(std::string& bytes, std::string_view text) {
     appendBrokenAt(bytes, text, "\r\n");
+}
+
+std::string writeFailureText(const std::string& path, const os::FileFailure& failure) {
+    return failure.kind == os::FileFailure::Kind::NotRegularFile
+               ? notRegularText(path)
+               : writeErrorText(path, os::reasonText(failure));
 }
 
 bool writeBytes(const std::string& path, std::string_view bytes, MessageSink& messages) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/MessageSink.h"
+#include "storage/FileFailure.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -116,6 +117,9 @@ bool writeBytes(const std::string& path, std::string_view bytes, MessageSink& me
 bool writeText(const std::string& path, std::string_view text, MessageSink& messages);
 bool writeLines(const std::string& path, const std::vector<std::string>& values,
                 MessageSink& messages);
+
+// What the writers say of a file they could not replace.
+std::string writeFailureText(const std::string& path, const os::FileFailure& failure);
 
 // A file the user names for output, replaced as a data file is, except that
 // a pipe or device (/dev/stdout) is written into.

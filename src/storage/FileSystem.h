@@ -79,6 +79,18 @@ std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string&
 std::optional<FileFailure> commitReplacement(const StagedReplacement& staged);
 void discardReplacement(const StagedReplacement& staged);
 
+// A file of a batch and what became of it.
+struct BatchFile {
+    std::string path;
+    std::string bytes;
+    std::optional<FileFailure> failure; // set by replaceAllAtomically
+};
+// replaceAtomically(SpecialFiles::Refuse) for many files at once, without a
+// flush to disk and a wait for each: every file is written to its temporary
+// file, all are flushed together, then each is renamed over its target. A
+// file that fails keeps its old content and its failure; the others go on.
+void replaceAllAtomically(std::vector<BatchFile>& files);
+
 // This process's id, and whether a process of that id runs.
 long currentProcessId();
 bool processRuns(long pid);

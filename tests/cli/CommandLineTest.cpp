@@ -57,6 +57,39 @@ TEST(CommandLine, ProjectFiles) {
     }
 }
 
+TEST(CommandLine, ManyProjects) {
+    const CommandLine page = parseCommandLine(
+        {"--page", "--project", "a.lotrix", "b.lotrix", "--output-dir", "out", "--project=c"});
+    EXPECT_EQ(page.mode, Mode::Page);
+    EXPECT_EQ(page.projects, (std::vector<std::string>{"a.lotrix", "b.lotrix", "c"}));
+    EXPECT_EQ(page.outputDir, "out");
+    EXPECT_FALSE(page.project);
+    const CommandLine one =
+        parseCommandLine({"--output-dir=o", "--project", "a.lotrix"}, Program::PageOnly);
+    EXPECT_EQ(one.projects, std::vector<std::string>{"a.lotrix"});
+    EXPECT_EQ(parseCommandLine({"--marketplace", "--project", "a", "b", "--output-dir", "o"}).mode,
+              Mode::Marketplace);
+
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{"--page", "--project", "a", "b"}, "kilka plików projektów wymaga --output-dir"},
+        {{"--page", "--output-dir", "o"}, "--output-dir wymaga plików projektów z --project"},
+        {{"--page", "--project", "a", "--output-dir"}, "--output-dir wymaga katalogu"},
+        {{"--page", "--project", "a", "--output-dir="}, "--output-dir wymaga katalogu"},
+        {{"--page", "--project", "a", "--output", "x", "--output-dir", "o"},
+         "--output i --output-dir nie działają razem"},
+        {{"--output-dir", "o", "--project", "a"},
+         "--project działa tylko z --page albo --marketplace"},
+        {{"--check", "f.json", "--output-dir", "o"}, "--check przyjmuje tylko nazwę pliku"},
+    };
+    for (const auto& [args, error] : bad) {
+        const CommandLine result = parseCommandLine(args);
+        EXPECT_EQ(result.mode, Mode::UsageError) << args.back();
+        EXPECT_EQ(result.error, error) << args.back();
+    }
+    EXPECT_EQ(parseCommandLine({"--output-dir", "o"}).error,
+              "--output-dir działa tylko z --page albo --marketplace");
+}
+
 TEST(CommandLine, UsageErrors) {
     const std::vector<std::vector<std::string>> bad = {
         {"--page", "--layout", "6"},

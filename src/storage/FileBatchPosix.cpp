@@ -1,0 +1,153 @@
+#include "storage/FileSystem.h"
+#include "storage/TemporaryFiles.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace lotrix::os {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Staged {
+    BatchFile* file = nullptr;
+    fs::path temp;
+    fs::path target;
+    int fd = -1;
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
+void fail(Staged& staged, int error) {
+    if (staged.fd >= 0) {
+        ::close(staged.fd);
+        staged.fd = -1;
+    }
+    ::unlink(staged.temp.c_str());
+    staged.file->failure = failureFromErrno(error);
+}
+
+// The temporary file written but not flushed; the target through a link.
+bool stage(Staged& staged) {
+    static std::atomic<unsigned> counter{0};
+    const std::string& path = staged.file->path;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        staged.file->failure = FileFailure{FileFailure::Kind::NotRegularFile, {}};
+        return false;
+    }
+    // Through a link, as a single replacement writes; one that leads nowhere is refused.
+    std::error_code ec;
+    staged.target = path;
+    if (fs::is_symlink(path, ec)) {
+        staged.target = fs::canonical(path, ec);
+        if (ec) {
+            staged.file->failure = FileFailure{FileFailure::Kind::DanglingLink, {}};
+            return false;
+        }
+    }
+    const fs::path dir = staged.target.parent_path();
+    for (int attempt = 0; attempt < 100 && staged.fd < 0; ++attempt) {
+        staged.temp = dir / tempfile::nameFor(staged.target.filename().string(), currentProcessId(),
+                                              counter++);
+        staged.fd = ::open(staged.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (staged.fd < 0 && errno != EEXIST) {
+            staged.file->failure = failureFromErrno(errno);
+            return false;
+        }
+    }
+    if (staged.fd < 0) {
+        staged.file->failure = failureFromErrno(errno);
+        return false;
+    }
+    if (::stat(staged.target.c_str(), &info) == 0) {
+        ::fchmod(staged.fd, (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    }
+    if (!writeAll(staged.fd, staged.file->bytes)) {
+        fail(staged, errno);
+        return false;
+    }
+    return true;
+}
+
+// Flushes are waited for on several threads at once, so the file system
+// commits them together instead of one after another.
+void flushAll(std::vector<Staged>& staged) {
+    constexpr std::size_t kThreads = 16;
+    std::atomic<std::size_t> next{0};
+    const auto flushNext = [&] {
+        for (std::size_t i = next++; i < staged.size(); i = next++) {
+            if (::fsync(staged[i].fd) != 0) {
+                fail(staged[i], errno);
+            } else if (::close(staged[i].fd) != 0) {
+                staged[i].fd = -1;
+                fail(staged[i], errno);
+            } else {
+                staged[i].fd = -1;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < std::min(kThreads, staged.size()); ++t) {
+        threads.emplace_back(flushNext);
+    }
+    flushNext();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+} // namespace
+
+void replaceAllAtomically(std::vector<BatchFile>& files) {
+    std::vector<Staged> staged;
+    staged.reserve(files.size());
+    for (BatchFile& file : files) {
+        file.failure.reset();
+        Staged next;
+        next.file = &file;
+        if (stage(next)) {
+            staged.push_back(std::move(next));
+        }
+    }
+    flushAll(staged);
+    std::set<fs::path> dirs;
+    for (Staged& each : staged) {
+        if (each.file->failure) {
+            continue;
+        }
+        if (::rename(each.temp.c_str(), each.target.c_str()) != 0) {
+            fail(each, errno);
+        } else {
+            dirs.insert(each.target.parent_path());
+        }
+    }
+    for (const fs::path& dir : dirs) {
+        const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
+
+} // namespace lotrix::os
