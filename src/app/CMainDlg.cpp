@@ -357,7 +357,10 @@ void CMainDlg::onCustomLayout() {
     if (!pull() || m_form.m_layout != static_cast<int>(PageLayout::Custom)) {
         return;
     }
-    if (m_layoutDlg->edit(m_form)) {
+    if (const auto chosen = m_layoutDlg->edit(m_form)) {
+        for (const CLayoutDlg::ColumnChoice& column : *chosen) {
+            m_form.*column.flag = column.value;
+        }
         if (maySaveData()) {
             LayoutFile::save(m_form, m_messages);
         }

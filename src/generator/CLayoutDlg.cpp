@@ -54,17 +54,18 @@ CLayoutDlg::CLayoutDlg(QWidget* parent) : QDialog(parent) {
     b.okButton(this, "Zapisz ustawienia", 73, 104, 80, 14);
 }
 
-bool CLayoutDlg::edit(AuctionForm& form) {
+std::optional<std::vector<CLayoutDlg::ColumnChoice>> CLayoutDlg::edit(const AuctionForm& form) {
     for (const Box& box : m_boxes) {
         box.check->setChecked(form.*box.flag != 0);
     }
     if (exec() != QDialog::Accepted) {
-        return false;
+        return std::nullopt;
     }
+    std::vector<ColumnChoice> chosen;
     for (const Box& box : m_boxes) {
-        form.*box.flag = box.check->isChecked() ? 1 : 0;
+        chosen.push_back({box.flag, box.check->isChecked() ? 1 : 0});
     }
-    return true;
+    return chosen;
 }
 
 } // namespace lotrix

@@ -3,6 +3,7 @@
 #include "form/AuctionForm.h"
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -15,9 +16,15 @@ class CLayoutDlg final : public QDialog {
 public:
     explicit CLayoutDlg(QWidget* parent = nullptr);
 
-    // Shows the ten column flags; true, and the flags taken from the check
-    // boxes, when confirmed. Escape or the close box leaves them as they were.
-    bool edit(AuctionForm& form);
+    // A column flag of the form and the value the seller chose for it.
+    struct ColumnChoice {
+        int AuctionForm::*flag;
+        int value;
+    };
+
+    // Shows the form's ten column flags; the ones the check boxes hold when
+    // confirmed, nothing after Escape or the close box.
+    std::optional<std::vector<ColumnChoice>> edit(const AuctionForm& form);
 
 private:
     struct Box {

@@ -780,7 +780,7 @@ void CMarketplaceDlg::showEditor() {
             m_textEdit = edit;
         } else {
             const QString suffix = QString::number(i);
-            auto* photo = new PhotoView(m_network, cell);
+            auto* photo = new PhotoView(m_photos, cell);
             photo->setObjectName(QStringLiteral("marketplaceImage") + suffix);
             photo->showPhoto(qtText(item.value), item.localFile);
             auto* address = new QLineEdit(cell);

@@ -5,9 +5,9 @@
 #include "marketplace/MarketplaceChecker.h"
 #include "marketplace/MarketplaceDescription.h"
 #include "marketplace/SectionLayout.h"
+#include "publish/qt/QtTransport.h"
 
 #include <QDialog>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
@@ -113,7 +113,7 @@ private:
     QTimer m_updateTimer;
     QTimer m_previewTimer;
     QUndoStack m_undo;
-    QNetworkAccessManager m_network;
+    publish::QtTransport m_photos; // web photos of IMAGE items
     QPointer<const QWidget> m_keepInView;
     bool m_placed = false;
     bool m_edited = false;

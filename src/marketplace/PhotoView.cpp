@@ -5,8 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QUrl>
 
 namespace lotrix {
 
@@ -17,8 +16,13 @@ namespace t = marketplace::texts;
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
 // A photo larger than this is not one the site would take.
-constexpr qint64 kMaxPhotoBytes = qint64{20} * 1024 * 1024;
-constexpr int kLoadTimeoutMs = 15000;
+constexpr std::size_t kMaxPhotoBytes = std::size_t{20} * 1024 * 1024;
+// Image hosts send a photo on through a redirect or two.
+constexpr int kMaxRedirects = 5;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 QImage readImage(QImageReader& reader, QString& reason) {
     reader.setAutoTransform(true);
@@ -35,24 +39,16 @@ QImage readImage(QImageReader& reader, QString& reason) {
 
 } // namespace
 
-PhotoView::PhotoView(QNetworkAccessManager& network, QWidget* parent)
-    : QLabel(parent), m_network(network) {
+PhotoView::PhotoView(publish::Transport& transport, QWidget* parent)
+    : QLabel(parent), m_transport(transport) {
     setAlignment(Qt::AlignCenter);
     setMinimumSize(kPictureWidth / 2, kPictureHeight / 2);
     setFrameShape(QFrame::StyledPanel);
     setWordWrap(true);
 }
 
-PhotoView::~PhotoView() {
-    if (m_reply) {
-        m_reply->abort();
-    }
-}
-
 void PhotoView::showPhoto(const QString& source, bool localFile) {
-    if (m_reply) {
-        m_reply->abort();
-    }
+    ++m_shown;
     if (source.isEmpty()) {
         showPlaceholder(qtText(t::kNoPhotoChosen));
         return;
@@ -68,31 +64,41 @@ void PhotoView::showPhoto(const QString& source, bool localFile) {
         }
         return;
     }
-    QNetworkRequest request{QUrl(source)};
-    request.setTransferTimeout(kLoadTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
     showPlaceholder(qtText(t::kPhotoLoading));
-    m_reply = m_network.get(request);
-    QNetworkReply* reply = m_reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > kMaxPhotoBytes) {
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { loaded(reply); });
+    fetch(coreText(source), 0);
 }
 
-void PhotoView::loaded(QNetworkReply* reply) {
-    reply->deleteLater();
-    if (reply->error() == QNetworkReply::OperationCanceledError && reply != m_reply) {
-        return; // replaced by another photo
+void PhotoView::fetch(const std::string& url, int redirects) {
+    m_transport.send({"GET", url, {}, {}},
+                     m_lifeline.guard([this, url, redirects,
+                                       shown = m_shown](const publish::HttpResponse& answer) {
+                         if (shown == m_shown) {
+                             loaded(url, redirects, answer);
+                         }
+                     }));
+}
+
+void PhotoView::loaded(const std::string& url, int redirects, const publish::HttpResponse& answer) {
+    if (isRedirect(answer.status) && redirects < kMaxRedirects) {
+        if (const auto location = publish::headerValue(answer.headers, "Location")) {
+            const QUrl next = QUrl(qtText(url)).resolved(QUrl(qtText(*location)));
+            fetch(coreText(next.toString()), redirects + 1);
+            return;
+        }
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        showPlaceholder(qtText(t::kPhotoNotShown).arg(reply->errorString()));
+    if (answer.status != 200) {
+        showPlaceholder(qtText(t::kPhotoNotShown)
+                            .arg(answer.status == 0
+                                     ? qtText(answer.error)
+                                     : QStringLiteral("HTTP %1").arg(answer.status)));
         return;
     }
-    QByteArray bytes = reply->readAll();
+    if (answer.body.size() > kMaxPhotoBytes) {
+        showPlaceholder(qtText(t::kPhotoNotShown).arg(qtText(t::kPhotoTooLarge)));
+        return;
+    }
+    QByteArray bytes =
+        QByteArray::fromRawData(answer.body.data(), static_cast<qsizetype>(answer.body.size()));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     QString reason;

@@ -23,42 +23,15 @@ class Reader {
 public:
     explicit Reader(ReadResult& result) : m_result(result) {}
 
+    // An export kept as it was written holds the description beside the
+    // offer's photos, which follow the description anyway.
     void read(const Json& root) {
-        if (!root.is_object()) {
-            error("", t::kNotObject);
-            return;
-        }
-        if (!root.contains("description")) {
+        if (root.is_object() && root.contains("description")) {
+            readDescription(root["description"], "description");
+        } else {
             readDescription(root, "");
-            for (const Section& section : m_result.description.sections) {
-                for (const Item& item : section.items) {
-                    if (item.type == Item::Type::Image && !item.localFile) {
-                        m_result.description.images.push_back(item.value);
-                    }
-                }
-            }
-            return;
-        }
-        // Other fields of an offer may stand beside the two of the export.
-        readDescription(root["description"], "description");
-        if (!root.contains("images")) {
-            return;
-        }
-        const Json& images = root["images"];
-        if (!images.is_array()) {
-            error("images", t::kNotArray);
-            return;
-        }
-        for (std::size_t i = 0; i < images.size(); ++i) {
-            if (images[i].is_string()) {
-                m_result.description.images.push_back(images[i].get<std::string>());
-            } else {
-                error("images[" + std::to_string(i) + "]", t::kNotString);
-            }
         }
     }
-
-    void readStored(const Json& root) { readDescription(root, ""); }
 
 private:
     void error(std::string path, std::string message) {
@@ -214,11 +187,7 @@ std::string storedDescriptionJson(const std::vector<Section>& sections) {
 ReadResult readStoredDescription(std::string_view text) {
     ReadResult result;
     if (const std::optional<Json> root = parsed(text, result)) {
-        if (root->is_object() && root->contains("description")) {
-            Reader(result).read(*root); // an export kept as it was written
-        } else {
-            Reader(result).readStored(*root);
-        }
+        Reader(result).read(*root);
     }
     followPhotos(result.description);
     return result;
