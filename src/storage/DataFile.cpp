@@ -1,14 +1,15 @@
 #include "storage/DataFile.h"
 
-#include "form/Utf8.h"
 #include "storage/FileSystem.h"
 #include "storage/TemporaryFiles.h"
+#include "storage/TextDecoder.h"
 #include "storage/Windows1250.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <variant>
@@ -101,30 +102,27 @@ bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles s
     return !failure;
 }
 
-// decodeText, taking the bytes' buffer as the text's where they need no
-// change and releasing it as soon as a decoded copy is made, so the raw
-// bytes and the text are never held beside a third copy.
-std::string decodeOwned(std::string&& bytes) {
-    std::string text;
-    const std::string_view view = bytes;
-    if (view.substr(0, utf8::kByteOrderMark.size()) == utf8::kByteOrderMark) {
-        const std::string_view body = view.substr(utf8::kByteOrderMark.size());
-        // Stray bytes after the mark become U+FFFD, as they would in any editor.
-        text = utf8::isValid(body) ? std::string(body) : utf8::encode(utf8::decode(body));
-    } else if (utf8::asciiLength(view) == view.size() || utf8::isValid(view)) {
-        // ASCII reads the same in both, and valid UTF-8 beyond ASCII is
-        // taken as UTF-8: the buffer becomes the text without a copy.
-        text = std::move(bytes);
-    } else {
-        // The references come back in the decoding pass.
-        text = cp1250::textOf(view);
-        std::string().swap(bytes);
-        return text;
+// A file's text, decoded piece by piece as it is read: the raw bytes are
+// never held beside the text.
+class DecodingSink final : public os::ByteSink {
+public:
+    void expect(std::uint64_t size) override { m_decoder.expect(size); }
+    std::span<char> room() override { return {m_piece.get() + m_left, os::kReadPiece}; }
+    void filled(std::size_t count) override {
+        const std::size_t have = m_left + count;
+        const std::size_t taken = m_decoder.take({m_piece.get(), have});
+        // What was left goes in front of the next piece.
+        std::memmove(m_piece.get(), m_piece.get() + taken, have - taken);
+        m_left = have - taken;
     }
-    std::string().swap(bytes);
-    cp1250::restoreReferencesInPlace(text);
-    return text;
-}
+    std::string text() { return m_decoder.finish({m_piece.get(), m_left}); }
+
+private:
+    TextDecoder m_decoder;
+    std::unique_ptr<char[]> m_piece =
+        std::make_unique_for_overwrite<char[]>(os::kReadPiece + TextDecoder::kMostLeft);
+    std::size_t m_left = 0;
+};
 
 } // namespace
 
@@ -142,16 +140,13 @@ bool ensureExists(const std::string& path) {
 
 namespace {
 
-// readBytes, telling a failure from a missing file.
-std::string readReported(const std::string& path, MessageSink& messages, bool& failed) {
-    os::FileRead read = os::readRegularFile(path, kMaxFileSize);
-    failed = read.outcome != os::FileRead::Outcome::Read &&
-             read.outcome != os::FileRead::Outcome::Missing;
+// Whether what is at the path could not be read, after reporting it once;
+// a missing file is no failure.
+bool reportedFailure(const std::string& path, const os::FileRead& read, MessageSink& messages) {
     switch (read.outcome) {
     case os::FileRead::Outcome::Read:
-        return std::move(read.bytes);
     case os::FileRead::Outcome::Missing:
-        break;
+        return false;
     case os::FileRead::Outcome::NotRegularFile:
         // Saves refuse it by themselves, as long as it is no regular file.
         reportOnce(path, notRegularText(path), messages);
@@ -165,14 +160,14 @@ std::string readReported(const std::string& path, MessageSink& messages, bool& f
         reportOnce(path, readErrorText(path, read.failure), messages);
         break;
     }
-    return {};
+    return true;
 }
 
 } // namespace
 
 std::string readBytes(const std::string& path, MessageSink& messages) {
-    bool failed = false;
-    return readReported(path, messages, failed);
+    os::FileRead read = os::readRegularFile(path, kMaxFileSize);
+    return reportedFailure(path, read, messages) ? std::string() : std::move(read.bytes);
 }
 
 std::optional<std::string> readChosenFile(const std::string& path, MessageSink& messages) {
@@ -199,17 +194,24 @@ std::optional<std::string> readChosenFile(const std::string& path, MessageSink& 
 }
 
 std::string readText(const std::string& path, MessageSink& messages) {
-    return decodeOwned(readBytes(path, messages));
+    return readTextChecked(path, messages).text;
 }
 
 Loaded readTextChecked(const std::string& path, MessageSink& messages) {
+    DecodingSink sink;
+    const os::FileRead read = os::readRegularFile(path, kMaxFileSize, sink);
     Loaded loaded;
-    loaded.text = decodeOwned(readReported(path, messages, loaded.failed));
+    loaded.failed = reportedFailure(path, read, messages);
+    if (read.outcome == os::FileRead::Outcome::Read) {
+        loaded.text = sink.text();
+    }
     return loaded;
 }
 
 std::string decodeText(std::string_view bytes) {
-    return decodeOwned(std::string(bytes));
+    TextDecoder decoder;
+    decoder.expect(bytes.size());
+    return decoder.finish(bytes);
 }
 
 std::string_view lineEndOf(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,13 +42,39 @@ struct FileRead {
 // The bytes of a regular file of at most `limit` bytes.
 FileRead readRegularFile(const std::string& path, std::uint64_t limit);
 
+// The size of one read: large enough that the calls cost nothing beside the
+// copying, small enough to stay in the processor's cache while it is used.
+inline constexpr std::size_t kReadPiece = std::size_t{128} << 10;
+
+// Where a file's bytes go as they are read, a piece at a time, so that a
+// reader that turns them into something else never holds the raw file.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // The file's size when it was opened, before the first piece.
+    virtual void expect(std::uint64_t size) = 0;
+    // Where the next piece is read to: at least one byte.
+    virtual std::span<char> room() = 0;
+    // `count` bytes were read into the room given last.
+    virtual void filled(std::size_t count) = 0;
+};
+// readRegularFile, each piece handed to `sink` as it is read; the outcome's
+// bytes stay empty. After a failure the sink holds what came before it.
+FileRead readRegularFile(const std::string& path, std::uint64_t limit, ByteSink& sink);
+
 // One read of at most `room` bytes into `to`: how many were read (0 at the
 // end of the file), or why reading failed.
 using ReadSome = std::function<std::variant<std::size_t, FileFailure>(char* to, std::size_t room)>;
-// The reading loop both systems share: the whole of an open regular file of
-// `size` bytes, read straight into one buffer, at most `limit` bytes of it (a
-// file that grows while it is read stops at the limit too).
-FileRead readOpenFile(std::uint64_t size, std::uint64_t limit, const ReadSome& readSome);
+// The reading loop both systems share: an open regular file of `size` bytes
+// into `sink`, at most `limit` bytes of it (a file that grows while it is
+// read stops at the limit too).
+FileRead readOpenFile(std::uint64_t size, std::uint64_t limit, const ReadSome& readSome,
+                      ByteSink& sink);
+
+// Asks the system to back a long buffer with large pages, which cost one
+// fault each instead of hundreds; nothing where the system has no such
+// hint. Only a hint: the buffer works the same either way.
+void adviseLargePages(char* data, std::size_t size);
 
 // What a replacement does with a path that is not a regular file.
 enum class SpecialFiles {

@@ -4,13 +4,14 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __APPLE__
-#include <cstdint>
 #include <mach-o/dyld.h>
 #endif
 
@@ -45,7 +46,7 @@ std::optional<FileFailure> createIfMissing(const std::string& path) {
     return failureFromErrno(errno);
 }
 
-FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
+FileRead readRegularFile(const std::string& path, std::uint64_t limit, ByteSink& sink) {
     FileRead result;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -72,19 +73,20 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         result.outcome = FileRead::Outcome::NotRegularFile;
         return result;
     }
-    FileRead read =
-        readOpenFile(static_cast<std::uint64_t>(info.st_size), limit,
-                     [fd](char* to, std::size_t room) -> std::variant<std::size_t, FileFailure> {
-                         for (;;) {
-                             const ssize_t got = ::read(fd, to, room);
-                             if (got >= 0) {
-                                 return static_cast<std::size_t>(got);
-                             }
-                             if (errno != EINTR) {
-                                 return failureFromErrno(errno);
-                             }
-                         }
-                     });
+    FileRead read = readOpenFile(
+        static_cast<std::uint64_t>(info.st_size), limit,
+        [fd](char* to, std::size_t room) -> std::variant<std::size_t, FileFailure> {
+            for (;;) {
+                const ssize_t got = ::read(fd, to, room);
+                if (got >= 0) {
+                    return static_cast<std::size_t>(got);
+                }
+                if (errno != EINTR) {
+                    return failureFromErrno(errno);
+                }
+            }
+        },
+        sink);
     ::close(fd);
     return read;
 }
@@ -154,6 +156,22 @@ FileFailure dropTemporary(const fs::path& temp, int error) {
 }
 
 } // namespace
+
+void adviseLargePages(char* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    // Whole pages inside the buffer only: the hint covers pages, not bytes.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+    if (end > start) {
+        // A refusal leaves ordinary pages, which work the same.
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
+}
 
 bool isSpecialFile(const std::string& path) {
     struct stat info {};

@@ -202,7 +202,7 @@ std::optional<FileFailure> createIfMissing(const std::string& path) {
     return failureFromCode(code);
 }
 
-FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
+FileRead readRegularFile(const std::string& path, std::uint64_t limit, ByteSink& sink) {
     FileRead result;
     const std::wstring name = wide(path);
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
@@ -231,20 +231,24 @@ FileRead readRegularFile(const std::string& path, std::uint64_t limit) {
         result.outcome = FileRead::Outcome::NotRegularFile;
         return result;
     }
-    FileRead read =
-        readOpenFile(static_cast<std::uint64_t>(size.QuadPart), limit,
-                     [file](char* to, std::size_t room) -> std::variant<std::size_t, FileFailure> {
-                         // ReadFile takes at most 4 GiB less one at a time.
-                         const auto want =
-                             static_cast<DWORD>(std::min<std::size_t>(room, 0xFFFFFFFEu));
-                         DWORD got = 0;
-                         if (!::ReadFile(file, to, want, &got, nullptr)) {
-                             return lastFailure();
-                         }
-                         return static_cast<std::size_t>(got);
-                     });
+    FileRead read = readOpenFile(
+        static_cast<std::uint64_t>(size.QuadPart), limit,
+        [file](char* to, std::size_t room) -> std::variant<std::size_t, FileFailure> {
+            // ReadFile takes at most 4 GiB less one at a time.
+            const auto want = static_cast<DWORD>(std::min<std::size_t>(room, 0xFFFFFFFEu));
+            DWORD got = 0;
+            if (!::ReadFile(file, to, want, &got, nullptr)) {
+                return lastFailure();
+            }
+            return static_cast<std::size_t>(got);
+        },
+        sink);
     ::CloseHandle(file);
     return read;
+}
+
+void adviseLargePages(char* /*data*/, std::size_t /*size*/) {
+    // Large pages need a privilege a seller's account does not have.
 }
 
 bool isSpecialFile(const std::string& path) {

@@ -134,7 +134,7 @@ std::size_t putUtf8(char* to, char32_t cp) {
 // always longer than the character's UTF-8, so restoring shrinks the text.
 std::size_t writtenReference(std::string_view text, std::size_t pos, char32_t& cp) {
     // Seven digits reach past U+10FFFF; more cannot name a character.
-    constexpr std::size_t kMaxDigits = 7;
+    constexpr std::size_t kMaxDigits = kLongestReference - std::string_view("&#;").size();
     if (pos + 1 >= text.size() || text[pos + 1] != '#') {
         return 0;
     }
@@ -173,27 +173,29 @@ std::size_t before(std::uint64_t marks) {
 
 // The decoder: words of plain ASCII copied eight bytes at a time, every
 // other byte through the table, and with `kRestore` the written references
-// turned back as they are met. The output starts at a bound that Polish text
+// turned back as they are met. It appends to `out` the bytes before `stop`
+// (a reference that starts before it is read whole, past it if need be) and
+// returns where it stopped. The output grows by a bound that Polish text
 // fits in (an eighth of the bytes beyond ASCII, against 7 % in real
-// descriptions) and grows only for text beyond it; no counting pass.
-template <bool kRestore> std::string decode(std::string_view bytes) {
+// descriptions) and again only for text beyond it; no counting pass.
+template <bool kRestore>
+std::size_t decodeAppending(std::string& out, std::string_view bytes, std::size_t stop) {
     // Room for a word copied whole, or a table entry's four bytes.
     constexpr std::size_t kSlack = 2 * kWord;
-    std::string out;
-    out.resize(bytes.size() + bytes.size() / 8 + 3 * kWord + kSlack);
-    std::size_t written = 0;
+    std::size_t written = out.size();
+    out.resize(written + stop + stop / 8 + 3 * kWord + kSlack);
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
+    while (pos < stop) {
         // Every byte takes at most three, so this many surely fit.
         const std::size_t room = (out.size() - written - kSlack) / 3;
-        if (room < std::min(kWord, bytes.size() - pos)) {
+        if (room < std::min(kWord, stop - pos)) {
             out.resize(out.size() + std::max(out.size() / 2, 3 * kWord + kSlack));
             continue;
         }
-        const std::size_t stop = pos + std::min(room, bytes.size() - pos);
+        const std::size_t last = pos + std::min(room, stop - pos);
         char* to = out.data() + written;
         const char* from = bytes.data() + pos;
-        const char* const end = bytes.data() + stop;
+        const char* const end = bytes.data() + last;
         while (from < end) {
             if (end - from >= static_cast<std::ptrdiff_t>(kWord)) {
                 std::uint64_t word = 0;
@@ -227,17 +229,25 @@ template <bool kRestore> std::string decode(std::string_view bytes) {
         pos = static_cast<std::size_t>(from - bytes.data());
     }
     out.resize(written);
-    return out;
+    return pos;
 }
 
 } // namespace
 
 std::string toUtf8(std::string_view bytes) {
-    return decode<false>(bytes);
+    std::string out;
+    decodeAppending<false>(out, bytes, bytes.size());
+    return out;
 }
 
 std::string textOf(std::string_view bytes) {
-    return decode<true>(bytes);
+    std::string out;
+    decodeAppending<true>(out, bytes, bytes.size());
+    return out;
+}
+
+std::size_t appendTextOf(std::string& out, std::string_view bytes, std::size_t stop) {
+    return decodeAppending<true>(out, bytes, stop);
 }
 
 void restoreReferencesInPlace(std::string& text) {

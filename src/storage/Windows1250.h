@@ -21,6 +21,14 @@ std::string restoreReferences(std::string_view text);
 void restoreReferencesInPlace(std::string& text);
 // toUtf8 and restoreReferences in one pass over the bytes.
 std::string textOf(std::string_view bytes);
+// textOf of the bytes before `stop`, appended to `out`, for text read a
+// piece at a time: a reference that starts before `stop` is read whole from
+// the bytes after it. Returns how many bytes were taken (`stop` or a little
+// more); the rest belongs to the next piece.
+std::size_t appendTextOf(std::string& out, std::string_view bytes, std::size_t stop);
+// The longest reference textOf turns back, "&#1114111;": a piece that keeps
+// this many bytes after its stop never cuts one.
+inline constexpr std::size_t kLongestReference = 10;
 
 // UTF-8 text as Windows-1250 bytes. A character the code page cannot hold
 // is written as an HTML numeric character reference ("&#128512;"), which
