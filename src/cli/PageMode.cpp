@@ -54,8 +54,8 @@ bool openProject(const std::string& path, Project& project, MessageSink& message
     return true;
 }
 
-std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& form,
-                                     MessageSink& messages) {
+std::optional<PageParts> builtPageParts(const CommandLine& options, AuctionForm& form,
+                                        MessageSink& messages) {
     if (options.layout) {
         form.m_layout = *options.layout;
     }
@@ -65,11 +65,22 @@ std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& fo
         messages.show(kProgramCaption, kDurationTooLong);
         return std::nullopt;
     }
-    std::optional<std::string> page = PageGenerator(messages).BuildPage(form);
-    if (page && options.windows1250Output) {
-        return cp1250::fromUtf8(*page);
+    std::optional<PageParts> parts = PageGenerator(messages).BuildPageParts(form);
+    if (parts && options.windows1250Output) {
+        PageParts encoded;
+        encoded.text = cp1250::fromUtf8(std::move(*parts).joined(form.m_description));
+        return encoded;
     }
-    return page;
+    return parts;
+}
+
+std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& form,
+                                     MessageSink& messages) {
+    std::optional<PageParts> parts = builtPageParts(options, form, messages);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return std::move(*parts).joined(form.m_description);
 }
 
 namespace {
@@ -111,14 +122,16 @@ int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err
     if (!loaded) {
         return 1;
     }
-    const std::optional<std::string> page = builtPage(options, loaded->form, messages);
+    const std::optional<PageParts> page = builtPageParts(options, loaded->form, messages);
     if (!page) {
         return 1;
     }
+    // The description goes out from the form, never copied into the page.
+    const std::array<std::string_view, 3> pieces = page->pieces(loaded->form.m_description);
     if (options.output) {
-        return datafile::writeOutput(*options.output, *page, messages) ? 0 : 1;
+        return datafile::writeOutput(*options.output, pieces, messages) ? 0 : 1;
     }
-    return datafile::writeStandardOutput(out, *page, "strony", messages) ? 0 : 1;
+    return datafile::writeStandardOutput(out, pieces, "strony", messages) ? 0 : 1;
 }
 
 int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {

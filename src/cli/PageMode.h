@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "form/MessageSink.h"
+#include "generator/PageGenerator.h"
 #include "storage/ProjectFile.h"
 
 #include <iosfwd>
@@ -33,6 +34,9 @@ bool openProject(const std::string& path, Project& project, MessageSink& message
 // when the page is refused.
 std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& form,
                                      MessageSink& messages);
+// The same as the page's parts, the description left in the form.
+std::optional<PageParts> builtPageParts(const CommandLine& options, AuctionForm& form,
+                                        MessageSink& messages);
 
 // --check FILE: the findings of a description file; 0 without an error, 1 with one.
 int runCheckMode(const CommandLine& options, std::ostream& err);

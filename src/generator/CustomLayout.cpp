@@ -19,7 +19,7 @@ struct ColumnFlags {
 
 } // namespace
 
-void PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page) const {
+std::size_t PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page) const {
     const ColumnFlags left{form.m_leftSeller, form.m_leftContact, form.m_leftAccount,
                            form.m_leftShipping, form.m_leftTerms};
     const ColumnFlags right{form.m_rightSeller, form.m_rightContact, form.m_rightAccount,
@@ -58,7 +58,10 @@ void PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page
     const std::string leftColumn = buildColumn(left);
     const std::string rightColumn = buildColumn(right);
 
-    const std::string description = BuildDescriptionBlock(form);
+    std::string block;
+    const std::size_t inBlock = appendDescriptionBlock(form, block);
+    std::size_t blockAt = 0;
+    const PlacedText description{block, &blockAt};
     appendFormatted(page, templates::kCustomTop);
     if (left.any() && right.any()) {
         appendFormatted(page, templates::kCustomBothColumns, leftColumn, description, rightColumn);
@@ -69,6 +72,7 @@ void PageGenerator::BuildCustomLayout(const AuctionForm& form, std::string& page
     } else {
         appendFormatted(page, templates::kCustomNoColumns, description);
     }
+    return blockAt + inBlock;
 }
 
 } // namespace lotrix

@@ -41,26 +41,29 @@ void PageGenerator::appendColumnBlocks(const AuctionForm& form, std::string& pag
     page += BuildShippingBlock(form);
 }
 
-void PageGenerator::BuildLeftColumnLayout(const AuctionForm& form, std::string& page) const {
+std::size_t PageGenerator::BuildLeftColumnLayout(const AuctionForm& form, std::string& page) const {
     appendFormatted(page, templates::kLeftColumnRule, form.m_tableBorderColour,
                     form.m_tableBorderColour);
     appendColumnBlocks(form, page);
     appendFormatted(page, templates::kLeftColumnDescriptionTop, form.m_tableBorderColour,
                     form.m_tableFillColour, form.m_tableBorderColour, form.m_headerTextColour,
                     form.m_descHeader);
-    appendDescriptionBlock(form, page);
+    const std::size_t at = appendDescriptionBlock(form, page);
     appendFormatted(page, templates::kLeftColumnEnd);
+    return at;
 }
 
-void PageGenerator::BuildRightColumnLayout(const AuctionForm& form, std::string& page) const {
+std::size_t PageGenerator::BuildRightColumnLayout(const AuctionForm& form,
+                                                  std::string& page) const {
     appendFormatted(page, templates::kRightColumnRule, form.m_tableBorderColour,
                     form.m_tableBorderColour);
-    appendDescriptionBlock(form, page);
+    const std::size_t at = appendDescriptionBlock(form, page);
     appendColumnBlocks(form, page);
     page += templates::kRightColumnEnd;
+    return at;
 }
 
-void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) const {
+std::size_t PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) const {
     const std::string rule = formatted(templates::kRowsRule, form.m_tableBorderColour);
     const std::string& border = form.m_tableBorderColour;
     const std::string& header = form.m_headerTextColour;
@@ -122,10 +125,10 @@ void PageGenerator::BuildRowsLayout(const AuctionForm& form, std::string& page) 
 
     page += rule;
     page += rule;
-    appendDescriptionBlock(form, page);
+    return appendDescriptionBlock(form, page);
 }
 
-void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& page) const {
+std::size_t PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& page) const {
     const std::string& border = form.m_tableBorderColour;
     const std::string& header = form.m_headerTextColour;
     const std::string& fill = form.m_tableFillColour;
@@ -175,7 +178,7 @@ void PageGenerator::BuildCentredLayout(const AuctionForm& form, std::string& pag
     }
 
     page += spacer;
-    appendDescriptionBlock(form, page);
+    return appendDescriptionBlock(form, page);
 }
 
 } // namespace lotrix

@@ -21,6 +21,9 @@ std::size_t roomFor(std::string_view pattern, std::initializer_list<FormatArg> a
 }
 
 void appendArg(std::string& out, const FormatArg& arg) {
+    if (arg.at() != nullptr) {
+        *arg.at() = out.size();
+    }
     if (!arg.isNumber()) {
         out.append(arg.text());
         return;

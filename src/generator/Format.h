@@ -12,10 +12,19 @@
 
 namespace lotrix {
 
+// A text for "%s" whose place in the output is recorded in `at`. With an
+// empty text it marks a gap where a text kept apart belongs: a long
+// description goes out from where it is instead of being copied.
+struct PlacedText {
+    std::string_view text;
+    std::size_t* at;
+};
+
 // One value for a page template: a text for "%s" or a number for "%d".
 class FormatArg {
 public:
     FormatArg(std::string_view text) : m_text(text) {}
+    FormatArg(PlacedText placed) : m_text(placed.text), m_at(placed.at) {}
     FormatArg(const std::string& text) : m_text(text) {}
     FormatArg(const char* text) : m_text(text) {}
     FormatArg(int number) : m_isNumber(true), m_number(number) {}
@@ -23,9 +32,12 @@ public:
     bool isNumber() const { return m_isNumber; }
     std::string_view text() const { return m_text; }
     int number() const { return m_number; }
+    // Where the text's place is to be recorded, if anywhere.
+    std::size_t* at() const { return m_at; }
 
 private:
     std::string_view m_text;
+    std::size_t* m_at = nullptr;
     bool m_isNumber = false;
     int m_number = 0;
 };

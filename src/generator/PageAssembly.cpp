@@ -13,11 +13,11 @@ namespace {
 // Room for the fixed text of the largest layout.
 constexpr std::size_t kTemplateRoom = std::size_t{64} * 1024;
 
-// A first guess of the page's size, so that a long description is not
-// copied again and again while the page grows.
+// A first guess of the page's size without its description, so that long
+// texts are not copied again and again while the page grows.
 std::size_t expectedPageSize(const AuctionForm& form) {
-    return kTemplateRoom + form.m_description.size() + 2 * form.m_keywords.size() +
-           form.m_panelCode.size() + form.m_mainHeader.size() + form.m_descHeader.size() +
+    return kTemplateRoom + 2 * form.m_keywords.size() + form.m_panelCode.size() +
+           form.m_mainHeader.size() + form.m_descHeader.size() +
            2 * (form.m_terms.size() + form.m_bankAccount.size() + form.m_phone.size() +
                 2 * form.m_ggNumber.size() + form.m_shipping1.size() + form.m_shipping2.size() +
                 form.m_shipping3.size() + form.m_shipping4.size());
@@ -27,14 +27,38 @@ std::size_t expectedPageSize(const AuctionForm& form) {
 
 PageGenerator::PageGenerator(MessageSink& messages) : m_messages(messages) {}
 
+std::string PageParts::joined(std::string_view description) && {
+    if (descriptionAt) {
+        text.insert(*descriptionAt, description);
+    }
+    return std::move(text);
+}
+
+std::array<std::string_view, 3> PageParts::pieces(std::string_view description) const {
+    const std::string_view own = text;
+    if (!descriptionAt) {
+        return {own, {}, {}};
+    }
+    return {own.substr(0, *descriptionAt), description, own.substr(*descriptionAt)};
+}
+
 std::optional<std::string> PageGenerator::BuildPage(const AuctionForm& form) const {
+    std::optional<PageParts> parts = BuildPageParts(form);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return std::move(*parts).joined(form.m_description);
+}
+
+std::optional<PageParts> PageGenerator::BuildPageParts(const AuctionForm& form) const {
     if (form.m_mainHeader.empty()) {
         m_messages.show(std::string(templates::kEmptyHeaderCaption),
                         std::string(templates::kEmptyHeaderText));
         return std::nullopt;
     }
 
-    std::string page;
+    PageParts parts;
+    std::string& page = parts.text;
     page.reserve(expectedPageSize(form));
     page += BuildStyleSheet(form);
     page += BuildBackground(form);
@@ -57,42 +81,37 @@ std::optional<std::string> PageGenerator::BuildPage(const AuctionForm& form) con
     page += templates::kBannerTableOpen;
     page += BuildBanner(form);
     page += BuildHeaderBlock(form);
-    appendLayoutSection(form, page);
+    parts.descriptionAt = appendLayoutSection(form, page);
     if (form.m_panelOn == 1 && form.m_panelPlace == 3) {
         page += templates::kPanelSpacer;
         page += form.m_panelCode;
     }
-    return page;
+    return parts;
 }
 
 std::string PageGenerator::BuildLayoutSection(const AuctionForm& form) const {
-    std::string section;
-    appendLayoutSection(form, section);
-    return section;
+    PageParts section;
+    section.descriptionAt = appendLayoutSection(form, section.text);
+    return std::move(section).joined(form.m_description);
 }
 
-void PageGenerator::appendLayoutSection(const AuctionForm& form, std::string& page) const {
+std::optional<std::size_t> PageGenerator::appendLayoutSection(const AuctionForm& form,
+                                                              std::string& page) const {
     switch (form.m_layout) {
     case static_cast<int>(PageLayout::LeftColumn):
-        BuildLeftColumnLayout(form, page);
-        break;
+        return BuildLeftColumnLayout(form, page);
     case static_cast<int>(PageLayout::Rows):
-        BuildRowsLayout(form, page);
-        break;
+        return BuildRowsLayout(form, page);
     case static_cast<int>(PageLayout::RightColumn):
-        BuildRightColumnLayout(form, page);
-        break;
+        return BuildRightColumnLayout(form, page);
     case static_cast<int>(PageLayout::Centred):
-        BuildCentredLayout(form, page);
-        break;
+        return BuildCentredLayout(form, page);
     case static_cast<int>(PageLayout::PopOutMenus):
-        BuildPopOutMenuLayout(form, page);
-        break;
+        return BuildPopOutMenuLayout(form, page);
     case static_cast<int>(PageLayout::Custom):
-        BuildCustomLayout(form, page);
-        break;
+        return BuildCustomLayout(form, page);
     default:
-        break;
+        return std::nullopt;
     }
 }
 

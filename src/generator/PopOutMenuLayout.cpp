@@ -8,7 +8,7 @@
 
 namespace lotrix {
 
-void PageGenerator::BuildPopOutMenuLayout(const AuctionForm& form, std::string& page) const {
+std::size_t PageGenerator::BuildPopOutMenuLayout(const AuctionForm& form, std::string& page) const {
     const std::string& border = form.m_tableBorderColour;
     const std::string& header = form.m_headerTextColour;
     const std::string& fill = form.m_tableFillColour;
@@ -76,7 +76,7 @@ void PageGenerator::BuildPopOutMenuLayout(const AuctionForm& form, std::string& 
     }
 
     appendFormatted(page, templates::kMenuBottomSpacer);
-    appendDescriptionBlock(form, page);
+    return appendDescriptionBlock(form, page);
 }
 
 } // namespace lotrix

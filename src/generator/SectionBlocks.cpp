@@ -148,21 +148,25 @@ std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
 
 std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const {
     std::string block;
-    appendDescriptionBlock(form, block);
+    const std::size_t at = appendDescriptionBlock(form, block);
+    block.insert(at, form.m_description);
     return block;
 }
 
-void PageGenerator::appendDescriptionBlock(const AuctionForm& form, std::string& page) const {
+std::size_t PageGenerator::appendDescriptionBlock(const AuctionForm& form,
+                                                  std::string& page) const {
     const std::string_view gallery =
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
     const std::string keywords = EscapeText(activeKeywords(form));
+    std::size_t at = 0;
+    const PlacedText description{{}, &at};
     if (isLayout(form, PageLayout::LeftColumn)) {
-        appendFormatted(page, templates::kDescriptionLeftColumn, form.m_descColour,
-                        form.m_description, gallery, form.m_tableFillColour, keywords);
-        return;
+        appendFormatted(page, templates::kDescriptionLeftColumn, form.m_descColour, description,
+                        gallery, form.m_tableFillColour, keywords);
+        return at;
     }
     TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
-                std::string, std::string_view, std::string, std::string>
+                PlacedText, std::string_view, std::string, std::string>
         box = templates::kDescriptionRows;
     if (isLayout(form, PageLayout::RightColumn)) {
         box = templates::kDescriptionRightColumn;
@@ -173,8 +177,8 @@ void PageGenerator::appendDescriptionBlock(const AuctionForm& form, std::string&
     }
     appendFormatted(page, box, form.m_tableBorderColour, form.m_tableFillColour,
                     form.m_tableBorderColour, form.m_headerTextColour, form.m_descHeader,
-                    form.m_descColour, form.m_description, gallery, form.m_tableFillColour,
-                    keywords);
+                    form.m_descColour, description, gallery, form.m_tableFillColour, keywords);
+    return at;
 }
 
 } // namespace lotrix

@@ -90,12 +90,12 @@ void reportWriteFailure(const std::string& path, const os::FileFailure& failure,
     }
 }
 
-bool replace(const std::string& path, std::string_view bytes, os::SpecialFiles special,
+bool replace(const std::string& path, os::Pieces pieces, os::SpecialFiles special,
              MessageSink& messages) {
     if (!mayReplace(path, messages)) {
         return false;
     }
-    const std::optional<os::FileFailure> failure = os::replaceAtomically(path, bytes, special);
+    const std::optional<os::FileFailure> failure = os::replaceAtomically(path, pieces, special);
     if (failure) {
         reportWriteFailure(path, *failure, special, messages);
     }
@@ -347,7 +347,7 @@ std::string writeFailureText(const std::string& path, const os::FileFailure& fai
 }
 
 bool writeBytes(const std::string& path, std::string_view bytes, MessageSink& messages) {
-    return replace(path, bytes, os::SpecialFiles::Refuse, messages);
+    return replace(path, os::Pieces(&bytes, 1), os::SpecialFiles::Refuse, messages);
 }
 
 bool writeText(const std::string& path, std::string_view text, MessageSink& messages) {
@@ -369,7 +369,12 @@ bool writeLines(const std::string& path, const std::vector<std::string>& values,
 }
 
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages) {
-    return replace(path, bytes, os::SpecialFiles::WriteInPlace, messages);
+    return writeOutput(path, os::Pieces(&bytes, 1), messages);
+}
+
+bool writeOutput(const std::string& path, std::span<const std::string_view> pieces,
+                 MessageSink& messages) {
+    return replace(path, pieces, os::SpecialFiles::WriteInPlace, messages);
 }
 
 bool writeOutputPair(const std::string& path, std::string_view bytes,
@@ -416,8 +421,15 @@ void removeStaleTemporariesOf(const std::string& path) {
 
 bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,
                          MessageSink& messages) {
+    return writeStandardOutput(out, os::Pieces(&bytes, 1), what, messages);
+}
+
+bool writeStandardOutput(std::ostream& out, std::span<const std::string_view> pieces,
+                         std::string_view what, MessageSink& messages) {
     errno = 0;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (const std::string_view piece : pieces) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    }
     out.flush();
     if (out) {
         return true;

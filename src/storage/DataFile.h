@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,9 @@ std::string writeFailureText(const std::string& path, const os::FileFailure& fai
 // A file the user names for output, replaced as a data file is, except that
 // a pipe or device (/dev/stdout) is written into.
 bool writeOutput(const std::string& path, std::string_view bytes, MessageSink& messages);
+// The same of bytes in pieces, written one after the other.
+bool writeOutput(const std::string& path, std::span<const std::string_view> pieces,
+                 MessageSink& messages);
 
 // An output the user names and the file that goes beside it (the export's
 // reading page), replaced together: both are written completely before
@@ -142,5 +146,7 @@ void removeStaleTemporariesOf(const std::string& path);
 // standardowe wyjście (powód)", WHAT naming what was written ("strony").
 bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,
                          MessageSink& messages);
+bool writeStandardOutput(std::ostream& out, std::span<const std::string_view> pieces,
+                         std::string_view what, MessageSink& messages);
 
 } // namespace lotrix::datafile

@@ -86,8 +86,15 @@ enum class SpecialFiles {
 // A symbolic link is written through; one that leads nowhere is refused
 // (DanglingLink). The new file keeps the old file's permissions, always
 // with the owner's read and write bits.
-std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+// The bytes of a file to write, in pieces written one after the other: a
+// long text goes out from where it is, without a copy joining them.
+using Pieces = std::span<const std::string_view>;
+std::optional<FileFailure> replaceAtomically(const std::string& path, Pieces pieces,
                                              SpecialFiles special);
+inline std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+                                                    SpecialFiles special) {
+    return replaceAtomically(path, Pieces(&bytes, 1), special);
+}
 
 // Something other than a regular file or nothing: a pipe, a device, a
 // directory, also behind a link (as /dev/stdout is).
@@ -102,7 +109,11 @@ struct StagedReplacement {
     std::string target;
 };
 std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                              std::string_view bytes);
+                                                              Pieces pieces);
+inline std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
+                                                                     std::string_view bytes) {
+    return stageReplacement(path, Pieces(&bytes, 1));
+}
 std::optional<FileFailure> commitReplacement(const StagedReplacement& staged);
 void discardReplacement(const StagedReplacement& staged);
 

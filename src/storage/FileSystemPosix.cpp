@@ -1,6 +1,7 @@
 #include "storage/FileSystem.h"
 #include "storage/TemporaryFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -111,6 +112,11 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool writeAll(int fd, Pieces pieces) {
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [fd](std::string_view piece) { return writeAll(fd, piece); });
+}
+
 // Writes through a symbolic link instead of replacing the link itself;
 // nullopt for a link that leads nowhere, which a save would replace.
 std::optional<std::string> targetOf(const std::string& path) {
@@ -125,12 +131,12 @@ std::optional<std::string> targetOf(const std::string& path) {
     return path;
 }
 
-std::optional<FileFailure> writeInPlace(const std::string& path, std::string_view bytes) {
+std::optional<FileFailure> writeInPlace(const std::string& path, Pieces pieces) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
         return lastFailure();
     }
-    if (!writeAll(fd, bytes)) {
+    if (!writeAll(fd, pieces)) {
         const int error = errno;
         ::close(fd);
         return failureFromErrno(error);
@@ -179,7 +185,7 @@ bool isSpecialFile(const std::string& path) {
 }
 
 std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                              std::string_view bytes) {
+                                                              Pieces pieces) {
     static std::atomic<unsigned> counter{0};
     if (isSpecialFile(path)) {
         return FileFailure{FileFailure::Kind::NotRegularFile, {}};
@@ -206,7 +212,7 @@ std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string&
     if (::stat(target.c_str(), &old) == 0) {
         ::fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
     }
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, pieces) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         return dropTemporary(temp, error);
@@ -229,12 +235,12 @@ void discardReplacement(const StagedReplacement& staged) {
     ::unlink(staged.temp.c_str());
 }
 
-std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+std::optional<FileFailure> replaceAtomically(const std::string& path, Pieces pieces,
                                              SpecialFiles special) {
     if (special == SpecialFiles::WriteInPlace && isSpecialFile(path)) {
-        return writeInPlace(path, bytes);
+        return writeInPlace(path, pieces);
     }
-    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, bytes);
+    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, pieces);
     if (const auto* failure = std::get_if<FileFailure>(&staged)) {
         return *failure;
     }

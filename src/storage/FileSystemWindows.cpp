@@ -96,6 +96,11 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+bool writeAll(HANDLE file, Pieces pieces) {
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [file](std::string_view piece) { return writeAll(file, piece); });
+}
+
 // Writes through a symbolic link or junction instead of replacing the link;
 // nullopt for a link that leads nowhere, which a save would replace.
 std::optional<std::wstring> targetOf(const std::wstring& path) {
@@ -130,8 +135,7 @@ std::optional<std::wstring> targetOf(const std::wstring& path) {
 
 // A console, NUL or a pipe is no disk file and cannot be replaced by one;
 // it is written as it is. Nullopt for a disk file or one that will not open.
-std::optional<std::optional<FileFailure>> writeIfDevice(const std::wstring& path,
-                                                        std::string_view bytes) {
+std::optional<std::optional<FileFailure>> writeIfDevice(const std::wstring& path, Pieces pieces) {
     const HANDLE file =
         ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -143,7 +147,7 @@ std::optional<std::optional<FileFailure>> writeIfDevice(const std::wstring& path
         return std::nullopt;
     }
     std::optional<FileFailure> failure;
-    if (!writeAll(file, bytes)) {
+    if (!writeAll(file, pieces)) {
         failure = lastFailure();
     }
     if (!::CloseHandle(file) && !failure) {
@@ -256,7 +260,7 @@ bool isSpecialFile(const std::string& path) {
 }
 
 std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                              std::string_view bytes) {
+                                                              Pieces pieces) {
     static std::atomic<unsigned> counter{0};
     const std::wstring given = wide(path);
     if (isSpecialFile(given)) {
@@ -284,7 +288,7 @@ std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string&
         return lastFailure();
     }
     std::optional<FileFailure> failure;
-    if (!writeAll(file, bytes) || !::FlushFileBuffers(file)) {
+    if (!writeAll(file, pieces) || !::FlushFileBuffers(file)) {
         failure = lastFailure();
     }
     if (!::CloseHandle(file) && !failure) {
@@ -312,14 +316,14 @@ void discardReplacement(const StagedReplacement& staged) {
     ::DeleteFileW(wide(staged.temp).c_str());
 }
 
-std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
+std::optional<FileFailure> replaceAtomically(const std::string& path, Pieces pieces,
                                              SpecialFiles special) {
     if (special == SpecialFiles::WriteInPlace) {
-        if (const auto written = writeIfDevice(wide(path), bytes)) {
+        if (const auto written = writeIfDevice(wide(path), pieces)) {
             return *written;
         }
     }
-    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, bytes);
+    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, pieces);
     if (const auto* failure = std::get_if<FileFailure>(&staged)) {
         return *failure;
     }
