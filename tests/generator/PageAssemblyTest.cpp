@@ -178,6 +178,30 @@ TEST_F(PageAssemblyTest, LayoutSectionFollowsTheHeader) {
     }
 }
 
+// The parts the page mode writes make the same page, with the description
+// in it once, in every layout and without one (no description then).
+TEST_F(PageAssemblyTest, PartsMakeThePageWithTheDescriptionOnce) {
+    const std::string description = "<p>Opis roweru: rama 19\", koła 29\"</p>";
+    for (int layout = kNoLayout; layout <= static_cast<int>(PageLayout::Custom); ++layout) {
+        AuctionForm form = test::colouredForm(layout);
+        form.m_description = description;
+        form.m_leftSeller = 1;
+        form.m_rightTerms = 1;
+        const std::optional<PageParts> parts = generator.BuildPageParts(form);
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_EQ(parts->text.find(description), std::string::npos) << layout;
+        std::string joined;
+        for (const std::string_view piece : parts->pieces(description)) {
+            joined += piece;
+        }
+        const std::string page = built(form);
+        EXPECT_EQ(joined, page) << layout;
+        const std::size_t first = page.find(description);
+        EXPECT_EQ(first != std::string::npos, layout != kNoLayout) << layout;
+        EXPECT_EQ(page.find(description, first + 1), std::string::npos) << layout;
+    }
+}
+
 TEST_F(PageAssemblyTest, UserTextsReachThePageLiterally) {
     AuctionForm form = test::colouredForm(static_cast<int>(PageLayout::Rows));
     form.m_mainHeader = "Zniżka 50%% %s %d \\n";
