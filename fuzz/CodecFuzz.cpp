@@ -1,5 +1,6 @@
 #include "FuzzInput.h"
 #include "form/Utf8.h"
+#include "storage/TextDecoder.h"
 #include "storage/Windows1250.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,5 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "one pass decodes and restores as the two steps do");
     const std::string read = datafile::decodeText(bytes);
     fuzz::require(utf8::encode(utf8::decode(read)) == read, "any file reads as valid UTF-8");
+    // Read a piece at a time, in pieces of a size the input's first byte
+    // chooses, a file reads the same as whole.
+    const std::size_t pieceSize = bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 32;
+    datafile::TextDecoder decoder;
+    decoder.expect(bytes.size());
+    std::string left;
+    for (std::size_t pos = 0; pos < bytes.size(); pos += pieceSize) {
+        left.append(bytes, pos, pieceSize);
+        left.erase(0, decoder.take(left));
+        fuzz::require(left.size() <= datafile::TextDecoder::kMostLeft, "a piece leaves little");
+    }
+    fuzz::require(decoder.finish(left) == read, "pieces read as the whole");
     return 0;
 }

@@ -166,12 +166,13 @@ FileFailure dropTemporary(const fs::path& temp, int error) {
 void adviseLargePages(char* data, std::size_t size) {
 #ifdef MADV_HUGEPAGE
     // Whole pages inside the buffer only: the hint covers pages, not bytes.
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
-    if (end > start) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    const std::size_t head = (page - address % page) % page;
+    const std::size_t tail = (address + size) % page;
+    if (size > head + tail) {
         // A refusal leaves ordinary pages, which work the same.
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+        ::madvise(data + head, size - head - tail, MADV_HUGEPAGE);
     }
 #else
     (void)data;
