@@ -89,9 +89,41 @@ bool stage(Staged& staged) {
     return true;
 }
 
+#ifdef __linux__
+// One flush of each file system the files are on writes them all at once,
+// far cheaper than a flush a file. False when a file system would not
+// flush: the files are then flushed one by one.
+bool flushFileSystems(std::vector<Staged>& staged) {
+    std::set<dev_t> flushed;
+    for (const Staged& each : staged) {
+        struct stat info {};
+        if (::fstat(each.fd, &info) != 0) {
+            return false;
+        }
+        if (flushed.insert(info.st_dev).second && ::syncfs(each.fd) != 0) {
+            return false;
+        }
+    }
+    for (Staged& each : staged) {
+        if (::close(each.fd) != 0) {
+            each.fd = -1;
+            fail(each, errno);
+        } else {
+            each.fd = -1;
+        }
+    }
+    return true;
+}
+#endif
+
 // Flushes are waited for on several threads at once, so the file system
 // commits them together instead of one after another.
 void flushAll(std::vector<Staged>& staged) {
+#ifdef __linux__
+    if (flushFileSystems(staged)) {
+        return;
+    }
+#endif
     constexpr std::size_t kThreads = 16;
     std::atomic<std::size_t> next{0};
     const auto flushNext = [&] {
