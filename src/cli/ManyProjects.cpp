@@ -9,6 +9,7 @@
 #endif
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
+#include "storage/KeywordsFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,6 +69,15 @@ public:
         if (!started) {
             return 1;
         }
+        // The data directory's keywords, the same for every project: read once.
+        std::optional<std::string> keywords;
+        const auto readKeywords = [&keywords, &started, &messages] {
+            if (!keywords) {
+                keywords = KeywordsFile::keywordsText(
+                    KeywordsFile::load(started->form.m_appDir, datafile::Reading{messages, false}));
+            }
+            return *keywords;
+        };
         std::map<std::string, std::string> taken; // name key → the project that has it
         for (std::size_t i = 0; i < m_options.projects.size(); ++i) {
             const std::string& path = m_options.projects[i];
@@ -80,7 +90,7 @@ public:
                 continue;
             }
             Project project = *started;
-            if (!openProject(path, project, sink)) {
+            if (!openProject(path, project, sink, readKeywords)) {
                 m_failed[i] = true;
                 continue;
             }

@@ -28,6 +28,14 @@ std::string missingDataDirText(const std::string& dataDir) {
     return "Nie ma katalogu danych: " + dataDir;
 }
 
+bool takeOpened(std::optional<ProjectFile::Opened> opened, Project& project) {
+    if (!opened) {
+        return false;
+    }
+    project.keys = std::move(opened->keys);
+    return true;
+}
+
 } // namespace
 
 std::optional<Project> startedProject(const CommandLine& options, MessageSink& messages) {
@@ -45,13 +53,15 @@ std::optional<Project> startedProject(const CommandLine& options, MessageSink& m
 }
 
 bool openProject(const std::string& path, Project& project, MessageSink& messages) {
-    std::optional<ProjectFile::Opened> opened =
-        ProjectFile::open(path, project.form, datafile::Reading{messages, false});
-    if (!opened) {
-        return false;
-    }
-    project.keys = std::move(opened->keys);
-    return true;
+    return takeOpened(ProjectFile::open(path, project.form, datafile::Reading{messages, false}),
+                      project);
+}
+
+bool openProject(const std::string& path, Project& project, MessageSink& messages,
+                 const std::function<std::string()>& readKeywords) {
+    return takeOpened(
+        ProjectFile::open(path, project.form, datafile::Reading{messages, false}, readKeywords),
+        project);
 }
 
 std::optional<PageParts> builtPageParts(const CommandLine& options, AuctionForm& form,

@@ -5,6 +5,7 @@
 #include "generator/PageGenerator.h"
 #include "storage/ProjectFile.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
 std::optional<Project> startedProject(const CommandLine& options, MessageSink& messages);
 // Opens the project file over the started project; false after saying why.
 bool openProject(const std::string& path, Project& project, MessageSink& messages);
+// The same with the keywords from `readKeywords`.
+bool openProject(const std::string& path, Project& project, MessageSink& messages,
+                 const std::function<std::string()>& readKeywords);
 // The page's bytes in the encoding asked for, with --layout applied; nothing
 // when the page is refused.
 std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& form,

@@ -288,14 +288,19 @@ ProjectFile::parse(std::string_view text, const std::string& path, AuctionForm& 
 
 std::optional<ProjectFile::Opened> ProjectFile::open(const std::string& path, AuctionForm& form,
                                                      const datafile::Reading& reading) {
+    const std::string appDir = form.m_appDir;
+    return open(path, form, reading, [&appDir, &reading] {
+        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
+    });
+}
+
+std::optional<ProjectFile::Opened>
+ProjectFile::open(const std::string& path, AuctionForm& form, const datafile::Reading& reading,
+                  const std::function<std::string()>& readKeywords) {
     const std::optional<std::string> bytes = datafile::readChosenFile(path, reading.messages);
     if (!bytes) {
         return std::nullopt;
     }
-    const std::string appDir = form.m_appDir;
-    const auto readKeywords = [&appDir, &reading] {
-        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
-    };
     if (startsAsJson(*bytes)) {
         return parse(*bytes, path, form, reading.messages, readKeywords);
     }

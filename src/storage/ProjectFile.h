@@ -78,6 +78,11 @@ struct ProjectFile {
     // directory m_appDir.
     static std::optional<Opened> open(const std::string& path, AuctionForm& form,
                                       const datafile::Reading& reading);
+    // The same with the keywords from `readKeywords`, for many projects of
+    // one data directory that read its keywords once.
+    static std::optional<Opened> open(const std::string& path, AuctionForm& form,
+                                      const datafile::Reading& reading,
+                                      const std::function<std::string()>& readKeywords);
 
     // m_appDir's folder of projects, with its trailing "/"; createFolder makes
     // it when missing.

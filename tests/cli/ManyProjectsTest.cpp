@@ -18,8 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A directory of projects as a seller keeps them: two good ones, a broken
-// one and one of another name's letters in another folder.
+// A directory of projects as a seller keeps them: two good ones (one with
+// the data directory's keywords in its page), a broken one and one of
+// another name's letters in another folder.
 struct Projects {
     fs::path dataDir;
     fs::path dir;
@@ -32,10 +33,13 @@ Projects preparedProjects(const std::string& name) {
     result.dir = result.dataDir / "projekty";
     fs::create_directories(result.dir / "inne");
     test::RecordingMessageSink sink;
+    test::writeBytes(result.dataDir / "slowa_kluczowe.txt", "szprychy\r\nprzerzutki\r\n");
     AuctionForm form = test::startedForm(test::appDirOf(result.dataDir));
     form.m_mainHeader = "Rower górski – okazja";
     form.m_description = "Rama <b>aluminiowa</b>.\nOdbiór: Łódź.";
+    form.m_keywordsOn = 1;
     EXPECT_TRUE(ProjectFile::save((result.dir / "rower.lotrix").string(), form, {}, sink));
+    form.m_keywordsOn = 0;
     form.m_mainHeader = "Kask „Lotos” 😀";
     form.m_description = "Rozmiar M, <a href=\"http://example.com\">tabela</a>.";
     EXPECT_TRUE(ProjectFile::save((result.dir / "kask.lotrix").string(), form, {}, sink));
@@ -153,6 +157,10 @@ TEST_P(ManyProjects, EachOutputIsTheSingleRunsAndEachFailureIsReported) {
     }
     EXPECT_EQ(written.size(), mode.marketplace ? 4u : 2u);
     EXPECT_EQ(written, expected);
+    if (!mode.marketplace) {
+        EXPECT_NE(written["rower.html"].find("szprychy"), std::string::npos);
+        EXPECT_EQ(written["kask.html"].find("szprychy"), std::string::npos);
+    }
 }
 
 TEST_P(ManyProjects, AllGoodIsExitZeroAndOldOutputsAreReplaced) {
