@@ -1,5 +1,5 @@
 #include "storage/FileSystem.h"
-#include "storage/TemporaryFiles.h"
+#include "storage/PosixFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,20 +23,6 @@ struct Staged {
     int fd = -1;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(done));
-    }
-    return true;
-}
-
 void fail(Staged& staged, int error) {
     if (staged.fd >= 0) {
         ::close(staged.fd);
@@ -48,41 +34,17 @@ void fail(Staged& staged, int error) {
 
 // The temporary file written but not flushed; the target through a link.
 bool stage(Staged& staged) {
-    static std::atomic<unsigned> counter{0};
-    const std::string& path = staged.file->path;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        staged.file->failure = FileFailure{FileFailure::Kind::NotRegularFile, {}};
+    std::variant<posix::OpenTemporary, FileFailure> opened =
+        posix::openTemporaryFor(staged.file->path);
+    if (auto* failure = std::get_if<FileFailure>(&opened)) {
+        staged.file->failure = *failure;
         return false;
     }
-    // Through a link, as a single replacement writes; one that leads nowhere is refused.
-    std::error_code ec;
-    staged.target = path;
-    if (fs::is_symlink(path, ec)) {
-        staged.target = fs::canonical(path, ec);
-        if (ec) {
-            staged.file->failure = FileFailure{FileFailure::Kind::DanglingLink, {}};
-            return false;
-        }
-    }
-    const fs::path dir = staged.target.parent_path();
-    for (int attempt = 0; attempt < 100 && staged.fd < 0; ++attempt) {
-        staged.temp = dir / tempfile::nameFor(staged.target.filename().string(), currentProcessId(),
-                                              counter++);
-        staged.fd = ::open(staged.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (staged.fd < 0 && errno != EEXIST) {
-            staged.file->failure = failureFromErrno(errno);
-            return false;
-        }
-    }
-    if (staged.fd < 0) {
-        staged.file->failure = failureFromErrno(errno);
-        return false;
-    }
-    if (::stat(staged.target.c_str(), &info) == 0) {
-        ::fchmod(staged.fd, (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
-    }
-    if (!writeAll(staged.fd, staged.file->bytes)) {
+    auto& open = std::get<posix::OpenTemporary>(opened);
+    staged.temp = std::move(open.temp);
+    staged.target = std::move(open.target);
+    staged.fd = open.fd;
+    if (!posix::writeAll(staged.fd, staged.file->bytes)) {
         fail(staged, errno);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "storage/FileSystem.h"
+#include "storage/PosixFiles.h"
 #include "storage/TemporaryFiles.h"
 
 #include <algorithm>
@@ -98,25 +99,6 @@ FileFailure lastFailure() {
     return failureFromErrno(errno);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(done));
-    }
-    return true;
-}
-
-bool writeAll(int fd, Pieces pieces) {
-    return std::all_of(pieces.begin(), pieces.end(),
-                       [fd](std::string_view piece) { return writeAll(fd, piece); });
-}
-
 // Writes through a symbolic link instead of replacing the link itself;
 // nullopt for a link that leads nowhere, which a save would replace.
 std::optional<std::string> targetOf(const std::string& path) {
@@ -136,7 +118,7 @@ std::optional<FileFailure> writeInPlace(const std::string& path, Pieces pieces) 
     if (fd < 0) {
         return lastFailure();
     }
-    if (!writeAll(fd, pieces)) {
+    if (!posix::writeAll(fd, pieces)) {
         const int error = errno;
         ::close(fd);
         return failureFromErrno(error);
@@ -185,8 +167,7 @@ bool isSpecialFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                              Pieces pieces) {
+std::variant<posix::OpenTemporary, FileFailure> posix::openTemporaryFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     if (isSpecialFile(path)) {
         return FileFailure{FileFailure::Kind::NotRegularFile, {}};
@@ -195,25 +176,54 @@ std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string&
     if (!resolved) {
         return FileFailure{FileFailure::Kind::DanglingLink, {}};
     }
-    const fs::path target = *resolved;
-    const fs::path dir = target.parent_path();
-    int fd = -1;
-    fs::path temp;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / tempfile::nameFor(target.filename().string(), currentProcessId(), counter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
+    OpenTemporary open;
+    open.target = *resolved;
+    const fs::path dir = open.target.parent_path();
+    for (int attempt = 0; attempt < 100 && open.fd < 0; ++attempt) {
+        open.temp =
+            dir / tempfile::nameFor(open.target.filename().string(), currentProcessId(), counter++);
+        open.fd = ::open(open.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (open.fd < 0 && errno != EEXIST) {
             return lastFailure();
         }
     }
-    if (fd < 0) {
+    if (open.fd < 0) {
         return lastFailure();
     }
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (::stat(open.target.c_str(), &old) == 0) {
+        ::fchmod(open.fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
     }
-    if (!writeAll(fd, pieces) || ::fsync(fd) != 0) {
+    return open;
+}
+
+bool posix::writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
+bool posix::writeAll(int fd, Pieces pieces) {
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [fd](std::string_view piece) { return writeAll(fd, piece); });
+}
+
+std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
+                                                              Pieces pieces) {
+    std::variant<posix::OpenTemporary, FileFailure> opened = posix::openTemporaryFor(path);
+    if (const auto* failure = std::get_if<FileFailure>(&opened)) {
+        return *failure;
+    }
+    const auto& [temp, target, fd] = std::get<posix::OpenTemporary>(opened);
+    if (!posix::writeAll(fd, pieces) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         return dropTemporary(temp, error);
