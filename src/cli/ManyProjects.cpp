@@ -73,8 +73,8 @@ public:
         std::optional<std::string> keywords;
         const auto readKeywords = [&keywords, &started, &messages] {
             if (!keywords) {
-                keywords = KeywordsFile::keywordsText(
-                    KeywordsFile::load(started->form.m_appDir, datafile::Reading{messages, false}));
+                keywords = KeywordsFile::loadKeywordsText(started->form.m_appDir,
+                                                          datafile::Reading{messages, false});
             }
             return *keywords;
         };

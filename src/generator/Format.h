@@ -20,6 +20,16 @@ struct PlacedText {
     std::size_t* at;
 };
 
+// Fills the gap a PlacedText left at `at` in `out` with what `append`
+// appends, so a long text is written straight into the page instead of
+// being built apart first. Only the bytes after the gap move.
+template <class Append> void fillGap(std::string& out, std::size_t at, Append append) {
+    const std::string tail = out.substr(at);
+    out.resize(at);
+    append(out);
+    out += tail;
+}
+
 // One value for a page template: a text for "%s" or a number for "%d".
 class FormatArg {
 public:

@@ -74,7 +74,10 @@ std::optional<PageParts> PageGenerator::BuildPageParts(const AuctionForm& form) 
         page += templates::kHiddenGallery;
     }
     page += BuildLinkStyleSheet(form);
-    appendFormatted(page, templates::kKeywordsMeta, EscapeAttribute(activeKeywords(form)));
+    std::size_t keywordsAt = 0;
+    appendFormatted(page, templates::kKeywordsMeta, PlacedText{{}, &keywordsAt});
+    fillGap(page, keywordsAt,
+            [&form](std::string& out) { appendEscapedAttribute(out, activeKeywords(form)); });
     if (form.m_panelOn == 1 && form.m_panelPlace == 0) {
         page += form.m_panelCode;
     }

@@ -157,27 +157,31 @@ std::size_t PageGenerator::appendDescriptionBlock(const AuctionForm& form,
                                                   std::string& page) const {
     const std::string_view gallery =
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
-    const std::string keywords = EscapeText(activeKeywords(form));
     std::size_t at = 0;
+    std::size_t keywordsAt = 0;
     const PlacedText description{{}, &at};
+    const PlacedText keywords{{}, &keywordsAt};
     if (isLayout(form, PageLayout::LeftColumn)) {
         appendFormatted(page, templates::kDescriptionLeftColumn, form.m_descColour, description,
                         gallery, form.m_tableFillColour, keywords);
-        return at;
+    } else {
+        TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
+                    PlacedText, std::string_view, std::string, PlacedText>
+            box = templates::kDescriptionRows;
+        if (isLayout(form, PageLayout::RightColumn)) {
+            box = templates::kDescriptionRightColumn;
+        } else if (isLayout(form, PageLayout::Centred) || isLayout(form, PageLayout::PopOutMenus)) {
+            box = templates::kDescriptionCentred;
+        } else if (isLayout(form, PageLayout::Custom)) {
+            box = templates::kDescriptionCustom;
+        }
+        appendFormatted(page, box, form.m_tableBorderColour, form.m_tableFillColour,
+                        form.m_tableBorderColour, form.m_headerTextColour, form.m_descHeader,
+                        form.m_descColour, description, gallery, form.m_tableFillColour, keywords);
     }
-    TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
-                PlacedText, std::string_view, std::string, std::string>
-        box = templates::kDescriptionRows;
-    if (isLayout(form, PageLayout::RightColumn)) {
-        box = templates::kDescriptionRightColumn;
-    } else if (isLayout(form, PageLayout::Centred) || isLayout(form, PageLayout::PopOutMenus)) {
-        box = templates::kDescriptionCentred;
-    } else if (isLayout(form, PageLayout::Custom)) {
-        box = templates::kDescriptionCustom;
-    }
-    appendFormatted(page, box, form.m_tableBorderColour, form.m_tableFillColour,
-                    form.m_tableBorderColour, form.m_headerTextColour, form.m_descHeader,
-                    form.m_descColour, description, gallery, form.m_tableFillColour, keywords);
+    // The keywords come after the description's place, which stays where it is.
+    fillGap(page, keywordsAt,
+            [&form](std::string& out) { appendEscapedText(out, activeKeywords(form)); });
     return at;
 }
 

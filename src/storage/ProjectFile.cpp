@@ -289,9 +289,8 @@ ProjectFile::parse(std::string_view text, const std::string& path, AuctionForm& 
 std::optional<ProjectFile::Opened> ProjectFile::open(const std::string& path, AuctionForm& form,
                                                      const datafile::Reading& reading) {
     const std::string appDir = form.m_appDir;
-    return open(path, form, reading, [&appDir, &reading] {
-        return KeywordsFile::keywordsText(KeywordsFile::load(appDir, reading));
-    });
+    return open(path, form, reading,
+                [&appDir, &reading] { return KeywordsFile::loadKeywordsText(appDir, reading); });
 }
 
 std::optional<ProjectFile::Opened>

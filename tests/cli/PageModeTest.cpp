@@ -369,19 +369,21 @@ TEST(PageModeMemory, PeakIsBoundedByTheDataFile) {
     const test::HangGuard guard;
     constexpr std::size_t kSize = std::size_t{16} << 20;
     enum class Shape { LineEnds, CrThenLf, AfterTheProject };
+    enum class Shown { Nothing, KeywordsOfTheSnapshot, KeywordsOfAProjectFile };
     const struct {
         const char* file;
         Shape shape;
-        bool keywordsShown; // a saved project that shows the keywords
+        Shown shown; // a saved project that shows the keywords, and how it is saved
     } cases[] = {
-        {"dane.dk", Shape::LineEnds, false},
-        {"uklad.dk", Shape::LineEnds, false},
-        {"panel.dk", Shape::LineEnds, false},
-        {"schemat.txt", Shape::LineEnds, false},
-        {"blokada.dk", Shape::LineEnds, false},
-        {"slowa_kluczowe.txt", Shape::LineEnds, true},
-        {"slowa_kluczowe.txt", Shape::CrThenLf, true},
-        {"zapis.dk", Shape::AfterTheProject, false},
+        {"dane.dk", Shape::LineEnds, Shown::Nothing},
+        {"uklad.dk", Shape::LineEnds, Shown::Nothing},
+        {"panel.dk", Shape::LineEnds, Shown::Nothing},
+        {"schemat.txt", Shape::LineEnds, Shown::Nothing},
+        {"blokada.dk", Shape::LineEnds, Shown::Nothing},
+        {"slowa_kluczowe.txt", Shape::LineEnds, Shown::KeywordsOfTheSnapshot},
+        {"slowa_kluczowe.txt", Shape::CrThenLf, Shown::KeywordsOfTheSnapshot},
+        {"slowa_kluczowe.txt", Shape::LineEnds, Shown::KeywordsOfAProjectFile},
+        {"zapis.dk", Shape::AfterTheProject, Shown::Nothing},
     };
     const fs::path empty = test::freshDataDir("memory-base");
     const long base = test::peakResidentKiB(LOTRIX_PAGE_PROGRAM, {"--data-dir", empty.string()});
@@ -389,9 +391,18 @@ TEST(PageModeMemory, PeakIsBoundedByTheDataFile) {
     for (const auto& c : cases) {
         const fs::path dir = test::freshDataDir("memory-file");
         std::vector<std::string> project = snapshotLines("Rower", "1");
-        project[16] = c.keywordsShown ? "TRUE" : "FALSE";
-        if (c.keywordsShown) {
+        project[16] = c.shown != Shown::Nothing ? "TRUE" : "FALSE";
+        std::vector<std::string> args = {"--data-dir", dir.string()};
+        if (c.shown == Shown::KeywordsOfTheSnapshot) {
             writeDataFile(dir / "zapis.dk", project);
+        } else if (c.shown == Shown::KeywordsOfAProjectFile) {
+            AuctionForm form = test::startedForm(test::appDirOf(dir));
+            form.m_mainHeader = "Rower";
+            form.m_keywordsOn = 1;
+            test::RecordingMessageSink sink;
+            const std::string file = (dir / "rower.lotrix").string();
+            ASSERT_TRUE(ProjectFile::save(file, form, {}, sink));
+            args.insert(args.end(), {"--project", file});
         }
         {
             std::string bytes = c.shape == Shape::AfterTheProject
@@ -403,12 +414,13 @@ TEST(PageModeMemory, PeakIsBoundedByTheDataFile) {
             bytes.append(kSize - bytes.size(), '\n');
             writeBytes(dir / c.file, bytes);
         }
-        const long peak = test::peakResidentKiB(LOTRIX_PAGE_PROGRAM, {"--data-dir", dir.string()});
+        const long peak = test::peakResidentKiB(LOTRIX_PAGE_PROGRAM, args);
         const double ratio = static_cast<double>(peak - base) * 1024 / static_cast<double>(kSize);
-        std::cout << c.file << ": " << peak - base << " KiB above the base of " << base << " KiB, "
-                  << ratio << "x the file (goal: at most 4x)\n";
-        // Asserted with room over the goal, which the keywords (twice in
-        // the page) come close to; a string a line is tens of times it.
+        std::cout << c.file << (c.shown == Shown::KeywordsOfAProjectFile ? " (project file)" : "")
+                  << ": " << peak - base << " KiB above the base of " << base << " KiB, " << ratio
+                  << "x the file (goal: at most 4x)\n";
+        // Asserted with room over the goal for a loaded machine; a string a
+        // line is tens of times it.
         EXPECT_LE(ratio, 6.0) << c.file;
     }
 }
