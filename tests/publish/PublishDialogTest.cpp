@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 #include "publish/qt/CPublishDlg.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
 #include <QLabel>
@@ -49,6 +50,24 @@ class PublishDialogTest : public QObject {
     }
 
 private slots:
+    // An address of the site the program would not talk to is refused with
+    // its reason before any window opens.
+    void refusedSiteAddressIsSaidAndNothingOpens() {
+        const QByteArray before = qgetenv("LOTRIX_ALLEGRO_BASE_URL");
+        qputenv("LOTRIX_ALLEGRO_BASE_URL", "https://allegro.example.pl");
+        test::ScriptedPrompter prompter;
+        RecordingLauncher launcher;
+        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, launcher);
+        qputenv("LOTRIX_ALLEGRO_BASE_URL", before);
+        QVERIFY(dialog == nullptr);
+        QCOMPARE(prompter.messages.size(), std::size_t{1});
+        QCOMPARE(prompter.messages[0].caption, QStringLiteral("Allegro"));
+        QCOMPARE(prompter.messages[0].text,
+                 QStringLiteral("LOTRIX_ALLEGRO_BASE_URL przyjmuje tylko adres http na 127.0.0.1, "
+                                "localhost albo [::1]."));
+        QVERIFY(launcher.opened.isEmpty());
+    }
+
     void signsInChoosesAndPublishes() {
         const nlohmann::json offers = {{{"id", "1001"},
                                         {"name", "Rower górski"},

@@ -3,13 +3,13 @@
 #include "generator/Format.h"
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "widgets/Prompter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -307,8 +307,8 @@ CPublishDlg* openPublishDialog(QWidget* parent, PublishInput input, const std::s
     const std::optional<SiteSettings> settings =
         siteSettingsFromEnvironment(sandbox ? Environment::Sandbox : Environment::Production);
     if (!settings) {
-        QMessageBox::warning(parent, QString::fromLatin1(texts::kCaption),
-                             QString::fromUtf8(texts::kBaseUrlRefused));
+        Prompter::current().message(parent, QString::fromLatin1(texts::kCaption),
+                                    QString::fromUtf8(texts::kBaseUrlRefused));
         return nullptr;
     }
     auto* dialog = new CPublishDlg(parent, *settings, std::move(input), offerId, launcher);
