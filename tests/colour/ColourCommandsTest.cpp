@@ -2,6 +2,7 @@
 
 #include "colour/CPaletteDlg.h"
 #include "colour/WebSafePalette.h"
+#include "form/ControlIds.h"
 #include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessageSink.h"
@@ -21,6 +22,8 @@ using test::ScriptedPrompter;
 
 namespace {
 
+namespace mw = ids::mainWindow;
+
 struct ColourRow {
     int button;
     int text;
@@ -28,16 +31,17 @@ struct ColourRow {
 };
 
 const std::array<ColourRow, 10> kRows = {{
-    {1014, 1038, &AuctionForm::m_bgColour},
-    {1015, 1039, &AuctionForm::m_activeLinkColour},
-    {1016, 1040, &AuctionForm::m_visitedLinkColour},
-    {1051, 1052, &AuctionForm::m_mainHeaderBgColour},
-    {1017, 1041, &AuctionForm::m_tableTextColour},
-    {1002, 1044, &AuctionForm::m_headerTextColour},
-    {1018, 1042, &AuctionForm::m_tableBorderColour},
-    {1045, 1046, &AuctionForm::m_tableFillColour},
-    {1001, 1043, &AuctionForm::m_mainHeaderColour},
-    {1056, 1050, &AuctionForm::m_descColour},
+    {mw::kBackgroundColourButton, mw::kBackgroundColourText, &AuctionForm::m_bgColour},
+    {mw::kActiveLinkColourButton, mw::kActiveLinkColourText, &AuctionForm::m_activeLinkColour},
+    {mw::kVisitedLinkColourButton, mw::kVisitedLinkColourText, &AuctionForm::m_visitedLinkColour},
+    {mw::kMainHeaderBgColourButton, mw::kMainHeaderBgColourText,
+     &AuctionForm::m_mainHeaderBgColour},
+    {mw::kTableTextColourButton, mw::kTableTextColourText, &AuctionForm::m_tableTextColour},
+    {mw::kHeaderTextColourButton, mw::kHeaderTextColourText, &AuctionForm::m_headerTextColour},
+    {mw::kTableBorderColourButton, mw::kTableBorderColourText, &AuctionForm::m_tableBorderColour},
+    {mw::kTableFillColourButton, mw::kTableFillColourText, &AuctionForm::m_tableFillColour},
+    {mw::kMainHeaderColourButton, mw::kMainHeaderColourText, &AuctionForm::m_mainHeaderColour},
+    {mw::kDescColourButton, mw::kDescColourText, &AuctionForm::m_descColour},
 }};
 
 using FakeWindow = test::FakeFormHost;
@@ -88,20 +92,25 @@ private slots:
         ColourCommands commands(window);
         commands.selectScheme(0);
         test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
-            QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
-            QTest::mouseClick(palette.findChild<QPushButton*>("1"), Qt::LeftButton);
+            QTest::keyClicks(
+                palette.findChild<QLineEdit*>(QString::number(ids::palette::kOwnColourEdit)),
+                "#ABCDEF");
+            QTest::mouseClick(palette.findChild<QPushButton*>(QString::number(ids::kOk)),
+                              Qt::LeftButton);
         });
-        window.click(1014);
-        QCOMPARE(window.text(1038), "#ABCDEF");
+        window.click(mw::kBackgroundColourButton);
+        QCOMPARE(window.text(mw::kBackgroundColourText), "#ABCDEF");
 
         QString shown;
         test::whenModal<CPaletteDlg>([&shown](CPaletteDlg& palette) {
-            shown = palette.findChild<QLineEdit*>("1223")->text();
-            QTest::mouseClick(palette.findChild<QPushButton*>("1"), Qt::LeftButton);
+            shown = palette.findChild<QLineEdit*>(QString::number(ids::palette::kOwnColourEdit))
+                        ->text();
+            QTest::mouseClick(palette.findChild<QPushButton*>(QString::number(ids::kOk)),
+                              Qt::LeftButton);
         });
-        window.click(1015);
+        window.click(mw::kActiveLinkColourButton);
         QCOMPARE(shown, "#ABCDEF");
-        QCOMPARE(window.text(1039), "#697384");
+        QCOMPARE(window.text(mw::kActiveLinkColourText), "#697384");
     }
 
     void cancelledPickChangesNothing() {
@@ -110,10 +119,13 @@ private slots:
         commands.selectScheme(0);
         const int pushes = window.pushes;
         test::whenModal<CPaletteDlg>([](CPaletteDlg& palette) {
-            QTest::keyClicks(palette.findChild<QLineEdit*>("1223"), "#ABCDEF");
-            QTest::mouseClick(palette.findChild<QPushButton*>("2"), Qt::LeftButton);
+            QTest::keyClicks(
+                palette.findChild<QLineEdit*>(QString::number(ids::palette::kOwnColourEdit)),
+                "#ABCDEF");
+            QTest::mouseClick(palette.findChild<QPushButton*>(QString::number(ids::kCancel)),
+                              Qt::LeftButton);
         });
-        window.click(1056);
+        window.click(mw::kDescColourButton);
         QCOMPARE(window.colourTexts(), kArktyczny);
         QCOMPARE(window.pushes, pushes);
     }
@@ -122,9 +134,9 @@ private slots:
         FakeWindow window;
         ColourCommands commands(window);
         window.schemes().setCurrentIndex(7); // "kremowy2"
-        QCOMPARE(window.text(1038), "#FFFAEE");
-        QCOMPARE(window.text(1041), "#FEE5CA");
-        QCOMPARE(window.text(1050), "#FEE5CA");
+        QCOMPARE(window.text(mw::kBackgroundColourText), "#FFFAEE");
+        QCOMPARE(window.text(mw::kTableTextColourText), "#FEE5CA");
+        QCOMPARE(window.text(mw::kDescColourText), "#FEE5CA");
         QCOMPARE(window.form().m_bgColour, "#FFFAEE");
 
         // Start-up: scheme 0 selected and applied even when the list was elsewhere.
@@ -142,13 +154,13 @@ private slots:
         const QString path = schemeFile("saved.txt", "");
 
         prompter.answerFile(path);
-        window.click(1054);
+        window.click(mw::kSaveSchemeButton);
         QCOMPARE(test::readBytes(path.toStdString()),
                  "#8A504D#FFC77B#BC3803#FFF5CB#FFA979#EFA984#7C3624#956E58#8B513F#FFCC00");
 
         commands.selectScheme(0);
         prompter.answerFile(path);
-        window.click(1055);
+        window.click(mw::kImportSchemeButton);
         QCOMPARE(window.colourTexts(), saved);
         QCOMPARE(window.schemes().currentIndex(), 15);
         // Selecting "własny" this way started no second import.
@@ -170,8 +182,8 @@ private slots:
         commands.selectScheme(0);
         prompter.answerFile(schemeFile("own.txt", std::string(70, 'x')));
         window.schemes().setCurrentIndex(15);
-        QCOMPARE(window.text(1038), "xxxxxxx");
-        QCOMPARE(window.text(1050), "xxxxxxx");
+        QCOMPARE(window.text(mw::kBackgroundColourText), "xxxxxxx");
+        QCOMPARE(window.text(mw::kDescColourText), "xxxxxxx");
         QCOMPARE(prompter.fileRequests.size(), 1U);
 
         // Cancelled: colours as they were, the list stays on "własny".
@@ -200,7 +212,7 @@ private slots:
         ColourCommands commands(window);
         commands.selectScheme(0);
         prompter.answerFile(schemeFile("bad.txt", content.toStdString()));
-        window.click(1055);
+        window.click(mw::kImportSchemeButton);
         QCOMPARE(window.colourTexts(), kArktyczny);
         QCOMPARE(window.schemes().currentIndex(), 0);
         const std::vector<test::RecordedMessage> expected =
@@ -224,7 +236,7 @@ private slots:
         commands.selectScheme(0);
         const QString notADirectory = schemeFile("plain", "x");
         prompter.answerFile(notADirectory + "/scheme.txt");
-        window.click(1054);
+        window.click(mw::kSaveSchemeButton);
         QCOMPARE(window.sink.messages.size(), 1U);
         QCOMPARE(window.sink.messages[0].caption, "Błąd");
         QVERIFY(QString::fromStdString(window.sink.messages[0].text).contains("scheme.txt"));

@@ -1,6 +1,7 @@
 #include "colour/CPaletteDlg.h"
 #include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
+#include "form/ControlIds.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 
@@ -34,7 +35,7 @@ SwatchButton* swatch(CPaletteDlg& dialog, int id) {
 }
 
 QLineEdit* ownColourEdit(CPaletteDlg& dialog) {
-    return dialog.findChild<QLineEdit*>("1223");
+    return dialog.findChild<QLineEdit*>(number(ids::palette::kOwnColourEdit));
 }
 
 void clickButton(CPaletteDlg& dialog, int id) {
@@ -113,8 +114,8 @@ private slots:
         QTest::addColumn<QVariant>("finish");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("result");
-        const QVariant ok = 1;
-        const QVariant cancel = 2;
+        const QVariant ok = ids::kOk;
+        const QVariant cancel = ids::kCancel;
         QTest::newRow("OK untouched") << QString() << ok << true << "#E6E9EF";
         QTest::newRow("typed, OK") << "#123456" << ok << true << "#123456";
         QTest::newRow("typed, Enter")
@@ -139,14 +140,14 @@ private slots:
     void ownColourSurvivesReopeningButCountsOnlyWhenEdited() {
         CPaletteDlg dialog;
         WebColour first = "#E6E9EF";
-        QVERIFY(pick(dialog, first, "#123456", 1));
+        QVERIFY(pick(dialog, first, "#123456", ids::kOk));
         QCOMPARE(first, "#123456");
 
         QString shown;
         WebColour second = "#697384";
         test::whenModal<CPaletteDlg>([&shown](CPaletteDlg& open) {
             shown = ownColourEdit(open)->text();
-            clickButton(open, 1);
+            clickButton(open, ids::kOk);
         });
         QVERIFY(dialog.pickColour(second));
         QCOMPARE(shown, "#123456");
@@ -154,7 +155,7 @@ private slots:
 
         // An edit the user then cancels still stays in the field.
         WebColour third = "#697384";
-        QVERIFY(!pick(dialog, third, "#654321", 2));
+        QVERIFY(!pick(dialog, third, "#654321", ids::kCancel));
         QCOMPARE(PaletteInspection::ownColourText(dialog), "#654321");
     }
 
@@ -162,8 +163,8 @@ private slots:
         CPaletteDlg mainPalette;
         CPaletteDlg editorPalette;
         WebColour colour = "#000000";
-        QVERIFY(pick(mainPalette, colour, "#ABCDEF", 1));
-        QVERIFY(pick(editorPalette, colour, QString(), 1));
+        QVERIFY(pick(mainPalette, colour, "#ABCDEF", ids::kOk));
+        QVERIFY(pick(editorPalette, colour, QString(), ids::kOk));
         QCOMPARE(PaletteInspection::ownColourText(mainPalette), "#ABCDEF");
         QCOMPARE(PaletteInspection::ownColourText(editorPalette), "");
     }
@@ -173,9 +174,9 @@ private slots:
         CPaletteDlg dialog;
         bool openAfterHelp = false;
         test::whenModal<CPaletteDlg>([&openAfterHelp](CPaletteDlg& open) {
-            clickButton(open, 1017);
+            clickButton(open, ids::palette::kHelpButton);
             openAfterHelp = open.isVisible();
-            clickButton(open, 1);
+            clickButton(open, ids::kOk);
         });
         WebColour colour = "#FFFFFF";
         QVERIFY(dialog.pickColour(colour));
@@ -222,10 +223,10 @@ private slots:
         QVERIFY(!PaletteInspection::swatchImagesLoaded(dialog));
         QVERIFY(swatch(dialog, 1001)->image().isNull());
         WebColour colour;
-        QVERIFY(!pick(dialog, colour, QString(), 2));
+        QVERIFY(!pick(dialog, colour, QString(), ids::kCancel));
         QVERIFY(PaletteInspection::swatchImagesLoaded(dialog));
         const qint64 key = swatch(dialog, 1001)->image().cacheKey();
-        QVERIFY(!pick(dialog, colour, QString(), 2));
+        QVERIFY(!pick(dialog, colour, QString(), ids::kCancel));
         QCOMPARE(swatch(dialog, 1001)->image().cacheKey(), key);
     }
 

@@ -1,5 +1,7 @@
 #include "colour/WebSafePalette.h"
 
+#include "form/ControlIds.h"
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -36,7 +38,7 @@ TEST(WebSafePalette, CellsHaveTheirColourAndNumber) {
 
 TEST(WebSafePalette, EveryColourAndNumberOccursOnce) {
     std::set<WebColour> colours;
-    std::set<int> ids;
+    std::set<int> numbers;
     for (int row = 0; row < WebSafePalette::kRows; ++row) {
         for (int column = 0; column < WebSafePalette::kColumns; ++column) {
             const WebColour colour = WebSafePalette::colour(row, column);
@@ -45,13 +47,13 @@ TEST(WebSafePalette, EveryColourAndNumberOccursOnce) {
             colours.insert(colour);
             const int id = WebSafePalette::controlId(row, column);
             // The dialog's own "?" button and own-colour field share the numbering.
-            EXPECT_NE(id, 1017);
+            EXPECT_NE(id, ids::palette::kHelpButton);
             EXPECT_TRUE(id >= 1001 && id <= 1222) << id;
-            ids.insert(id);
+            numbers.insert(id);
         }
     }
     EXPECT_EQ(colours.size(), 216U);
-    EXPECT_EQ(ids.size(), 216U);
+    EXPECT_EQ(numbers.size(), 216U);
 }
 
 } // namespace

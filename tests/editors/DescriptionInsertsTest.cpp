@@ -1,21 +1,25 @@
 #include "editors/DescriptionInserts.h"
 
+#include "form/ControlIds.h"
+
 #include <gtest/gtest.h>
 
 namespace lotrix {
 namespace {
+
+namespace mw = ids::mainWindow;
 
 TEST(DescriptionInserts, ButtonTexts) {
     const struct {
         int control;
         const char* text;
     } cases[] = {
-        {1033, "<p align=\"left\">"},
-        {1034, "<p align=\"center\">"},
-        {1032, "<p align=\"right\">"},
-        {1035, "<p align=\"justify\">"},
-        {1036, "<br>"},
-        {1037, ""},
+        {mw::kAlignLeftButton, "<p align=\"left\">"},
+        {mw::kCentreButton, "<p align=\"center\">"},
+        {mw::kAlignRightButton, "<p align=\"right\">"},
+        {mw::kJustifyButton, "<p align=\"justify\">"},
+        {mw::kNewLineButton, "<br>"},
+        {mw::kAddLinkButton, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(insertButtonText(c.control), c.text) << c.control;

@@ -7,6 +7,7 @@
 #include "editors/CTextEditorDlg.h"
 #include "editors/EditorCommands.h"
 #include "editors/PhotoList.h"
+#include "form/ControlIds.h"
 #include "storage/KeywordsFile.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
@@ -35,6 +36,9 @@ using lotrix::test::ScriptedPrompter;
 using lotrix::test::whenModal;
 
 namespace {
+
+namespace mw = ids::mainWindow;
+namespace te = ids::textEditor;
 
 QLineEdit* lineEdit(QWidget& dialog, int id) {
     return control<QLineEdit>(dialog, id);
@@ -108,9 +112,10 @@ void EditorDialogsTest::cleanup() {
 }
 
 void EditorDialogsTest::insertButtonsAppendAtTheEnd() {
-    auto* description = m_host->findChild<QPlainTextEdit*>(QStringLiteral("1028"));
+    auto* description = m_host->findChild<QPlainTextEdit*>(QString::number(mw::kDescriptionEdit));
     description->moveCursor(QTextCursor::Start);
-    for (int id : {1033, 1034, 1032, 1035, 1036, 1033}) {
+    for (int id : {mw::kAlignLeftButton, mw::kCentreButton, mw::kAlignRightButton,
+                   mw::kJustifyButton, mw::kNewLineButton, mw::kAlignLeftButton}) {
         m_host->button(id)->click();
     }
     QCOMPARE(m_host->description(), std::string("opis<p align=\"left\"><p align=\"center\"><p "
@@ -125,9 +130,9 @@ void EditorDialogsTest::refusedPullStopsTheAction() {
         dialog.reject();
     });
     m_host->refusePull = true;
-    m_host->check(1248)->click();
-    m_host->button(1036)->click();
-    QVERIFY(!m_host->check(1248)->isChecked());
+    m_host->check(mw::kKeywordsCheck)->click();
+    m_host->button(mw::kNewLineButton)->click();
+    QVERIFY(!m_host->check(mw::kKeywordsCheck)->isChecked());
     QCOMPARE(m_host->description(), std::string("opis"));
     QCOMPARE(m_host->pulls, 2);
     QTest::qWait(50);
@@ -137,17 +142,17 @@ void EditorDialogsTest::refusedPullStopsTheAction() {
 void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
     bool stayedOpen = false;
     whenModal<CLinkDlg>([&](CLinkDlg& dialog) {
-        control(dialog, 1)->click();
-        lineEdit(dialog, 1004)->setText(QStringLiteral("x.pl"));
-        control(dialog, 1)->click();
-        lineEdit(dialog, 1004)->clear();
-        lineEdit(dialog, 1003)->setText(QStringLiteral("Mój \"sklep\" 'Ala'"));
-        control(dialog, 1)->click();
+        control(dialog, ids::kOk)->click();
+        lineEdit(dialog, ids::link::kUrlEdit)->setText(QStringLiteral("x.pl"));
+        control(dialog, ids::kOk)->click();
+        lineEdit(dialog, ids::link::kUrlEdit)->clear();
+        lineEdit(dialog, ids::link::kTitleEdit)->setText(QStringLiteral("Mój \"sklep\" 'Ala'"));
+        control(dialog, ids::kOk)->click();
         stayedOpen = dialog.isVisible();
-        lineEdit(dialog, 1004)->setText(QStringLiteral("http://x.pl/?a=\"1\""));
-        control(dialog, 1)->click();
+        lineEdit(dialog, ids::link::kUrlEdit)->setText(QStringLiteral("http://x.pl/?a=\"1\""));
+        control(dialog, ids::kOk)->click();
     });
-    m_host->button(1037)->click();
+    m_host->button(mw::kAddLinkButton)->click();
     QVERIFY(stayedOpen);
     QCOMPARE(m_prompter->messages.size(), std::size_t{3});
     QVERIFY(hasMessage(*m_prompter, "Informacja", "Podaj tekst i adres linku."));
@@ -157,43 +162,43 @@ void EditorDialogsTest::linkDialogRefusesEmptyFieldsAndEscapesTheTitle() {
 
 void EditorDialogsTest::linkDialogCancelLeavesDescription() {
     whenModal<CLinkDlg>([&](CLinkDlg& dialog) {
-        lineEdit(dialog, 1003)->setText(QStringLiteral("tytuł"));
-        lineEdit(dialog, 1004)->setText(QStringLiteral("x.pl"));
-        control(dialog, 2)->click();
+        lineEdit(dialog, ids::link::kTitleEdit)->setText(QStringLiteral("tytuł"));
+        lineEdit(dialog, ids::link::kUrlEdit)->setText(QStringLiteral("x.pl"));
+        control(dialog, ids::kCancel)->click();
     });
-    m_host->button(1037)->click();
+    m_host->button(mw::kAddLinkButton)->click();
     QCOMPARE(m_host->description(), std::string("opis"));
 
     QString title = QStringLiteral("?");
     QString url = QStringLiteral("?");
     whenModal<CLinkDlg>([&](CLinkDlg& dialog) {
-        title = lineEdit(dialog, 1003)->text();
-        url = lineEdit(dialog, 1004)->text();
+        title = lineEdit(dialog, ids::link::kTitleEdit)->text();
+        url = lineEdit(dialog, ids::link::kUrlEdit)->text();
         dialog.reject();
     });
-    m_host->button(1037)->click();
+    m_host->button(mw::kAddLinkButton)->click();
     QVERIFY(title.isEmpty());
     QVERIFY(url.isEmpty());
 }
 
 void EditorDialogsTest::photoFromWebAddress() {
     whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
-        QVERIFY(!control(dialog, 1001)->isEnabled());
-        QVERIFY(!control(dialog, 1002)->isEnabled());
-        QVERIFY(!control<QListWidget>(dialog, 1247)->isEnabled());
-        QVERIFY(!lineEdit(dialog, 1004)->isEnabled());
-        QCOMPARE(control<QGroupBox>(dialog, 1253)->title(),
+        QVERIFY(!control(dialog, ids::photo::kAddButton)->isEnabled());
+        QVERIFY(!control(dialog, ids::photo::kClearButton)->isEnabled());
+        QVERIFY(!control<QListWidget>(dialog, ids::photo::kList)->isEnabled());
+        QVERIFY(!lineEdit(dialog, ids::photo::kWidthEdit)->isEnabled());
+        QCOMPARE(control<QGroupBox>(dialog, ids::photo::kAddressGroup)->title(),
                  QStringLiteral("Podaj adres WWW do obrazka:"));
-        QCOMPARE(lineEdit(dialog, 1004)->text(), QStringLiteral("700"));
-        control(dialog, 1)->click();
+        QCOMPARE(lineEdit(dialog, ids::photo::kWidthEdit)->text(), QStringLiteral("700"));
+        control(dialog, ids::photo::kInsert)->click();
         QVERIFY(dialog.isVisible());
-        lineEdit(dialog, 1003)->setText(QStringLiteral("http://x.pl/a.jpg"));
-        control(dialog, 1232)->click();
-        QVERIFY(lineEdit(dialog, 1004)->isEnabled());
-        lineEdit(dialog, 1004)->setText(QStringLiteral("500"));
-        control(dialog, 1)->click();
+        lineEdit(dialog, ids::photo::kAddressEdit)->setText(QStringLiteral("http://x.pl/a.jpg"));
+        control(dialog, ids::photo::kFittedSizeRadio)->click();
+        QVERIFY(lineEdit(dialog, ids::photo::kWidthEdit)->isEnabled());
+        lineEdit(dialog, ids::photo::kWidthEdit)->setText(QStringLiteral("500"));
+        control(dialog, ids::photo::kInsert)->click();
     });
-    m_host->button(1047)->click();
+    m_host->button(mw::kAddPhotoButton)->click();
     QVERIFY(hasMessage(*m_prompter, "Informacja", "Podaj adres do obrazka."));
     QCOMPARE(m_host->description(),
              std::string("opis<p align=\"center\"><A TARGET=\"_blank\" href=\"http://x.pl/a.jpg\">"
@@ -210,23 +215,23 @@ void EditorDialogsTest::photoFromGalleryList() {
     QString addressAfterAdding;
     QString addressOfSecond;
     whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
-        control(dialog, 1228)->click();
-        QVERIFY(control(dialog, 1001)->isEnabled());
-        QCOMPARE(control<QGroupBox>(dialog, 1253)->title(),
+        control(dialog, ids::photo::kGallerySourceRadio)->click();
+        QVERIFY(control(dialog, ids::photo::kAddButton)->isEnabled());
+        QCOMPARE(control<QGroupBox>(dialog, ids::photo::kAddressGroup)->title(),
                  QStringLiteral("Odnajdź na dysku zdjęcie i ustal poniższe opcje:"));
         for (int i = 0; i < 4; ++i) {
-            control(dialog, 1001)->click();
+            control(dialog, ids::photo::kAddButton)->click();
         }
-        auto* list = control<QListWidget>(dialog, 1247);
+        auto* list = control<QListWidget>(dialog, ids::photo::kList);
         for (int i = 0; i < list->count(); ++i) {
             entries << list->item(i)->text();
         }
-        addressAfterAdding = lineEdit(dialog, 1003)->text();
+        addressAfterAdding = lineEdit(dialog, ids::photo::kAddressEdit)->text();
         list->setCurrentRow(1);
-        addressOfSecond = lineEdit(dialog, 1003)->text();
-        control(dialog, 1)->click();
+        addressOfSecond = lineEdit(dialog, ids::photo::kAddressEdit)->text();
+        control(dialog, ids::photo::kInsert)->click();
     });
-    m_host->button(1047)->click();
+    m_host->button(mw::kAddPhotoButton)->click();
     QCOMPARE(entries, (QStringList{QStringLiteral("1. a b.jpg"), QStringLiteral("2. b.jpg"),
                                    QStringLiteral("3. c#1.png")}));
     QCOMPARE(addressAfterAdding, QStringLiteral("file:///inne/c%231.png"));
@@ -252,18 +257,18 @@ void EditorDialogsTest::photoListIsRebuiltAndCleared() {
     QString addressAtOpening;
     int rowsAfterClear = -1;
     whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
-        auto* list = control<QListWidget>(dialog, 1247);
+        auto* list = control<QListWidget>(dialog, ids::photo::kList);
         rowsAtOpening = list->count();
         selectedAtOpening = list->currentRow();
-        addressAtOpening = lineEdit(dialog, 1003)->text();
-        control(dialog, 1002)->click();
+        addressAtOpening = lineEdit(dialog, ids::photo::kAddressEdit)->text();
+        control(dialog, ids::photo::kClearButton)->click();
         rowsAfterClear = list->count();
-        QVERIFY(lineEdit(dialog, 1003)->text().isEmpty());
-        control(dialog, 1)->click();
+        QVERIFY(lineEdit(dialog, ids::photo::kAddressEdit)->text().isEmpty());
+        control(dialog, ids::photo::kInsert)->click();
         QVERIFY(dialog.isVisible());
-        control(dialog, 2)->click();
+        control(dialog, ids::photo::kClose)->click();
     });
-    m_host->button(1047)->click();
+    m_host->button(mw::kAddPhotoButton)->click();
     QCOMPARE(rowsAtOpening, 2);
     QCOMPARE(selectedAtOpening, 0);
     QCOMPARE(addressAtOpening, QStringLiteral("file:///b.jpg"));
@@ -273,10 +278,10 @@ void EditorDialogsTest::photoListIsRebuiltAndCleared() {
 
     int rowsAtReopening = -1;
     whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
-        rowsAtReopening = control<QListWidget>(dialog, 1247)->count();
+        rowsAtReopening = control<QListWidget>(dialog, ids::photo::kList)->count();
         dialog.reject();
     });
-    m_host->button(1047)->click();
+    m_host->button(mw::kAddPhotoButton)->click();
     QCOMPARE(rowsAtReopening, 0);
 }
 
@@ -289,31 +294,31 @@ void EditorDialogsTest::ninthPhotoIsRefused() {
     m_prompter->answerFile(QStringLiteral("/9.jpg"));
     int rows = -1;
     whenModal<CPhotoDlg>([&](CPhotoDlg& dialog) {
-        control(dialog, 1001)->click();
-        rows = control<QListWidget>(dialog, 1247)->count();
+        control(dialog, ids::photo::kAddButton)->click();
+        rows = control<QListWidget>(dialog, ids::photo::kList)->count();
         dialog.reject();
     });
-    m_host->button(1047)->click();
+    m_host->button(mw::kAddPhotoButton)->click();
     QCOMPARE(rows, 8);
     QVERIFY(m_prompter->fileRequests.empty());
     QVERIFY(hasMessage(*m_prompter, "Lotrix", "Do listy można dodać tylko 8 zdjęć."));
 }
 
 void EditorDialogsTest::galleryCheckInsertsTheMarkerOnce() {
-    m_host->check(1021)->click();
+    m_host->check(mw::kGalleryCheck)->click();
     QCOMPARE(m_host->description(), std::string("opis<br><br><tt><GALERIA></tt><br><br>"));
-    QVERIFY(m_host->check(1021)->isChecked());
-    QVERIFY(!m_host->check(1021)->isEnabled());
+    QVERIFY(m_host->check(mw::kGalleryCheck)->isChecked());
+    QVERIFY(!m_host->check(mw::kGalleryCheck)->isEnabled());
     QCOMPARE(m_commands->textEditor().fields().m_galleryInserted, 1);
 
     bool editorCheckEnabled = true;
     bool editorCheckTicked = false;
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        editorCheckEnabled = control(dialog, 1225)->isEnabled();
-        editorCheckTicked = control(dialog, 1225)->isChecked();
+        editorCheckEnabled = control(dialog, te::kGalleryButton)->isEnabled();
+        editorCheckTicked = control(dialog, te::kGalleryButton)->isChecked();
         dialog.reject();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(!editorCheckEnabled);
     QVERIFY(editorCheckTicked);
 }
@@ -322,18 +327,18 @@ void EditorDialogsTest::textEditorAddsPiecesAndSaves() {
     QString afterNewLine;
     QString inputAfterEnter = QStringLiteral("?");
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
-        control(dialog, 1017)->click();
-        QVERIFY(textEdit(dialog, 1003)->toPlainText().isEmpty());
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("ma"));
-        control(dialog, 1016)->click();
-        afterNewLine = textEdit(dialog, 1003)->toPlainText();
-        control(dialog, 1021)->click();
-        QTest::keyClick(textEdit(dialog, 1003), Qt::Key_Return);
-        inputAfterEnter = textEdit(dialog, 1003)->toPlainText();
-        control(dialog, 1)->click();
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("Ala"));
+        control(dialog, te::kAddPieceButton)->click();
+        QVERIFY(textEdit(dialog, te::kTextEdit)->toPlainText().isEmpty());
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("ma"));
+        control(dialog, te::kNewLineButton)->click();
+        afterNewLine = textEdit(dialog, te::kTextEdit)->toPlainText();
+        control(dialog, te::kBoldButton)->click();
+        QTest::keyClick(textEdit(dialog, te::kTextEdit), Qt::Key_Return);
+        inputAfterEnter = textEdit(dialog, te::kTextEdit)->toPlainText();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(afterNewLine, QStringLiteral("ma<br>"));
     QVERIFY(inputAfterEnter.isEmpty());
     QCOMPARE(m_host->description(),
@@ -347,14 +352,14 @@ void EditorDialogsTest::textEditorAddsPiecesAndSaves() {
 void EditorDialogsTest::textEditorRefusals() {
     bool stayedOpen = false;
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        control(dialog, 1017)->click();
-        control(dialog, 1)->click();
+        control(dialog, te::kAddPieceButton)->click();
+        control(dialog, te::kSaveAndClose)->click();
         stayedOpen = dialog.isVisible();
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
-        control(dialog, 1017)->click();
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("Ala"));
+        control(dialog, te::kAddPieceButton)->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(stayedOpen);
     QVERIFY(hasMessage(*m_prompter, "Informacja", "Proszę wpisać tekst."));
     QVERIFY(hasMessage(*m_prompter, "Informacja", "Nie dodałeś żadnego tekstu."));
@@ -364,83 +369,83 @@ void EditorDialogsTest::textEditorRefusals() {
 void EditorDialogsTest::textEditorGalleryMarker() {
     const auto editorGalleryButton = [](bool& ticked, bool& enabled) {
         whenModal<CTextEditorDlg>([&ticked, &enabled](CTextEditorDlg& dialog) {
-            ticked = control(dialog, 1225)->isChecked();
-            enabled = control(dialog, 1225)->isEnabled();
+            ticked = control(dialog, te::kGalleryButton)->isChecked();
+            enabled = control(dialog, te::kGalleryButton)->isEnabled();
         });
     };
     QString code;
     m_prompter->answerQuestion(QStringLiteral("Odrzuć"));
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        control(dialog, 1225)->click();
-        code = textEdit(dialog, 1006)->toPlainText();
-        QVERIFY(!control(dialog, 1225)->isEnabled());
+        control(dialog, te::kGalleryButton)->click();
+        code = textEdit(dialog, te::kCodeEdit)->toPlainText();
+        QVERIFY(!control(dialog, te::kGalleryButton)->isEnabled());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(code, QStringLiteral("<br><tt><GALERIA></tt><br>"));
     // The marker went with the thrown-away code: neither button is taken.
     QCOMPARE(m_host->description(), std::string("opis"));
-    QVERIFY(m_host->check(1021)->isEnabled());
+    QVERIFY(m_host->check(mw::kGalleryCheck)->isEnabled());
     QCOMPARE(m_host->form().m_insertGallery, 0);
     bool ticked = true;
     bool enabled = false;
     editorGalleryButton(ticked, enabled);
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(!ticked);
     QVERIFY(enabled);
 
     // The marker removed from the code by hand frees the button at once.
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        control(dialog, 1225)->click();
-        textEdit(dialog, 1006)->setPlainText(QStringLiteral("<hr>"));
-        ticked = control(dialog, 1225)->isChecked();
-        enabled = control(dialog, 1225)->isEnabled();
-        control(dialog, 1)->click();
+        control(dialog, te::kGalleryButton)->click();
+        textEdit(dialog, te::kCodeEdit)->setPlainText(QStringLiteral("<hr>"));
+        ticked = control(dialog, te::kGalleryButton)->isChecked();
+        enabled = control(dialog, te::kGalleryButton)->isEnabled();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(!ticked);
     QVERIFY(enabled);
     QCOMPARE(m_host->description(), std::string("opis<hr>"));
     QCOMPARE(m_host->form().m_insertGallery, 0);
-    QVERIFY(m_host->check(1021)->isEnabled());
+    QVERIFY(m_host->check(mw::kGalleryCheck)->isEnabled());
 
     whenModal<CTextEditorDlg>([](CTextEditorDlg& dialog) {
-        control(dialog, 1225)->click();
-        control(dialog, 1)->click();
+        control(dialog, te::kGalleryButton)->click();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(m_host->description(), std::string("opis<hr><br><tt><GALERIA></tt><br>"));
     QCOMPARE(m_host->form().m_insertGallery, 1);
-    QVERIFY(m_host->check(1021)->isChecked());
-    QVERIFY(!m_host->check(1021)->isEnabled());
+    QVERIFY(m_host->check(mw::kGalleryCheck)->isChecked());
+    QVERIFY(!m_host->check(mw::kGalleryCheck)->isEnabled());
     editorGalleryButton(ticked, enabled);
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(ticked);
     QVERIFY(!enabled);
 
     // Deleted from the description by hand, the marker frees both again.
     m_host->setDescription("opis<hr><br><tt></tt><br>");
-    QVERIFY(!m_host->check(1021)->isChecked());
-    QVERIFY(m_host->check(1021)->isEnabled());
+    QVERIFY(!m_host->check(mw::kGalleryCheck)->isChecked());
+    QVERIFY(m_host->check(mw::kGalleryCheck)->isEnabled());
     editorGalleryButton(ticked, enabled);
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(!ticked);
     QVERIFY(enabled);
-    m_host->check(1021)->click();
+    m_host->check(mw::kGalleryCheck)->click();
     QCOMPARE(m_host->description(),
              std::string("opis<hr><br><tt></tt><br><br><br><tt><GALERIA></tt><br><br>"));
-    QVERIFY(!m_host->check(1021)->isEnabled());
+    QVERIFY(!m_host->check(mw::kGalleryCheck)->isEnabled());
 }
 
 void EditorDialogsTest::textEditorAsksBeforeThrowingPiecesAway() {
     // Without pieces Escape closes at once.
     bool closed = false;
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("nie dodany"));
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("nie dodany"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         closed = !dialog.isVisible();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(closed);
     QVERIFY(m_prompter->questions.empty());
 
@@ -448,13 +453,13 @@ void EditorDialogsTest::textEditorAsksBeforeThrowingPiecesAway() {
     bool keptOpen = false;
     m_prompter->answerQuestion(QStringLiteral("Anuluj"));
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ala"));
-        control(dialog, 1017)->click();
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("Ala"));
+        control(dialog, te::kAddPieceButton)->click();
         QVERIFY(!dialog.close());
         keptOpen = dialog.isVisible();
-        control(dialog, 1)->click();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(keptOpen);
     QCOMPARE(m_prompter->questions.size(), std::size_t{1});
     QCOMPARE(m_prompter->questions[0].caption, QStringLiteral("Lotrix"));
@@ -467,12 +472,12 @@ void EditorDialogsTest::textEditorAsksBeforeThrowingPiecesAway() {
     const std::string before = m_host->description();
     m_prompter->answerQuestion(QStringLiteral("Odrzuć"));
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Ola"));
-        control(dialog, 1017)->click();
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("Ola"));
+        control(dialog, te::kAddPieceButton)->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         closed = !dialog.isVisible();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QVERIFY(closed);
     QCOMPARE(m_prompter->questions.size(), std::size_t{2});
     QCOMPARE(m_host->description(), before);
@@ -481,66 +486,72 @@ void EditorDialogsTest::textEditorAsksBeforeThrowingPiecesAway() {
 void EditorDialogsTest::enterInTheCodeBreaksTheLine() {
     QString code;
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        auto* edit = textEdit(dialog, 1006);
+        auto* edit = textEdit(dialog, te::kCodeEdit);
         edit->setPlainText(QStringLiteral("<hr>"));
         edit->moveCursor(QTextCursor::End);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClicks(edit, QStringLiteral("<b>"));
         code = edit->toPlainText();
-        control(dialog, 1)->click();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(code, QStringLiteral("<hr>\n<b>"));
     QVERIFY(m_prompter->messages.empty());
     QCOMPARE(m_host->description(), std::string("opis<hr>\n<b>"));
 }
 
 void EditorDialogsTest::textEditorModesAndCollapse() {
-    const auto enabled = [](QWidget& dialog, std::initializer_list<int> ids) {
+    const auto enabled = [](QWidget& dialog, const auto& controls) {
         QList<bool> states;
-        for (int id : ids) {
+        for (int id : controls) {
             states << control<QWidget>(dialog, id)->isEnabled();
         }
         return states;
     };
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        const auto neonOnly = {1236, 1237, 1239, 1240, 1241, 1242, 1243, 1002};
-        QCOMPARE(control<QGroupBox>(dialog, 1245)->title(), QStringLiteral("Wpisz tekst:"));
-        QCOMPARE(control<QLabel>(dialog, 1244)->text(), QStringLiteral("Kolor tekstu"));
+        const std::initializer_list<int> neonOnly = {
+            te::kDirectionRadios[0], te::kDirectionRadios[1], te::kDelayEdit,
+            te::kAmountEdit,         te::kBehaviourRadios[0], te::kBehaviourRadios[1],
+            te::kBehaviourRadios[2], te::kNeonColourButton};
+        QCOMPARE(control<QGroupBox>(dialog, te::kTextGroup)->title(),
+                 QStringLiteral("Wpisz tekst:"));
+        QCOMPARE(control<QLabel>(dialog, te::kColourLabel)->text(), QStringLiteral("Kolor tekstu"));
         QVERIFY(!enabled(dialog, neonOnly).contains(true));
-        QVERIFY(!control<QWidget>(dialog, 1004)->isEnabled());
-        QVERIFY(!enabled(dialog, {1227, 1228, 1229, 1230}).contains(false));
+        QVERIFY(!control<QWidget>(dialog, te::kLinkEdit)->isEnabled());
+        QVERIFY(!enabled(dialog, te::kAlignButtons).contains(false));
 
-        control(dialog, 1233)->click();
-        QCOMPARE(control<QGroupBox>(dialog, 1245)->title(), QStringLiteral("Wpisz treść neonu:"));
-        QCOMPARE(control<QLabel>(dialog, 1244)->text(), QStringLiteral("Kolor neonu"));
+        control(dialog, te::kModeRadios[1])->click();
+        QCOMPARE(control<QGroupBox>(dialog, te::kTextGroup)->title(),
+                 QStringLiteral("Wpisz treść neonu:"));
+        QCOMPARE(control<QLabel>(dialog, te::kColourLabel)->text(), QStringLiteral("Kolor neonu"));
         QVERIFY(!enabled(dialog, neonOnly).contains(false));
-        QVERIFY(!enabled(dialog, {1227, 1228, 1229, 1230}).contains(true));
+        QVERIFY(!enabled(dialog, te::kAlignButtons).contains(true));
 
-        control(dialog, 1234)->click();
-        QCOMPARE(control<QGroupBox>(dialog, 1245)->title(), QStringLiteral("Wpisz tytuł linku:"));
-        QCOMPARE(control<QLabel>(dialog, 1244)->text(), QStringLiteral("Kolor linku"));
-        QVERIFY(control<QWidget>(dialog, 1004)->isEnabled());
+        control(dialog, te::kModeRadios[2])->click();
+        QCOMPARE(control<QGroupBox>(dialog, te::kTextGroup)->title(),
+                 QStringLiteral("Wpisz tytuł linku:"));
+        QCOMPARE(control<QLabel>(dialog, te::kColourLabel)->text(), QStringLiteral("Kolor linku"));
+        QVERIFY(control<QWidget>(dialog, te::kLinkEdit)->isEnabled());
         QVERIFY(!enabled(dialog, neonOnly).contains(true));
-        lineEdit(dialog, 1004)->setText(QStringLiteral("sklep.pl"));
-        control(dialog, 1229)->click();
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Sklep"));
-        control(dialog, 1017)->click();
+        lineEdit(dialog, te::kLinkEdit)->setText(QStringLiteral("sklep.pl"));
+        control(dialog, te::kAlignButtons[2])->click();
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("Sklep"));
+        control(dialog, te::kAddPieceButton)->click();
 
         const int expandedHeight = dialog.height();
-        control(dialog, 1014)->click();
-        QCOMPARE(control(dialog, 1014)->text(), QStringLiteral("Rozwiń"));
+        control(dialog, te::kCollapseButton)->click();
+        QCOMPARE(control(dialog, te::kCollapseButton)->text(), QStringLiteral("Rozwiń"));
         QVERIFY(dialog.isCollapsed());
         QVERIFY(dialog.height() < expandedHeight);
-        QVERIFY(control(dialog, 1014)->geometry().bottom() < dialog.height());
-        control(dialog, 1014)->click();
-        QCOMPARE(control(dialog, 1014)->text(), QStringLiteral("Zwiń"));
+        QVERIFY(control(dialog, te::kCollapseButton)->geometry().bottom() < dialog.height());
+        control(dialog, te::kCollapseButton)->click();
+        QCOMPARE(control(dialog, te::kCollapseButton)->text(), QStringLiteral("Zwiń"));
         QCOMPARE(dialog.height(), expandedHeight);
-        control(dialog, 1014)->click();
-        control(dialog, 1)->click();
+        control(dialog, te::kCollapseButton)->click();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(m_host->description(),
              std::string("opis<p align=\"center\"><a href=\"http://sklep.pl\"><span "
                          "style=\"font-size: 12pt;\"><font face=\"Arial\">Sklep</font></span></a>"
@@ -548,34 +559,35 @@ void EditorDialogsTest::textEditorModesAndCollapse() {
 
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
         QVERIFY(!dialog.isCollapsed());
-        QVERIFY(control(dialog, 1232)->isChecked());
-        QVERIFY(control(dialog, 1227)->isChecked());
-        QCOMPARE(lineEdit(dialog, 1004)->text(), QStringLiteral("sklep.pl"));
-        QCOMPARE(control<QComboBox>(dialog, 1005)->currentText(), QStringLiteral("12"));
-        QCOMPARE(control<QComboBox>(dialog, 1007)->currentText(),
+        QVERIFY(control(dialog, te::kModeRadios[0])->isChecked());
+        QVERIFY(control(dialog, te::kAlignButtons[0])->isChecked());
+        QCOMPARE(lineEdit(dialog, te::kLinkEdit)->text(), QStringLiteral("sklep.pl"));
+        QCOMPARE(control<QComboBox>(dialog, te::kSizeCombo)->currentText(), QStringLiteral("12"));
+        QCOMPARE(control<QComboBox>(dialog, te::kFontCombo)->currentText(),
                  QStringLiteral("Arial (standardowa)"));
         dialog.reject();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
 }
 
 void EditorDialogsTest::textEditorNeonTakesEveryControl() {
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        control(dialog, 1233)->click();
-        auto* font = control<QComboBox>(dialog, 1007);
+        control(dialog, te::kModeRadios[1])->click();
+        auto* font = control<QComboBox>(dialog, te::kFontCombo);
         font->setCurrentIndex(font->findText(QStringLiteral("Tahoma")));
-        auto* size = control<QComboBox>(dialog, 1005);
+        auto* size = control<QComboBox>(dialog, te::kSizeCombo);
         size->setCurrentIndex(size->findText(QStringLiteral("100")));
-        for (int id : {1021, 1053, 1237, 1242}) {
+        for (int id : {te::kBoldButton, te::kUnderlineButton, te::kDirectionRadios[1],
+                       te::kBehaviourRadios[1]}) {
             control(dialog, id)->click();
         }
-        control<QSpinBox>(dialog, 1239)->setValue(120);
-        control<QSpinBox>(dialog, 1240)->setValue(4);
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("Promocja"));
-        control(dialog, 1017)->click();
-        control(dialog, 1)->click();
+        control<QSpinBox>(dialog, te::kDelayEdit)->setValue(120);
+        control<QSpinBox>(dialog, te::kAmountEdit)->setValue(4);
+        textEdit(dialog, te::kTextEdit)->setPlainText(QStringLiteral("Promocja"));
+        control(dialog, te::kAddPieceButton)->click();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(m_host->description(),
              std::string("opis<font face=\"Tahoma\"  style=\"font-size: 100pt; font-weight: 700; "
                          "text-decoration: underline\"><marquee scrollamount=\"4\" "
@@ -587,21 +599,22 @@ void EditorDialogsTest::textEditorColourAndOwnPhotoDialog() {
     m_prompter->answerFile(QStringLiteral("/x.jpg"));
     QString colourText;
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& editor) {
+        // The swatch of row 0, column 1.
         whenModal<CPaletteDlg>([](CPaletteDlg& palette) { control(palette, 1002)->click(); });
-        control(editor, 1001)->click();
-        colourText = control<QLabel>(editor, 1231)->text();
+        control(editor, te::kTextColourButton)->click();
+        colourText = control<QLabel>(editor, te::kTextColourText)->text();
 
         whenModal<CPhotoDlg>([](CPhotoDlg& photo) {
-            control(photo, 1228)->click();
-            control(photo, 1001)->click();
-            control(photo, 1)->click();
+            control(photo, ids::photo::kGallerySourceRadio)->click();
+            control(photo, ids::photo::kAddButton)->click();
+            control(photo, ids::photo::kInsert)->click();
         });
-        control(editor, 1015)->click();
-        textEdit(editor, 1003)->setPlainText(QStringLiteral("x"));
-        control(editor, 1017)->click();
-        control(editor, 1)->click();
+        control(editor, te::kAddPhotoButton)->click();
+        textEdit(editor, te::kTextEdit)->setPlainText(QStringLiteral("x"));
+        control(editor, te::kAddPieceButton)->click();
+        control(editor, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(colourText, QStringLiteral("#FF99FF"));
     QCOMPARE(m_host->description(),
              std::string("opis<p align=center><script>document.write('<img border=\"0\" "
@@ -620,28 +633,28 @@ void EditorDialogsTest::textEditorColourAndOwnPhotoDialog() {
 void EditorDialogsTest::keywordsDialog() {
     int rowsAtFirstOpening = -1;
     whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
-        rowsAtFirstOpening = control<QListWidget>(dialog, 1247)->count();
-        control(dialog, 1001)->click();
-        lineEdit(dialog, 1003)->setText(QStringLiteral("rower"));
-        control(dialog, 1001)->click();
-        QVERIFY(lineEdit(dialog, 1003)->text().isEmpty());
-        lineEdit(dialog, 1003)->setText(QStringLiteral("górski rower"));
-        QTest::keyClick(lineEdit(dialog, 1003), Qt::Key_Return);
-        control(dialog, 1)->click();
+        rowsAtFirstOpening = control<QListWidget>(dialog, ids::keywords::kList)->count();
+        control(dialog, ids::keywords::kAddButton)->click();
+        lineEdit(dialog, ids::keywords::kNewKeywordEdit)->setText(QStringLiteral("rower"));
+        control(dialog, ids::keywords::kAddButton)->click();
+        QVERIFY(lineEdit(dialog, ids::keywords::kNewKeywordEdit)->text().isEmpty());
+        lineEdit(dialog, ids::keywords::kNewKeywordEdit)->setText(QStringLiteral("górski rower"));
+        QTest::keyClick(lineEdit(dialog, ids::keywords::kNewKeywordEdit), Qt::Key_Return);
+        control(dialog, ids::keywords::kUseButton)->click();
     });
-    m_host->check(1248)->click();
+    m_host->check(mw::kKeywordsCheck)->click();
     QCOMPARE(rowsAtFirstOpening, 0);
     QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
-    QVERIFY(m_host->check(1248)->isChecked());
+    QVERIFY(m_host->check(mw::kKeywordsCheck)->isChecked());
     const std::vector<std::string> stored{"rower", "górski rower"};
     QCOMPARE(KeywordsFile::load(m_appDir, test::quietReading()), stored);
 
-    m_host->check(1248)->click();
+    m_host->check(mw::kKeywordsCheck)->click();
     QCOMPARE(m_host->form().m_keywords, std::string("rower górski rower "));
 
     QStringList rebuilt;
     whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
-        auto* list = control<QListWidget>(dialog, 1247);
+        auto* list = control<QListWidget>(dialog, ids::keywords::kList);
         for (int i = 0; i < list->count(); ++i) {
             rebuilt << list->item(i)->text();
         }
@@ -649,17 +662,17 @@ void EditorDialogsTest::keywordsDialog() {
         QCOMPARE(list->count(), 1);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    m_host->check(1248)->click();
+    m_host->check(mw::kKeywordsCheck)->click();
     QCOMPARE(rebuilt, (QStringList{QStringLiteral("rower"), QStringLiteral("górski rower")}));
     QVERIFY(m_host->form().m_keywords.empty());
-    QVERIFY(!m_host->check(1248)->isChecked());
+    QVERIFY(!m_host->check(mw::kKeywordsCheck)->isChecked());
     QCOMPARE(KeywordsFile::load(m_appDir, test::quietReading()), stored);
 
     whenModal<CKeywordsDlg>([&](CKeywordsDlg& dialog) {
-        control<QListWidget>(dialog, 1247)->clear();
-        control(dialog, 1)->click();
+        control<QListWidget>(dialog, ids::keywords::kList)->clear();
+        control(dialog, ids::keywords::kUseButton)->click();
     });
-    m_host->check(1248)->click();
+    m_host->check(mw::kKeywordsCheck)->click();
     QVERIFY(m_host->form().m_keywords.empty());
     QVERIFY(KeywordsFile::load(m_appDir, test::quietReading()).empty());
 }
@@ -669,38 +682,38 @@ void EditorDialogsTest::rightClickDialog() {
     m_commands->rightClickDialog().m_alertText = "Stare";
     QString firstField;
     whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
-        firstField = lineEdit(dialog, 1003)->text();
-        lineEdit(dialog, 1003)->setText(QStringLiteral("Nie kopiuj 100%"));
-        control(dialog, 1)->click();
+        firstField = lineEdit(dialog, ids::rightClick::kAlertEdit)->text();
+        lineEdit(dialog, ids::rightClick::kAlertEdit)->setText(QStringLiteral("Nie kopiuj 100%"));
+        control(dialog, ids::kOk)->click();
     });
-    m_host->check(1246)->click();
+    m_host->check(mw::kBlockRightClickCheck)->click();
     QCOMPARE(firstField, QStringLiteral("Stare"));
     QCOMPARE(m_host->form().m_rightClickText, std::string("Nie kopiuj 100%"));
     QCOMPARE(RightClickFile::load(m_appDir, test::quietReading()), std::string("Nie kopiuj 100%"));
-    QVERIFY(m_host->check(1246)->isChecked());
+    QVERIFY(m_host->check(mw::kBlockRightClickCheck)->isChecked());
 
-    m_host->check(1246)->click();
+    m_host->check(mw::kBlockRightClickCheck)->click();
     QCOMPARE(m_host->form().m_rightClickText, std::string("Nie kopiuj 100%"));
 
     QString secondField;
     whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
-        secondField = lineEdit(dialog, 1003)->text();
-        lineEdit(dialog, 1003)->setText(QStringLiteral("inny"));
+        secondField = lineEdit(dialog, ids::rightClick::kAlertEdit)->text();
+        lineEdit(dialog, ids::rightClick::kAlertEdit)->setText(QStringLiteral("inny"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    m_host->check(1246)->click();
+    m_host->check(mw::kBlockRightClickCheck)->click();
     QCOMPARE(secondField, QStringLiteral("Nie kopiuj 100%"));
     QCOMPARE(m_host->form().m_rightClickText, std::string("zablokowane"));
-    QVERIFY(!m_host->check(1246)->isChecked());
+    QVERIFY(!m_host->check(mw::kBlockRightClickCheck)->isChecked());
     QCOMPARE(RightClickFile::load(m_appDir, test::quietReading()), std::string("Nie kopiuj 100%"));
     QVERIFY(m_host->sink.messages.empty());
 
     // An emptied field is stored and used as it is, not as the default message.
     whenModal<CRightClickDlg>([](CRightClickDlg& dialog) {
-        lineEdit(dialog, 1003)->clear();
-        control(dialog, 1)->click();
+        lineEdit(dialog, ids::rightClick::kAlertEdit)->clear();
+        control(dialog, ids::kOk)->click();
     });
-    m_host->check(1246)->click();
+    m_host->check(mw::kBlockRightClickCheck)->click();
     QCOMPARE(m_host->form().m_rightClickText, std::string());
     QCOMPARE(std::filesystem::file_size(m_appDir + "blokada.dk"), std::uintmax_t{0});
 }
@@ -710,10 +723,11 @@ void EditorDialogsTest::lineEditsKeepLongTexts() {
     m_commands->rightClickDialog().m_alertText = longText;
     int shownLength = 0;
     whenModal<CRightClickDlg>([&](CRightClickDlg& dialog) {
-        shownLength = static_cast<int>(lineEdit(dialog, 1003)->text().size());
-        control(dialog, 1)->click();
+        shownLength =
+            static_cast<int>(lineEdit(dialog, ids::rightClick::kAlertEdit)->text().size());
+        control(dialog, ids::kOk)->click();
     });
-    m_host->check(1246)->click();
+    m_host->check(mw::kBlockRightClickCheck)->click();
     QCOMPARE(shownLength, 40000);
     QCOMPARE(m_host->form().m_rightClickText, longText);
 }
@@ -722,11 +736,11 @@ void EditorDialogsTest::panelDialog() {
     QString firstCode = QStringLiteral("?");
     bool firstPlaceShown = false;
     whenModal<CPanelDlg>([&](CPanelDlg& dialog) {
-        firstCode = textEdit(dialog, 1003)->toPlainText();
-        firstPlaceShown = control(dialog, 1228)->isChecked();
+        firstCode = textEdit(dialog, ids::panel::kCodeEdit)->toPlainText();
+        firstPlaceShown = control(dialog, ids::panel::kPlaceRadios[0])->isChecked();
         dialog.reject();
     });
-    m_host->check(1252)->click();
+    m_host->check(mw::kPanelCheck)->click();
     QVERIFY(firstCode.isEmpty());
     QVERIFY(firstPlaceShown);
 
@@ -735,36 +749,36 @@ void EditorDialogsTest::panelDialog() {
     QString shownCode;
     bool placeShown = false;
     whenModal<CPanelDlg>([&](CPanelDlg& dialog) {
-        shownCode = textEdit(dialog, 1003)->toPlainText();
-        placeShown = control(dialog, 1229)->isChecked();
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("<i>aukcje</i>"));
-        control(dialog, 1230)->click();
-        QTest::keyClick(textEdit(dialog, 1003), Qt::Key_Return);
+        shownCode = textEdit(dialog, ids::panel::kCodeEdit)->toPlainText();
+        placeShown = control(dialog, ids::panel::kPlaceRadios[1])->isChecked();
+        textEdit(dialog, ids::panel::kCodeEdit)->setPlainText(QStringLiteral("<i>aukcje</i>"));
+        control(dialog, ids::panel::kPlaceRadios[2])->click();
+        QTest::keyClick(textEdit(dialog, ids::panel::kCodeEdit), Qt::Key_Return);
     });
-    m_host->check(1252)->click();
+    m_host->check(mw::kPanelCheck)->click();
     QCOMPARE(shownCode, QStringLiteral("<b>panel</b>"));
     QVERIFY(placeShown);
     QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i>"));
-    QVERIFY(m_host->check(1252)->isChecked());
+    QVERIFY(m_host->check(mw::kPanelCheck)->isChecked());
     AuctionForm stored;
     stored.m_appDir = m_appDir;
     PanelFile::load(stored, test::quietReading());
     QCOMPARE(stored.m_panelCode, std::string("<i>aukcje</i>"));
     QCOMPARE(stored.m_panelPlace, 2);
 
-    m_host->check(1252)->click();
-    whenModal<CPanelDlg>([](CPanelDlg& dialog) { control(dialog, 1)->click(); });
-    m_host->check(1252)->click();
+    m_host->check(mw::kPanelCheck)->click();
+    whenModal<CPanelDlg>([](CPanelDlg& dialog) { control(dialog, ids::kOk)->click(); });
+    m_host->check(mw::kPanelCheck)->click();
     QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i><i>aukcje</i>"));
 
-    m_host->check(1252)->click();
+    m_host->check(mw::kPanelCheck)->click();
     whenModal<CPanelDlg>([](CPanelDlg& dialog) {
-        textEdit(dialog, 1003)->setPlainText(QStringLiteral("zmiana"));
-        control(dialog, 1228)->click();
-        control(dialog, 2)->click();
+        textEdit(dialog, ids::panel::kCodeEdit)->setPlainText(QStringLiteral("zmiana"));
+        control(dialog, ids::panel::kPlaceRadios[0])->click();
+        control(dialog, ids::kCancel)->click();
     });
-    m_host->check(1252)->click();
-    QVERIFY(!m_host->check(1252)->isChecked());
+    m_host->check(mw::kPanelCheck)->click();
+    QVERIFY(!m_host->check(mw::kPanelCheck)->isChecked());
     QCOMPARE(m_host->description(), std::string("opis<i>aukcje</i><i>aukcje</i>"));
     QCOMPARE(m_host->form().m_panelCode, std::string("<i>aukcje</i>"));
     QCOMPARE(m_host->form().m_panelPlace, 2);
@@ -775,20 +789,20 @@ void EditorDialogsTest::panelDialog() {
 void EditorDialogsTest::multiLineFieldsKeepNoBreakSpaces() {
     const QString typed = QString::fromUtf8("w\u00A0domu\n100\u00A0zł");
     whenModal<CTextEditorDlg>([&](CTextEditorDlg& dialog) {
-        textEdit(dialog, 1003)->setPlainText(typed);
-        control(dialog, 1017)->click();
-        control(dialog, 1)->click();
+        textEdit(dialog, te::kTextEdit)->setPlainText(typed);
+        control(dialog, te::kAddPieceButton)->click();
+        control(dialog, te::kSaveAndClose)->click();
     });
-    m_host->button(1226)->click();
+    m_host->button(mw::kTextEditorButton)->click();
     QCOMPARE(m_commands->textEditor().fields().m_generatedCode,
              std::string("<p align=\"left\"><font style=\"font-size: 12pt;\" face=\"Arial\">"
                          "w\u00A0domu\n100\u00A0zł</font></p>"));
 
     whenModal<CPanelDlg>([&](CPanelDlg& dialog) {
-        textEdit(dialog, 1003)->setPlainText(typed);
-        control(dialog, 1)->click();
+        textEdit(dialog, ids::panel::kCodeEdit)->setPlainText(typed);
+        control(dialog, ids::kOk)->click();
     });
-    m_host->check(1252)->click();
+    m_host->check(mw::kPanelCheck)->click();
     QCOMPARE(m_host->form().m_panelCode, std::string("w\u00A0domu\n100\u00A0zł"));
 }
 

@@ -2,6 +2,7 @@
 #include "editors/GalleryMarker.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
+#include "form/ControlIds.h"
 #include "marketplace/ConversionFindings.h"
 #include "marketplace/ImageUrl.h"
 #include "marketplace/MarketplaceChecker.h"
@@ -13,6 +14,8 @@
 
 namespace lotrix::marketplace {
 namespace {
+
+namespace mw = ids::mainWindow;
 
 // The sections as "TEXT content | IMAGE url", one line a section.
 std::string shown(const MarketplaceDescription& description) {
@@ -100,11 +103,13 @@ TEST(Conversion, WhatTheEditorsProduce) {
         {"link dialog", "Tekst " + BuildLinkHtml("http://sklep.example.pl", "mój sklep") + ".",
          "TEXT <p>Tekst mój sklep.</p>\n"},
         {"run of line breaks",
-         "A" + insertButtonText(1036) + insertButtonText(1036) + insertButtonText(1036) + "B",
+         "A" + insertButtonText(mw::kNewLineButton) + insertButtonText(mw::kNewLineButton) +
+             insertButtonText(mw::kNewLineButton) + "B",
          "TEXT <p>A</p><p>B</p>\n"},
         {"alignment buttons",
-         insertButtonText(1034) + "Środek" + insertButtonText(1033) + "Lewo" +
-             insertButtonText(1032) + insertButtonText(1035) + "Justuj",
+         insertButtonText(mw::kCentreButton) + "Środek" + insertButtonText(mw::kAlignLeftButton) +
+             "Lewo" + insertButtonText(mw::kAlignRightButton) +
+             insertButtonText(mw::kJustifyButton) + "Justuj",
          "TEXT <p>Środek</p><p>Lewo</p><p>Justuj</p>\n"},
         {"blanks and line ends collapse", "  Jeden\r\n  dwa\t trzy  ",
          "TEXT <p>Jeden dwa trzy</p>\n"},

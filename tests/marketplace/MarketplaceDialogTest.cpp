@@ -1,5 +1,6 @@
 #include "app/WindowTestSupport.h"
 #include "cli/PageMode.h"
+#include "form/ControlIds.h"
 #include "marketplace/CMarketplaceDlg.h"
 #include "marketplace/EditorPlacement.h"
 #include "marketplace/MarketplaceConverter.h"
@@ -43,6 +44,7 @@ template <class T> T* part(CMarketplaceDlg* dialog, const char* name) {
 }
 
 namespace mp = marketplace;
+namespace mw = ids::mainWindow;
 
 // The seller's form typed into the window.
 void typeSellerForm(WindowFixture& fixture) {
@@ -97,7 +99,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(preview->toPlainText().contains(QStringLiteral("Nagłówek główny")),
                                  2000);
 
-        auto* description = fixture.control<QPlainTextEdit>(1028);
+        auto* description = fixture.control<QPlainTextEdit>(mw::kDescriptionEdit);
         description->setFocus();
         QTest::keyClicks(description, QStringLiteral("Rower <b>gorski</b>"));
         QTRY_VERIFY_WITH_TIMEOUT(preview->toPlainText().contains(QStringLiteral("Rower gorski")),
@@ -110,7 +112,7 @@ private slots:
                  QStringLiteral("Opis edytowany"));
         QVERIFY(fixture.window->marketplaceDescription().has_value());
         const auto sections = dialog->description().sections;
-        fixture.setText(1003, QStringLiteral("Okazja"));
+        fixture.setText(mw::kMainHeaderEdit, QStringLiteral("Okazja"));
         QTest::qWait(400);
         QCOMPARE(dialog->description().sections, sections);
 
@@ -485,8 +487,9 @@ private slots:
                      QStringLiteral("; pominięto: 1 zdjęcie, 2 linki, 12 części formularza.")),
                  qPrintable(summary->text()));
 
-        fixture.setText(1028, QStringLiteral("Raz<img src=\"https://img.example.pl/a.jpg\">"
-                                             "Dwa zadzwoń"));
+        fixture.setText(mw::kDescriptionEdit,
+                        QStringLiteral("Raz<img src=\"https://img.example.pl/a.jpg\">"
+                                       "Dwa zadzwoń"));
         QTRY_VERIFY_WITH_TIMEOUT(
             findings->item(0)->text().startsWith(QStringLiteral("OSTRZEŻENIE: sections[1]")), 2000);
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
@@ -560,7 +563,7 @@ private slots:
     void dialogAndPageModeGiveTheSameExport() {
         WindowFixture fixture("marketplace-same");
         typeSellerForm(fixture);
-        fixture.click(1250); // save all
+        fixture.click(mw::kSaveAllButton);
         CMarketplaceDlg* dialog = fixture.openMarketplace();
         QVERIFY(dialog != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(sectionCount(dialog) > 2, 2000);

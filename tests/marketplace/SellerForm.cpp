@@ -4,11 +4,14 @@
 #include "editors/DescriptionInserts.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
+#include "form/ControlIds.h"
 #include "support/RecordingMessageSink.h"
 
 namespace lotrix::test {
 
 namespace {
+
+namespace mw = ids::mainWindow;
 
 std::string piece(int mode, const std::string& text, int bold = 0) {
     TextEditorFields fields;
@@ -61,10 +64,10 @@ AuctionForm sellerForm() {
     d = piece(kTextModeNeon, "Wyprzedaż sezonu!");
     d += piece(kTextModeFormatted, "Zażółć gęślą jaźń 🚲", 1);
     d += "Rama 19\", koła 29\" & hamulce tarczowe.";
-    d += insertButtonText(1036);
-    d += insertButtonText(1036);
+    d += insertButtonText(mw::kNewLineButton);
+    d += insertButtonText(mw::kNewLineButton);
     d += "Cena < 2000 zł, stan 5/5.\r\nPrzebieg mały.";
-    d += insertButtonText(1034);
+    d += insertButtonText(mw::kCentreButton);
     d += "Wyposażenie:<ul><li>Amortyzator <b>RockShox</b><ul><li>skok 100 mm</li></ul></li>"
          "<li>Napęd 3×9</li></ul>";
     d += webPhoto(kSellerPhoto1, 0);

@@ -1,5 +1,6 @@
 #include "preview/PreviewCommand.h"
 
+#include "form/ControlIds.h"
 #include "preview/PreviewFile.h"
 #include "support/FakeFormHost.h"
 #include "support/RecordingMessageSink.h"
@@ -68,7 +69,7 @@ private slots:
         m_host->form().m_browserPath = "'/opt/My Browser/run' --new-window";
         m_host->form().m_photoDlg.m_photoUrls[0] = "file:///zdjecia/a.jpg";
 
-        m_host->click(1249);
+        m_host->click(ids::mainWindow::kPreviewButton);
 
         QCOMPARE(m_host->createdPages, 1);
         QVERIFY(m_host->sink.messages.empty());
@@ -83,15 +84,15 @@ private slots:
     }
 
     void twoPreviewsInARowWriteTheSameFile() {
-        m_host->click(1249);
+        m_host->click(ids::mainWindow::kPreviewButton);
         const std::string first = test::readBytes(previewFile());
-        m_host->click(1249);
+        m_host->click(ids::mainWindow::kPreviewButton);
         QCOMPARE(test::readBytes(previewFile()), first);
         QCOMPARE(m_launcher->openedUrls.size(), std::size_t{2});
     }
 
     void anEmptySettingOpensTheFileWithTheDefaultBrowser() {
-        m_host->click(1249);
+        m_host->click(ids::mainWindow::kPreviewButton);
         QVERIFY(m_launcher->starts.empty());
         QCOMPARE(m_launcher->openedUrls.size(), std::size_t{1});
         QCOMPARE(m_launcher->openedUrls[0],
@@ -102,7 +103,7 @@ private slots:
         m_host->form().m_mainHeader.clear();
         m_host->form().m_browserPath = "/usr/bin/browser";
 
-        m_host->click(1249);
+        m_host->click(ids::mainWindow::kPreviewButton);
 
         QCOMPARE(m_host->sink.messages.size(), std::size_t{1});
         QCOMPARE(m_host->sink.messages[0].caption, std::string("Informacja"));
@@ -127,7 +128,7 @@ private slots:
         m_host->form().m_browserPath = setting.toStdString();
         m_launcher->succeeds = false;
 
-        m_host->click(1249);
+        m_host->click(ids::mainWindow::kPreviewButton);
 
         QCOMPARE(m_host->sink.messages.size(), std::size_t{1});
         QCOMPARE(m_host->sink.messages[0].caption, std::string("Błąd"));
@@ -151,7 +152,7 @@ private slots:
     void aFileThatCannotBeWrittenIsReportedAndStartsNothing() {
         m_host->form().m_appDir = test::appDirOf(m_dir / "nie ma");
 
-        m_host->click(1249);
+        m_host->click(ids::mainWindow::kPreviewButton);
 
         QCOMPARE(m_host->sink.messages.size(), std::size_t{1});
         QVERIFY(m_launcher->starts.empty());

@@ -1,5 +1,6 @@
 #include "support/FakeFormHost.h"
 
+#include "form/ControlIds.h"
 #include "form/FormControls.h"
 #include "form/PhotoDialogState.h"
 #include "widgets/TextFields.h"
@@ -14,17 +15,26 @@
 
 namespace lotrix::test {
 
+namespace {
+
+namespace mw = ids::mainWindow;
+
+} // namespace
+
 FakeFormHost::FakeFormHost() {
     m_description = new QPlainTextEdit(this);
-    m_description->setObjectName(QStringLiteral("1028"));
-    for (int id : {1033, 1034, 1032, 1035, 1036, 1037, 1047, 1226, 1054, 1055, 1249}) {
+    m_description->setObjectName(QString::number(mw::kDescriptionEdit));
+    for (int id :
+         {mw::kAlignLeftButton, mw::kCentreButton, mw::kAlignRightButton, mw::kJustifyButton,
+          mw::kNewLineButton, mw::kAddLinkButton, mw::kAddPhotoButton, mw::kTextEditorButton,
+          mw::kSaveSchemeButton, mw::kImportSchemeButton, mw::kPreviewButton}) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::number(id));
     }
-    m_checks = {{1021, &AuctionForm::m_insertGallery},
-                {1246, &AuctionForm::m_blockRightClick},
-                {1248, &AuctionForm::m_keywordsOn},
-                {1252, &AuctionForm::m_panelOn}};
+    m_checks = {{mw::kGalleryCheck, &AuctionForm::m_insertGallery},
+                {mw::kBlockRightClickCheck, &AuctionForm::m_blockRightClick},
+                {mw::kKeywordsCheck, &AuctionForm::m_keywordsOn},
+                {mw::kPanelCheck, &AuctionForm::m_panelOn}};
     for (const auto& [id, field] : m_checks) {
         auto* box = new QCheckBox(this);
         box->setObjectName(QString::number(id));
