@@ -3,6 +3,7 @@
 #include "form/PageLayout.h"
 #include "generator/Format.h"
 #include "generator/HtmlEscapes.h"
+#include "marketplace/HtmlParse.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/ImageUrl.h"
 #include "marketplace/InlineStyle.h"
@@ -405,14 +406,12 @@ private:
             m_out.warnings.push_back(
                 {here(1), formatted(t::kDeepNesting, std::to_string(kMaxNesting))});
         }
-        GumboOptions options = kGumboDefaultOptions;
-        options.max_errors = 0;
-        GumboOutput* output = gumbo_parse_with_options(&options, source.data(), source.size());
+        const HtmlParse parse(source);
         if (mode == Mode::Paragraph && mayHoldRows(source)) {
-            m_layoutRows = layoutRows(output->root);
+            m_layoutRows = layoutRows(parse.root());
         }
         m_mode = mode;
-        walk(output->root);
+        walk(parse.root());
         flushParagraph();
         closeListItem();
         closeList();
@@ -421,7 +420,6 @@ private:
         m_listDepth = 0;
         m_bold = 0;
         m_layoutRows.clear();
-        gumbo_destroy_output(&options, output);
     }
 
     // Depth first without recursion: a pasted page may nest deeper than the stack allows.
