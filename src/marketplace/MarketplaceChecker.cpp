@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <unordered_set>
 #include <utility>
 
@@ -22,16 +21,21 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// ASCII alone, whatever the locale says of the bytes above it.
 bool isAsciiAlpha(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-bool isAsciiAlnum(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool isDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiAlnum(char c) {
+    return isAsciiAlpha(c) || isDigit(c);
+}
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // What each of the seven tags may hold; "" is the top level of an item.
@@ -94,7 +98,7 @@ public:
             } else if (c == '>') {
                 error = t::kBareGreater;
             } else {
-                error = readChar(c);
+                error = readText();
             }
             if (!error.empty()) {
                 return error;
@@ -111,9 +115,16 @@ private:
         return m_open.empty() ? std::string_view() : std::string_view(m_open.back());
     }
 
-    std::string readChar(char c) {
-        ++m_pos;
-        if (!isBlank(c) && !mayHoldText(parent())) {
+    // The text up to the next markup at once.
+    std::string readText() {
+        std::size_t end = m_pos;
+        while (end < m_text.size() && m_text[end] != '<' && m_text[end] != '&' &&
+               m_text[end] != '>') {
+            ++end;
+        }
+        const std::string_view run = m_text.substr(m_pos, end - m_pos);
+        m_pos = end;
+        if (!m_holdsText && !std::all_of(run.begin(), run.end(), isBlank)) {
             return t::kBareText;
         }
         return {};
@@ -128,9 +139,7 @@ private:
                 ++end;
             }
             const std::size_t digits = end;
-            while (end < m_text.size() &&
-                   (hex ? std::isxdigit(static_cast<unsigned char>(m_text[end])) != 0
-                        : isDigit(m_text[end]))) {
+            while (end < m_text.size() && (hex ? isHexDigit(m_text[end]) : isDigit(m_text[end]))) {
                 ++end;
             }
             if (end == digits || end >= m_text.size() || m_text[end] != ';') {
@@ -148,7 +157,7 @@ private:
                 return formatted(t::kEntity, name);
             }
         }
-        if (!mayHoldText(parent())) {
+        if (!m_holdsText) {
             return t::kBareText;
         }
         m_pos = end + 1;
@@ -188,6 +197,7 @@ private:
         if (end) {
             if (parent() == name) {
                 m_open.pop_back();
+                m_holdsText = mayHoldText(parent());
                 return {};
             }
             if (std::find(m_open.begin(), m_open.end(), name) != m_open.end()) {
@@ -199,12 +209,14 @@ private:
             return formatted(t::kTagPlace, name);
         }
         m_open.push_back(name);
+        m_holdsText = mayHoldText(name);
         return {};
     }
 
     std::string_view m_text;
     std::size_t m_pos = 0;
     std::vector<std::string> m_open;
+    bool m_holdsText = false; // whether the innermost open tag may hold text
 };
 
 // The words a buyer reads: tags become blanks, entities their characters.
@@ -215,24 +227,33 @@ std::string plainText(std::string_view content) {
     std::string text;
     text.reserve(content.size());
     const std::size_t lastGreater = content.rfind('>');
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '<' && lastGreater != std::string_view::npos && i < lastGreater) {
+    std::size_t i = 0;
+    while (i < content.size()) {
+        std::size_t next = i;
+        while (next < content.size() && content[next] != '<' && content[next] != '&') {
+            ++next;
+        }
+        text.append(content, i, next - i);
+        if (next == content.size()) {
+            break;
+        }
+        i = next;
+        if (content[i] == '<' && lastGreater != std::string_view::npos && i < lastGreater) {
             text += ' ';
-            i = content.find('>', i);
+            i = content.find('>', i) + 1;
             continue;
         }
-        if (c == '&') {
+        if (content[i] == '&') {
             const std::size_t semi = content.substr(i, kLongestEntity + 1).find(';');
             if (semi != std::string_view::npos) {
                 if (const auto* found = namedEntity(content.substr(i + 1, semi - 1))) {
                     text += found->second;
-                    i += semi;
+                    i += semi + 1;
                     continue;
                 }
             }
         }
-        text += c;
+        text += content[i++];
     }
     return text;
 }

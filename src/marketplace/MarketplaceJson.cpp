@@ -4,6 +4,7 @@
 #include "generator/Format.h"
 #include "marketplace/MarketplaceTexts.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -21,24 +22,44 @@ constexpr std::string_view kImage = "IMAGE";
 // file of a million broken pieces cannot fill the memory with messages.
 constexpr std::size_t kMaxReadFindings = 100;
 
-// nlohmann builds a whole tree before it dumps; the model has two fixed
-// shapes, so its JSON is written here straight into the one buffer.
-void appendJsonString(std::string& out, std::string_view text) {
-    if (!utf8::isValid(text)) {
-        // Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
-        appendJsonString(out, utf8::encode(utf8::decode(text)));
-        return;
+// The bytes a JSON string holds as they are: printable ASCII but the quote
+// and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0x20; c < 0x80; ++c) {
+        plain[c] = c != '"' && c != '\\';
     }
+    return plain;
+}();
+
+// nlohmann builds a whole tree before it dumps; the model has two fixed
+// shapes, so its JSON is written here straight into the one buffer, and the
+// UTF-8 is checked in the same pass.
+void appendJsonString(std::string& out, std::string_view text) {
     static constexpr std::string_view kHex = "0123456789abcdef";
+    const std::size_t opening = out.size();
     out += '"';
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
+        if (kPlainBytes[c]) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            char32_t decoded = 0;
+            const std::size_t taken = utf8::decodeNext(text, i, decoded);
+            if (taken == 1) {
+                // Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
+                out.resize(opening);
+                appendJsonString(out, utf8::encode(utf8::decode(text)));
+                return;
+            }
+            i += taken;
             continue;
         }
         out.append(text, start, i - start);
-        start = i + 1;
+        start = ++i;
         switch (c) {
         case '"':
             out += "\\\"";
