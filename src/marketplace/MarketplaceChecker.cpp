@@ -583,7 +583,7 @@ std::string tooLongMessage(const std::vector<Section>& sections, std::size_t byt
     std::vector<std::pair<std::size_t, std::size_t>> sizes; // bytes, section
     sizes.reserve(sections.size());
     for (std::size_t s = 0; s < sections.size(); ++s) {
-        sizes.emplace_back(sectionJson(sections[s]).size(), s);
+        sizes.emplace_back(sectionJsonBytes(sections[s]), s);
     }
     const std::size_t named = std::min(kLargestNamed, sizes.size());
     std::partial_sort(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(named),

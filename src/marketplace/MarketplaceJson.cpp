@@ -4,6 +4,7 @@
 #include "generator/Format.h"
 #include "marketplace/MarketplaceTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,10 +33,32 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
     return plain;
 }();
 
+// What the writer below needs of a std::string, for counting the bytes it
+// would write without writing them.
+class ByteCount {
+public:
+    std::size_t size() const { return m_bytes; }
+    void resize(std::size_t bytes) { m_bytes = bytes; }
+    void append(std::string_view text, std::size_t pos, std::size_t count = std::string::npos) {
+        m_bytes += std::min(count, text.size() - pos);
+    }
+    ByteCount& operator+=(char /*unused*/) {
+        ++m_bytes;
+        return *this;
+    }
+    ByteCount& operator+=(std::string_view text) {
+        m_bytes += text.size();
+        return *this;
+    }
+
+private:
+    std::size_t m_bytes = 0;
+};
+
 // nlohmann builds a whole tree before it dumps; the model has two fixed
 // shapes, so its JSON is written here straight into the one buffer, and the
 // UTF-8 is checked in the same pass.
-void appendJsonString(std::string& out, std::string_view text) {
+template <typename Out> void appendJsonString(Out& out, std::string_view text) {
     static constexpr std::string_view kHex = "0123456789abcdef";
     const std::size_t opening = out.size();
     out += '"';
@@ -92,7 +115,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendSection(std::string& out, const Section& section) {
+template <typename Out> void appendSection(Out& out, const Section& section) {
     out += R"({"items":[)";
     for (std::size_t i = 0; i < section.items.size(); ++i) {
         const Item& item = section.items[i];
@@ -118,7 +141,7 @@ std::size_t valueBytes(const std::vector<Section>& sections) {
     return bytes;
 }
 
-void appendDescription(std::string& out, const std::vector<Section>& sections) {
+template <typename Out> void appendDescription(Out& out, const std::vector<Section>& sections) {
     out += R"({"sections":[)";
     for (std::size_t s = 0; s < sections.size(); ++s) {
         if (s > 0) {
@@ -591,17 +614,16 @@ void Reader::finish() {
 
 } // namespace
 
-std::string sectionJson(const Section& section) {
-    std::string out;
-    appendSection(out, section);
-    return out;
+std::size_t sectionJsonBytes(const Section& section) {
+    ByteCount count;
+    appendSection(count, section);
+    return count.size();
 }
 
-std::string descriptionJson(const std::vector<Section>& sections) {
-    std::string out;
-    out.reserve(valueBytes(sections) + 32);
-    appendDescription(out, sections);
-    return out;
+std::size_t descriptionJsonBytes(const std::vector<Section>& sections) {
+    ByteCount count;
+    appendDescription(count, sections);
+    return count.size();
 }
 
 std::string exportJson(const MarketplaceDescription& description) {
