@@ -578,12 +578,12 @@ std::string counted(std::size_t count, const t::CountedWord& word) {
 }
 
 // How far over the limit, and the sections to shorten first.
-std::string tooLongMessage(const std::vector<Section>& sections, std::size_t bytes) {
+std::string tooLongMessage(const std::vector<std::size_t>& sectionBytes, std::size_t bytes) {
     constexpr std::size_t kLargestNamed = 3;
     std::vector<std::pair<std::size_t, std::size_t>> sizes; // bytes, section
-    sizes.reserve(sections.size());
-    for (std::size_t s = 0; s < sections.size(); ++s) {
-        sizes.emplace_back(sectionJsonBytes(sections[s]), s);
+    sizes.reserve(sectionBytes.size());
+    for (std::size_t s = 0; s < sectionBytes.size(); ++s) {
+        sizes.emplace_back(sectionBytes[s], s);
     }
     const std::size_t named = std::min(kLargestNamed, sizes.size());
     std::partial_sort(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(named),
@@ -714,8 +714,11 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
             }
         }
     }
-    if (const std::size_t bytes = countedBytes(sections); bytes > kMaxDescriptionBytes) {
-        error("description", tooLongMessage(sections, bytes));
+    // countedBytes, with each section's share.
+    std::vector<std::size_t> sectionBytes;
+    if (const std::size_t bytes = descriptionJsonBytes(sections, &sectionBytes);
+        bytes > kMaxDescriptionBytes) {
+        error("description", tooLongMessage(sectionBytes, bytes));
     }
     for (std::size_t i = 0; i < images.size(); ++i) {
         checkImageUrl(images[i], "images[" + std::to_string(i) + "]", findings);

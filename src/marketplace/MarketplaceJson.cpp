@@ -141,13 +141,17 @@ std::size_t valueBytes(const std::vector<Section>& sections) {
     return bytes;
 }
 
-template <typename Out> void appendDescription(Out& out, const std::vector<Section>& sections) {
+// `written` hears the bytes of each section in turn.
+template <typename Out, typename Written>
+void appendDescription(Out& out, const std::vector<Section>& sections, Written written) {
     out += R"({"sections":[)";
     for (std::size_t s = 0; s < sections.size(); ++s) {
         if (s > 0) {
             out += ',';
         }
+        const std::size_t before = out.size();
         appendSection(out, sections[s]);
+        written(out.size() - before);
     }
     out += "]}";
 }
@@ -614,15 +618,14 @@ void Reader::finish() {
 
 } // namespace
 
-std::size_t sectionJsonBytes(const Section& section) {
+std::size_t descriptionJsonBytes(const std::vector<Section>& sections,
+                                 std::vector<std::size_t>* sectionBytes) {
     ByteCount count;
-    appendSection(count, section);
-    return count.size();
-}
-
-std::size_t descriptionJsonBytes(const std::vector<Section>& sections) {
-    ByteCount count;
-    appendDescription(count, sections);
+    appendDescription(count, sections, [&](std::size_t bytes) {
+        if (sectionBytes != nullptr) {
+            sectionBytes->push_back(bytes);
+        }
+    });
     return count.size();
 }
 
@@ -641,7 +644,7 @@ std::string exportJson(const MarketplaceDescription& description) {
         appendJsonString(out, description.images[i]);
     }
     out += R"(],"description":)";
-    appendDescription(out, description.sections);
+    appendDescription(out, description.sections, [](std::size_t /*unused*/) {});
     out += "}\n";
     return out;
 }
