@@ -23,12 +23,13 @@ std::byte* ParseArena::newBlock(std::size_t size) {
 
 void* ParseArena::allocate(std::size_t size) {
     const std::size_t needed = aligned(std::max<std::size_t>(size, 1));
+    if (needed > kLargePiece) {
+        // Alone, so that it can go back on its own and the rest of the
+        // current block stays in use.
+        m_large.emplace_back(new std::byte[needed]);
+        return m_large.back().get();
+    }
     if (needed > static_cast<std::size_t>(m_end - m_next)) {
-        if (needed > m_blockSize / 4) {
-            // Alone, so that the rest of the current block stays in use.
-            m_last = nullptr;
-            return newBlock(needed);
-        }
         m_next = newBlock(m_blockSize);
         m_end = m_next + m_blockSize;
         m_blockSize = std::min(m_blockSize * 2, kLargestBlock);
@@ -39,9 +40,21 @@ void* ParseArena::allocate(std::size_t size) {
 }
 
 void ParseArena::release(void* piece) {
-    if (piece != nullptr && piece == m_last) {
+    if (piece == nullptr) {
+        return;
+    }
+    if (piece == m_last) {
         m_next = m_last;
         m_last = nullptr;
+        return;
+    }
+    constexpr std::size_t kLatestLarge = 2;
+    for (std::size_t back = 1; back <= std::min(kLatestLarge, m_large.size()); ++back) {
+        const auto at = m_large.end() - static_cast<std::ptrdiff_t>(back);
+        if (at->get() == piece) {
+            m_large.erase(at);
+            return;
+        }
     }
 }
 

@@ -18,20 +18,20 @@ public:
     ParseArena(const ParseArena&) = delete;
     ParseArena& operator=(const ParseArena&) = delete;
 
-    // `size` bytes aligned for any type; a request larger than a block gets
-    // a block of its own.
+    // `size` bytes aligned for any type; a large piece gets a block of its own.
     void* allocate(std::size_t size);
-    // Only the latest piece is taken back, so a buffer that is grown and
-    // copied at once costs no more than its final size; others wait for the
-    // arena's end.
+    // Takes back the latest piece, and a large piece among the latest two
+    // large ones: a buffer grown by copying then holds no more than its
+    // final size and the one before. Others wait for the arena's end.
     void release(void* piece);
 
-    std::size_t blockCount() const { return m_blocks.size(); }
+    std::size_t blockCount() const { return m_blocks.size() + m_large.size(); }
 
 private:
     std::byte* newBlock(std::size_t size);
 
     std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    std::vector<std::unique_ptr<std::byte[]>> m_large; // pieces of their own
     std::byte* m_next = nullptr;
     std::byte* m_end = nullptr;
     std::byte* m_last = nullptr; // the latest piece, while it is the latest
@@ -39,6 +39,7 @@ private:
 
     static constexpr std::size_t kFirstBlock = std::size_t{64} << 10;
     static constexpr std::size_t kLargestBlock = std::size_t{4} << 20;
+    static constexpr std::size_t kLargePiece = std::size_t{16} << 10;
 };
 
 // An HTML parse whose whole tree lives in its own arena and goes with it.

@@ -52,11 +52,29 @@ TEST(ParseArena, LargePieceGetsABlockOfItsOwnAndTheCurrentOneGoesOn) {
     EXPECT_EQ(arena.blockCount(), blocks + 1);
     large[0] = 'x';
     large[kLarge - 1] = 'y';
-    // The large piece is not the latest of the current block.
+    EXPECT_EQ(arena.allocate(32), small + 32);
     arena.release(large);
-    auto* next = static_cast<char*>(arena.allocate(32));
-    EXPECT_EQ(next, small + 32);
-    EXPECT_EQ(arena.blockCount(), blocks + 1);
+    EXPECT_EQ(arena.blockCount(), blocks);
+}
+
+// A buffer grown by copying into a larger one frees the one before.
+TEST(ParseArena, GrownBufferKeepsOnlyItsLatestLargeBlocks) {
+    ParseArena arena;
+    const std::size_t blocks = arena.blockCount();
+    void* kept = arena.allocate(std::size_t{1} << 20);
+    void* buffer = arena.allocate(std::size_t{64} << 10);
+    for (std::size_t size = std::size_t{128} << 10; size <= (std::size_t{8} << 20); size *= 2) {
+        void* grown = arena.allocate(size);
+        std::memset(grown, 0, size);
+        arena.release(buffer);
+        buffer = grown;
+    }
+    EXPECT_EQ(arena.blockCount(), blocks + 2);
+    // Older than the latest two large pieces: it stays to the arena's end.
+    arena.allocate(std::size_t{1} << 20);
+    arena.allocate(std::size_t{1} << 20);
+    arena.release(kept);
+    EXPECT_EQ(arena.blockCount(), blocks + 4);
 }
 
 TEST(ParseArena, FullBlockIsFollowedByAnother) {
