@@ -330,7 +330,9 @@ public:
     template <typename Found>
     void matchAt(std::string_view lower, std::size_t at, Found found) const {
         for (const Phrase& phrase : m_byFirst[static_cast<unsigned char>(lower[at])]) {
-            if (lower.substr(at, phrase.text.size()) != phrase.text) {
+            // Every phrase is two bytes or more: the second sorts most out.
+            if (at + 1 >= lower.size() || lower[at + 1] != phrase.text[1] ||
+                lower.substr(at, phrase.text.size()) != phrase.text) {
                 continue;
             }
             const std::size_t after = at + phrase.text.size();
@@ -377,9 +379,16 @@ bool isEmailToken(std::string_view token) {
            token.find('.', at + 2) != std::string_view::npos;
 }
 
+constexpr std::array<bool, 256> kTokenSeparators = [] {
+    std::array<bool, 256> separators{};
+    for (const char c : std::string_view(" \t\n\r\f(),;\"'<>")) {
+        separators[static_cast<unsigned char>(c)] = true;
+    }
+    return separators;
+}();
+
 bool isTokenSeparator(char c) {
-    return isBlank(c) || c == '(' || c == ')' || c == ',' || c == ';' || c == '"' || c == '\'' ||
-           c == '<' || c == '>';
+    return kTokenSeparators[static_cast<unsigned char>(c)];
 }
 
 // A token without the sentence marks that end it.
