@@ -6,6 +6,7 @@
 #include "editors/DescriptionInserts.h"
 #include "editors/TextPiece.h"
 #include "form/AuctionForm.h"
+#include "marketplace/HtmlParse.h"
 #include "marketplace/MarketplaceChecker.h"
 #include "marketplace/MarketplaceConverter.h"
 
@@ -65,6 +66,16 @@ void BM_GumboParse(benchmark::State& state) {
         gumbo_destroy_output(&options, output);
     }
     setBytes(state, html.size());
+}
+
+// The same parse in the conversion's arena, released at once with its tree.
+void BM_ArenaParse(benchmark::State& state) {
+    const AuctionForm form = formWithDescription(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const lotrix::marketplace::HtmlParse parse(form.m_description);
+        benchmark::DoNotOptimize(parse.root());
+    }
+    setBytes(state, form.m_description.size());
 }
 
 // The whole conversion of the form and the check of its result.
@@ -134,6 +145,7 @@ void descriptionSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_GumboParse)->Apply(descriptionSizes);
+BENCHMARK(BM_ArenaParse)->Apply(descriptionSizes);
 BENCHMARK(BM_ConvertAndCheck)->Apply(descriptionSizes);
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <unordered_set>
 #include <utility>
 
@@ -22,16 +21,21 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// ASCII alone, whatever the locale says of the bytes above it.
 bool isAsciiAlpha(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-bool isAsciiAlnum(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool isDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiAlnum(char c) {
+    return isAsciiAlpha(c) || isDigit(c);
+}
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // What each of the seven tags may hold; "" is the top level of an item.
@@ -94,7 +98,7 @@ public:
             } else if (c == '>') {
                 error = t::kBareGreater;
             } else {
-                error = readChar(c);
+                error = readText();
             }
             if (!error.empty()) {
                 return error;
@@ -111,9 +115,16 @@ private:
         return m_open.empty() ? std::string_view() : std::string_view(m_open.back());
     }
 
-    std::string readChar(char c) {
-        ++m_pos;
-        if (!isBlank(c) && !mayHoldText(parent())) {
+    // The text up to the next markup at once.
+    std::string readText() {
+        std::size_t end = m_pos;
+        while (end < m_text.size() && m_text[end] != '<' && m_text[end] != '&' &&
+               m_text[end] != '>') {
+            ++end;
+        }
+        const std::string_view run = m_text.substr(m_pos, end - m_pos);
+        m_pos = end;
+        if (!m_holdsText && !std::all_of(run.begin(), run.end(), isBlank)) {
             return t::kBareText;
         }
         return {};
@@ -128,9 +139,7 @@ private:
                 ++end;
             }
             const std::size_t digits = end;
-            while (end < m_text.size() &&
-                   (hex ? std::isxdigit(static_cast<unsigned char>(m_text[end])) != 0
-                        : isDigit(m_text[end]))) {
+            while (end < m_text.size() && (hex ? isHexDigit(m_text[end]) : isDigit(m_text[end]))) {
                 ++end;
             }
             if (end == digits || end >= m_text.size() || m_text[end] != ';') {
@@ -148,7 +157,7 @@ private:
                 return formatted(t::kEntity, name);
             }
         }
-        if (!mayHoldText(parent())) {
+        if (!m_holdsText) {
             return t::kBareText;
         }
         m_pos = end + 1;
@@ -188,6 +197,7 @@ private:
         if (end) {
             if (parent() == name) {
                 m_open.pop_back();
+                m_holdsText = mayHoldText(parent());
                 return {};
             }
             if (std::find(m_open.begin(), m_open.end(), name) != m_open.end()) {
@@ -199,12 +209,14 @@ private:
             return formatted(t::kTagPlace, name);
         }
         m_open.push_back(name);
+        m_holdsText = mayHoldText(name);
         return {};
     }
 
     std::string_view m_text;
     std::size_t m_pos = 0;
     std::vector<std::string> m_open;
+    bool m_holdsText = false; // whether the innermost open tag may hold text
 };
 
 // The words a buyer reads: tags become blanks, entities their characters.
@@ -215,24 +227,33 @@ std::string plainText(std::string_view content) {
     std::string text;
     text.reserve(content.size());
     const std::size_t lastGreater = content.rfind('>');
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '<' && lastGreater != std::string_view::npos && i < lastGreater) {
+    std::size_t i = 0;
+    while (i < content.size()) {
+        std::size_t next = i;
+        while (next < content.size() && content[next] != '<' && content[next] != '&') {
+            ++next;
+        }
+        text.append(content, i, next - i);
+        if (next == content.size()) {
+            break;
+        }
+        i = next;
+        if (content[i] == '<' && lastGreater != std::string_view::npos && i < lastGreater) {
             text += ' ';
-            i = content.find('>', i);
+            i = content.find('>', i) + 1;
             continue;
         }
-        if (c == '&') {
+        if (content[i] == '&') {
             const std::size_t semi = content.substr(i, kLongestEntity + 1).find(';');
             if (semi != std::string_view::npos) {
                 if (const auto* found = namedEntity(content.substr(i + 1, semi - 1))) {
                     text += found->second;
-                    i += semi;
+                    i += semi + 1;
                     continue;
                 }
             }
         }
-        text += c;
+        text += content[i++];
     }
     return text;
 }
@@ -309,7 +330,9 @@ public:
     template <typename Found>
     void matchAt(std::string_view lower, std::size_t at, Found found) const {
         for (const Phrase& phrase : m_byFirst[static_cast<unsigned char>(lower[at])]) {
-            if (lower.substr(at, phrase.text.size()) != phrase.text) {
+            // Every phrase is two bytes or more: the second sorts most out.
+            if (at + 1 >= lower.size() || lower[at + 1] != phrase.text[1] ||
+                lower.substr(at, phrase.text.size()) != phrase.text) {
                 continue;
             }
             const std::size_t after = at + phrase.text.size();
@@ -356,9 +379,16 @@ bool isEmailToken(std::string_view token) {
            token.find('.', at + 2) != std::string_view::npos;
 }
 
+constexpr std::array<bool, 256> kTokenSeparators = [] {
+    std::array<bool, 256> separators{};
+    for (const char c : std::string_view(" \t\n\r\f(),;\"'<>")) {
+        separators[static_cast<unsigned char>(c)] = true;
+    }
+    return separators;
+}();
+
 bool isTokenSeparator(char c) {
-    return isBlank(c) || c == '(' || c == ')' || c == ',' || c == ';' || c == '"' || c == '\'' ||
-           c == '<' || c == '>';
+    return kTokenSeparators[static_cast<unsigned char>(c)];
 }
 
 // A token without the sentence marks that end it.
@@ -557,12 +587,12 @@ std::string counted(std::size_t count, const t::CountedWord& word) {
 }
 
 // How far over the limit, and the sections to shorten first.
-std::string tooLongMessage(const std::vector<Section>& sections, std::size_t bytes) {
+std::string tooLongMessage(const std::vector<std::size_t>& sectionBytes, std::size_t bytes) {
     constexpr std::size_t kLargestNamed = 3;
     std::vector<std::pair<std::size_t, std::size_t>> sizes; // bytes, section
-    sizes.reserve(sections.size());
-    for (std::size_t s = 0; s < sections.size(); ++s) {
-        sizes.emplace_back(sectionJson(sections[s]).size(), s);
+    sizes.reserve(sectionBytes.size());
+    for (std::size_t s = 0; s < sectionBytes.size(); ++s) {
+        sizes.emplace_back(sectionBytes[s], s);
     }
     const std::size_t named = std::min(kLargestNamed, sizes.size());
     std::partial_sort(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(named),
@@ -693,8 +723,11 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
             }
         }
     }
-    if (const std::size_t bytes = countedBytes(sections); bytes > kMaxDescriptionBytes) {
-        error("description", tooLongMessage(sections, bytes));
+    // countedBytes, with each section's share.
+    std::vector<std::size_t> sectionBytes;
+    if (const std::size_t bytes = descriptionJsonBytes(sections, &sectionBytes);
+        bytes > kMaxDescriptionBytes) {
+        error("description", tooLongMessage(sectionBytes, bytes));
     }
     for (std::size_t i = 0; i < images.size(); ++i) {
         checkImageUrl(images[i], "images[" + std::to_string(i) + "]", findings);

@@ -3,6 +3,7 @@
 #include "form/PageLayout.h"
 #include "generator/Format.h"
 #include "generator/HtmlEscapes.h"
+#include "marketplace/HtmlParse.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/ImageUrl.h"
 #include "marketplace/InlineStyle.h"
@@ -165,16 +166,6 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
         }
     }
     return rows;
-}
-
-bool mayHoldRows(std::string_view html) {
-    for (std::size_t at = html.find('<'); at != std::string_view::npos && at + 2 < html.size();
-         at = html.find('<', at + 1)) {
-        if ((html[at + 1] | 0x20) == 't' && (html[at + 2] | 0x20) == 'r') {
-            return true;
-        }
-    }
-    return false;
 }
 
 class Converter {
@@ -405,14 +396,10 @@ private:
             m_out.warnings.push_back(
                 {here(1), formatted(t::kDeepNesting, std::to_string(kMaxNesting))});
         }
-        GumboOptions options = kGumboDefaultOptions;
-        options.max_errors = 0;
-        GumboOutput* output = gumbo_parse_with_options(&options, source.data(), source.size());
-        if (mode == Mode::Paragraph && mayHoldRows(source)) {
-            m_layoutRows = layoutRows(output->root);
-        }
+        const HtmlParse parse(source);
         m_mode = mode;
-        walk(output->root);
+        m_seesLayoutRows = mode == Mode::Paragraph;
+        walk(parse.root());
         flushParagraph();
         closeListItem();
         closeList();
@@ -420,8 +407,6 @@ private:
         m_mode = Mode::Paragraph;
         m_listDepth = 0;
         m_bold = 0;
-        m_layoutRows.clear();
-        gumbo_destroy_output(&options, output);
     }
 
     // Depth first without recursion: a pasted page may nest deeper than the stack allows.
@@ -575,6 +560,11 @@ private:
             frame.exit |= kFlush;
         }
         if (tag == GUMBO_TAG_TABLE) {
+            // A row's kind depends on all below it, so each outermost table
+            // is looked through once before its rows are read.
+            if (m_tablesOpen++ == 0 && m_seesLayoutRows) {
+                m_layoutRows = layoutRows(node);
+            }
             frame.exit |= kTable;
         }
         if (has(tag, kBoldTag) || style.bold) {
@@ -607,8 +597,13 @@ private:
         if ((frame.exit & kFlush) != 0) {
             flushParagraph();
         }
-        if ((frame.exit & kTable) != 0 && m_listDepth == 0) {
-            closeTableList();
+        if ((frame.exit & kTable) != 0) {
+            if (--m_tablesOpen == 0) {
+                m_layoutRows.clear();
+            }
+            if (m_listDepth == 0) {
+                closeTableList();
+            }
         }
         if ((frame.exit & kBold) != 0) {
             --m_bold;
@@ -928,7 +923,9 @@ private:
     std::string m_listTag;
     std::string m_listHtml;
     std::vector<std::string> m_itemParagraphs;
-    std::unordered_set<const GumboNode*> m_layoutRows;
+    std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
+    int m_tablesOpen = 0;
+    bool m_seesLayoutRows = false; // the headers read every row as names and values
     RowState m_rowState;
     RowState* m_row = nullptr; // the table row being read as one item
     std::string m_tableItems;

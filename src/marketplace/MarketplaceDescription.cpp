@@ -11,7 +11,7 @@ namespace lotrix::marketplace {
 // The site's staff apply the limit to the description field as it is sent,
 // so the count is the compact JSON of the description object, not its text.
 std::size_t countedBytes(const std::vector<Section>& sections) {
-    return descriptionJson(sections).size();
+    return descriptionJsonBytes(sections);
 }
 
 void followPhotos(MarketplaceDescription& description) {

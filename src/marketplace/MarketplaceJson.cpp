@@ -4,6 +4,8 @@
 #include "generator/Format.h"
 #include "marketplace/MarketplaceTexts.h"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -21,24 +23,66 @@ constexpr std::string_view kImage = "IMAGE";
 // file of a million broken pieces cannot fill the memory with messages.
 constexpr std::size_t kMaxReadFindings = 100;
 
-// nlohmann builds a whole tree before it dumps; the model has two fixed
-// shapes, so its JSON is written here straight into the one buffer.
-void appendJsonString(std::string& out, std::string_view text) {
-    if (!utf8::isValid(text)) {
-        // Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
-        appendJsonString(out, utf8::encode(utf8::decode(text)));
-        return;
+// The bytes a JSON string holds as they are: printable ASCII but the quote
+// and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0x20; c < 0x80; ++c) {
+        plain[c] = c != '"' && c != '\\';
     }
+    return plain;
+}();
+
+// What the writer below needs of a std::string, for counting the bytes it
+// would write without writing them.
+class ByteCount {
+public:
+    std::size_t size() const { return m_bytes; }
+    void resize(std::size_t bytes) { m_bytes = bytes; }
+    void append(std::string_view text, std::size_t pos, std::size_t count = std::string::npos) {
+        m_bytes += std::min(count, text.size() - pos);
+    }
+    ByteCount& operator+=(char /*unused*/) {
+        ++m_bytes;
+        return *this;
+    }
+    ByteCount& operator+=(std::string_view text) {
+        m_bytes += text.size();
+        return *this;
+    }
+
+private:
+    std::size_t m_bytes = 0;
+};
+
+// nlohmann builds a whole tree before it dumps; the model has two fixed
+// shapes, so its JSON is written here straight into the one buffer, and the
+// UTF-8 is checked in the same pass.
+template <typename Out> void appendJsonString(Out& out, std::string_view text) {
     static constexpr std::string_view kHex = "0123456789abcdef";
+    const std::size_t opening = out.size();
     out += '"';
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
+        if (kPlainBytes[c]) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            char32_t decoded = 0;
+            const std::size_t taken = utf8::decodeNext(text, i, decoded);
+            if (taken == 1) {
+                // Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
+                out.resize(opening);
+                appendJsonString(out, utf8::encode(utf8::decode(text)));
+                return;
+            }
+            i += taken;
             continue;
         }
         out.append(text, start, i - start);
-        start = i + 1;
+        start = ++i;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -71,7 +115,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendSection(std::string& out, const Section& section) {
+template <typename Out> void appendSection(Out& out, const Section& section) {
     out += R"({"items":[)";
     for (std::size_t i = 0; i < section.items.size(); ++i) {
         const Item& item = section.items[i];
@@ -97,13 +141,17 @@ std::size_t valueBytes(const std::vector<Section>& sections) {
     return bytes;
 }
 
-void appendDescription(std::string& out, const std::vector<Section>& sections) {
+// `written` hears the bytes of each section in turn.
+template <typename Out, typename Written>
+void appendDescription(Out& out, const std::vector<Section>& sections, Written written) {
     out += R"({"sections":[)";
     for (std::size_t s = 0; s < sections.size(); ++s) {
         if (s > 0) {
             out += ',';
         }
+        const std::size_t before = out.size();
         appendSection(out, sections[s]);
+        written(out.size() - before);
     }
     out += "]}";
 }
@@ -570,17 +618,15 @@ void Reader::finish() {
 
 } // namespace
 
-std::string sectionJson(const Section& section) {
-    std::string out;
-    appendSection(out, section);
-    return out;
-}
-
-std::string descriptionJson(const std::vector<Section>& sections) {
-    std::string out;
-    out.reserve(valueBytes(sections) + 32);
-    appendDescription(out, sections);
-    return out;
+std::size_t descriptionJsonBytes(const std::vector<Section>& sections,
+                                 std::vector<std::size_t>* sectionBytes) {
+    ByteCount count;
+    appendDescription(count, sections, [&](std::size_t bytes) {
+        if (sectionBytes != nullptr) {
+            sectionBytes->push_back(bytes);
+        }
+    });
+    return count.size();
 }
 
 std::string exportJson(const MarketplaceDescription& description) {
@@ -598,7 +644,7 @@ std::string exportJson(const MarketplaceDescription& description) {
         appendJsonString(out, description.images[i]);
     }
     out += R"(],"description":)";
-    appendDescription(out, description.sections);
+    appendDescription(out, description.sections, [](std::size_t /*unused*/) {});
     out += "}\n";
     return out;
 }

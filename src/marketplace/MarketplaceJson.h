@@ -14,10 +14,10 @@ namespace lotrix::marketplace {
 // it, with a line end after it.
 std::string exportJson(const MarketplaceDescription& description);
 
-// The `description` object alone, exactly as the export writes it.
-std::string descriptionJson(const std::vector<Section>& sections);
-// One section's object as it stands in that array.
-std::string sectionJson(const Section& section);
+// The bytes of the `description` object alone, exactly as the export writes
+// it; with `sectionBytes`, those of each section's object in that array too.
+std::size_t descriptionJsonBytes(const std::vector<Section>& sections,
+                                 std::vector<std::size_t>* sectionBytes = nullptr);
 
 struct ReadResult {
     MarketplaceDescription description; // what could be read of it

@@ -1,6 +1,7 @@
 #include "marketplace/MarketplaceView.h"
 
 #include "generator/HtmlEscapes.h"
+#include "marketplace/HtmlParse.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/MarketplaceTexts.h"
 
@@ -80,12 +81,11 @@ std::string clipboardHtml(const std::vector<Section>& sections) {
 
 std::string clipboardText(const std::vector<Section>& sections) {
     const std::string html = clipboardHtml(sections);
-    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+    const HtmlParse parse(html);
     std::string text;
     const char* listMark = nullptr;
     int number = 0;
-    appendPlain(output->root, text, listMark, number);
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    appendPlain(parse.root(), text, listMark, number);
     while (text.ends_with('\n')) {
         text.pop_back();
     }

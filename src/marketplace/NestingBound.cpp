@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace lotrix::marketplace {
@@ -22,11 +23,6 @@ bool isTagBlank(char c) {
 
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-template <std::size_t N>
-bool isIn(std::string_view name, const std::array<std::string_view, N>& set) {
-    return std::find(set.begin(), set.end(), name) != set.end();
 }
 
 constexpr std::array<std::string_view, 16> kVoid = {
@@ -55,6 +51,39 @@ constexpr std::array<std::string_view, 9> kScopeEnd = {
     "applet", "button", "caption", "html", "marquee", "object", "table", "td", "th"};
 
 constexpr std::array<std::string_view, 6> kHeadings = {"h1", "h2", "h3", "h4", "h5", "h6"};
+
+// What each of the names above is, looked up once per tag by hash.
+enum TagKind : unsigned {
+    kVoidTag = 1,
+    kRawTextTag = 2,
+    kFormattingTag = 4,
+    kClosesParagraphTag = 8,
+    kScopeEndTag = 16,
+    kHeadingTag = 32,
+};
+
+std::unordered_map<std::string_view, unsigned> makeKinds() {
+    std::unordered_map<std::string_view, unsigned> kinds;
+    const auto add = [&](unsigned kind, const auto& names) {
+        for (const std::string_view name : names) {
+            kinds[name] |= kind;
+        }
+    };
+    add(kVoidTag, kVoid);
+    add(kVoidTag, kMoreVoid);
+    add(kRawTextTag, kRawText);
+    add(kFormattingTag, kFormatting);
+    add(kClosesParagraphTag, kClosesParagraph);
+    add(kScopeEndTag, kScopeEnd);
+    add(kHeadingTag, kHeadings);
+    return kinds;
+}
+
+bool isKind(std::string_view name, TagKind kind) {
+    static const std::unordered_map<std::string_view, unsigned> kinds = makeKinds();
+    const auto found = kinds.find(name);
+    return found != kinds.end() && (found->second & kind) != 0;
+}
 
 class Bounder {
 public:
@@ -148,7 +177,7 @@ private:
         if (!skipAttributes()) {
             return;
         }
-        if (isIn(name, kVoid) || isIn(name, kMoreVoid)) {
+        if (isKind(name, kVoidTag)) {
             return;
         }
         if (name == "plaintext") {
@@ -156,7 +185,7 @@ private:
             return;
         }
         // Raw text holds no tags, so it adds one level at most and is never taken out.
-        if (isIn(name, kRawText) && !inForeignContent()) {
+        if (isKind(name, kRawTextTag) && !inForeignContent()) {
             skipRawText(name);
             return;
         }
@@ -200,9 +229,10 @@ private:
     // An end tag: a formatting element ends alone when blocks stand above it,
     // as the parser keeps those open; anything else ends what stands above it.
     void close(std::vector<std::string>::iterator at) {
-        const bool blocksAbove = std::any_of(
-            at + 1, m_open.end(), [](const std::string& name) { return !isIn(name, kFormatting); });
-        if (isIn(*at, kFormatting) && blocksAbove) {
+        const bool blocksAbove = std::any_of(at + 1, m_open.end(), [](const std::string& name) {
+            return !isKind(name, kFormattingTag);
+        });
+        if (isKind(*at, kFormattingTag) && blocksAbove) {
             m_open.erase(at);
         } else {
             m_open.erase(at, m_open.end());
@@ -211,19 +241,24 @@ private:
 
     // The open element `name` that a new start tag ends, looked for down to
     // the first of `stops`.
-    template <std::size_t N>
-    void closeOpen(std::initializer_list<std::string_view> names,
-                   const std::array<std::string_view, N>& stops) {
+    template <typename Stops>
+    void closeOpen(std::initializer_list<std::string_view> names, const Stops& stops) {
         for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
             if (std::find(names.begin(), names.end(), *it) != names.end()) {
                 m_open.erase(it.base() - 1, m_open.end());
                 return;
             }
-            if (isIn(*it, stops)) {
+            if (isStop(*it, stops)) {
                 return;
             }
         }
     }
+
+    template <std::size_t N>
+    static bool isStop(std::string_view name, const std::array<std::string_view, N>& stops) {
+        return std::find(stops.begin(), stops.end(), name) != stops.end();
+    }
+    static bool isStop(std::string_view name, TagKind stops) { return isKind(name, stops); }
 
     // The end tags a start tag implies, so that lists, tables and paragraphs
     // written without them do not count as nested.
@@ -247,10 +282,10 @@ private:
                 m_open.erase(open.base() - 1);
             }
         }
-        if (isIn(name, kClosesParagraph)) {
-            closeOpen({"p"}, kScopeEnd);
+        if (isKind(name, kClosesParagraphTag)) {
+            closeOpen({"p"}, kScopeEndTag);
         }
-        if (isIn(name, kHeadings) && !m_open.empty() && isIn(m_open.back(), kHeadings)) {
+        if (isKind(name, kHeadingTag) && !m_open.empty() && isKind(m_open.back(), kHeadingTag)) {
             m_open.pop_back();
         }
     }

@@ -1,6 +1,7 @@
 #include "marketplace/TextBlocks.h"
 
 #include "generator/HtmlEscapes.h"
+#include "marketplace/HtmlParse.h"
 #include "marketplace/HtmlText.h"
 #include "marketplace/MarketplaceConverter.h"
 #include "marketplace/MarketplaceTexts.h"
@@ -136,9 +137,8 @@ private:
 
 std::vector<TextBlock> blocksOfAllowedHtml(const std::string& html) {
     std::vector<TextBlock> blocks;
-    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
-    BlockReader(blocks).read(output->root);
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    const HtmlParse parse(html);
+    BlockReader(blocks).read(parse.root());
     return blocks;
 }
 

@@ -132,5 +132,17 @@ TEST(ByteCount, IsTheCompactJsonOfTheDescriptionObject) {
     EXPECT_EQ(countedBytes({}), std::string(R"({"sections":[]})").size());
 }
 
+// Broken UTF-8 is written as U+FFFD, and counted as written.
+TEST(ByteCount, CountsBrokenUtf8AsTheExportWritesIt) {
+    MarketplaceDescription description;
+    description.sections = {{{Item::text("<p>a\xC5 b\xFF\\\x01 \xE2\x82</p>")}},
+                            {{Item::text("<p>Łódź\"</p>")}}};
+    const std::string json = exportJson(description);
+    constexpr std::string_view kOpening = R"({"images":[],"description":)";
+    ASSERT_TRUE(json.starts_with(kOpening)) << json;
+    EXPECT_NE(json.find("\xEF\xBF\xBD"), std::string::npos) << json;
+    EXPECT_EQ(countedBytes(description.sections), json.size() - kOpening.size() - 2) << json;
+}
+
 } // namespace
 } // namespace lotrix::marketplace
