@@ -140,6 +140,11 @@ bool canCreateFilesIn(const std::string& dir);
 // The full path of the running program; empty when the system does not tell.
 std::string runningProgramFile();
 
+// Runs `program` in this process in place of the running one, with these
+// arguments (argv[0] first, a null pointer last); returns only when it
+// could not, with why.
+FileFailure runInstead(const std::string& program, char** argv);
+
 // The arguments after the program's name as UTF-8; on Windows taken from the
 // wide command line, since argv there is in the ANSI code page.
 std::vector<std::string> programArguments(int argc, char** argv);

@@ -301,6 +301,11 @@ std::string runningProgramFile() {
     return ec ? std::string() : self.string();
 }
 
+FileFailure runInstead(const std::string& program, char** argv) {
+    ::execv(program.c_str(), argv);
+    return lastFailure();
+}
+
 std::vector<std::string> programArguments(int argc, char** argv) {
     return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
 }

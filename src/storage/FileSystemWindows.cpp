@@ -386,6 +386,12 @@ std::string runningProgramFile() {
     }
 }
 
+FileFailure runInstead(const std::string& /*program*/, char** /*argv*/) {
+    // Windows starts a new process rather than replacing one; its program
+    // holds the window itself.
+    return failureFromErrno(ENOSYS);
+}
+
 std::vector<std::string> programArguments(int argc, char** argv) {
     int count = 0;
     LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);

@@ -30,9 +30,17 @@ share=$root/usr/share
 # The installed programs run and tell the build's version.
 [ "$("$bin/lotrix" --version)" = "lotrix $version" ] || fail "lotrix --version"
 [ "$("$bin/lotrix-page" --version)" = "lotrix-page $version" ] || fail "lotrix-page --version"
-if readelf -d "$bin/lotrix-page" | grep -q 'NEEDED.*libQt'; then
-    fail "lotrix-page loads Qt"
-fi
+for program in "$bin/lotrix-page" "$bin/lotrix"; do
+    if readelf -d "$program" | grep -q 'NEEDED.*libQt'; then
+        fail "$program loads Qt"
+    fi
+done
+# The publishing modes reach the window's program where it was installed:
+# its own usage error, not lotrix's.
+status=0
+"$bin/lotrix" --publish 2>"$work/publish.err" || status=$?
+[ "$status" -eq 2 ] && grep -q 'wymaga numeru oferty' "$work/publish.err" ||
+    fail "lotrix --publish does not reach the window's program"
 
 # A small project: the snapshot's first two lines, colour and main header
 # ("Rower z Łodzi" in Windows-1250).

@@ -5,6 +5,7 @@
 #include "marketplace/StoredDescription.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishJob.h"
+#include "publish/PublishModeNames.h"
 #include "publish/PublishTexts.h"
 #include "publish/SignIn.h"
 #include "publish/SiteSettings.h"
@@ -40,9 +41,6 @@ struct PublishOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> project;
 };
-
-constexpr std::array<const char*, 4> kModeNames = {"--allegro-login", "--allegro-offers",
-                                                   "--publish", "--allegro-logout"};
 
 // One message a line, as the other modes without a window write them.
 class ErrorStreamSink final : public MessageSink {
