@@ -41,6 +41,13 @@ status=0
 "$bin/lotrix" --publish 2>"$work/publish.err" || status=$?
 [ "$status" -eq 2 ] && grep -q 'wymaga numeru oferty' "$work/publish.err" ||
     fail "lotrix --publish does not reach the window's program"
+# Without the window's program beside it or installed, lotrix says so.
+mkdir -p "$work/alone"
+cp "$bin/lotrix" "$work/alone/lotrix"
+status=0
+"$work/alone/lotrix" --publish 2>"$work/alone.err" || status=$?
+[ "$status" -eq 2 ] && grep -q 'nie znaleziono programu okna lotrix-window' "$work/alone.err" ||
+    fail "lotrix without the window's program does not say so"
 
 # A small project: the snapshot's first two lines, colour and main header
 # ("Rower z Łodzi" in Windows-1250).
