@@ -2,47 +2,32 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 
 namespace lotrix {
 
 namespace {
 
-// A list, not a menu: the menu-like popup of some styles ignores the number
-// of visible items and covers the screen with a long list. One style for
-// every list: a style sheet per list would cost each its own rule matching
-// and polish while the window is built.
+// One style for the application: a style of its own or a style sheet on
+// each list would have each list's popup made with the window.
 class ListPopupStyle final : public QProxyStyle {
 public:
-    // The proxy owns its base: a fresh instance of the application's style.
-    ListPopupStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
-        setParent(qApp);
-    }
+    using QProxyStyle::QProxyStyle;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_ComboBox_Popup) {
+        if (hint == SH_ComboBox_Popup && qobject_cast<const DropDownList*>(widget) != nullptr) {
             return 0;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
-QStyle* listPopupStyle() {
-    // Ends with the application, which owns it.
-    static QPointer<ListPopupStyle> style;
-    if (style.isNull()) {
-        style = new ListPopupStyle;
-    }
-    return style;
-}
-
 } // namespace
 
 DropDownList::DropDownList(int visibleItems, QWidget* parent) : QComboBox(parent) {
-    setStyle(listPopupStyle());
+    // Where the program has not done it before its first widget.
+    useListPopups();
     setMaxVisibleItems(visibleItems);
 }
 
@@ -55,6 +40,15 @@ void DropDownList::showPopup() {
     list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar +
                           2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     QComboBox::showPopup();
+}
+
+void useListPopups() {
+    QStyle* const style = QApplication::style();
+    if (dynamic_cast<ListPopupStyle*>(style) == nullptr) {
+        // The proxy takes the style in use from the application, which
+        // keeps the proxy in its place.
+        QApplication::setStyle(new ListPopupStyle(style));
+    }
 }
 
 } // namespace lotrix

@@ -14,4 +14,10 @@ public:
     void showPopup() override;
 };
 
+// Makes every DropDownList open as a list under any style: the menu-like
+// popup of some styles ignores the number of visible items and covers the
+// screen with a long list. Wraps the application's style once; the first
+// list does it if the program has not, best before any widget is made.
+void useListPopups();
+
 } // namespace lotrix
