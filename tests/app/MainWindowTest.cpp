@@ -496,6 +496,25 @@ private slots:
         QVERIFY2(all.contains(QString::fromLatin1(qVersion())), qPrintable(all));
     }
 
+    // The window's dialogs are made at their first use or once its events
+    // run, each once, whichever comes first.
+    void windowDialogsAreMadeOnce() {
+        WindowFixture f("dialogs-once");
+        lotrix::test::whenModal(
+            [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("1"))->click(); });
+        f.triggerMenu(32773);
+        QCoreApplication::processEvents();
+        QStringList titles;
+        for (const QDialog* dialog : f.window->findChildren<QDialog*>()) {
+            titles << dialog->windowTitle();
+        }
+        for (const char* title :
+             {"O programie Lotrix", "Adresy stron z obiektami", "Ścieżka adresowa do przeglądarki",
+              "Konfiguracja układu strony", "Numer sprzedającego"}) {
+            QCOMPARE(titles.count(QString::fromUtf8(title)), 1);
+        }
+    }
+
     // The About box's picture is read at its first showing: there at every opening.
     void aboutBoxShowsItsPictureAtEveryOpening() {
         WindowFixture f("about-picture");
