@@ -5,6 +5,7 @@
 #include "app/SessionBus.h"
 #include "resources/Pictures.h"
 #include "storage/FileSystem.h"
+#include "widgets/DropDownList.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ namespace lotrix {
 
 void setUpApplication(QApplication& app) {
     installQtTranslation(app);
+    useListPopups();
     QApplication::setPalette(programPalette(QApplication::palette()));
     QApplication::setWindowIcon(programIcon());
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)

@@ -12,9 +12,8 @@ namespace lotrix {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const ControlBuilder b(this, "O programie Lotrix", 183, 166);
-    auto* pictureLabel = b.put(new QLabel(this), 0, 7, 7, 169, 51);
-    pictureLabel->setPixmap(picture(ids::pictures::kAboutLogo));
-    pictureLabel->setAlignment(Qt::AlignCenter);
+    m_picture = b.put(new QLabel(this), 0, 7, 7, 169, 51);
+    m_picture->setAlignment(Qt::AlignCenter);
 
     auto* version = b.put(new QLabel(QStringLiteral("wersja %1").arg(qtText(programVersion)), this),
                           0, 96, 58, 80, 8);
@@ -38,6 +37,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     build->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     b.okButton(this, "OK", 126, 145, 50, 14);
+}
+
+void CAboutDlg::showEvent(QShowEvent* event) {
+    if (m_picture->pixmap().isNull()) {
+        m_picture->setPixmap(picture(ids::pictures::kAboutLogo));
+    }
+    QDialog::showEvent(event);
 }
 
 } // namespace lotrix

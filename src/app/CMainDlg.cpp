@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,13 @@ namespace mw = ids::mainWindow;
 
 FileDialogRequest sellerDataRequest() {
     return textFileRequest(QStringLiteral("Plik tekstowy (*.txt)"));
+}
+
+template <class Dialog> Dialog& madeOnce(Dialog*& dialog, QWidget* parent) {
+    if (dialog == nullptr) {
+        dialog = new Dialog(parent);
+    }
+    return *dialog;
 }
 
 } // namespace
@@ -77,11 +85,15 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     layout->addWidget(m_status);
 
     buildControls();
-    m_aboutDlg = new CAboutDlg(this);
-    m_addressesDlg = new CAddressesDlg(this);
-    m_browserPathDlg = new CBrowserPathDlg(this);
-    m_layoutDlg = new CLayoutDlg(this);
-    m_sellerIdDlg = new CSellerIdDlg(this);
+    // The window is shown without its dialogs: they are made at their first
+    // use or once its events run.
+    QTimer::singleShot(0, this, [this] {
+        madeOnce(m_aboutDlg, this);
+        madeOnce(m_addressesDlg, this);
+        madeOnce(m_browserPathDlg, this);
+        madeOnce(m_layoutDlg, this);
+        madeOnce(m_sellerIdDlg, this);
+    });
     connectCommands();
     createSubsystemCommands();
     startUp(appDir);
@@ -309,7 +321,7 @@ void CMainDlg::onAddresses() {
     if (!pull()) {
         return;
     }
-    if (m_addressesDlg->edit(m_form) && maySaveData()) {
+    if (madeOnce(m_addressesDlg, this).edit(m_form) && maySaveData()) {
         saveSettings();
     }
     push();
@@ -319,14 +331,14 @@ void CMainDlg::onBrowserPath() {
     if (!pull()) {
         return;
     }
-    if (m_browserPathDlg->edit(m_form) && maySaveData()) {
+    if (madeOnce(m_browserPathDlg, this).edit(m_form) && maySaveData()) {
         saveSettings();
     }
     push();
 }
 
 void CMainDlg::onSellerId() {
-    if (m_sellerIdDlg->edit(m_form) && maySaveData()) {
+    if (madeOnce(m_sellerIdDlg, this).edit(m_form) && maySaveData()) {
         saveSettings();
     }
 }
@@ -350,14 +362,14 @@ void CMainDlg::offerSellerId() {
 }
 
 void CMainDlg::onAbout() {
-    m_aboutDlg->exec();
+    madeOnce(m_aboutDlg, this).exec();
 }
 
 void CMainDlg::onCustomLayout() {
     if (!pull() || m_form.m_layout != static_cast<int>(PageLayout::Custom)) {
         return;
     }
-    if (const auto chosen = m_layoutDlg->edit(m_form)) {
+    if (const auto chosen = madeOnce(m_layoutDlg, this).edit(m_form)) {
         for (const CLayoutDlg::ColumnChoice& column : *chosen) {
             m_form.*column.flag = column.value;
         }
@@ -372,7 +384,7 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
     if (list->currentIndex() != ownEntry) {
         return;
     }
-    if (!m_addressesDlg->edit(m_form)) {
+    if (!madeOnce(m_addressesDlg, this).edit(m_form)) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
         return;

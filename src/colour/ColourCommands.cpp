@@ -38,12 +38,17 @@ ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
             &ColourCommands::saveSchemeFile);
     connect(host.control<QAbstractButton>(mw::kImportSchemeButton), &QAbstractButton::clicked, this,
             &ColourCommands::importSchemeFile);
-
-    m_palette = new CPaletteDlg(host.window());
 }
 
 ColourCommands::~ColourCommands() {
     delete m_palette.data();
+}
+
+CPaletteDlg& ColourCommands::palette() {
+    if (m_palette.isNull()) {
+        m_palette = new CPaletteDlg(m_host.window());
+    }
+    return *m_palette;
 }
 
 void ColourCommands::selectScheme(int index) {
@@ -98,7 +103,7 @@ void ColourCommands::pickColour(WebColour AuctionForm::*field) {
         return;
     }
     WebColour colour = m_host.form().*field;
-    if (m_palette->pickColour(colour)) {
+    if (palette().pickColour(colour)) {
         m_host.form().*field = colour;
         m_host.push();
     }

@@ -15,8 +15,7 @@ class FormHost;
 // The main window's colour commands: the ten colour buttons, all on one
 // palette, the scheme list and the scheme file buttons "Zapisz" and
 // "Importuj".
-// Create it once the window's controls exist: it finds them by number
-// before it makes its palette, whose swatches reuse some of those numbers.
+// Create it once the window's controls exist: it finds them by number.
 class ColourCommands final : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +34,9 @@ public:
     // A colour button: the palette on the field's colour.
     void pickColour(WebColour AuctionForm::*field);
 
-    // The palette shared by the ten buttons.
-    CPaletteDlg& palette() { return *m_palette; }
+    // The palette shared by the ten buttons, made at its first use: the
+    // window is shown without its many swatches.
+    CPaletteDlg& palette();
 
 private:
     FormHost& m_host;

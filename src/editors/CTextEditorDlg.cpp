@@ -6,6 +6,7 @@
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/DropDownList.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/PromptMessageSink.h"
 #include "widgets/Prompter.h"
@@ -32,6 +33,9 @@ namespace te = ids::textEditor;
 constexpr int kWidth = 400;
 constexpr int kCollapsedHeight = 201;
 constexpr int kExpandedHeight = 300;
+// Items each drop-down list shows at a time.
+constexpr int kFontsShown = 16;
+constexpr int kSizesShown = 12;
 
 // A button that stays pressed; Enter belongs to "Dodaj".
 QPushButton* pushLike(const ControlBuilder& b, int id, const char* caption, int l, int t, int w) {
@@ -76,17 +80,15 @@ void CTextEditorDlg::buildControls() {
     const ControlBuilder b(this, du);
 
     b.label("czcionka", 7, 7, 60);
-    m_fontCombo = b.put(new QComboBox(this), te::kFontCombo, 7, 17, 100, 14);
+    m_fontCombo = b.put(new DropDownList(kFontsShown, this), te::kFontCombo, 7, 17, 100, 14);
     for (const std::string& font : textEditorFonts()) {
         m_fontCombo->addItem(qtText(font));
     }
-    setUpDropDown(m_fontCombo, 16);
     b.label("rozmiar", 111, 7, 32);
-    m_sizeCombo = b.put(new QComboBox(this), te::kSizeCombo, 111, 17, 32, 14);
+    m_sizeCombo = b.put(new DropDownList(kSizesShown, this), te::kSizeCombo, 111, 17, 32, 14);
     for (int size = 1; size <= kFontSizeCount; ++size) {
         m_sizeCombo->addItem(QString::number(size));
     }
-    setUpDropDown(m_sizeCombo, 12);
     b.label("kolor", 147, 20, 18);
     m_colourLabel = b.put(new QLabel(this), te::kColourLabel, 166, 7, 60, 8);
     m_textColourText =

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <functional>
 
 namespace lotrix {
@@ -44,19 +45,57 @@ EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(
     onClicked(mw::kKeywordsCheck, [this] { chooseKeywords(); });
     onClicked(mw::kPanelCheck, [this] { choosePanel(); });
 
-    QWidget* window = host.window();
-    m_photoDlg = new CPhotoDlg(host.form().m_photoDlg, window);
-    m_linkDlg = new CLinkDlg(window);
-    m_keywordsDlg = new CKeywordsDlg(window);
-    m_rightClickDlg = new CRightClickDlg(window);
-    m_panelDlg = new CPanelDlg(window);
+    QTimer::singleShot(0, this, &EditorCommands::makeDialogs);
     m_galleryWatch = new TextMarkerWatch(*m_description->document(), kGalleryMarker, this);
     connect(m_description, &QPlainTextEdit::textChanged, this,
             &EditorCommands::followGalleryMarker);
 }
 
-// Made at its first use: with its own photo dialog and palette it is the
-// costliest dialog, and the window is shown without it.
+void EditorCommands::makeDialogs() {
+    photoDialog();
+    linkDialog();
+    keywordsDialog();
+    rightClickDialog();
+    panelDialog();
+}
+
+CPhotoDlg& EditorCommands::photoDialog() {
+    if (m_photoDlg == nullptr) {
+        m_photoDlg = new CPhotoDlg(m_host.form().m_photoDlg, m_host.window());
+    }
+    return *m_photoDlg;
+}
+
+CLinkDlg& EditorCommands::linkDialog() {
+    if (m_linkDlg == nullptr) {
+        m_linkDlg = new CLinkDlg(m_host.window());
+    }
+    return *m_linkDlg;
+}
+
+CKeywordsDlg& EditorCommands::keywordsDialog() {
+    if (m_keywordsDlg == nullptr) {
+        m_keywordsDlg = new CKeywordsDlg(m_host.window());
+    }
+    return *m_keywordsDlg;
+}
+
+CRightClickDlg& EditorCommands::rightClickDialog() {
+    if (m_rightClickDlg == nullptr) {
+        m_rightClickDlg = new CRightClickDlg(m_host.window());
+    }
+    return *m_rightClickDlg;
+}
+
+CPanelDlg& EditorCommands::panelDialog() {
+    if (m_panelDlg == nullptr) {
+        m_panelDlg = new CPanelDlg(m_host.window());
+    }
+    return *m_panelDlg;
+}
+
+// Made at its first use only: with its own photo dialog and palette it is
+// the costliest dialog.
 CTextEditorDlg& EditorCommands::textEditor() {
     if (m_textEditor == nullptr) {
         m_textEditor = new CTextEditorDlg(m_host.window());
@@ -112,17 +151,19 @@ void EditorCommands::insertAlignOrBreak(int control) {
 }
 
 void EditorCommands::addLink() {
-    const bool confirmed = m_linkDlg->run() == QDialog::Accepted;
+    CLinkDlg& dialog = linkDialog();
+    const bool confirmed = dialog.run() == QDialog::Accepted;
     if (confirmed) {
-        appendToDescription(BuildLinkHtml(m_linkDlg->m_linkUrl, m_linkDlg->m_linkTitleHtml));
+        appendToDescription(BuildLinkHtml(dialog.m_linkUrl, dialog.m_linkTitleHtml));
     }
     pushAfterInsert(confirmed);
 }
 
 void EditorCommands::addPhoto() {
-    const bool confirmed = m_photoDlg->run() == QDialog::Accepted;
+    CPhotoDlg& dialog = photoDialog();
+    const bool confirmed = dialog.run() == QDialog::Accepted;
     if (confirmed) {
-        appendToDescription(m_photoDlg->state().m_photoHtml);
+        appendToDescription(dialog.state().m_photoHtml);
     }
     pushAfterInsert(confirmed);
 }
@@ -145,8 +186,9 @@ void EditorCommands::openTextEditor() {
 void EditorCommands::blockRightClick() {
     AuctionForm& form = m_host.form();
     if (form.m_blockRightClick == 1) {
-        if (m_rightClickDlg->run() == QDialog::Accepted) {
-            form.m_rightClickText = m_rightClickDlg->m_alertText;
+        CRightClickDlg& dialog = rightClickDialog();
+        if (dialog.run() == QDialog::Accepted) {
+            form.m_rightClickText = dialog.m_alertText;
             if (m_host.maySaveData()) {
                 RightClickFile::save(form.m_appDir, form.m_rightClickText, m_host.messages());
             }
@@ -161,10 +203,11 @@ void EditorCommands::blockRightClick() {
 void EditorCommands::chooseKeywords() {
     AuctionForm& form = m_host.form();
     if (form.m_keywordsOn == 1) {
-        if (m_keywordsDlg->run(form.m_appDir) == QDialog::Accepted) {
-            form.m_keywords = m_keywordsDlg->m_keywordsText;
+        CKeywordsDlg& dialog = keywordsDialog();
+        if (dialog.run(form.m_appDir) == QDialog::Accepted) {
+            form.m_keywords = dialog.m_keywordsText;
             if (m_host.maySaveData()) {
-                KeywordsFile::save(form.m_appDir, m_keywordsDlg->m_keywordList, m_host.messages());
+                KeywordsFile::save(form.m_appDir, dialog.m_keywordList, m_host.messages());
             }
         } else {
             form.m_keywords.clear();
@@ -182,15 +225,16 @@ void EditorCommands::choosePanel() {
     }
     // The code and place come from the form, where start-up and a loaded
     // project put them.
-    m_panelDlg->m_panelCode = form.m_panelCode;
-    m_panelDlg->m_panelPlace = form.m_panelPlace;
-    if (m_panelDlg->run() != QDialog::Accepted) {
+    CPanelDlg& dialog = panelDialog();
+    dialog.m_panelCode = form.m_panelCode;
+    dialog.m_panelPlace = form.m_panelPlace;
+    if (dialog.run() != QDialog::Accepted) {
         form.m_panelOn = 0;
         m_host.push();
         return;
     }
-    form.m_panelCode = m_panelDlg->m_panelCode;
-    form.m_panelPlace = m_panelDlg->m_panelPlace;
+    form.m_panelCode = dialog.m_panelCode;
+    form.m_panelPlace = dialog.m_panelPlace;
     if (m_host.maySaveData()) {
         PanelFile::save(form.m_appDir, form.m_panelCode, form.m_panelPlace, m_host.messages());
     }

@@ -22,7 +22,9 @@ class TextMarkerWatch;
 // and text editor dialogs, the gallery check and the option checks that
 // open the keyword, right-click and panel dialogs. Create it once the
 // window's controls exist; the dialogs are children of the window and keep
-// their fields for the whole run.
+// their fields for the whole run. They are made at their first use or once
+// the window's events run, whichever comes first: the window is shown
+// without them.
 class EditorCommands final : public QObject {
     Q_OBJECT
 public:
@@ -35,12 +37,15 @@ public:
     void followGalleryMarker();
 
     CTextEditorDlg& textEditor();
-    CPhotoDlg& photoDialog() { return *m_photoDlg; }
-    CKeywordsDlg& keywordsDialog() { return *m_keywordsDlg; }
-    CRightClickDlg& rightClickDialog() { return *m_rightClickDlg; }
-    CPanelDlg& panelDialog() { return *m_panelDlg; }
+    CPhotoDlg& photoDialog();
+    CLinkDlg& linkDialog();
+    CKeywordsDlg& keywordsDialog();
+    CRightClickDlg& rightClickDialog();
+    CPanelDlg& panelDialog();
 
 private:
+    // Every dialog but the text editor, which is made at its first opening only.
+    void makeDialogs();
     // Runs the handler after a pull of the window's controls.
     void onClicked(int control, const std::function<void()>& handler);
     void appendToDescription(const std::string& text);

@@ -3,7 +3,8 @@
 #include "form/ControlIds.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 
 // The resource initialiser lives outside any namespace; calling it keeps the
@@ -21,6 +22,26 @@ void ensurePictures() {
     (void)done;
 }
 
+// Each picture is read once: a QIcon reads its file when it is made, and
+// the window shows some pictures many times. The application owns the
+// cache, so no picture outlives it.
+class PictureCache final : public QObject {
+public:
+    using QObject::QObject;
+
+    QHash<int, QIcon> icons;
+    QIcon program;
+};
+
+PictureCache& pictureCache() {
+    static QPointer<PictureCache> cache;
+    if (cache.isNull()) {
+        ensurePictures();
+        cache = new PictureCache(qApp);
+    }
+    return *cache;
+}
+
 } // namespace
 
 QString picturePath(int number) {
@@ -29,23 +50,35 @@ QString picturePath(int number) {
 
 // QIcon finds the "@2x" file beside the named one by itself.
 QIcon pictureIcon(int number) {
-    ensurePictures();
-    return QIcon(picturePath(number));
+    QHash<int, QIcon>& icons = pictureCache().icons;
+    auto found = icons.find(number);
+    if (found == icons.end()) {
+        found = icons.insert(number, QIcon(picturePath(number)));
+    }
+    return *found;
 }
 
 QPixmap picture(int number) {
-    ensurePictures();
-    const QSize size = QImageReader(picturePath(number)).size();
-    return pictureIcon(number).pixmap(size, qApp != nullptr ? qApp->devicePixelRatio() : 1.0);
+    const QIcon icon = pictureIcon(number);
+    // The picture's own size is its smallest file's: the denser files are
+    // read only for denser screens.
+    QSize size;
+    for (const QSize available : icon.availableSizes()) {
+        if (!size.isValid() || available.width() < size.width()) {
+            size = available;
+        }
+    }
+    return icon.pixmap(size, qApp != nullptr ? qApp->devicePixelRatio() : 1.0);
 }
 
 QIcon programIcon() {
-    ensurePictures();
-    QIcon icon;
-    for (const int size : {32, 48}) {
-        icon.addFile(
-            QStringLiteral(":/pictures/%1-%2.png").arg(ids::pictures::kProgramIcon).arg(size),
-            QSize(size, size));
+    QIcon& icon = pictureCache().program;
+    if (icon.isNull()) {
+        for (const int size : {32, 48}) {
+            icon.addFile(
+                QStringLiteral(":/pictures/%1-%2.png").arg(ids::pictures::kProgramIcon).arg(size),
+                QSize(size, size));
+        }
     }
     return icon;
 }

@@ -2,10 +2,10 @@
 
 #include "form/ControlIds.h"
 #include "resources/Pictures.h"
+#include "widgets/DropDownList.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -14,26 +14,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 namespace lotrix {
+
+namespace {
+
+// Items a drop-down list of the form shows at a time.
+constexpr int kListVisibleItems = 16;
+
+} // namespace
 
 ControlBuilder::ControlBuilder(QDialog* dialog, const char* title, int width, int height)
     : m_parent(dialog), m_du(*dialog) {
     dialog->setWindowTitle(QString::fromUtf8(title));
     dialog->setFixedSize(m_du.size(width, height));
-}
-
-void setUpDropDown(QComboBox* combo, int visibleItems) {
-    // A list, not a menu: the menu-like popup of some styles ignores the
-    // number of visible items and covers the screen with a long list.
-    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    combo->setMaxVisibleItems(visibleItems);
-    QAbstractItemView* view = combo->view();
-    const int scrollBar =
-        combo->count() > visibleItems ? combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    view->setMinimumWidth(view->sizeHintForColumn(0) + scrollBar +
-                          2 * combo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void nameBy(QLabel* label, QWidget* control) {
@@ -82,11 +76,10 @@ QCheckBox* ControlBuilder::check(int id, const char* text, int l, int t, int w, 
 
 QComboBox* ControlBuilder::list(int id, std::span<const char* const> items, int l, int t,
                                 int w) const {
-    auto* combo = put(new QComboBox(m_parent), id, l, t, w, 12);
+    auto* combo = put(new DropDownList(kListVisibleItems, m_parent), id, l, t, w, 12);
     for (const char* item : items) {
         combo->addItem(QString::fromUtf8(item));
     }
-    setUpDropDown(combo, 16);
     return combo;
 }
 

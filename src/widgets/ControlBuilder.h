@@ -20,11 +20,6 @@ namespace lotrix {
 
 class FormTextEdit;
 
-// A drop-down list that shows at most `visibleItems` at a time, with a
-// scroll bar for the rest, and opens wide enough for its longest item. Call
-// it once the items are in.
-void setUpDropDown(QComboBox* combo, int visibleItems);
-
 // The label names the control: it is the control's buddy, and its text,
 // without a closing colon or line breaks, the control's accessible name.
 void nameBy(QLabel* label, QWidget* control);

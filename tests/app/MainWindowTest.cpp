@@ -3,6 +3,7 @@
 #include "colour/SchemePresets.h"
 #include "form/ControlIds.h"
 #include "form/FormControls.h"
+#include "resources/Pictures.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -493,6 +494,45 @@ private slots:
                  qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("Licencja MIT")), qPrintable(all));
         QVERIFY2(all.contains(QString::fromLatin1(qVersion())), qPrintable(all));
+    }
+
+    // The window's dialogs are made at their first use or once its events
+    // run, each once, whichever comes first.
+    void windowDialogsAreMadeOnce() {
+        WindowFixture f("dialogs-once");
+        lotrix::test::whenModal(
+            [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("1"))->click(); });
+        f.triggerMenu(32773);
+        QCoreApplication::processEvents();
+        QStringList titles;
+        for (const QDialog* dialog : f.window->findChildren<QDialog*>()) {
+            titles << dialog->windowTitle();
+        }
+        for (const char* title :
+             {"O programie Lotrix", "Adresy stron z obiektami", "Ścieżka adresowa do przeglądarki",
+              "Konfiguracja układu strony", "Numer sprzedającego"}) {
+            QCOMPARE(titles.count(QString::fromUtf8(title)), 1);
+        }
+    }
+
+    // The About box's picture is read at its first showing: there at every opening.
+    void aboutBoxShowsItsPictureAtEveryOpening() {
+        WindowFixture f("about-picture");
+        QList<QSize> shown;
+        for (int opening = 0; opening < 2; ++opening) {
+            lotrix::test::whenModal([&](QDialog& dialog) {
+                for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                    if (!label->pixmap().isNull()) {
+                        shown << label->pixmap().deviceIndependentSize().toSize();
+                    }
+                }
+                dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            });
+            f.triggerMenu(32773);
+        }
+        const QSize logo = QImage(picturePath(ids::pictures::kAboutLogo)).size();
+        QVERIFY(!logo.isEmpty());
+        QCOMPARE(shown, QList<QSize>({logo, logo}));
     }
 
     void storedRightClickMessageIsReadAtStart() {

@@ -66,6 +66,7 @@ private slots:
     void init();
     void cleanup();
 
+    void dialogsAreMadeOnceWhenTheEventsRun();
     void insertButtonsAppendAtTheEnd();
     void refusedPullStopsTheAction();
     void linkDialogRefusesEmptyFieldsAndEscapesTheTitle();
@@ -109,6 +110,28 @@ void EditorDialogsTest::cleanup() {
     test::cancelPendingSteps();
     m_host.reset();
     m_prompter.reset();
+}
+
+// The window is shown before its dialogs are made; they are made once the
+// events run, each once, and a first use before that makes it then.
+void EditorDialogsTest::dialogsAreMadeOnceWhenTheEventsRun() {
+    const auto titles = [this] {
+        QStringList shown;
+        for (const QDialog* dialog : m_host->findChildren<QDialog*>()) {
+            shown << dialog->windowTitle();
+        }
+        shown.sort();
+        return shown;
+    };
+    QCOMPARE(titles(), QStringList());
+    CLinkDlg* used = &m_commands->linkDialog();
+    QCOMPARE(titles(), QStringList({"Dodaj link"}));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QStringList all({"Blokada prawego klawisza myszki", "Dodaj link", "Dodaj zdjęcie",
+                           "Panel aukcji trwających", "Słowa kluczowe"});
+    QCOMPARE(titles(), all);
+    QCOMPARE(&m_commands->linkDialog(), used);
 }
 
 void EditorDialogsTest::insertButtonsAppendAtTheEnd() {
