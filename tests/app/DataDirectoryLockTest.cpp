@@ -20,6 +20,8 @@ using lotrix::test::listing;
 using lotrix::test::whenModal;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 using Access = DataDirectoryLock::Access;
@@ -193,37 +195,40 @@ private slots:
 
     void readOnlyWindowWritesNoDataFile_data() {
         QTest::addColumn<int>("command");
-        QTest::newRow("Zapisz wszystko 1250") << 1250;
-        QTest::newRow("right-click message 1246") << 1246;
-        QTest::newRow("keywords 1248") << 1248;
-        QTest::newRow("panel 1252") << 1252;
-        QTest::newRow("own layout 1233") << 1233;
-        QTest::newRow("object addresses 32771") << 32771;
+        QTest::newRow("Zapisz wszystko") << mw::kSaveAllButton;
+        QTest::newRow("right-click message") << mw::kBlockRightClickCheck;
+        QTest::newRow("keywords") << mw::kKeywordsCheck;
+        QTest::newRow("panel") << mw::kPanelCheck;
+        QTest::newRow("own layout") << mw::kCustomLayoutRadio;
+        QTest::newRow("object addresses") << ids::menu::kAddresses;
     }
 
     void readOnlyWindowWritesNoDataFile() {
         QFETCH(int, command);
         WindowFixture f("read-only");
         f.window->openReadOnly();
-        f.setText(1048, QStringLiteral("601"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("601"));
         // As the window that writes the directory left it.
         test::writeBytes(f.path("slowa_kluczowe.txt"), "rower\r\n");
         const auto before = listing(f.dir);
+        // One answer for each of the dialogs those commands open.
         whenModal([](QDialog& dialog) {
-            if (auto* text = findControlIfAny<QPlainTextEdit>(dialog, 1003)) {
+            if (auto* text = findControlIfAny<QPlainTextEdit>(dialog, ids::panel::kCodeEdit)) {
                 text->setPlainText(QStringLiteral("<b>panel</b>"));
-            } else if (auto* line = findControlIfAny<QLineEdit>(dialog, 1003)) {
+            } else if (auto* line =
+                           findControlIfAny<QLineEdit>(dialog, ids::rightClick::kAlertEdit)) {
+                // The keywords and addresses dialogs' first field has this number too.
                 line->setText(QStringLiteral("nowe"));
             }
-            if (auto* add = findControlIfAny<QAbstractButton>(dialog, 1001)) {
+            if (auto* add = findControlIfAny<QAbstractButton>(dialog, ids::keywords::kAddButton)) {
                 add->click();
             }
-            if (auto* column = findControlIfAny<QCheckBox>(dialog, 1034)) {
+            if (auto* column = findControlIfAny<QCheckBox>(dialog, ids::layout::kRightTermsCheck)) {
                 column->setChecked(true);
             }
-            test::control(dialog, 1)->click();
+            test::control(dialog, ids::kOk)->click();
         });
-        if (command == 32771) {
+        if (command == ids::menu::kAddresses) {
             f.triggerMenu(command);
         } else {
             f.click(command);
@@ -241,7 +246,7 @@ private slots:
         f.window->openReadOnly();
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.setText(1048, QStringLiteral("601"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("601"));
         f.prompter.answerQuestion(QStringLiteral("Zapisz i zakończ"));
         // The file dialog cancelled: the window stays.
         f.prompter.answerFile(QString());

@@ -15,6 +15,8 @@ using namespace lotrix;
 using lotrix::test::whenModal;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 // Runs `fill` on the dialog that the window's button opens, then confirms
@@ -49,17 +51,19 @@ private slots:
     void insertIsOneUndoableEdit_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("inserted");
-        QTest::newRow("do lewej") << 1033 << "<p align=\"left\">";
-        QTest::newRow("wyśrodkuj") << 1034 << "<p align=\"center\">";
-        QTest::newRow("do prawej") << 1032 << "<p align=\"right\">";
-        QTest::newRow("wyjustuj") << 1035 << "<p align=\"justify\">";
-        QTest::newRow("nowa linijka") << 1036 << "<br>";
-        QTest::newRow("link") << 1037 << "<a href=\"http://a.pl\">A</a>";
-        QTest::newRow("photo") << 1047 << "<p align=\"center\"><img src=\"http://a.pl/z.jpg\"></p>";
+        QTest::newRow("do lewej") << mw::kAlignLeftButton << "<p align=\"left\">";
+        QTest::newRow("wyśrodkuj") << mw::kCentreButton << "<p align=\"center\">";
+        QTest::newRow("do prawej") << mw::kAlignRightButton << "<p align=\"right\">";
+        QTest::newRow("wyjustuj") << mw::kJustifyButton << "<p align=\"justify\">";
+        QTest::newRow("nowa linijka") << mw::kNewLineButton << "<br>";
+        QTest::newRow("link") << mw::kAddLinkButton << "<a href=\"http://a.pl\">A</a>";
+        QTest::newRow("photo") << mw::kAddPhotoButton
+                               << "<p align=\"center\"><img src=\"http://a.pl/z.jpg\"></p>";
         QTest::newRow("text editor")
-            << 1226
+            << mw::kTextEditorButton
             << "<p align=\"left\"><font style=\"font-size: 12pt;\" face=\"Arial\">Ala</font></p>";
-        QTest::newRow("gallery") << 1021 << QString::fromUtf8(kDescriptionGalleryMarker);
+        QTest::newRow("gallery") << mw::kGalleryCheck
+                                 << QString::fromUtf8(kDescriptionGalleryMarker);
     }
 
     void insertIsOneUndoableEdit() {
@@ -68,45 +72,49 @@ private slots:
         WindowFixture f("undo-insert");
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        auto* description = f.control<QPlainTextEdit>(1028);
+        auto* description = f.control<QPlainTextEdit>(mw::kDescriptionEdit);
         description->setFocus();
         QTest::keyClicks(description, QStringLiteral("abc"));
         description->moveCursor(QTextCursor::Start);
 
         switch (button) {
-        case 1037:
+        case mw::kAddLinkButton:
             confirmNextDialog(
                 [](QDialog& d) {
-                    setLine(d, 1003, QStringLiteral("A"));
-                    setLine(d, 1004, QStringLiteral("http://a.pl"));
+                    setLine(d, ids::link::kTitleEdit, QStringLiteral("A"));
+                    setLine(d, ids::link::kUrlEdit, QStringLiteral("http://a.pl"));
                 },
-                1);
+                ids::kOk);
             break;
-        case 1047:
-            confirmNextDialog(
-                [](QDialog& d) { setLine(d, 1003, QStringLiteral("http://a.pl/z.jpg")); }, 1);
-            break;
-        case 1226:
+        case mw::kAddPhotoButton:
             confirmNextDialog(
                 [](QDialog& d) {
-                    test::control<QPlainTextEdit>(d, 1003)->setPlainText(QStringLiteral("Ala"));
-                    test::control(d, 1017)->click();
+                    setLine(d, ids::photo::kAddressEdit, QStringLiteral("http://a.pl/z.jpg"));
                 },
-                1);
+                ids::photo::kInsert);
+            break;
+        case mw::kTextEditorButton:
+            confirmNextDialog(
+                [](QDialog& d) {
+                    test::control<QPlainTextEdit>(d, ids::textEditor::kTextEdit)
+                        ->setPlainText(QStringLiteral("Ala"));
+                    test::control(d, ids::textEditor::kAddPieceButton)->click();
+                },
+                ids::textEditor::kSaveAndClose);
             break;
         default:
             break;
         }
         f.click(button);
 
-        QCOMPARE(f.text(1028), QStringLiteral("abc") + inserted);
+        QCOMPARE(f.text(mw::kDescriptionEdit), QStringLiteral("abc") + inserted);
         QCOMPARE(f.window->focusWidget(), description);
-        QCOMPARE(description->textCursor().position(), int(f.text(1028).size()));
+        QCOMPARE(description->textCursor().position(), int(f.text(mw::kDescriptionEdit).size()));
         undo(description);
-        QCOMPARE(f.text(1028), QStringLiteral("abc"));
+        QCOMPARE(f.text(mw::kDescriptionEdit), QStringLiteral("abc"));
         // The typing before the insert is still in the history.
         undo(description);
-        QVERIFY(f.text(1028).size() < 3);
+        QVERIFY(f.text(mw::kDescriptionEdit).size() < 3);
         QVERIFY(f.prompter.messages.empty());
     }
 
@@ -114,10 +122,10 @@ private slots:
     // is the same, so Ctrl+Z still takes back what was typed.
     void pushOfAnUnchangedFieldKeepsItsHistory_data() {
         QTest::addColumn<int>("field");
-        QTest::newRow("phone 1048") << 1048;
-        QTest::newRow("duration 1006") << 1006;
-        QTest::newRow("description 1028") << 1028;
-        QTest::newRow("terms 1029") << 1029;
+        QTest::newRow("phone") << mw::kPhoneEdit;
+        QTest::newRow("duration") << mw::kPageEnterTime;
+        QTest::newRow("description") << mw::kDescriptionEdit;
+        QTest::newRow("terms") << mw::kTermsEdit;
     }
 
     void pushOfAnUnchangedFieldKeepsItsHistory() {
@@ -142,22 +150,22 @@ private slots:
 
     void galleryCheckFollowsTheMarkerInTheDescription() {
         WindowFixture f("gallery-follows");
-        auto* gallery = f.control<QCheckBox>(1021);
-        f.click(1021);
+        auto* gallery = f.control<QCheckBox>(mw::kGalleryCheck);
+        f.click(mw::kGalleryCheck);
         QVERIFY(gallery->isChecked());
         QVERIFY(!gallery->isEnabled());
         QCOMPARE(galleryMarkers(f.window->createPage()), 1);
 
         // Deleted by hand: the box is free again and the page places the
         // gallery itself.
-        f.setText(1028, QStringLiteral("opis bez galerii"));
+        f.setText(mw::kDescriptionEdit, QStringLiteral("opis bez galerii"));
         QVERIFY(!gallery->isChecked());
         QVERIFY(gallery->isEnabled());
         QCOMPARE(galleryMarkers(f.window->createPage()), 1);
         QCOMPARE(f.window->form().m_insertGallery, 0);
 
         // Typed by hand, the marker counts as placed.
-        f.setText(1028, QStringLiteral("a <GALERIA> b"));
+        f.setText(mw::kDescriptionEdit, QStringLiteral("a <GALERIA> b"));
         QVERIFY(gallery->isChecked());
         QVERIFY(!gallery->isEnabled());
         QCOMPARE(galleryMarkers(f.window->createPage()), 1);
@@ -167,20 +175,20 @@ private slots:
         WindowFixture f("gallery-editor-escape");
         f.prompter.answerQuestion(QStringLiteral("Odrzuć"));
         whenModal([](QDialog& editor) {
-            test::control(editor, 1225)->click();
+            test::control(editor, ids::textEditor::kGalleryButton)->click();
             QTest::keyClick(&editor, Qt::Key_Escape);
         });
-        f.click(1226);
-        QVERIFY(f.control<QCheckBox>(1021)->isEnabled());
-        QVERIFY(!f.control<QCheckBox>(1021)->isChecked());
+        f.click(mw::kTextEditorButton);
+        QVERIFY(f.control<QCheckBox>(mw::kGalleryCheck)->isEnabled());
+        QVERIFY(!f.control<QCheckBox>(mw::kGalleryCheck)->isChecked());
         QCOMPARE(f.prompter.questions.size(), std::size_t{1});
 
         bool free = false;
         whenModal([&free](QDialog& editor) {
-            free = test::control(editor, 1225)->isEnabled() &&
-                   !test::control(editor, 1225)->isChecked();
+            free = test::control(editor, ids::textEditor::kGalleryButton)->isEnabled() &&
+                   !test::control(editor, ids::textEditor::kGalleryButton)->isChecked();
         });
-        f.click(1226);
+        f.click(mw::kTextEditorButton);
         QVERIFY(free);
         QVERIFY(f.window->form().m_description.find(kGalleryMarker) == std::string::npos);
     }

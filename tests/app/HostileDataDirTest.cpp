@@ -17,6 +17,9 @@ using namespace lotrix;
 using lotrix::test::HangGuard;
 using lotrix::test::whenModal;
 using lotrix::test::WindowFixture;
+
+namespace mw = ids::mainWindow;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,10 +31,11 @@ QString dataFile(const fs::path& dir, const char* name) {
 // Saves the addresses dialog's values to dane.dk, as a seller does.
 void saveAddresses(WindowFixture& f) {
     whenModal([](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("1003"))->setText(QStringLiteral("http://o"));
-        dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        dialog.findChild<QLineEdit*>(QString::number(ids::addresses::kObjectsEdit))
+            ->setText(QStringLiteral("http://o"));
+        dialog.findChild<QPushButton*>(QString::number(ids::kOk))->click();
     });
-    f.triggerMenu(32771);
+    f.triggerMenu(ids::menu::kAddresses);
 }
 
 } // namespace
@@ -141,11 +145,11 @@ private slots:
                 typed.emplace_back(entry.control, f.text(entry.control));
                 ++n;
             }
-            f.click(1250);
+            f.click(mw::kSaveAllButton);
             QVERIFY(f.prompter.messages.empty());
         }
         WindowFixture f(WindowFixture::InDir{dir});
-        f.click(1251);
+        f.click(mw::kLoadAllButton);
         QVERIFY(f.prompter.messages.empty());
         QVERIFY(typed.size() > 10);
         for (const auto& [control, value] : typed) {

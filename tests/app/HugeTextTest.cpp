@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::size_t kSize = 1 << 20;
 constexpr qint64 kBoundMs = 5000;
-constexpr int kDescription = 1028;
 
 // `piece` repeated to kSize bytes between `head` and `tail`.
 std::string repeated(const std::string& head, const std::string& piece, const std::string& tail) {
@@ -71,7 +70,7 @@ private slots:
         QFETCH(QByteArray, text);
         const std::string description = text.toStdString();
         WindowFixture& f = *m_fixture;
-        auto* edit = f.control<QPlainTextEdit>(kDescription);
+        auto* edit = f.control<QPlainTextEdit>(ids::mainWindow::kDescriptionEdit);
         AuctionForm& form = f.window->form();
         edit->clear();
         QCoreApplication::processEvents();
@@ -126,7 +125,7 @@ private slots:
     // typed, pasted or pushed, is wrapped anywhere, and only while it lasts.
     void wrapsAnywhereOnlyWhileAParagraphIsLong() {
         WindowFixture& f = *m_fixture;
-        auto* edit = f.control<FormTextEdit>(kDescription);
+        auto* edit = f.control<FormTextEdit>(ids::mainWindow::kDescriptionEdit);
         const QString limit(FormTextEdit::kLongParagraph, u'x');
         f.window->form().m_description = "krótki\nopis";
         f.window->push();

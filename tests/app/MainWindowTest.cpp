@@ -22,6 +22,8 @@ using namespace lotrix;
 using lotrix::test::listing;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -34,41 +36,48 @@ private slots:
         QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
         // The pictures are compiled in.
         QVERIFY(!f.window->windowIcon().isNull());
-        for (const int id : {1249, 1250, 1251, 1001, 1056}) {
+        for (const int id : {mw::kPreviewButton, mw::kSaveAllButton, mw::kLoadAllButton,
+                             mw::kMainHeaderColourButton, mw::kDescColourButton}) {
             QVERIFY(!f.control<QPushButton>(id)->icon().isNull());
         }
 
-        for (const int id : {1006, 1008, 1010, 1012}) {
+        for (const int id :
+             {mw::kPageEnterTime, mw::kPageExitTime, mw::kSiteEnterTime, mw::kSiteExitTime}) {
             QCOMPARE(f.text(id), QStringLiteral("1.0"));
         }
-        QCOMPARE(f.text(1023), QStringLiteral("Za pobraniem - 13zł"));
-        QCOMPARE(f.text(1024), QStringLiteral("Wpłata na konto - 8zł"));
-        QCOMPARE(f.text(1026), QStringLiteral("Priorytet - 1zł"));
-        QCOMPARE(f.text(1027), QString());
-        QCOMPARE(f.text(1003), QStringLiteral("Nagłówek główny"));
-        QCOMPARE(f.text(1004), QStringLiteral("Nagłówek tabeli z opisem"));
-        QVERIFY(f.control<QCheckBox>(1053)->isChecked());
-        QVERIFY(f.control<QCheckBox>(1225)->isChecked());
-        QVERIFY(f.control<QRadioButton>(1228)->isChecked());
+        QCOMPARE(f.text(mw::kShipping1Edit), QStringLiteral("Za pobraniem - 13zł"));
+        QCOMPARE(f.text(mw::kShipping2Edit), QStringLiteral("Wpłata na konto - 8zł"));
+        QCOMPARE(f.text(mw::kShipping3Edit), QStringLiteral("Priorytet - 1zł"));
+        QCOMPARE(f.text(mw::kShipping4Edit), QString());
+        QCOMPARE(f.text(mw::kMainHeaderEdit), QStringLiteral("Nagłówek główny"));
+        QCOMPARE(f.text(mw::kDescHeaderEdit), QStringLiteral("Nagłówek tabeli z opisem"));
+        QVERIFY(f.control<QCheckBox>(mw::kAskSellerCheck)->isChecked());
+        QVERIFY(f.control<QCheckBox>(mw::kGradientCheck)->isChecked());
+        QVERIFY(f.control<QRadioButton>(mw::kLeftColumnLayoutRadio)->isChecked());
 
         // The colour texts show scheme 0.
         AuctionForm scheme;
         QVERIFY(applySchemePreset(scheme, 0));
         QVERIFY(!scheme.m_bgColour.empty());
-        QCOMPARE(f.text(1038), QString::fromStdString(scheme.m_bgColour));
-        QCOMPARE(f.text(1043), QString::fromStdString(scheme.m_mainHeaderColour));
-        QCOMPARE(f.text(1046), QString::fromStdString(scheme.m_tableFillColour));
-        QCOMPARE(f.text(1050), QString::fromStdString(scheme.m_descColour));
+        QCOMPARE(f.text(mw::kBackgroundColourText), QString::fromStdString(scheme.m_bgColour));
+        QCOMPARE(f.text(mw::kMainHeaderColourText),
+                 QString::fromStdString(scheme.m_mainHeaderColour));
+        QCOMPARE(f.text(mw::kTableFillColourText),
+                 QString::fromStdString(scheme.m_tableFillColour));
+        QCOMPARE(f.text(mw::kDescColourText), QString::fromStdString(scheme.m_descColour));
 
         const struct {
             int id;
             int count;
             const char* first;
             const char* last;
-        } lists[] = {{1005, 26, "bez efektu", "losowe"},  {1007, 26, "bez efektu", "losowe"},
-                     {1009, 26, "bez efektu", "losowe"},  {1011, 26, "bez efektu", "losowe"},
-                     {1013, 22, "brak obrazu", "własny"}, {1019, 18, "bez bannera", "własny"},
-                     {1020, 16, "arktyczny", "własny"}};
+        } lists[] = {{mw::kPageEnterCombo, 26, "bez efektu", "losowe"},
+                     {mw::kPageExitCombo, 26, "bez efektu", "losowe"},
+                     {mw::kSiteEnterCombo, 26, "bez efektu", "losowe"},
+                     {mw::kSiteExitCombo, 26, "bez efektu", "losowe"},
+                     {mw::kBackgroundCombo, 22, "brak obrazu", "własny"},
+                     {mw::kBannerCombo, 18, "bez bannera", "własny"},
+                     {mw::kSchemeCombo, 16, "arktyczny", "własny"}};
         for (const auto& list : lists) {
             auto* combo = f.control<QComboBox>(list.id);
             QCOMPARE(combo->currentIndex(), 0);
@@ -92,8 +101,8 @@ private slots:
         const auto rows = test::fixtureTable("app/fixtures/tooltips.tsv");
         QCOMPARE(rows.size(), std::size_t{51});
         // The commands with a key name it after their text.
-        const std::map<int, QString> keys = {{1, QStringLiteral(" (Ctrl+Enter)")},
-                                             {1249, QStringLiteral(" (F5)")}};
+        const std::map<int, QString> keys = {{mw::kCreatePage, QStringLiteral(" (Ctrl+Enter)")},
+                                             {mw::kPreviewButton, QStringLiteral(" (F5)")}};
         for (const auto& row : rows) {
             const int id = std::stoi(row[0]);
             const auto key = keys.find(id);
@@ -101,7 +110,9 @@ private slots:
                      QString::fromStdString(row[1]) +
                          (key != keys.end() ? key->second : QString()));
         }
-        for (const int id : {1028, 1029, 1038, 1046, 1052, 1022, 1252}) {
+        for (const int id : {mw::kDescriptionEdit, mw::kTermsEdit, mw::kBackgroundColourText,
+                             mw::kTableFillColourText, mw::kMainHeaderBgColourText,
+                             mw::kHighlightLinksCheck, mw::kPanelCheck}) {
             QVERIFY2(f.control<QWidget>(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
         }
         // The other way round: every tooltip the window shows is a fixture
@@ -134,8 +145,8 @@ private slots:
             items << QString::fromStdString(row[2]);
         }
         // The four transition lists share one list of items.
-        for (const int id : {1007, 1009, 1011}) {
-            expected[id] = expected[1005];
+        for (const int id : {mw::kPageExitCombo, mw::kSiteEnterCombo, mw::kSiteExitCombo}) {
+            expected[id] = expected[mw::kPageEnterCombo];
         }
         QCOMPARE(expected.size(), std::size_t{7});
         // Every list of the window is one of the fixture's.
@@ -157,10 +168,10 @@ private slots:
 
     void enterInAnyEditCreatesThePage_data() {
         QTest::addColumn<int>("edit");
-        QTest::newRow("description 1028") << 1028;
-        QTest::newRow("terms 1029") << 1029;
-        QTest::newRow("main header 1003") << 1003;
-        QTest::newRow("phone 1048") << 1048;
+        QTest::newRow("description") << mw::kDescriptionEdit;
+        QTest::newRow("terms") << mw::kTermsEdit;
+        QTest::newRow("main header") << mw::kMainHeaderEdit;
+        QTest::newRow("phone") << mw::kPhoneEdit;
     }
 
     void enterInAnyEditCreatesThePage() {
@@ -194,7 +205,7 @@ private slots:
     // seller picks in vain.
     void everyColourOfTheWindowReachesThePage() {
         WindowFixture f("colours-in-page");
-        f.control<QCheckBox>(ids::mainWindow::kHighlightLinksCheck)->setChecked(true);
+        f.control<QCheckBox>(mw::kHighlightLinksCheck)->setChecked(true);
         QStringList colours;
         for (const controls::ColourRow& row : controls::kColourRows) {
             colours << QStringLiteral("#%1A0B0").arg(colours.size(), 2, 10, QLatin1Char('0'));
@@ -212,8 +223,8 @@ private slots:
         QVERIFY(f.window->createPage());
         QApplication::clipboard()->setText(QStringLiteral("kept"));
 
-        f.control<QLineEdit>(1003)->clear();
-        f.control<QPushButton>(1)->click();
+        f.control<QLineEdit>(mw::kMainHeaderEdit)->clear();
+        f.control<QPushButton>(mw::kCreatePage)->click();
 
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Informacja"));
@@ -228,7 +239,7 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         // A letter typed and deleted again is no change to ask about.
-        auto* header = f.control<QLineEdit>(1003);
+        auto* header = f.control<QLineEdit>(mw::kMainHeaderEdit);
         header->end(false);
         QTest::keyClicks(header, QStringLiteral("x"));
         QTest::keyClick(header, Qt::Key_Backspace);
@@ -246,17 +257,19 @@ private slots:
 
     void layoutIndexFollowsTheDialogOrder() {
         WindowFixture f("radio-order");
-        const std::pair<int, int> order[] = {{1228, 0}, {1229, 1}, {1230, 2},
-                                             {1227, 3}, {1232, 4}, {1233, 5}};
+        const std::pair<int, int> order[] = {
+            {mw::kLeftColumnLayoutRadio, 0},  {mw::kRowsLayoutRadio, 1},
+            {mw::kRightColumnLayoutRadio, 2}, {mw::kCentreLayoutRadio, 3},
+            {mw::kPopOutMenuLayoutRadio, 4},  {mw::kCustomLayoutRadio, 5}};
         for (const auto& [id, index] : order) {
             f.control<QRadioButton>(id)->setChecked(true);
             QVERIFY(f.window->pull());
             QCOMPARE(f.window->form().m_layout, index);
         }
-        // 1227 and 1232 bring the form up to date themselves.
-        f.control<QRadioButton>(1227)->click();
+        // The centre and pop-out menu layouts bring the form up to date themselves.
+        f.control<QRadioButton>(mw::kCentreLayoutRadio)->click();
         QCOMPARE(f.window->form().m_layout, 3);
-        f.control<QRadioButton>(1232)->click();
+        f.control<QRadioButton>(mw::kPopOutMenuLayoutRadio)->click();
         QCOMPARE(f.window->form().m_layout, 4);
 
         f.window->form().m_layout = kNoLayout;
@@ -280,21 +293,21 @@ private slots:
         form.m_bannerCombo = 5;
         form.m_siteExitCombo = 25;
         f.window->push();
-        QCOMPARE(f.text(1028), QStringLiteral("linia 1\nlinia 2"));
-        QCOMPARE(f.text(1029), QStringLiteral("100% zwrotu"));
-        QCOMPARE(f.text(1052), QStringLiteral("#123456"));
-        QVERIFY(f.control<QCheckBox>(1022)->isChecked());
-        QVERIFY(!f.control<QCheckBox>(1053)->isChecked());
-        QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 5);
-        QCOMPARE(f.control<QComboBox>(1011)->currentIndex(), 25);
+        QCOMPARE(f.text(mw::kDescriptionEdit), QStringLiteral("linia 1\nlinia 2"));
+        QCOMPARE(f.text(mw::kTermsEdit), QStringLiteral("100% zwrotu"));
+        QCOMPARE(f.text(mw::kMainHeaderBgColourText), QStringLiteral("#123456"));
+        QVERIFY(f.control<QCheckBox>(mw::kHighlightLinksCheck)->isChecked());
+        QVERIFY(!f.control<QCheckBox>(mw::kAskSellerCheck)->isChecked());
+        QCOMPARE(f.control<QComboBox>(mw::kBannerCombo)->currentIndex(), 5);
+        QCOMPARE(f.control<QComboBox>(mw::kSiteExitCombo)->currentIndex(), 25);
         // An index the list does not have keeps the selection.
         form.m_bannerCombo = 40;
         f.window->push();
-        QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 5);
+        QCOMPARE(f.control<QComboBox>(mw::kBannerCombo)->currentIndex(), 5);
 
-        f.control<QLineEdit>(1025)->setText(QStringLiteral("99"));
-        f.control<QCheckBox>(1252)->setChecked(true);
-        f.control<QComboBox>(1005)->setCurrentIndex(7);
+        f.control<QLineEdit>(mw::kBankAccountEdit)->setText(QStringLiteral("99"));
+        f.control<QCheckBox>(mw::kPanelCheck)->setChecked(true);
+        f.control<QComboBox>(mw::kPageEnterCombo)->setCurrentIndex(7);
         form.m_bankAccount.clear();
         QVERIFY(f.window->pull());
         QCOMPARE(form.m_bankAccount, std::string("99"));
@@ -305,8 +318,8 @@ private slots:
 
     void checkBox1053OnlyPulls() {
         WindowFixture f("ask-seller");
-        f.control<QLineEdit>(1048)->setText(QStringLiteral("123"));
-        f.control<QCheckBox>(1053)->click();
+        f.control<QLineEdit>(mw::kPhoneEdit)->setText(QStringLiteral("123"));
+        f.control<QCheckBox>(mw::kAskSellerCheck)->click();
         QCOMPARE(f.window->form().m_askSeller, 0);
         QCOMPARE(f.window->form().m_phone, std::string("123"));
         QVERIFY(f.prompter.messages.empty());
@@ -314,7 +327,7 @@ private slots:
 
     void durationTakesThreeTypedCharacters() {
         WindowFixture f("duration-typed");
-        auto* edit = f.control<QLineEdit>(1006);
+        auto* edit = f.control<QLineEdit>(mw::kPageEnterTime);
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("2.55"));
         QCOMPARE(edit->text(), QStringLiteral("2.5"));
@@ -325,11 +338,11 @@ private slots:
         AuctionForm& form = f.window->form();
         form.m_siteEnterTime = "12345";
         f.window->push();
-        QCOMPARE(f.text(1010), QStringLiteral("12345"));
-        f.control<QLineEdit>(1003)->setText(QStringLiteral("nowy"));
+        QCOMPARE(f.text(mw::kSiteEnterTime), QStringLiteral("12345"));
+        f.control<QLineEdit>(mw::kMainHeaderEdit)->setText(QStringLiteral("nowy"));
         QApplication::clipboard()->setText(QStringLiteral("kept"));
 
-        f.control<QPushButton>(1)->click();
+        f.control<QPushButton>(mw::kCreatePage)->click();
 
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].text, QString::fromUtf8(kDurationTooLong));
@@ -338,7 +351,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 
         // Shortening it lets the user go on, but adds no room to type.
-        auto* edit = f.control<QLineEdit>(1010);
+        auto* edit = f.control<QLineEdit>(mw::kSiteEnterTime);
         edit->setFocus();
         edit->end(false);
         QTest::keyClick(edit, Qt::Key_Backspace);
@@ -353,7 +366,7 @@ private slots:
         // An own colour is not checked; markup in it is shown, not rendered.
         f.window->form().m_bgColour = "<b>#12</b>";
         f.window->push();
-        auto* colour = f.control<QLabel>(1038);
+        auto* colour = f.control<QLabel>(mw::kBackgroundColourText);
         QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(colour);
         QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("<b>#12</b>"));
         QVERIFY(f.window->pull());
@@ -368,14 +381,19 @@ private slots:
         const struct {
             int button;
             int colourText;
-            int swatch; // 0: an own colour typed into 1223
+            int swatch; // 0: an own colour typed into the palette's own-colour field
             const char* colour;
         } picks[] = {
-            {1014, 1038, 1002, "#FF99FF"}, {1015, 1039, 1219, "#FFFFCC"},
-            {1016, 1040, 1200, "#003399"}, {1051, 1052, 1065, "#FFFF66"},
-            {1017, 1041, 1218, "#000000"}, {1002, 1044, 0, "#000002"},
-            {1018, 1042, 0, "#000018"},    {1045, 1046, 0, "#000045"},
-            {1001, 1043, 0, "#000001"},    {1056, 1050, 0, "#000056"},
+            {mw::kBackgroundColourButton, mw::kBackgroundColourText, 1002, "#FF99FF"},
+            {mw::kActiveLinkColourButton, mw::kActiveLinkColourText, 1219, "#FFFFCC"},
+            {mw::kVisitedLinkColourButton, mw::kVisitedLinkColourText, 1200, "#003399"},
+            {mw::kMainHeaderBgColourButton, mw::kMainHeaderBgColourText, 1065, "#FFFF66"},
+            {mw::kTableTextColourButton, mw::kTableTextColourText, 1218, "#000000"},
+            {mw::kHeaderTextColourButton, mw::kHeaderTextColourText, 0, "#000002"},
+            {mw::kTableBorderColourButton, mw::kTableBorderColourText, 0, "#000018"},
+            {mw::kTableFillColourButton, mw::kTableFillColourText, 0, "#000045"},
+            {mw::kMainHeaderColourButton, mw::kMainHeaderColourText, 0, "#000001"},
+            {mw::kDescColourButton, mw::kDescColourText, 0, "#000056"},
         };
         const auto colourTexts = [&] {
             QStringList texts;
@@ -393,10 +411,11 @@ private slots:
                     palette.findChild<QAbstractButton*>(QString::number(pick.swatch))->click();
                     return;
                 }
-                auto* own = palette.findChild<QLineEdit*>(QStringLiteral("1223"));
+                auto* own =
+                    palette.findChild<QLineEdit*>(QString::number(ids::palette::kOwnColourEdit));
                 own->selectAll();
                 QTest::keyClicks(own, QString::fromUtf8(pick.colour));
-                palette.findChild<QPushButton*>(QStringLiteral("1"))->click();
+                palette.findChild<QPushButton*>(QString::number(ids::kOk))->click();
             });
             f.control<QPushButton>(pick.button)->click();
             QCOMPARE(colourTexts(), expected);
@@ -406,19 +425,19 @@ private slots:
         const QStringList picked = colourTexts();
         const QString schemeFile = QString::fromStdString(f.path("schemat.txt").string());
         f.prompter.answerFile(schemeFile);
-        f.control<QPushButton>(1054)->click();
+        f.control<QPushButton>(mw::kSaveSchemeButton)->click();
         QCOMPARE(f.file("schemat.txt"), std::string("#FF99FF#FFFFCC#003399#000000#000018#FFFF66"
                                                     "#000001#000002#000045#000056"));
 
-        f.control<QComboBox>(1020)->setCurrentIndex(7); // "kremowy2"
+        f.control<QComboBox>(mw::kSchemeCombo)->setCurrentIndex(7); // "kremowy2"
         QCOMPARE(colourTexts(),
                  QStringList({"#FFFAEE", "#FFFFFF", "#CCCC99", "#ECE2D5", "#FEE5CA", "#A8907F",
                               "#ECE2D5", "#847681", "#A8907F", "#FEE5CA"}));
 
         f.prompter.answerFile(schemeFile);
-        f.control<QPushButton>(1055)->click();
+        f.control<QPushButton>(mw::kImportSchemeButton)->click();
         QCOMPARE(colourTexts(), picked);
-        QCOMPARE(f.control<QComboBox>(1020)->currentIndex(), 15);
+        QCOMPARE(f.control<QComboBox>(mw::kSchemeCombo)->currentIndex(), 15);
         QVERIFY(f.prompter.messages.empty());
     }
 
@@ -445,8 +464,8 @@ private slots:
 
     void multiLineEditsKeepNoBreakSpaces_data() {
         QTest::addColumn<int>("edit");
-        QTest::newRow("description 1028") << 1028;
-        QTest::newRow("terms 1029") << 1029;
+        QTest::newRow("description") << mw::kDescriptionEdit;
+        QTest::newRow("terms") << mw::kTermsEdit;
     }
 
     void multiLineEditsKeepNoBreakSpaces() {
@@ -456,7 +475,9 @@ private slots:
         f.control<QPlainTextEdit>(edit)->setPlainText(typed);
         QVERIFY(f.window->pull());
         const AuctionForm& form = f.window->form();
-        QCOMPARE(QString::fromStdString(edit == 1028 ? form.m_description : form.m_terms), typed);
+        QCOMPARE(QString::fromStdString(edit == mw::kDescriptionEdit ? form.m_description
+                                                                     : form.m_terms),
+                 typed);
     }
 
     void messagesShowTheirTextAsWritten() {
@@ -482,9 +503,9 @@ private slots:
             for (const QLabel* label : dialog.findChildren<QLabel*>()) {
                 shown << label->text();
             }
-            dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            dialog.findChild<QPushButton*>(QString::number(ids::kOk))->click();
         });
-        f.triggerMenu(32773);
+        f.triggerMenu(ids::menu::kAbout);
         QCOMPARE(title, QStringLiteral("O programie Lotrix"));
         // The version the build defines, the licence and the Qt it runs on.
         const QString all = shown.join(QLatin1Char('\n'));
@@ -500,9 +521,10 @@ private slots:
     // run, each once, whichever comes first.
     void windowDialogsAreMadeOnce() {
         WindowFixture f("dialogs-once");
-        lotrix::test::whenModal(
-            [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("1"))->click(); });
-        f.triggerMenu(32773);
+        lotrix::test::whenModal([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QString::number(ids::kOk))->click();
+        });
+        f.triggerMenu(ids::menu::kAbout);
         QCoreApplication::processEvents();
         QStringList titles;
         for (const QDialog* dialog : f.window->findChildren<QDialog*>()) {
@@ -526,9 +548,9 @@ private slots:
                         shown << label->pixmap().deviceIndependentSize().toSize();
                     }
                 }
-                dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+                dialog.findChild<QPushButton*>(QString::number(ids::kOk))->click();
             });
-            f.triggerMenu(32773);
+            f.triggerMenu(ids::menu::kAbout);
         }
         const QSize logo = QImage(picturePath(ids::pictures::kAboutLogo)).size();
         QVERIFY(!logo.isEmpty());
@@ -543,10 +565,11 @@ private slots:
         QCOMPARE(f.window->form().m_rightClickText, std::string("Stare ż"));
         QString shown;
         lotrix::test::whenModal([&](QDialog& dialog) {
-            shown = dialog.findChild<QLineEdit*>(QStringLiteral("1003"))->text();
+            shown =
+                dialog.findChild<QLineEdit*>(QString::number(ids::rightClick::kAlertEdit))->text();
             dialog.reject();
         });
-        f.click(1246);
+        f.click(mw::kBlockRightClickCheck);
         QCOMPARE(shown, QStringLiteral("Stare ż"));
     }
 };

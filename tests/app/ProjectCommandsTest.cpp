@@ -11,6 +11,8 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 QString pathOf(const std::filesystem::path& path) {
@@ -41,7 +43,7 @@ private slots:
     void saveProposesANameFromTheHeaderAndTheTitleFollows() {
         WindowFixture f("project-save");
         QCOMPARE(f.window->windowTitle(), QStringLiteral("bez nazwy") + kCaption);
-        f.setText(1003, QStringLiteral("Rower: \"górski\" 26/28?"));
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("Rower: \"górski\" 26/28?"));
         QTRY_COMPARE(f.window->windowTitle(), QStringLiteral("bez nazwy*") + kCaption);
 
         const std::filesystem::path file = f.dir / "projekty" / "Rower górski 26 28.lotrix";
@@ -56,7 +58,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Rower górski 26 28") + kCaption);
 
         // Zapisz again goes into the open project without a question.
-        f.setText(1048, QStringLiteral("601"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("601"));
         QTRY_COMPARE(f.window->windowTitle(), QStringLiteral("Rower górski 26 28*") + kCaption);
         trigger(f, "projectSave");
         QCOMPARE(f.prompter.fileRequests.size(), std::size_t{1});
@@ -69,10 +71,10 @@ private slots:
         WindowFixture f("project-save-as");
         const std::filesystem::path bike = f.dir / "rower.lotrix";
         const std::filesystem::path scooter = f.dir / "hulajnoga.lotrix";
-        f.setText(1003, QStringLiteral("Rower"));
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("Rower"));
         f.prompter.answerFile(pathOf(bike));
         trigger(f, "projectSave");
-        f.setText(1003, QStringLiteral("Hulajnoga"));
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("Hulajnoga"));
         f.prompter.answerFile(pathOf(scooter));
         trigger(f, "projectSaveAs");
         QCOMPARE(f.window->projects().path(), pathOf(scooter));
@@ -93,7 +95,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, replaced);
         WindowFixture f("project-new-asks");
-        f.setText(1048, QStringLiteral("601"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("601"));
         f.prompter.answerQuestion(answer);
         const std::filesystem::path file = f.dir / "zmiany.lotrix";
         f.prompter.answerFile(pathOf(file));
@@ -104,7 +106,7 @@ private slots:
         QCOMPARE(f.prompter.questions[0].buttons,
                  (QStringList{QStringLiteral("Zapisz"), QStringLiteral("Nie zapisuj"),
                               QStringLiteral("Anuluj")}));
-        QCOMPARE(f.text(1048), replaced ? QString() : QStringLiteral("601"));
+        QCOMPARE(f.text(mw::kPhoneEdit), replaced ? QString() : QStringLiteral("601"));
         QCOMPARE(std::filesystem::exists(file), answer == QStringLiteral("Zapisz"));
         if (replaced) {
             QCOMPARE(f.status(), QStringLiteral("Nowy projekt."));
@@ -131,7 +133,7 @@ private slots:
         const std::filesystem::path file = dir / "rower.lotrix";
         {
             WindowFixture first(WindowFixture::InDir{dir});
-            first.setText(1003, QStringLiteral("Rower"));
+            first.setText(mw::kMainHeaderEdit, QStringLiteral("Rower"));
             first.prompter.answerFile(pathOf(file));
             trigger(first, "projectSave");
         }
@@ -144,7 +146,7 @@ private slots:
         QCOMPARE(f.status(),
                  status.contains(QLatin1String("%1")) ? status.arg(pathOf(file)) : status);
         QVERIFY(f.prompter.messages.empty());
-        QCOMPARE(f.text(1003),
+        QCOMPARE(f.text(mw::kMainHeaderEdit),
                  meanwhile.isEmpty() ? QStringLiteral("Rower") : QStringLiteral("Nagłówek główny"));
         QCOMPARE(f.window->windowTitle(),
                  (meanwhile.isEmpty() ? QStringLiteral("rower") : QStringLiteral("bez nazwy")) +
@@ -158,7 +160,7 @@ private slots:
 
     void aBrokenFileLeavesTheWindowAsItWas() {
         WindowFixture f("project-open-broken");
-        f.setText(1048, QStringLiteral("601"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("601"));
         const std::filesystem::path file = f.dir / "zly.lotrix";
         test::writeBytes(file, R"({"format": 1, "gradient": "tak"})");
         f.prompter.answerQuestion(QStringLiteral("Nie zapisuj"));
@@ -170,7 +172,7 @@ private slots:
                                 "true albo false)")
                      .arg(pathOf(file)));
         QCOMPARE(f.status(), QStringLiteral("Nie wczytano projektu."));
-        QCOMPARE(f.text(1048), QStringLiteral("601"));
+        QCOMPARE(f.text(mw::kPhoneEdit), QStringLiteral("601"));
         QCOMPARE(test::readBytes(file), std::string(R"({"format": 1, "gradient": "tak"})"));
     }
 
@@ -181,7 +183,7 @@ private slots:
         test::writeBytes(file, bytes);
         f.prompter.answerFile(pathOf(file));
         trigger(f, "projectOpen");
-        QCOMPARE(f.text(1003), QStringLiteral("Z przyszłości"));
+        QCOMPARE(f.text(mw::kMainHeaderEdit), QStringLiteral("Z przyszłości"));
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QVERIFY(f.prompter.messages[0].text.contains(QStringLiteral("tylko do odczytu")));
         // Zapisz asks for a new name; the newer file stays as it was.
@@ -196,15 +198,15 @@ private slots:
 
     void openTakesAZapisDkAsANewUnsavedProject() {
         WindowFixture f("project-open-snapshot");
-        f.setText(1003, QStringLiteral("Ze starej kopii"));
-        f.click(1250);
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("Ze starej kopii"));
+        f.click(mw::kSaveAllButton);
         const std::filesystem::path copy = f.dir / "stara kopia";
         std::filesystem::copy_file(f.path("zapis.dk"), copy);
         f.prompter.answerQuestion(QStringLiteral("Nie zapisuj"));
         trigger(f, "projectNew");
         f.prompter.answerFile(pathOf(copy));
         trigger(f, "projectOpen");
-        QCOMPARE(f.text(1003), QStringLiteral("Ze starej kopii"));
+        QCOMPARE(f.text(mw::kMainHeaderEdit), QStringLiteral("Ze starej kopii"));
         QCOMPARE(f.window->projects().path(), QString());
         QCOMPARE(f.window->windowTitle(), QStringLiteral("bez nazwy*") + kCaption);
         QVERIFY(recentEntries(f).isEmpty());
@@ -215,7 +217,7 @@ private slots:
         std::vector<std::filesystem::path> files;
         for (int i = 0; i < ProjectCommands::kRecentProjects + 2; ++i) {
             files.push_back(f.dir / ("oferta " + std::to_string(i) + ".lotrix"));
-            f.setText(1003, QString::number(i));
+            f.setText(mw::kMainHeaderEdit, QString::number(i));
             f.prompter.answerFile(pathOf(files.back()));
             trigger(f, "projectSaveAs");
         }
@@ -227,7 +229,7 @@ private slots:
 
         auto* menu = f.window->findChild<QMenu*>(QStringLiteral("recentProjects"));
         menu->actions()[3]->trigger();
-        QCOMPARE(f.text(1003), QStringLiteral("8"));
+        QCOMPARE(f.text(mw::kMainHeaderEdit), QStringLiteral("8"));
         QCOMPARE(recentEntries(f).first(), pathOf(files[8]));
 
         std::filesystem::remove(files[5]);
@@ -242,7 +244,7 @@ private slots:
                  QStringLiteral("Nie ma już projektu: %1. Usunięto go z listy ostatnich projektów.")
                      .arg(pathOf(files[5])));
         QVERIFY(!recentEntries(f).contains(pathOf(files[5])));
-        QCOMPARE(f.text(1003), QStringLiteral("8"));
+        QCOMPARE(f.text(mw::kMainHeaderEdit), QStringLiteral("8"));
         // The next window has the same list.
         const QStringList kept = recentEntries(f);
         f.window.reset();
@@ -252,10 +254,10 @@ private slots:
 
     void saveAllAsksBeforeReplacingAnotherZapisDk() {
         WindowFixture f("project-snapshot-question");
-        f.setText(1003, QStringLiteral("Mój"));
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("Mój"));
         // This window's own zapis.dk is replaced without a question.
-        f.click(1250);
-        f.click(1250);
+        f.click(mw::kSaveAllButton);
+        f.click(mw::kSaveAllButton);
         QVERIFY(f.prompter.questions.empty());
 
         // Another copy of the program wrote it meanwhile.
@@ -265,7 +267,7 @@ private slots:
         QVERIFY(ProjectSnapshot::save(other, sink));
         const std::string theirs = f.file("zapis.dk");
         f.prompter.answerQuestion(QStringLiteral("Anuluj"));
-        f.click(1250);
+        f.click(mw::kSaveAllButton);
         QCOMPARE(f.prompter.questions.size(), std::size_t{1});
         QCOMPARE(f.prompter.questions[0].text,
                  QStringLiteral("Plik zapis.dk zawiera inny projekt: „Cudzy”. Zastąpić go "
@@ -276,7 +278,7 @@ private slots:
         QCOMPARE(f.status(), QStringLiteral("Nie zapisano projektu."));
 
         f.prompter.answerQuestion(QStringLiteral("Zastąp"));
-        f.click(1250);
+        f.click(mw::kSaveAllButton);
         QVERIFY(f.file("zapis.dk") != theirs);
         QCOMPARE(f.status(), QStringLiteral("Zapisano projekt."));
     }

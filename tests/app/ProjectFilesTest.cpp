@@ -16,6 +16,8 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 // The lines of zapis.dk as the program reads them back.
@@ -34,16 +36,16 @@ class ProjectFilesTest : public QObject {
 private slots:
     void saveAllThenLoadAllRestoresTheWindow() {
         WindowFixture f("save-load");
-        f.setText(1003, QStringLiteral("Rower górski"));
-        f.setText(1028, QStringLiteral("opis"));
-        f.setText(1029, QStringLiteral("100% zwrotu"));
-        f.setText(1012, QStringLiteral("2.5"));
-        f.control<QComboBox>(1005)->setCurrentIndex(3);
-        f.control<QComboBox>(1019)->setCurrentIndex(4);
-        f.control<QCheckBox>(1022)->setChecked(true);
-        f.click(1021);
-        f.control<QRadioButton>(1227)->setChecked(true);
-        f.click(1250);
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("Rower górski"));
+        f.setText(mw::kDescriptionEdit, QStringLiteral("opis"));
+        f.setText(mw::kTermsEdit, QStringLiteral("100% zwrotu"));
+        f.setText(mw::kSiteExitTime, QStringLiteral("2.5"));
+        f.control<QComboBox>(mw::kPageEnterCombo)->setCurrentIndex(3);
+        f.control<QComboBox>(mw::kBannerCombo)->setCurrentIndex(4);
+        f.control<QCheckBox>(mw::kHighlightLinksCheck)->setChecked(true);
+        f.click(mw::kGalleryCheck);
+        f.control<QRadioButton>(mw::kCentreLayoutRadio)->setChecked(true);
+        f.click(mw::kSaveAllButton);
 
         const auto lines = savedProjectLines(f);
         QCOMPARE(lines.size(), std::size_t{58});
@@ -53,28 +55,28 @@ private slots:
         QCOMPARE(lines[29], std::string("3"));
         QCOMPARE(lines[57], std::string("opis") + kDescriptionGalleryMarker);
 
-        f.setText(1003, QStringLiteral("inny"));
-        f.setText(1028, QStringLiteral("inny opis"));
-        f.setText(1012, QStringLiteral("9"));
-        f.control<QComboBox>(1005)->setCurrentIndex(0);
-        f.control<QComboBox>(1019)->setCurrentIndex(0);
-        f.control<QCheckBox>(1022)->setChecked(false);
-        f.control<QRadioButton>(1228)->setChecked(true);
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("inny"));
+        f.setText(mw::kDescriptionEdit, QStringLiteral("inny opis"));
+        f.setText(mw::kSiteExitTime, QStringLiteral("9"));
+        f.control<QComboBox>(mw::kPageEnterCombo)->setCurrentIndex(0);
+        f.control<QComboBox>(mw::kBannerCombo)->setCurrentIndex(0);
+        f.control<QCheckBox>(mw::kHighlightLinksCheck)->setChecked(false);
+        f.control<QRadioButton>(mw::kLeftColumnLayoutRadio)->setChecked(true);
         f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
-        f.click(1251);
+        f.click(mw::kLoadAllButton);
 
-        QCOMPARE(f.text(1003), QStringLiteral("Rower górski"));
-        QCOMPARE(f.text(1028),
+        QCOMPARE(f.text(mw::kMainHeaderEdit), QStringLiteral("Rower górski"));
+        QCOMPARE(f.text(mw::kDescriptionEdit),
                  QStringLiteral("opis") + QString::fromUtf8(kDescriptionGalleryMarker));
-        QCOMPARE(f.text(1029), QStringLiteral("100% zwrotu"));
-        QCOMPARE(f.text(1012), QStringLiteral("2.5"));
-        QCOMPARE(f.control<QComboBox>(1005)->currentIndex(), 3);
-        QCOMPARE(f.control<QComboBox>(1019)->currentIndex(), 4);
-        QVERIFY(f.control<QCheckBox>(1022)->isChecked());
-        QVERIFY(f.control<QRadioButton>(1227)->isChecked());
+        QCOMPARE(f.text(mw::kTermsEdit), QStringLiteral("100% zwrotu"));
+        QCOMPARE(f.text(mw::kSiteExitTime), QStringLiteral("2.5"));
+        QCOMPARE(f.control<QComboBox>(mw::kPageEnterCombo)->currentIndex(), 3);
+        QCOMPARE(f.control<QComboBox>(mw::kBannerCombo)->currentIndex(), 4);
+        QVERIFY(f.control<QCheckBox>(mw::kHighlightLinksCheck)->isChecked());
+        QVERIFY(f.control<QRadioButton>(mw::kCentreLayoutRadio)->isChecked());
         // The gallery is in the description already: it cannot be placed twice.
-        QVERIFY(f.control<QCheckBox>(1021)->isChecked());
-        QVERIFY(!f.control<QCheckBox>(1021)->isEnabled());
+        QVERIFY(f.control<QCheckBox>(mw::kGalleryCheck)->isChecked());
+        QVERIFY(!f.control<QCheckBox>(mw::kGalleryCheck)->isEnabled());
         QVERIFY(f.prompter.messages.empty());
     }
 
@@ -103,10 +105,10 @@ private slots:
         lines[57] = description.toStdString();
         lotrix::test::RecordingMessageSink sink;
         QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), lines, sink));
-        f.click(1251);
-        QCOMPARE(f.text(1028), description);
-        QCOMPARE(f.control<QCheckBox>(1021)->isChecked(), placed);
-        QCOMPARE(f.control<QCheckBox>(1021)->isEnabled(), !placed);
+        f.click(mw::kLoadAllButton);
+        QCOMPARE(f.text(mw::kDescriptionEdit), description);
+        QCOMPARE(f.control<QCheckBox>(mw::kGalleryCheck)->isChecked(), placed);
+        QCOMPARE(f.control<QCheckBox>(mw::kGalleryCheck)->isEnabled(), !placed);
         const std::optional<std::string> page = f.window->createPage();
         QVERIFY(page);
         QCOMPARE(f.window->form().m_insertGallery, placed ? 1 : 0);
@@ -125,77 +127,77 @@ private slots:
         if (emptyFile) {
             lotrix::test::writeBytes(f.path("zapis.dk"), "");
         }
-        f.setText(1028, QStringLiteral("opis"));
-        f.setText(1048, QStringLiteral("555"));
-        f.click(1251);
+        f.setText(mw::kDescriptionEdit, QStringLiteral("opis"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("555"));
+        f.click(mw::kLoadAllButton);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Informacja"));
         QCOMPARE(f.prompter.messages[0].text, QStringLiteral("Brak zapisanego projektu."));
         QVERIFY(f.prompter.questions.empty());
-        QCOMPARE(f.text(1028), QStringLiteral("opis"));
-        QCOMPARE(f.text(1048), QStringLiteral("555"));
+        QCOMPARE(f.text(mw::kDescriptionEdit), QStringLiteral("opis"));
+        QCOMPARE(f.text(mw::kPhoneEdit), QStringLiteral("555"));
         QCOMPARE(std::filesystem::exists(f.path("zapis.dk")), emptyFile);
     }
 
     void loadAllAsksBeforeReplacingChanges() {
         WindowFixture f("load-asks");
-        f.setText(1048, QStringLiteral("111"));
-        f.click(1250);
+        f.setText(mw::kPhoneEdit, QStringLiteral("111"));
+        f.click(mw::kSaveAllButton);
         // Unchanged since the save: no question.
-        f.click(1251);
+        f.click(mw::kLoadAllButton);
         QVERIFY(f.prompter.questions.empty());
 
-        f.setText(1048, QStringLiteral("222"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("222"));
         f.prompter.answerQuestion(QStringLiteral("Anuluj"));
-        f.click(1251);
+        f.click(mw::kLoadAllButton);
         QCOMPARE(f.prompter.questions.size(), std::size_t{1});
         QCOMPARE(f.prompter.questions[0].caption, QStringLiteral("Lotrix"));
         QCOMPARE(f.prompter.questions[0].text,
                  QStringLiteral("Wczytać zapisany projekt? Zmiany w formularzu zostaną utracone."));
         QCOMPARE(f.prompter.questions[0].buttons,
                  (QStringList{QStringLiteral("Wczytaj"), QStringLiteral("Anuluj")}));
-        QCOMPARE(f.text(1048), QStringLiteral("222"));
+        QCOMPARE(f.text(mw::kPhoneEdit), QStringLiteral("222"));
 
         f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
-        f.click(1251);
-        QCOMPARE(f.text(1048), QStringLiteral("111"));
+        f.click(mw::kLoadAllButton);
+        QCOMPARE(f.text(mw::kPhoneEdit), QStringLiteral("111"));
         // What was loaded counts as saved.
-        f.click(1251);
+        f.click(mw::kLoadAllButton);
         QCOMPARE(f.prompter.questions.size(), std::size_t{2});
         QVERIFY(f.prompter.messages.empty());
     }
 
     void longDurationInTheFormDoesNotBlockLoading() {
         WindowFixture f("load-over-long-duration");
-        f.click(1250);
-        f.setText(1006, QStringLiteral("12345"));
+        f.click(mw::kSaveAllButton);
+        f.setText(mw::kPageEnterTime, QStringLiteral("12345"));
         f.prompter.answerQuestion(QStringLiteral("Wczytaj"));
-        f.click(1251);
-        QCOMPARE(f.text(1006), QStringLiteral("1.0"));
+        f.click(mw::kLoadAllButton);
+        QCOMPARE(f.text(mw::kPageEnterTime), QStringLiteral("1.0"));
         QVERIFY(f.prompter.messages.empty());
         QVERIFY(f.window->createPage());
     }
 
     void loadedLongDurationStopsTheNextAction() {
         WindowFixture f("load-long-duration");
-        f.click(1250);
+        f.click(mw::kSaveAllButton);
         auto lines = savedProjectLines(f);
         lines[33] = "12345";
         lotrix::test::RecordingMessageSink sink;
         QVERIFY(datafile::writeLines(f.path("zapis.dk").string(), lines, sink));
-        f.click(1251);
-        QCOMPARE(f.text(1006), QStringLiteral("12345"));
+        f.click(mw::kLoadAllButton);
+        QCOMPARE(f.text(mw::kPageEnterTime), QStringLiteral("12345"));
 
         QApplication::clipboard()->setText(QStringLiteral("kept"));
-        f.click(1);
+        f.click(mw::kCreatePage);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].text, QString::fromUtf8(kDurationTooLong));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 
         // A save stops as well rather than storing stale fields.
         const std::string saved = f.file("zapis.dk");
-        f.setText(1003, QStringLiteral("zmieniony"));
-        f.click(1250);
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("zmieniony"));
+        f.click(mw::kSaveAllButton);
         QCOMPARE(f.file("zapis.dk"), saved);
     }
 
@@ -216,7 +218,7 @@ private slots:
         WindowFixture f("closing-changed");
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        auto* phone = f.control<QLineEdit>(1048);
+        auto* phone = f.control<QLineEdit>(mw::kPhoneEdit);
         QTest::keyClicks(phone, QStringLiteral("601"));
         if (!answer.isEmpty()) {
             f.prompter.answerQuestion(answer);
@@ -235,7 +237,7 @@ private slots:
             (QStringList{QStringLiteral("Zapisz i zakończ"),
                          QStringLiteral("Zakończ bez zapisywania"), QStringLiteral("Anuluj")}));
         QCOMPARE(f.window->isVisible(), !closes);
-        QCOMPARE(f.text(1048), QStringLiteral("601"));
+        QCOMPARE(f.text(mw::kPhoneEdit), QStringLiteral("601"));
         QCOMPARE(std::filesystem::exists(project), saves);
         if (saves) {
             QCOMPARE(ProjectJson::parse(lotrix::test::readBytes(project))["phone"], "601");
@@ -245,19 +247,19 @@ private slots:
     void closingAfterSaveLoadOrUndoneTypingDoesNotAsk_data() {
         QTest::addColumn<int>("step");
         QTest::newRow("typed and deleted, page created") << 0;
-        QTest::newRow("saved") << 1250;
-        QTest::newRow("loaded") << 1251;
+        QTest::newRow("saved") << mw::kSaveAllButton;
+        QTest::newRow("loaded") << mw::kLoadAllButton;
     }
 
     void closingAfterSaveLoadOrUndoneTypingDoesNotAsk() {
         QFETCH(int, step);
         WindowFixture f("closing-unchanged");
-        if (step == 1251) {
-            f.click(1250);
+        if (step == mw::kLoadAllButton) {
+            f.click(mw::kSaveAllButton);
         }
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        auto* phone = f.control<QLineEdit>(1048);
+        auto* phone = f.control<QLineEdit>(mw::kPhoneEdit);
         QTest::keyClicks(phone, QStringLiteral("7"));
         if (step == 0) {
             QTest::keyClick(phone, Qt::Key_Backspace);
@@ -289,11 +291,11 @@ private slots:
     void sellerDataSaveAndImport() {
         WindowFixture f("seller-data");
         const auto file = f.path("sprzedawca.txt");
-        f.setText(1048, QStringLiteral("123"));
-        f.setText(1025, QStringLiteral("61 1090 1014"));
-        f.setText(1029, QStringLiteral("Wysyłka w 24h"));
+        f.setText(mw::kPhoneEdit, QStringLiteral("123"));
+        f.setText(mw::kBankAccountEdit, QStringLiteral("61 1090 1014"));
+        f.setText(mw::kTermsEdit, QStringLiteral("Wysyłka w 24h"));
         f.prompter.answerFile(QString::fromStdString(file.string()));
-        f.click(1030);
+        f.click(mw::kSaveSellerDataButton);
 
         QCOMPARE(f.prompter.fileRequests.size(), std::size_t{1});
         const FileDialogRequest& request = f.prompter.fileRequests[0];
@@ -307,27 +309,27 @@ private slots:
                                                        "ata na konto - 8z\xB3\r\n"
                                                        "Priorytet - 1z\xB3\r\n\r\n"));
 
-        f.setText(1048, QStringLiteral("999"));
-        f.setText(1023, QStringLiteral("inna"));
-        f.setText(1003, QStringLiteral("Nagłówek zostaje"));
-        f.control<QCheckBox>(1053)->setChecked(false);
+        f.setText(mw::kPhoneEdit, QStringLiteral("999"));
+        f.setText(mw::kShipping1Edit, QStringLiteral("inna"));
+        f.setText(mw::kMainHeaderEdit, QStringLiteral("Nagłówek zostaje"));
+        f.control<QCheckBox>(mw::kAskSellerCheck)->setChecked(false);
         f.prompter.answerFile(QString());
-        f.click(1031);
-        QCOMPARE(f.text(1048), QStringLiteral("999"));
+        f.click(mw::kImportSellerDataButton);
+        QCOMPARE(f.text(mw::kPhoneEdit), QStringLiteral("999"));
 
         f.prompter.answerFile(QString::fromStdString(file.string()));
-        f.click(1031);
-        QCOMPARE(f.text(1048), QStringLiteral("123"));
-        QCOMPARE(f.text(1023), QStringLiteral("Za pobraniem - 13zł"));
-        QCOMPARE(f.text(1029), QStringLiteral("Wysyłka w 24h"));
-        QVERIFY(f.control<QCheckBox>(1053)->isChecked());
-        QCOMPARE(f.text(1003), QStringLiteral("Nagłówek zostaje"));
+        f.click(mw::kImportSellerDataButton);
+        QCOMPARE(f.text(mw::kPhoneEdit), QStringLiteral("123"));
+        QCOMPARE(f.text(mw::kShipping1Edit), QStringLiteral("Za pobraniem - 13zł"));
+        QCOMPARE(f.text(mw::kTermsEdit), QStringLiteral("Wysyłka w 24h"));
+        QVERIFY(f.control<QCheckBox>(mw::kAskSellerCheck)->isChecked());
+        QCOMPARE(f.text(mw::kMainHeaderEdit), QStringLiteral("Nagłówek zostaje"));
     }
 
     void cancelledSellerDataSaveWritesNothing() {
         WindowFixture f("seller-cancel");
         f.prompter.answerFile(QString());
-        f.click(1030);
+        f.click(mw::kSaveSellerDataButton);
         QCOMPARE(f.prompter.fileRequests.size(), std::size_t{1});
         QVERIFY(!std::filesystem::exists(f.path("sprzedawca.txt")));
     }

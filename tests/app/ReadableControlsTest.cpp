@@ -18,6 +18,8 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 QString accessibleName(QWidget* widget) {
@@ -39,8 +41,12 @@ private slots:
     void layoutButtonsShowTheirLayoutsName() {
         WindowFixture f("layout-names");
         const std::pair<int, const char*> layouts[] = {
-            {1228, "Kolumna po lewej"}, {1229, "Wiersze"},        {1230, "Kolumna po prawej"},
-            {1227, "Środek"},           {1232, "Menu rozwijane"}, {1233, "Własny układ"}};
+            {mw::kLeftColumnLayoutRadio, "Kolumna po lewej"},
+            {mw::kRowsLayoutRadio, "Wiersze"},
+            {mw::kRightColumnLayoutRadio, "Kolumna po prawej"},
+            {mw::kCentreLayoutRadio, "Środek"},
+            {mw::kPopOutMenuLayoutRadio, "Menu rozwijane"},
+            {mw::kCustomLayoutRadio, "Własny układ"}};
         for (const auto& [id, name] : layouts) {
             auto* radio = f.control<QRadioButton>(id);
             QCOMPARE(radio->toolTip(), QString::fromUtf8(name));
@@ -62,35 +68,35 @@ private slots:
     void controlsAreNamedForScreenReaders() {
         WindowFixture f("accessible-names");
         const std::pair<int, const char*> names[] = {
-            {1003, "Nagłówek główny"},
-            {1004, "Nagłówek tabeli z opisem"},
-            {1048, "Telefon"},
-            {1049, "Gadu-Gadu"},
-            {1025, "Numer konta"},
-            {1029, "Regulamin aukcji"},
-            {1023, "Koszt wysyłki 1"},
-            {1027, "Koszt wysyłki 4"},
-            {1028, "Opis sprzedawanego przedmiotu"},
-            {1020, "Schemat"},
-            {1013, "Obraz tła"},
-            {1019, "Banner"},
-            {1005, "Wejście na stronę"},
-            {1011, "Wyjście z witryny"},
-            {1006, "Czas akcji: Wejście na stronę"},
-            {1012, "Czas akcji: Wyjście z witryny"},
-            {1014, "Kolor: tło strony"},
-            {1015, "Kolor: link aktywny"},
-            {1016, "Kolor: link odwiedzony"},
-            {1051, "Kolor: tło nagłówka głównego"},
-            {1017, "Kolor: tekst w tabelach"},
-            {1002, "Kolor: tekst nagłówków"},
-            {1018, "Kolor: obramowanie tabel"},
-            {1045, "Kolor: wypełnienie tabel"},
-            {1001, "Kolor: tekst nagłówka głównego"},
-            {1056, "Kolor: tekst opisu"},
-            {1249, "Uruchom podgląd strony aukcji"},
-            {1250, "Zapisz wszystko: kopia w formacie zapis.dk"},
-            {1251, "Wczytaj wszystko: kopia w formacie zapis.dk"},
+            {mw::kMainHeaderEdit, "Nagłówek główny"},
+            {mw::kDescHeaderEdit, "Nagłówek tabeli z opisem"},
+            {mw::kPhoneEdit, "Telefon"},
+            {mw::kGaduGaduEdit, "Gadu-Gadu"},
+            {mw::kBankAccountEdit, "Numer konta"},
+            {mw::kTermsEdit, "Regulamin aukcji"},
+            {mw::kShipping1Edit, "Koszt wysyłki 1"},
+            {mw::kShipping4Edit, "Koszt wysyłki 4"},
+            {mw::kDescriptionEdit, "Opis sprzedawanego przedmiotu"},
+            {mw::kSchemeCombo, "Schemat"},
+            {mw::kBackgroundCombo, "Obraz tła"},
+            {mw::kBannerCombo, "Banner"},
+            {mw::kPageEnterCombo, "Wejście na stronę"},
+            {mw::kSiteExitCombo, "Wyjście z witryny"},
+            {mw::kPageEnterTime, "Czas akcji: Wejście na stronę"},
+            {mw::kSiteExitTime, "Czas akcji: Wyjście z witryny"},
+            {mw::kBackgroundColourButton, "Kolor: tło strony"},
+            {mw::kActiveLinkColourButton, "Kolor: link aktywny"},
+            {mw::kVisitedLinkColourButton, "Kolor: link odwiedzony"},
+            {mw::kMainHeaderBgColourButton, "Kolor: tło nagłówka głównego"},
+            {mw::kTableTextColourButton, "Kolor: tekst w tabelach"},
+            {mw::kHeaderTextColourButton, "Kolor: tekst nagłówków"},
+            {mw::kTableBorderColourButton, "Kolor: obramowanie tabel"},
+            {mw::kTableFillColourButton, "Kolor: wypełnienie tabel"},
+            {mw::kMainHeaderColourButton, "Kolor: tekst nagłówka głównego"},
+            {mw::kDescColourButton, "Kolor: tekst opisu"},
+            {mw::kPreviewButton, "Uruchom podgląd strony aukcji"},
+            {mw::kSaveAllButton, "Zapisz wszystko: kopia w formacie zapis.dk"},
+            {mw::kLoadAllButton, "Wczytaj wszystko: kopia w formacie zapis.dk"},
         };
         for (const auto& [id, name] : names) {
             auto* control = f.control<QWidget>(id);
@@ -103,7 +109,7 @@ private slots:
         // A label's mnemonic and click go to its control.
         for (QLabel* label : f.window->findChildren<QLabel*>()) {
             if (label->text() == QStringLiteral("Telefon")) {
-                QCOMPARE(label->buddy(), f.control<QWidget>(1048));
+                QCOMPARE(label->buddy(), f.control<QWidget>(mw::kPhoneEdit));
             }
         }
     }
@@ -111,7 +117,7 @@ private slots:
     void keysRunTheMainCommandsFromAnyField() {
         WindowFixture f("shortcuts");
         showActive(f);
-        auto* phone = f.control<QLineEdit>(1048);
+        auto* phone = f.control<QLineEdit>(mw::kPhoneEdit);
         phone->setFocus();
         phone->setText(QStringLiteral("601"));
 
@@ -128,7 +134,7 @@ private slots:
         QCOMPARE(phone->text(), QStringLiteral("601"));
         QCOMPARE(f.status(), QStringLiteral("Wczytano projekt."));
 
-        for (const int id : {1003, 1028}) {
+        for (const int id : {mw::kMainHeaderEdit, mw::kDescriptionEdit}) {
             QApplication::clipboard()->clear();
             auto* field = f.control<QWidget>(id);
             field->setFocus();
@@ -163,7 +169,8 @@ private slots:
     void dropDownListsOpenWideEnoughAndAScreenfulAtATime() {
         WindowFixture f("drop-downs");
         showActive(f);
-        for (const int id : {1005, 1013, 1019, 1020}) {
+        for (const int id :
+             {mw::kPageEnterCombo, mw::kBackgroundCombo, mw::kBannerCombo, mw::kSchemeCombo}) {
             auto* combo = f.control<QComboBox>(id);
             int longest = 0;
             for (int i = 0; i < combo->count(); ++i) {
@@ -181,14 +188,15 @@ private slots:
         // The text editor's sizes show 12 at a time.
         int shownSizes = 0;
         lotrix::test::whenModal([&shownSizes](QDialog& editor) {
-            auto* sizes = editor.findChild<QComboBox*>(QStringLiteral("1005"));
+            auto* sizes =
+                editor.findChild<QComboBox*>(QString::number(ids::textEditor::kSizeCombo));
             sizes->showPopup();
             QTRY_VERIFY(sizes->view()->isVisible());
             shownSizes = sizes->view()->viewport()->height() / sizes->view()->sizeHintForRow(0);
             QVERIFY(sizes->view()->verticalScrollBar()->isVisible());
             sizes->hidePopup();
         });
-        f.click(1226);
+        f.click(mw::kTextEditorButton);
         QVERIFY(shownSizes >= 11 && shownSizes <= 12);
     }
 
@@ -196,20 +204,21 @@ private slots:
         WindowFixture f("line-start");
         f.window->form().m_mainHeader = "Początek " + std::string(300, 'x') + " koniec";
         f.window->push();
-        QCOMPARE(f.control<QLineEdit>(1003)->cursorPosition(), 0);
+        QCOMPARE(f.control<QLineEdit>(mw::kMainHeaderEdit)->cursorPosition(), 0);
     }
 
     void thePaletteTakesATypedColourAndMovesByArrows() {
         WindowFixture f("palette-keys");
         showActive(f);
         lotrix::test::whenModal([](QDialog& palette) {
-            auto* own = palette.findChild<QLineEdit*>(QStringLiteral("1223"));
+            auto* own =
+                palette.findChild<QLineEdit*>(QString::number(ids::palette::kOwnColourEdit));
             QCOMPARE(palette.focusWidget(), own);
             QTest::keyClicks(own, QStringLiteral("#ABCDEF"));
             QTest::keyClick(own, Qt::Key_Return);
         });
-        f.click(1014);
-        QCOMPARE(f.text(1038), QStringLiteral("#ABCDEF"));
+        f.click(mw::kBackgroundColourButton);
+        QCOMPARE(f.text(mw::kBackgroundColourText), QStringLiteral("#ABCDEF"));
 
         lotrix::test::whenModal([](QDialog& palette) {
             const auto swatch = [&palette](int row, int column) {
@@ -226,8 +235,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), swatch(1, 0));
             QTest::keyClick(swatch(1, 0), Qt::Key_Space);
         });
-        f.click(1015);
-        QCOMPARE(f.text(1039), QString::fromStdString(WebSafePalette::colour(1, 0)));
+        f.click(mw::kActiveLinkColourButton);
+        QCOMPARE(f.text(mw::kActiveLinkColourText),
+                 QString::fromStdString(WebSafePalette::colour(1, 0)));
     }
 
     void aDarkDesktopStillGetsBlackOnWhite() {
@@ -259,16 +269,25 @@ private slots:
     // Qt takes the "@2x" file beside a picture on a high-density screen.
     void everyPictureHasATwiceAsLargeVersion() {
         QStringList names;
-        for (const int number : {812, 825, 827, 828, 836, 839, 840, 842, 844, 845, 847, 848, 851}) {
+        for (const int number :
+             {ids::pictures::kColourButton, ids::pictures::kLeftColumnLayout,
+              ids::pictures::kRightColumnLayout, ids::pictures::kRowsLayout,
+              ids::pictures::kSaveAll, ids::pictures::kPreview, ids::pictures::kLoadAll,
+              ids::pictures::kCreatePage, ids::pictures::kAboutLogo, ids::pictures::kLogo,
+              ids::pictures::kCentreLayout, ids::pictures::kPopOutMenuLayout,
+              ids::pictures::kCustomLayout}) {
             names << QString::number(number);
         }
-        names << QStringLiteral("822-32") << QStringLiteral("822-48");
+        names << QStringLiteral("%1-32").arg(ids::pictures::kProgramIcon)
+              << QStringLiteral("%1-48").arg(ids::pictures::kProgramIcon);
         for (const QString& name : names) {
             const QSize size = QImage(QStringLiteral(":/pictures/%1.png").arg(name)).size();
             QVERIFY2(!size.isEmpty(), qPrintable(name));
             QCOMPARE(QImage(QStringLiteral(":/pictures/%1@2x.png").arg(name)).size(), size * 2);
         }
-        QCOMPARE(QImage(QStringLiteral(":/pictures/825.png")).size(), QSize(32, 32));
+        QCOMPARE(QImage(QStringLiteral(":/pictures/%1.png").arg(ids::pictures::kLeftColumnLayout))
+                     .size(),
+                 QSize(32, 32));
     }
 };
 

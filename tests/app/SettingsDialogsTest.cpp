@@ -14,6 +14,8 @@ using namespace lotrix;
 using lotrix::test::whenModal;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 template <class T> T* child(QDialog& dialog, int id) {
@@ -27,9 +29,12 @@ void click(QDialog& dialog, int id) {
 // Fills the three addresses and closes the dialog with `button`.
 void answerAddresses(int button) {
     whenModal([button](QDialog& dialog) {
-        child<QLineEdit>(dialog, 1003)->setText(QStringLiteral("http://obiekty.example/x%20y"));
-        child<QLineEdit>(dialog, 1004)->setText(QStringLiteral("http://b.example/banner.gif"));
-        child<QLineEdit>(dialog, 1006)->setText(QStringLiteral("http://b.example/tło.jpg"));
+        child<QLineEdit>(dialog, ids::addresses::kObjectsEdit)
+            ->setText(QStringLiteral("http://obiekty.example/x%20y"));
+        child<QLineEdit>(dialog, ids::addresses::kBannerEdit)
+            ->setText(QStringLiteral("http://b.example/banner.gif"));
+        child<QLineEdit>(dialog, ids::addresses::kBackgroundEdit)
+            ->setText(QStringLiteral("http://b.example/tło.jpg"));
         click(dialog, button);
     });
 }
@@ -51,11 +56,12 @@ private slots:
         QString title;
         whenModal([&](QDialog& dialog) {
             title = dialog.windowTitle();
-            QCOMPARE(child<QCheckBox>(dialog, 1034)->text(), QStringLiteral("Regulamin"));
-            child<QCheckBox>(dialog, 1034)->setChecked(true);
-            click(dialog, 1);
+            QCOMPARE(child<QCheckBox>(dialog, ids::layout::kRightTermsCheck)->text(),
+                     QStringLiteral("Regulamin"));
+            child<QCheckBox>(dialog, ids::layout::kRightTermsCheck)->setChecked(true);
+            click(dialog, ids::kOk);
         });
-        f.control<QRadioButton>(1233)->click();
+        f.control<QRadioButton>(mw::kCustomLayoutRadio)->click();
         QCOMPARE(title, QStringLiteral("Konfiguracja układu strony"));
         QCOMPARE(f.window->form().m_layout, 5);
         QCOMPARE(f.window->form().m_rightTerms, 1);
@@ -68,11 +74,11 @@ private slots:
         // Choosing it again reopens with the last ticks; Escape keeps them.
         bool shownTicked = false;
         whenModal([&](QDialog& dialog) {
-            shownTicked = child<QCheckBox>(dialog, 1034)->isChecked();
-            child<QCheckBox>(dialog, 1021)->setChecked(true);
+            shownTicked = child<QCheckBox>(dialog, ids::layout::kRightTermsCheck)->isChecked();
+            child<QCheckBox>(dialog, ids::layout::kLeftSellerCheck)->setChecked(true);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
-        f.control<QRadioButton>(1233)->click();
+        f.control<QRadioButton>(mw::kCustomLayoutRadio)->click();
         QVERIFY(shownTicked);
         QCOMPARE(f.window->form().m_leftSeller, 0);
         QCOMPARE(f.file("uklad.dk"), expected);
@@ -90,29 +96,31 @@ private slots:
 
     void addressesFromTheMenuRewriteDane() {
         WindowFixture f("addresses");
-        answerAddresses(2);
-        f.triggerMenu(32771);
+        answerAddresses(ids::kCancel);
+        f.triggerMenu(ids::menu::kAddresses);
         QCOMPARE(f.file("dane.dk"), std::string());
         QVERIFY(f.window->form().m_objectsUrl.empty());
 
-        answerAddresses(1);
-        f.triggerMenu(32771);
+        answerAddresses(ids::kOk);
+        f.triggerMenu(ids::menu::kAddresses);
         QCOMPARE(f.file("dane.dk"), std::string(kAddressesFile));
 
         // The next start reads them back into the dialog.
         CMainDlg again(lotrix::test::appDirOf(f.dir));
         QCOMPARE(again.form().m_objectsUrl, std::string("http://obiekty.example/x%20y"));
         QString shown;
-        whenModal([&](QDialog& dialog) { shown = child<QLineEdit>(dialog, 1006)->text(); });
-        again.findChild<QAction*>(QStringLiteral("32771"))->trigger();
+        whenModal([&](QDialog& dialog) {
+            shown = child<QLineEdit>(dialog, ids::addresses::kBackgroundEdit)->text();
+        });
+        again.findChild<QAction*>(QString::number(ids::menu::kAddresses))->trigger();
         QCOMPARE(shown, QStringLiteral("http://b.example/tło.jpg"));
     }
 
     void ownPictureEntriesOpenTheAddresses_data() {
         QTest::addColumn<int>("list");
         QTest::addColumn<int>("own");
-        QTest::newRow("background 1013") << 1013 << 21;
-        QTest::newRow("banner 1019") << 1019 << 17;
+        QTest::newRow("background") << mw::kBackgroundCombo << 21;
+        QTest::newRow("banner") << mw::kBannerCombo << 17;
     }
 
     void ownPictureEntriesOpenTheAddresses() {
@@ -121,7 +129,7 @@ private slots:
         WindowFixture f("own-picture");
         auto* combo = f.control<QComboBox>(list);
 
-        answerAddresses(2);
+        answerAddresses(ids::kCancel);
         combo->setCurrentIndex(own);
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(f.file("dane.dk"), std::string());
@@ -130,7 +138,7 @@ private slots:
         combo->setCurrentIndex(3);
         QCOMPARE(f.file("dane.dk"), std::string());
 
-        answerAddresses(1);
+        answerAddresses(ids::kOk);
         combo->setCurrentIndex(own);
         QCOMPARE(combo->currentIndex(), own);
         QCOMPARE(f.file("dane.dk"), std::string(kAddressesFile));
@@ -138,8 +146,8 @@ private slots:
 
     void longSettingsComeBackWhole_data() {
         QTest::addColumn<int>("command");
-        QTest::newRow("addresses 32771") << 32771;
-        QTest::newRow("browser path 32774") << 32774;
+        QTest::newRow("addresses") << ids::menu::kAddresses;
+        QTest::newRow("browser path") << ids::menu::kBrowserPath;
     }
 
     void longSettingsComeBackWhole() {
@@ -151,7 +159,7 @@ private slots:
              {&form.m_objectsUrl, &form.m_bannerUrl, &form.m_backgroundUrl, &form.m_browserPath}) {
             *field = longText;
         }
-        whenModal([](QDialog& dialog) { click(dialog, 1); });
+        whenModal([](QDialog& dialog) { click(dialog, ids::kOk); });
         f.triggerMenu(command);
         for (const std::string* field :
              {&form.m_objectsUrl, &form.m_bannerUrl, &form.m_backgroundUrl, &form.m_browserPath}) {
@@ -170,11 +178,11 @@ private slots:
         QString shown;
         whenModal([&](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Ścieżka adresowa do przeglądarki"));
-            click(dialog, 1001);
-            shown = child<QLineEdit>(dialog, 1003)->text();
-            click(dialog, 2);
+            click(dialog, ids::browserPath::kFindButton);
+            shown = child<QLineEdit>(dialog, ids::browserPath::kPathEdit)->text();
+            click(dialog, ids::kCancel);
         });
-        f.triggerMenu(32774);
+        f.triggerMenu(ids::menu::kBrowserPath);
 
         QCOMPARE(shown, QString::fromStdString(browser.string()));
         QCOMPARE(f.window->form().m_browserPath, browser.string());
@@ -191,19 +199,20 @@ private slots:
                                                 std::filesystem::perms::owner_write);
         f.prompter.answerFile(QString::fromStdString(plain.string()));
         whenModal([&](QDialog& dialog) {
-            child<QLineEdit>(dialog, 1003)->setText(QStringLiteral("/usr/bin/firefox"));
-            click(dialog, 1001);
-            click(dialog, 1);
+            child<QLineEdit>(dialog, ids::browserPath::kPathEdit)
+                ->setText(QStringLiteral("/usr/bin/firefox"));
+            click(dialog, ids::browserPath::kFindButton);
+            click(dialog, ids::kOk);
         });
-        f.triggerMenu(32774);
+        f.triggerMenu(ids::menu::kBrowserPath);
         QCOMPARE(f.window->form().m_browserPath, std::string("/usr/bin/firefox"));
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n/usr/bin/firefox\r\n0\r\n"));
     }
 
     void browserHelpMessage() {
         WindowFixture f("browser-help");
-        whenModal([](QDialog& dialog) { click(dialog, 1002); });
-        f.triggerMenu(32774);
+        whenModal([](QDialog& dialog) { click(dialog, ids::browserPath::kHelpButton); });
+        f.triggerMenu(ids::menu::kBrowserPath);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("Lotrix"));
         QVERIFY(f.prompter.messages[0].text.startsWith(
@@ -213,30 +222,30 @@ private slots:
     void sellerNumberIsSaved() {
         WindowFixture f("seller-id");
         whenModal([](QDialog& dialog) {
-            auto* edit = child<QLineEdit>(dialog, 1001);
+            auto* edit = child<QLineEdit>(dialog, ids::sellerId::kNumberEdit);
             QCOMPARE(edit->text(), QStringLiteral("0"));
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("12a345"));
-            click(dialog, 1);
+            click(dialog, ids::kOk);
         });
-        f.triggerMenu(32775);
+        f.triggerMenu(ids::menu::kSellerId);
         QCOMPARE(f.window->form().m_sellerId, 12345);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
 
         whenModal([](QDialog& dialog) {
-            child<QLineEdit>(dialog, 1001)->setText(QStringLiteral("7"));
-            click(dialog, 2);
+            child<QLineEdit>(dialog, ids::sellerId::kNumberEdit)->setText(QStringLiteral("7"));
+            click(dialog, ids::kCancel);
         });
-        f.triggerMenu(32775);
+        f.triggerMenu(ids::menu::kSellerId);
         QCOMPARE(f.window->form().m_sellerId, 12345);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n12345\r\n"));
 
         // An emptied field or a negative number, as the settings file may hold
         // one, cannot be confirmed, and the dialog says why.
         whenModal([](QDialog& dialog) {
-            auto* edit = child<QLineEdit>(dialog, 1001);
-            auto* save = child<QPushButton>(dialog, 1);
-            auto* reason = child<QLabel>(dialog, 1002);
+            auto* edit = child<QLineEdit>(dialog, ids::sellerId::kNumberEdit);
+            auto* save = child<QPushButton>(dialog, ids::kOk);
+            auto* reason = child<QLabel>(dialog, ids::sellerId::kReasonLabel);
             QVERIFY(save->isEnabled());
             QCOMPARE(reason->text(), QString());
             edit->clear();
@@ -252,9 +261,9 @@ private slots:
             edit->setText(QStringLiteral("5"));
             QVERIFY(save->isEnabled());
             QCOMPARE(reason->text(), QString());
-            click(dialog, 1);
+            click(dialog, ids::kOk);
         });
-        f.triggerMenu(32775);
+        f.triggerMenu(ids::menu::kSellerId);
         QCOMPARE(f.window->form().m_sellerId, 5);
         QCOMPARE(f.file("dane.dk"), std::string("\r\n\r\n\r\n\r\n5\r\n"));
 

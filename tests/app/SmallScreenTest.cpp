@@ -11,6 +11,8 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 QScreen* screenNamed(const QString& name) {
@@ -59,7 +61,8 @@ private slots:
         QVERIFY(f.window->height() <= 480);
         QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
         // Every control can be scrolled into view, the far corner included.
-        for (const int id : {1003, 1027, 1012, 1251, 1}) {
+        for (const int id : {mw::kMainHeaderEdit, mw::kShipping4Edit, mw::kSiteExitTime,
+                             mw::kLoadAllButton, mw::kCreatePage}) {
             auto* control = f.control<QWidget>(id);
             QVERIFY(control != nullptr);
             scroll->ensureWidgetVisible(control);
@@ -68,7 +71,7 @@ private slots:
         }
         // The controls still work through it.
         QApplication::clipboard()->clear();
-        f.click(1);
+        f.click(mw::kCreatePage);
         QVERIFY(!QApplication::clipboard()->text().isEmpty());
     }
 

@@ -18,6 +18,8 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 const std::vector<std::string> kKeywords = {"rower", "górski", "100%"};
@@ -110,8 +112,8 @@ private slots:
 
         fillForm(f.window->form(), layout);
         f.window->push();
-        f.click(1250);
-        f.click(1);
+        f.click(mw::kSaveAllButton);
+        f.click(mw::kCreatePage);
         const QString clipboard = QApplication::clipboard()->text();
         QVERIFY(clipboard.contains(QStringLiteral("Rower górski 100% %s \\n <Żółw>")));
         QVERIFY(f.prompter.messages.empty());

@@ -15,6 +15,8 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 QString pathIn(WindowFixture& f, const std::string& name) {
@@ -45,12 +47,12 @@ private slots:
         // The line sits under the form, which keeps its size.
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        const QWidget* form = f.control<QLineEdit>(1003)->parentWidget();
+        const QWidget* form = f.control<QLineEdit>(mw::kMainHeaderEdit)->parentWidget();
         QVERIFY(line->geometry().top() > form->geometry().bottom());
         QCOMPARE(f.window->height(),
                  form->height() + line->height() + f.window->layout()->menuBar()->height());
 
-        f.click(1);
+        f.click(mw::kCreatePage);
         const qsizetype characters = QApplication::clipboard()->text().size();
         QVERIFY(characters > 1000);
         QCOMPARE(f.status(),
@@ -60,29 +62,29 @@ private slots:
                               ? QStringLiteral("i")
                               : QStringLiteral("ów")));
 
-        f.click(1251);
+        f.click(mw::kLoadAllButton);
         QCOMPARE(f.status(), QStringLiteral("Nie ma zapisanego projektu."));
-        f.click(1250);
+        f.click(mw::kSaveAllButton);
         QCOMPARE(f.status(), QStringLiteral("Zapisano projekt."));
-        f.click(1251);
+        f.click(mw::kLoadAllButton);
         QCOMPARE(f.status(), QStringLiteral("Wczytano projekt."));
 
         f.prompter.answerFile(pathIn(f, "sprzedawca.txt"));
-        f.click(1030);
+        f.click(mw::kSaveSellerDataButton);
         QCOMPARE(f.status(), QStringLiteral("Zapisano dane sprzedającego."));
         f.prompter.answerFile(pathIn(f, "sprzedawca.txt"));
-        f.click(1031);
+        f.click(mw::kImportSellerDataButton);
         QCOMPARE(f.status(), QStringLiteral("Wczytano dane sprzedającego."));
 
         f.prompter.answerFile(pathIn(f, "schemat.txt"));
-        f.click(1054);
+        f.click(mw::kSaveSchemeButton);
         QCOMPARE(f.status(), QStringLiteral("Zapisano schemat."));
         f.prompter.answerFile(pathIn(f, "schemat.txt"));
-        f.click(1055);
+        f.click(mw::kImportSchemeButton);
         QCOMPARE(f.status(), QStringLiteral("Wczytano schemat."));
 
         // A cancelled file dialog did nothing, and says nothing.
-        f.click(1030);
+        f.click(mw::kSaveSellerDataButton);
         QCOMPARE(f.status(), QStringLiteral("Wczytano schemat."));
         // Only the missing project kept its box.
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
@@ -91,28 +93,28 @@ private slots:
     void statusLineSaysWhatFailed() {
         WindowFixture f("status-failures");
         f.window->form().m_sellerId = 1;
-        f.control<QLineEdit>(1003)->clear();
-        f.click(1);
+        f.control<QLineEdit>(mw::kMainHeaderEdit)->clear();
+        f.click(mw::kCreatePage);
         QCOMPARE(f.status(), QStringLiteral("Nie utworzono strony."));
 
         // A folder in the place of the snapshot cannot be written.
         std::filesystem::create_directory(f.path("zapis.dk"));
-        f.click(1250);
+        f.click(mw::kSaveAllButton);
         QCOMPARE(f.status(), QStringLiteral("Nie zapisano projektu."));
 
         const QString nowhere = pathIn(f, "nie-ma/plik.txt");
         f.prompter.answerFile(nowhere);
-        f.click(1030);
+        f.click(mw::kSaveSellerDataButton);
         QCOMPARE(f.status(), QStringLiteral("Nie zapisano danych sprzedającego."));
         f.prompter.answerFile(nowhere);
-        f.click(1031);
+        f.click(mw::kImportSellerDataButton);
         QCOMPARE(f.status(), QStringLiteral("Nie wczytano danych sprzedającego."));
         f.prompter.answerFile(nowhere);
-        f.click(1054);
+        f.click(mw::kSaveSchemeButton);
         QCOMPARE(f.status(), QStringLiteral("Nie zapisano schematu."));
         lotrix::test::writeBytes(f.path("zly.txt"), "#123");
         f.prompter.answerFile(pathIn(f, "zly.txt"));
-        f.click(1055);
+        f.click(mw::kImportSchemeButton);
         QCOMPARE(f.status(), QStringLiteral("Nie wczytano schematu."));
 
         // Each failure but the unreadable seller file kept its message box.
@@ -130,23 +132,24 @@ private slots:
         };
         {
             WindowFixture f(WindowFixture::InDir{dir});
-            f.click(1031);
+            f.click(mw::kImportSellerDataButton);
             QCOMPARE(lastFolder(f), QDir::homePath());
             f.prompter.answerFile(sellerFolder + QStringLiteral("/jan.txt"));
-            f.click(1030);
+            f.click(mw::kSaveSellerDataButton);
             QCOMPARE(lastFolder(f), QDir::homePath());
-            f.click(1031);
+            f.click(mw::kImportSellerDataButton);
             QCOMPARE(lastFolder(f), sellerFolder);
             // Each kind keeps a folder of its own.
             f.prompter.answerFile(schemeFolder + QStringLiteral("/mój.txt"));
-            f.click(1054);
+            f.click(mw::kSaveSchemeButton);
             QCOMPARE(lastFolder(f), QDir::homePath());
-            f.click(1055);
+            f.click(mw::kImportSchemeButton);
             QCOMPARE(lastFolder(f), schemeFolder);
             lotrix::test::whenModal([](QDialog& dialog) {
-                dialog.findChild<QAbstractButton*>(QStringLiteral("1001"))->click();
+                dialog.findChild<QAbstractButton*>(QString::number(ids::browserPath::kFindButton))
+                    ->click();
             });
-            f.triggerMenu(32774);
+            f.triggerMenu(ids::menu::kBrowserPath);
             QCOMPARE(lastFolder(f), QDir::homePath());
         }
         QVERIFY(std::filesystem::exists(dir / "lotrix.ini"));
@@ -154,9 +157,9 @@ private slots:
         // The next start remembers them; a folder removed since falls back home.
         std::filesystem::remove_all(dir / "schematy");
         WindowFixture next(WindowFixture::InDir{dir});
-        next.click(1030);
+        next.click(mw::kSaveSellerDataButton);
         QCOMPARE(lastFolder(next), sellerFolder);
-        next.click(1054);
+        next.click(mw::kSaveSchemeButton);
         QCOMPARE(lastFolder(next), QDir::homePath());
     }
 
@@ -170,8 +173,8 @@ private slots:
             f.window->show();
             QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
             const QSize size = f.window->size();
-            f.click(1);
-            f.click(1);
+            f.click(mw::kCreatePage);
+            f.click(mw::kCreatePage);
             // No box to close: the status line offers the setting, once.
             QVERIFY(f.prompter.messages.empty());
             QCOMPARE(offers(f).size(), 1);
@@ -186,22 +189,22 @@ private slots:
 
         // A refused page is no page: the notice waits for the first one built.
         WindowFixture refused(WindowFixture::InDir{dir});
-        refused.control<QLineEdit>(1003)->clear();
-        refused.click(1);
+        refused.control<QLineEdit>(mw::kMainHeaderEdit)->clear();
+        refused.click(mw::kCreatePage);
         QVERIFY(offers(refused).isEmpty());
-        refused.setText(1003, QStringLiteral("Rower"));
-        refused.click(1);
+        refused.setText(mw::kMainHeaderEdit, QStringLiteral("Rower"));
+        refused.click(mw::kCreatePage);
         QCOMPARE(offers(refused).size(), 1);
 
         lotrix::test::writeBytes(dir / "dane.dk", "\r\n\r\n\r\n\r\n4242\r\n");
         WindowFixture set(WindowFixture::InDir{dir});
-        set.click(1);
+        set.click(mw::kCreatePage);
         QVERIFY(offers(set).isEmpty());
     }
 
     void sellerNumberOfferOpensTheSetting() {
         WindowFixture f("seller-offer");
-        f.click(1);
+        f.click(mw::kCreatePage);
         auto* offer = f.window->findChild<QToolButton*>(QStringLiteral("sellerIdNotice"));
         QVERIFY(offer != nullptr);
         bool typed = false;

@@ -11,6 +11,8 @@
 using namespace lotrix;
 using lotrix::test::WindowFixture;
 
+namespace mw = ids::mainWindow;
+
 namespace {
 
 // Every text a seller can see in the window and its dialogs: captions,
@@ -83,11 +85,13 @@ private slots:
         for (const char* text : mended) {
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         }
-        QCOMPARE(f.control<QWidget>(1026)->toolTip(),
+        QCOMPARE(f.control<QWidget>(mw::kShipping3Edit)->toolTip(),
                  QStringLiteral("W te 4 pola możesz wpisać dowolną treść dotyczącą wysyłki wraz "
                                 "z cenami."));
-        QCOMPARE(f.control<QComboBox>(1019)->itemText(11), QStringLiteral("Nie musisz ryzykować!"));
-        QCOMPARE(f.control<QComboBox>(1013)->itemText(11), QStringLiteral("metalik"));
+        QCOMPARE(f.control<QComboBox>(mw::kBannerCombo)->itemText(11),
+                 QStringLiteral("Nie musisz ryzykować!"));
+        QCOMPARE(f.control<QComboBox>(mw::kBackgroundCombo)->itemText(11),
+                 QStringLiteral("metalik"));
     }
 
     void everyDialogTitleSaysWhatItIsFor() {
@@ -126,9 +130,10 @@ private slots:
         }
         // The browser help names the button it means and fits every system.
         lotrix::test::whenModal([](QDialog& dialog) {
-            dialog.findChild<QAbstractButton*>(QStringLiteral("1002"))->click();
+            dialog.findChild<QAbstractButton*>(QString::number(ids::browserPath::kHelpButton))
+                ->click();
         });
-        f.triggerMenu(32774);
+        f.triggerMenu(ids::menu::kBrowserPath);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
         const QString help = f.prompter.messages[0].text;
         QVERIFY2(help.contains(QStringLiteral("przycisk \"Znajdź\"")), qPrintable(help));
