@@ -587,25 +587,38 @@ std::string counted(std::size_t count, const t::CountedWord& word) {
 }
 
 // How far over the limit, and the sections to shorten first.
-std::string tooLongMessage(const std::vector<std::size_t>& sectionBytes, std::size_t bytes) {
-    constexpr std::size_t kLargestNamed = 3;
-    std::vector<std::pair<std::size_t, std::size_t>> sizes; // bytes, section
-    sizes.reserve(sectionBytes.size());
-    for (std::size_t s = 0; s < sectionBytes.size(); ++s) {
-        sizes.emplace_back(sectionBytes[s], s);
+// The sections a too long description names, largest first (the earlier
+// of equal ones first); only these are kept while the sections are counted,
+// so a description of millions of sections needs no list of their sizes.
+class LargestSections {
+public:
+    static constexpr std::size_t kNamed = 3;
+
+    void add(std::size_t bytes) {
+        const std::pair<std::size_t, std::size_t> entry{bytes, m_next++};
+        const auto before = [](const auto& a, const auto& b) {
+            return a.first > b.first || (a.first == b.first && a.second < b.second);
+        };
+        m_largest.insert(std::upper_bound(m_largest.begin(), m_largest.end(), entry, before),
+                         entry);
+        if (m_largest.size() > kNamed) {
+            m_largest.pop_back();
+        }
     }
-    const std::size_t named = std::min(kLargestNamed, sizes.size());
-    std::partial_sort(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(named),
-                      sizes.end(), [](const auto& a, const auto& b) {
-                          return a.first > b.first || (a.first == b.first && a.second < b.second);
-                      });
+    const std::vector<std::pair<std::size_t, std::size_t>>& largest() const { return m_largest; }
+
+private:
+    std::vector<std::pair<std::size_t, std::size_t>> m_largest; // bytes, section
+    std::size_t m_next = 0;
+};
+
+std::string tooLongMessage(const LargestSections& sections, std::size_t bytes) {
     std::string largest;
-    for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0) {
+    for (const auto& [size, section] : sections.largest()) {
+        if (!largest.empty()) {
             largest += ", ";
         }
-        largest += formatted(t::kSectionSize, sectionPath(sizes[i].second),
-                             counted(sizes[i].first, t::kByteWords));
+        largest += formatted(t::kSectionSize, sectionPath(section), counted(size, t::kByteWords));
     }
     return formatted(t::kTooLong, counted(bytes, t::kByteWords),
                      std::to_string(kMaxDescriptionBytes),
@@ -723,11 +736,12 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
             }
         }
     }
-    // countedBytes, with each section's share.
-    std::vector<std::size_t> sectionBytes;
-    if (const std::size_t bytes = descriptionJsonBytes(sections, &sectionBytes);
+    // countedBytes, with the largest sections' shares.
+    LargestSections largest;
+    if (const std::size_t bytes =
+            descriptionJsonBytes(sections, [&largest](std::size_t b) { largest.add(b); });
         bytes > kMaxDescriptionBytes) {
-        error("description", tooLongMessage(sectionBytes, bytes));
+        error("description", tooLongMessage(largest, bytes));
     }
     for (std::size_t i = 0; i < images.size(); ++i) {
         checkImageUrl(images[i], "images[" + std::to_string(i) + "]", findings);

@@ -619,11 +619,11 @@ void Reader::finish() {
 } // namespace
 
 std::size_t descriptionJsonBytes(const std::vector<Section>& sections,
-                                 std::vector<std::size_t>* sectionBytes) {
+                                 const std::function<void(std::size_t bytes)>& eachSection) {
     ByteCount count;
     appendDescription(count, sections, [&](std::size_t bytes) {
-        if (sectionBytes != nullptr) {
-            sectionBytes->push_back(bytes);
+        if (eachSection) {
+            eachSection(bytes);
         }
     });
     return count.size();

@@ -3,6 +3,7 @@
 #include "marketplace/MarketplaceChecker.h"
 #include "marketplace/MarketplaceDescription.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,10 @@ namespace lotrix::marketplace {
 std::string exportJson(const MarketplaceDescription& description);
 
 // The bytes of the `description` object alone, exactly as the export writes
-// it; with `sectionBytes`, those of each section's object in that array too.
+// it; the bytes of each section's object in that array handed to
+// `eachSection` in order, where given.
 std::size_t descriptionJsonBytes(const std::vector<Section>& sections,
-                                 std::vector<std::size_t>* sectionBytes = nullptr);
+                                 const std::function<void(std::size_t bytes)>& eachSection = {});
 
 struct ReadResult {
     MarketplaceDescription description; // what could be read of it

@@ -232,6 +232,14 @@ TEST(Checker, OverALimitTheMessageSaysByHowMuchAndWhatToCut) {
               "Opis ma 41017 bajtów, Allegro przyjmuje najwyżej 40000: skróć go o 1017 bajtów; "
               "najdłuższe sekcje: sections[1] (30000 bajtów), sections[2] (10000 bajtów), "
               "sections[0] (1000 bajtów).");
+    // Of more than three, the three largest; of equal ones, the earlier.
+    const std::vector<Section> more = {sectionOfBytes(1000), sectionOfBytes(30000),
+                                       sectionOfBytes(10000), sectionOfBytes(500),
+                                       sectionOfBytes(10000)};
+    EXPECT_EQ(messageOf(withSections(more), "description"),
+              "Opis ma 51519 bajtów, Allegro przyjmuje najwyżej 40000: skróć go o 11519 bajtów; "
+              "najdłuższe sekcje: sections[1] (30000 bajtów), sections[2] (10000 bajtów), "
+              "sections[4] (10000 bajtów).");
 }
 
 // What the site receives is the description field as JSON: quotes, line
