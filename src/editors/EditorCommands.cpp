@@ -21,12 +21,22 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 namespace lotrix {
 
 namespace {
 
 namespace mw = ids::mainWindow;
+
+// The dialog in `slot`, made the first time it is asked for; the window
+// it is given owns it.
+template <class Dialog, class... Args> Dialog& madeOnce(Dialog*& slot, Args&&... args) {
+    if (slot == nullptr) {
+        slot = new Dialog(std::forward<Args>(args)...);
+    }
+    return *slot;
+}
 
 } // namespace
 
@@ -60,38 +70,23 @@ void EditorCommands::makeDialogs() {
 }
 
 CPhotoDlg& EditorCommands::photoDialog() {
-    if (m_photoDlg == nullptr) {
-        m_photoDlg = new CPhotoDlg(m_host.form().m_photoDlg, m_host.window());
-    }
-    return *m_photoDlg;
+    return madeOnce(m_photoDlg, m_host.form().m_photoDlg, m_host.window());
 }
 
 CLinkDlg& EditorCommands::linkDialog() {
-    if (m_linkDlg == nullptr) {
-        m_linkDlg = new CLinkDlg(m_host.window());
-    }
-    return *m_linkDlg;
+    return madeOnce(m_linkDlg, m_host.window());
 }
 
 CKeywordsDlg& EditorCommands::keywordsDialog() {
-    if (m_keywordsDlg == nullptr) {
-        m_keywordsDlg = new CKeywordsDlg(m_host.window());
-    }
-    return *m_keywordsDlg;
+    return madeOnce(m_keywordsDlg, m_host.window());
 }
 
 CRightClickDlg& EditorCommands::rightClickDialog() {
-    if (m_rightClickDlg == nullptr) {
-        m_rightClickDlg = new CRightClickDlg(m_host.window());
-    }
-    return *m_rightClickDlg;
+    return madeOnce(m_rightClickDlg, m_host.window());
 }
 
 CPanelDlg& EditorCommands::panelDialog() {
-    if (m_panelDlg == nullptr) {
-        m_panelDlg = new CPanelDlg(m_host.window());
-    }
-    return *m_panelDlg;
+    return madeOnce(m_panelDlg, m_host.window());
 }
 
 // Made at its first use only: with its own photo dialog and palette it is

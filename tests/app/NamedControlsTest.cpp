@@ -338,13 +338,7 @@ private slots:
 
     void everyNamedPictureIsCompiledIn() {
         WindowFixture f("named-pictures");
-        for (const int number :
-             {ids::pictures::kColourButton, ids::pictures::kLeftColumnLayout,
-              ids::pictures::kRightColumnLayout, ids::pictures::kRowsLayout,
-              ids::pictures::kSaveAll, ids::pictures::kPreview, ids::pictures::kLoadAll,
-              ids::pictures::kCreatePage, ids::pictures::kAboutLogo, ids::pictures::kLogo,
-              ids::pictures::kCentreLayout, ids::pictures::kPopOutMenuLayout,
-              ids::pictures::kCustomLayout}) {
+        for (const int number : test::kWindowPictures) {
             QVERIFY2(QFile::exists(picturePath(number)), qPrintable(picturePath(number)));
         }
         QVERIFY(!programIcon().availableSizes().isEmpty());

@@ -269,13 +269,7 @@ private slots:
     // Qt takes the "@2x" file beside a picture on a high-density screen.
     void everyPictureHasATwiceAsLargeVersion() {
         QStringList names;
-        for (const int number :
-             {ids::pictures::kColourButton, ids::pictures::kLeftColumnLayout,
-              ids::pictures::kRightColumnLayout, ids::pictures::kRowsLayout,
-              ids::pictures::kSaveAll, ids::pictures::kPreview, ids::pictures::kLoadAll,
-              ids::pictures::kCreatePage, ids::pictures::kAboutLogo, ids::pictures::kLogo,
-              ids::pictures::kCentreLayout, ids::pictures::kPopOutMenuLayout,
-              ids::pictures::kCustomLayout}) {
+        for (const int number : test::kWindowPictures) {
             names << QString::number(number);
         }
         names << QStringLiteral("%1-32").arg(ids::pictures::kProgramIcon)

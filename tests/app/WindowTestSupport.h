@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,16 @@
 #include <vector>
 
 namespace lotrix::test {
+
+// The window's pictures besides the program icon, which has files of its own sizes.
+inline constexpr std::array<int, 13> kWindowPictures = {
+    ids::pictures::kColourButton,      ids::pictures::kLeftColumnLayout,
+    ids::pictures::kRightColumnLayout, ids::pictures::kRowsLayout,
+    ids::pictures::kSaveAll,           ids::pictures::kPreview,
+    ids::pictures::kLoadAll,           ids::pictures::kCreatePage,
+    ids::pictures::kAboutLogo,         ids::pictures::kLogo,
+    ids::pictures::kCentreLayout,      ids::pictures::kPopOutMenuLayout,
+    ids::pictures::kCustomLayout};
 
 // Every file of a directory with its bytes, sorted: what a command wrote.
 inline std::vector<std::string> listing(const std::filesystem::path& dir) {
