@@ -29,6 +29,7 @@
 #include "widgets/EditorWidgets.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/FormTextEdit.h"
+#include "widgets/MadeOnce.h"
 #include "widgets/Prompter.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/StatusLine.h"
@@ -56,13 +57,6 @@ namespace mw = ids::mainWindow;
 
 FileDialogRequest sellerDataRequest() {
     return textFileRequest(QStringLiteral("Plik tekstowy (*.txt)"));
-}
-
-template <class Dialog> Dialog& madeOnce(Dialog*& dialog, QWidget* parent) {
-    if (dialog == nullptr) {
-        dialog = new Dialog(parent);
-    }
-    return *dialog;
 }
 
 } // namespace

@@ -28,14 +28,6 @@ std::string missingDataDirText(const std::string& dataDir) {
     return "Nie ma katalogu danych: " + dataDir;
 }
 
-bool takeOpened(std::optional<ProjectFile::Opened> opened, Project& project) {
-    if (!opened) {
-        return false;
-    }
-    project.keys = std::move(opened->keys);
-    return true;
-}
-
 } // namespace
 
 std::optional<Project> startedProject(const CommandLine& options, MessageSink& messages) {
@@ -52,16 +44,15 @@ std::optional<Project> startedProject(const CommandLine& options, MessageSink& m
     return project;
 }
 
-bool openProject(const std::string& path, Project& project, MessageSink& messages) {
-    return takeOpened(ProjectFile::open(path, project.form, datafile::Reading{messages, false}),
-                      project);
-}
-
 bool openProject(const std::string& path, Project& project, MessageSink& messages,
                  const std::function<std::string()>& readKeywords) {
-    return takeOpened(
-        ProjectFile::open(path, project.form, datafile::Reading{messages, false}, readKeywords),
-        project);
+    std::optional<ProjectFile::Opened> opened =
+        ProjectFile::open(path, project.form, datafile::Reading{messages, false}, readKeywords);
+    if (!opened) {
+        return false;
+    }
+    project.keys = std::move(opened->keys);
+    return true;
 }
 
 std::optional<PageParts> builtPageParts(const CommandLine& options, AuctionForm& form,

@@ -30,10 +30,9 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
 // when --data-dir names no directory.
 std::optional<Project> startedProject(const CommandLine& options, MessageSink& messages);
 // Opens the project file over the started project; false after saying why.
-bool openProject(const std::string& path, Project& project, MessageSink& messages);
-// The same with the keywords from `readKeywords`.
+// The keywords come from the data directory unless `readKeywords` gives them.
 bool openProject(const std::string& path, Project& project, MessageSink& messages,
-                 const std::function<std::string()>& readKeywords);
+                 const std::function<std::string()>& readKeywords = {});
 // The page's bytes in the encoding asked for, with --layout applied; nothing
 // when the page is refused.
 std::optional<std::string> builtPage(const CommandLine& options, AuctionForm& form,

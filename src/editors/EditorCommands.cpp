@@ -13,6 +13,7 @@
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
 #include "widgets/FormHost.h"
+#include "widgets/MadeOnce.h"
 #include "widgets/TextFields.h"
 #include "widgets/TextMarkerWatch.h"
 
@@ -21,22 +22,12 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <functional>
-#include <utility>
 
 namespace lotrix {
 
 namespace {
 
 namespace mw = ids::mainWindow;
-
-// The dialog in `slot`, made the first time it is asked for; the window
-// it is given owns it.
-template <class Dialog, class... Args> Dialog& madeOnce(Dialog*& slot, Args&&... args) {
-    if (slot == nullptr) {
-        slot = new Dialog(std::forward<Args>(args)...);
-    }
-    return *slot;
-}
 
 } // namespace
 

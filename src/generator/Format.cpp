@@ -24,6 +24,10 @@ void appendArg(std::string& out, const FormatArg& arg) {
     if (arg.at() != nullptr) {
         *arg.at() = out.size();
     }
+    if (arg.append() != nullptr) {
+        arg.append()(out, arg.text());
+        return;
+    }
     if (!arg.isNumber()) {
         out.append(arg.text());
         return;

@@ -20,21 +20,20 @@ struct PlacedText {
     std::size_t* at;
 };
 
-// Fills the gap a PlacedText left at `at` in `out` with what `append`
-// appends, so a long text is written straight into the page instead of
-// being built apart first. Only the bytes after the gap move.
-template <class Append> void fillGap(std::string& out, std::size_t at, Append append) {
-    const std::string tail = out.substr(at);
-    out.resize(at);
-    append(out);
-    out += tail;
-}
+// A text for "%s" written through `append` (an escaper) straight into the
+// output, so a long text is never escaped into a copy first.
+using TextAppender = void (*)(std::string& out, std::string_view text);
+struct AppendedText {
+    std::string_view text;
+    TextAppender append;
+};
 
 // One value for a page template: a text for "%s" or a number for "%d".
 class FormatArg {
 public:
     FormatArg(std::string_view text) : m_text(text) {}
     FormatArg(PlacedText placed) : m_text(placed.text), m_at(placed.at) {}
+    FormatArg(AppendedText appended) : m_text(appended.text), m_append(appended.append) {}
     FormatArg(const std::string& text) : m_text(text) {}
     FormatArg(const char* text) : m_text(text) {}
     FormatArg(int number) : m_isNumber(true), m_number(number) {}
@@ -44,10 +43,13 @@ public:
     int number() const { return m_number; }
     // Where the text's place is to be recorded, if anywhere.
     std::size_t* at() const { return m_at; }
+    // What writes the text, where it is not written as it stands.
+    TextAppender append() const { return m_append; }
 
 private:
     std::string_view m_text;
     std::size_t* m_at = nullptr;
+    TextAppender m_append = nullptr;
     bool m_isNumber = false;
     int m_number = 0;
 };

@@ -74,10 +74,8 @@ std::optional<PageParts> PageGenerator::BuildPageParts(const AuctionForm& form) 
         page += templates::kHiddenGallery;
     }
     page += BuildLinkStyleSheet(form);
-    std::size_t keywordsAt = 0;
-    appendFormatted(page, templates::kKeywordsMeta, PlacedText{{}, &keywordsAt});
-    fillGap(page, keywordsAt,
-            [&form](std::string& out) { appendEscapedAttribute(out, activeKeywords(form)); });
+    appendFormatted(page, templates::kKeywordsMeta,
+                    AppendedText{activeKeywords(form), appendEscapedAttribute});
     if (form.m_panelOn == 1 && form.m_panelPlace == 0) {
         page += form.m_panelCode;
     }

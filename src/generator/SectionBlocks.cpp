@@ -147,10 +147,9 @@ std::string PageGenerator::BuildShippingBlock(const AuctionForm& form) const {
 }
 
 std::string PageGenerator::BuildDescriptionBlock(const AuctionForm& form) const {
-    std::string block;
-    const std::size_t at = appendDescriptionBlock(form, block);
-    block.insert(at, form.m_description);
-    return block;
+    PageParts block;
+    block.descriptionAt = appendDescriptionBlock(form, block.text);
+    return std::move(block).joined(form.m_description);
 }
 
 std::size_t PageGenerator::appendDescriptionBlock(const AuctionForm& form,
@@ -158,15 +157,14 @@ std::size_t PageGenerator::appendDescriptionBlock(const AuctionForm& form,
     const std::string_view gallery =
         form.m_insertGallery == 1 ? std::string_view() : templates::kGallerySuffix;
     std::size_t at = 0;
-    std::size_t keywordsAt = 0;
     const PlacedText description{{}, &at};
-    const PlacedText keywords{{}, &keywordsAt};
+    const AppendedText keywords{activeKeywords(form), appendEscapedText};
     if (isLayout(form, PageLayout::LeftColumn)) {
         appendFormatted(page, templates::kDescriptionLeftColumn, form.m_descColour, description,
                         gallery, form.m_tableFillColour, keywords);
     } else {
         TemplateFor<std::string, std::string, std::string, std::string, std::string, std::string,
-                    PlacedText, std::string_view, std::string, PlacedText>
+                    PlacedText, std::string_view, std::string, AppendedText>
             box = templates::kDescriptionRows;
         if (isLayout(form, PageLayout::RightColumn)) {
             box = templates::kDescriptionRightColumn;
@@ -179,9 +177,6 @@ std::size_t PageGenerator::appendDescriptionBlock(const AuctionForm& form,
                         form.m_tableBorderColour, form.m_headerTextColour, form.m_descHeader,
                         form.m_descColour, description, gallery, form.m_tableFillColour, keywords);
     }
-    // The keywords come after the description's place, which stays where it is.
-    fillGap(page, keywordsAt,
-            [&form](std::string& out) { appendEscapedText(out, activeKeywords(form)); });
     return at;
 }
 

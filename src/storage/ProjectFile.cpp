@@ -286,13 +286,6 @@ ProjectFile::parse(std::string_view text, const std::string& path, AuctionForm& 
     return opened;
 }
 
-std::optional<ProjectFile::Opened> ProjectFile::open(const std::string& path, AuctionForm& form,
-                                                     const datafile::Reading& reading) {
-    const std::string appDir = form.m_appDir;
-    return open(path, form, reading,
-                [&appDir, &reading] { return KeywordsFile::loadKeywordsText(appDir, reading); });
-}
-
 std::optional<ProjectFile::Opened>
 ProjectFile::open(const std::string& path, AuctionForm& form, const datafile::Reading& reading,
                   const std::function<std::string()>& readKeywords) {
@@ -300,8 +293,13 @@ ProjectFile::open(const std::string& path, AuctionForm& form, const datafile::Re
     if (!bytes) {
         return std::nullopt;
     }
+    const std::string appDir = form.m_appDir;
+    const std::function<std::string()> keywords =
+        readKeywords ? readKeywords : [&appDir, &reading] {
+            return KeywordsFile::loadKeywordsText(appDir, reading);
+        };
     if (startsAsJson(*bytes)) {
-        return parse(*bytes, path, form, reading.messages, readKeywords);
+        return parse(*bytes, path, form, reading.messages, keywords);
     }
     std::string text = datafile::decodeText(*bytes);
     if (!ProjectSnapshot::isSnapshotText(text)) {
@@ -310,7 +308,7 @@ ProjectFile::open(const std::string& path, AuctionForm& form, const datafile::Re
                                                        std::string(ProjectSnapshot::kFileName)));
         return std::nullopt;
     }
-    ProjectSnapshot::parse(std::move(text), form, readKeywords);
+    ProjectSnapshot::parse(std::move(text), form, keywords);
     Opened opened;
     opened.source = Opened::Source::Snapshot;
     return opened;

@@ -75,14 +75,11 @@ struct ProjectFile {
                                        const std::function<std::string()>& readKeywords);
     // Reads the file over `form` in the same way: a project file, or a
     // zapis.dk told by its content; the keywords come from the data
-    // directory m_appDir.
-    static std::optional<Opened> open(const std::string& path, AuctionForm& form,
-                                      const datafile::Reading& reading);
-    // The same with the keywords from `readKeywords`, for many projects of
-    // one data directory that read its keywords once.
+    // directory m_appDir unless `readKeywords` gives them (many projects of
+    // one data directory read them once).
     static std::optional<Opened> open(const std::string& path, AuctionForm& form,
                                       const datafile::Reading& reading,
-                                      const std::function<std::string()>& readKeywords);
+                                      const std::function<std::string()>& readKeywords = {});
 
     // m_appDir's folder of projects, with its trailing "/"; createFolder makes
     // it when missing.
