@@ -3,10 +3,11 @@
 // and the findings follow it before the key returns. Goal: at most 16 ms. Run by hand:
 // build/default/bench/lotrix_editor_bench
 
+#include "description/CompactJson.h"
+#include "description/MarketplaceJson.h"
 #include "form/StatusReport.h"
-#include "marketplace/CMarketplaceDlg.h"
-#include "marketplace/MarketplaceJson.h"
-#include "marketplace/SectionTextEdit.h"
+#include "sectioneditor/CMarketplaceDlg.h"
+#include "sectioneditor/SectionTextEdit.h"
 #include "widgets/PromptMessageSink.h"
 
 #include <QApplication>

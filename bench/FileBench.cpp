@@ -6,7 +6,7 @@
 #include "form/AuctionForm.h"
 #include "storage/DataFile.h"
 #include "storage/ProjectSnapshot.h"
-#include "storage/Windows1250.h"
+#include "text/Windows1250.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -3,12 +3,12 @@
 // build/default/bench/lotrix_marketplace_bench
 
 #include "BenchSupport.h"
+#include "conversion/HtmlParse.h"
+#include "conversion/MarketplaceConverter.h"
+#include "description/MarketplaceChecker.h"
 #include "editors/DescriptionInserts.h"
 #include "editors/TextPiece.h"
 #include "form/AuctionForm.h"
-#include "marketplace/HtmlParse.h"
-#include "marketplace/MarketplaceChecker.h"
-#include "marketplace/MarketplaceConverter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
-#include "form/Utf8.h"
 #include "storage/TextDecoder.h"
-#include "storage/Windows1250.h"
+#include "text/Utf8.h"
+#include "text/Windows1250.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lotrix;

@@ -1,7 +1,9 @@
 #include "FuzzInput.h"
-#include "marketplace/MarketplaceChecker.h"
-#include "marketplace/MarketplaceConverter.h"
-#include "marketplace/MarketplaceJson.h"
+#include "conversion/MarketplaceConverter.h"
+#include "description/CompactJson.h"
+#include "description/ExportCheck.h"
+#include "description/MarketplaceChecker.h"
+#include "description/MarketplaceJson.h"
 
 // Whatever a seller pastes as the description: the conversion writes only
 // what the marketplace's tag grammar allows, and its export reads back equal.

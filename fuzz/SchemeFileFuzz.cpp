@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
-#include "form/Utf8.h"
 #include "storage/SchemeFile.h"
+#include "text/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lotrix;

@@ -1,8 +1,8 @@
 // Saves pictures of the text editor (expanded and collapsed) and the photo
 // dialog for a visual check: editors_screenshots OUTPUT_DIR
-#include "editors/CPhotoDlg.h"
-#include "editors/CTextEditorDlg.h"
 #include "editors/PhotoList.h"
+#include "editors/qt/CPhotoDlg.h"
+#include "editors/qt/CTextEditorDlg.h"
 #include "support/DialogControl.h"
 
 #include <QApplication>

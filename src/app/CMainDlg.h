@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/FormBinding.h"
+#include "description/MarketplaceDescription.h"
 #include "form/AuctionForm.h"
 #include "form/SellerIdNotice.h"
-#include "marketplace/MarketplaceDescription.h"
-#include "preview/ProgramLauncher.h"
+#include "preview/qt/ProgramLauncher.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FormHost.h"
 #include "widgets/PromptMessageSink.h"

@@ -1,13 +1,13 @@
 #include "cli/ProgramStart.h"
 #include "storage/FileSystem.h"
 #ifdef LOTRIX_WINDOW_PROGRAM
-#include "publish/PublishModeNames.h"
+#include "cli/PublishModeNames.h"
 
 #include <algorithm>
 #include <filesystem>
 #elif !defined(LOTRIX_NO_WINDOW)
+#include "app/PublishModes.h"
 #include "app/WindowMain.h"
-#include "publish/qt/PublishModes.h"
 #endif
 
 #include <iostream>

@@ -2,10 +2,11 @@
 
 #include "cli/PageMode.h"
 #include "cli/StreamMessageSink.h"
+#include "description/CompactJson.h"
 #ifndef LOTRIX_NO_MARKETPLACE
-#include "marketplace/MarketplaceExport.h"
-#include "marketplace/MarketplaceJson.h"
-#include "marketplace/MarketplaceMode.h"
+#include "cli/MarketplaceMode.h"
+#include "description/MarketplaceExport.h"
+#include "description/MarketplaceJson.h"
 #endif
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"

@@ -1,12 +1,12 @@
 #include "cli/PageMode.h"
 
 #include "cli/StreamMessageSink.h"
-#include "colour/SchemePresets.h"
 #include "form/DurationRule.h"
+#include "form/SchemePresets.h"
 #include "generator/PageGenerator.h"
 #ifndef LOTRIX_NO_MARKETPLACE
-#include "marketplace/MarketplaceExport.h"
-#include "marketplace/MarketplaceMode.h"
+#include "cli/MarketplaceMode.h"
+#include "description/MarketplaceExport.h"
 #endif
 #include "storage/DataDirectory.h"
 #include "storage/DataFile.h"
@@ -14,7 +14,7 @@
 #include "storage/ProjectFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/StartupFiles.h"
-#include "storage/Windows1250.h"
+#include "text/Windows1250.h"
 
 #include <filesystem>
 #include <optional>

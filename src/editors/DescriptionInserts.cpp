@@ -2,7 +2,7 @@
 
 #include "editors/GalleryMarker.h"
 #include "form/ControlIds.h"
-#include "generator/HtmlEscapes.h"
+#include "text/HtmlEscapes.h"
 
 namespace lotrix {
 

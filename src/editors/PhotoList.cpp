@@ -1,7 +1,7 @@
 #include "editors/PhotoList.h"
 
 #include "form/MessageSink.h"
-#include "generator/HtmlEscapes.h"
+#include "text/HtmlEscapes.h"
 
 namespace lotrix {
 

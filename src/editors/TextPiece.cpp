@@ -2,7 +2,7 @@
 
 #include "editors/GalleryMarker.h"
 #include "form/MessageSink.h"
-#include "generator/EscapeQuotes.h"
+#include "text/EscapeQuotes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/AuctionForm.h"
-#include "form/Utf8.h"
+#include "text/Utf8.h"
 
 namespace lotrix {
 

@@ -1,6 +1,6 @@
 #include "generator/BlockTemplates.h"
-#include "generator/Format.h"
 #include "generator/PageGenerator.h"
+#include "text/Format.h"
 
 namespace lotrix {
 

@@ -1,8 +1,8 @@
 #include "form/FormControls.h"
-#include "generator/Format.h"
 #include "generator/HeadTemplates.h"
-#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
+#include "text/Format.h"
+#include "text/HtmlEscapes.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "form/PageLayout.h"
 #include "generator/FormRules.h"
-#include "generator/Format.h"
-#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PageTemplates.h"
-#include "generator/ScriptString.h"
+#include "text/Format.h"
+#include "text/HtmlEscapes.h"
+#include "text/ScriptString.h"
 
 namespace lotrix {
 

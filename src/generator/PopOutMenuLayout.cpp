@@ -1,8 +1,8 @@
 #include "generator/FormRules.h"
-#include "generator/Format.h"
-#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PopOutMenuTemplates.h"
+#include "text/Format.h"
+#include "text/HtmlEscapes.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "form/PageLayout.h"
-#include "form/Utf8.h"
 #include "generator/BlockTemplates.h"
 #include "generator/FormRules.h"
-#include "generator/Format.h"
-#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "generator/PageTemplates.h"
+#include "text/Format.h"
+#include "text/HtmlEscapes.h"
+#include "text/Utf8.h"
 
 namespace lotrix {
 

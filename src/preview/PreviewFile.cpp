@@ -1,8 +1,8 @@
 #include "preview/PreviewFile.h"
 
-#include "form/Utf8.h"
-#include "generator/ScriptString.h"
 #include "storage/DataFile.h"
+#include "text/ScriptString.h"
+#include "text/Utf8.h"
 
 namespace lotrix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "marketplace/MarketplaceChecker.h"
+#include "description/MarketplaceChecker.h"
 #include "publish/Credentials.h"
-#include "publish/HttpMessage.h"
+#include "publish/PublishServices.h"
 
 #include <cstdint>
 #include <optional>

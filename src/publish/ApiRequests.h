@@ -1,7 +1,7 @@
 #pragma once
 
 #include "publish/Credentials.h"
-#include "publish/HttpMessage.h"
+#include "publish/PublishServices.h"
 #include "publish/SiteEndpoints.h"
 
 #include <string>

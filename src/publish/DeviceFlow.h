@@ -1,7 +1,7 @@
 #pragma once
 
 #include "publish/ApiAnswers.h"
-#include "publish/HttpMessage.h"
+#include "publish/PublishServices.h"
 
 #include <cstdint>
 #include <optional>

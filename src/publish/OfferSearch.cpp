@@ -1,8 +1,8 @@
 #include "publish/OfferSearch.h"
 
-#include "generator/Format.h"
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "text/Format.h"
 
 namespace lotrix::publish {
 

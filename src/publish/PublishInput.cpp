@@ -1,6 +1,6 @@
 #include "publish/PublishInput.h"
 
-#include "marketplace/MarketplaceConverter.h"
+#include "conversion/MarketplaceConverter.h"
 #include "storage/FileSystem.h"
 
 #include <algorithm>

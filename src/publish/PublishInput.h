@@ -1,7 +1,7 @@
 #pragma once
 
+#include "description/MarketplaceDescription.h"
 #include "form/AuctionForm.h"
-#include "marketplace/MarketplaceDescription.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,10 +1,11 @@
 #include "publish/PublishJob.h"
 
-#include "generator/Format.h"
-#include "marketplace/MarketplaceJson.h"
+#include "description/CompactJson.h"
+#include "description/MarketplaceJson.h"
 #include "publish/ApiRequests.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishTexts.h"
+#include "text/Format.h"
 
 #include <string_view>
 

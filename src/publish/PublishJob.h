@@ -1,6 +1,6 @@
 #pragma once
 
-#include "marketplace/MarketplaceChecker.h"
+#include "description/MarketplaceChecker.h"
 #include "publish/ApiAnswers.h"
 #include "publish/PublishInput.h"
 #include "publish/Session.h"

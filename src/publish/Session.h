@@ -1,8 +1,8 @@
 #pragma once
 
 #include "form/MessageSink.h"
+#include "publish/PublishServices.h"
 #include "publish/SiteEndpoints.h"
-#include "publish/Transport.h"
 
 #include <functional>
 #include <vector>

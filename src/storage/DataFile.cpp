@@ -3,7 +3,7 @@
 #include "storage/FileSystem.h"
 #include "storage/TemporaryFiles.h"
 #include "storage/TextDecoder.h"
-#include "storage/Windows1250.h"
+#include "text/Windows1250.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,11 +1,11 @@
 #include "storage/ProjectFile.h"
 
 #include "ProgramInfo.h"
-#include "form/Utf8.h"
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/ProjectValues.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>

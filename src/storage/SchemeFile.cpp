@@ -1,9 +1,9 @@
 #include "storage/SchemeFile.h"
 
-#include "colour/ColourScheme.h"
-#include "colour/SchemePresets.h"
-#include "form/Utf8.h"
+#include "form/ColourScheme.h"
+#include "form/SchemePresets.h"
 #include "storage/DataFile.h"
+#include "text/Utf8.h"
 
 #include <vector>
 

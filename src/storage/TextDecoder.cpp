@@ -1,8 +1,8 @@
 #include "storage/TextDecoder.h"
 
-#include "form/Utf8.h"
 #include "storage/FileSystem.h"
-#include "storage/Windows1250.h"
+#include "text/Utf8.h"
+#include "text/Windows1250.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "ProgramInfo.h"
 #include "WindowTestSupport.h"
-#include "colour/SchemePresets.h"
 #include "form/ControlIds.h"
 #include "form/FormControls.h"
+#include "form/SchemePresets.h"
 #include "resources/Pictures.h"
 
 #include <QAccessible>

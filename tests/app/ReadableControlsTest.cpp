@@ -1,7 +1,7 @@
 #include "WindowTestSupport.h"
 #include "app/ProgramPalette.h"
 #include "colour/WebSafePalette.h"
-#include "marketplace/CMarketplaceDlg.h"
+#include "sectioneditor/CMarketplaceDlg.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

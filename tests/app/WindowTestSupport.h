@@ -2,7 +2,7 @@
 
 #include "app/CMainDlg.h"
 #include "form/ControlIds.h"
-#include "marketplace/CMarketplaceDlg.h"
+#include "sectioneditor/CMarketplaceDlg.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"

@@ -1,19 +1,19 @@
 #include "cli/PageMode.h"
 
 #include "ProgramInfo.h"
-#include "colour/SchemePresets.h"
+#include "form/SchemePresets.h"
 #include "generator/PageGenerator.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectForms.h"
 #include "storage/ProjectSnapshot.h"
-#include "storage/Windows1250.h"
 #include "support/HangGuard.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
 #include "support/Sanitizer.h"
 #include "support/TestDataDir.h"
+#include "text/Windows1250.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "colour/ColourCommands.h"
+#include "colour/qt/ColourCommands.h"
 
-#include "colour/CPaletteDlg.h"
 #include "colour/WebSafePalette.h"
+#include "colour/qt/CPaletteDlg.h"
 #include "form/ControlIds.h"
 #include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"

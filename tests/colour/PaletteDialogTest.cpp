@@ -1,6 +1,6 @@
-#include "colour/CPaletteDlg.h"
-#include "colour/SwatchButton.h"
 #include "colour/WebSafePalette.h"
+#include "colour/qt/CPaletteDlg.h"
+#include "colour/qt/SwatchButton.h"
 #include "form/ControlIds.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"

@@ -1,4 +1,4 @@
-#include "colour/SchemePresets.h"
+#include "form/SchemePresets.h"
 
 #include "support/TestDataDir.h"
 

@@ -1,4 +1,4 @@
-#include "generator/Format.h"
+#include "text/Format.h"
 
 #include "generator/FixedText.h"
 

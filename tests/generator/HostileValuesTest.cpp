@@ -1,9 +1,9 @@
 #include "GeneratorTestForm.h"
 #include "editors/DescriptionInserts.h"
 #include "editors/PhotoList.h"
-#include "generator/HtmlEscapes.h"
 #include "generator/PageGenerator.h"
 #include "support/RecordingMessageSink.h"
+#include "text/HtmlEscapes.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Must not compile: each variant fills a template with arguments that do
 // not match its placeholders.
-#include "generator/Format.h"
+#include "text/Format.h"
 
 #include <string>
 

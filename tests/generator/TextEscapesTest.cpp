@@ -1,5 +1,5 @@
-#include "generator/EscapeQuotes.h"
-#include "generator/ScriptString.h"
+#include "text/EscapeQuotes.h"
+#include "text/ScriptString.h"
 
 #include <gtest/gtest.h>
 

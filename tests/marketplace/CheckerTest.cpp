@@ -1,4 +1,5 @@
-#include "marketplace/MarketplaceChecker.h"
+#include "description/CompactJson.h"
+#include "description/MarketplaceChecker.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,13 +1,13 @@
+#include "conversion/ConversionFindings.h"
+#include "conversion/MarketplaceConverter.h"
+#include "conversion/NestingBound.h"
+#include "description/ImageUrl.h"
+#include "description/MarketplaceChecker.h"
 #include "editors/DescriptionInserts.h"
 #include "editors/GalleryMarker.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
 #include "form/ControlIds.h"
-#include "marketplace/ConversionFindings.h"
-#include "marketplace/ImageUrl.h"
-#include "marketplace/MarketplaceChecker.h"
-#include "marketplace/MarketplaceConverter.h"
-#include "marketplace/NestingBound.h"
 #include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "marketplace/MarketplaceJson.h"
+#include "description/ExportCheck.h"
+#include "description/MarketplaceJson.h"
 #include "support/Sanitizer.h"
 
 #include <algorithm>

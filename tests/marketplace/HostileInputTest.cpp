@@ -1,7 +1,7 @@
 // Descriptions built to hurt the conversion: each finishes, without a stack
 // overflow, within ten times a flat description of the same size. The check
 // of the result has its own cases.
-#include "marketplace/MarketplaceConverter.h"
+#include "conversion/MarketplaceConverter.h"
 #include "support/Sanitizer.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "marketplace/HtmlParse.h"
+#include "conversion/HtmlParse.h"
 
 #include <cstdint>
 #include <cstring>

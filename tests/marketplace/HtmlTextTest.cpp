@@ -1,4 +1,4 @@
-#include "marketplace/HtmlText.h"
+#include "description/HtmlText.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,11 +1,14 @@
-#include "form/Utf8.h"
-#include "marketplace/MarketplaceConverter.h"
-#include "marketplace/MarketplaceExport.h"
-#include "marketplace/MarketplaceJson.h"
+#include "conversion/MarketplaceConverter.h"
+#include "description/CompactJson.h"
+#include "description/ExportCheck.h"
+#include "description/MarketplaceChecker.h"
+#include "description/MarketplaceExport.h"
+#include "description/MarketplaceJson.h"
+#include "description/StoredDescription.h"
 #include "marketplace/SellerForm.h"
-#include "marketplace/StoredDescription.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
+#include "text/Utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

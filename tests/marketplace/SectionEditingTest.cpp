@@ -1,6 +1,7 @@
-#include "marketplace/MarketplaceChecker.h"
-#include "marketplace/MarketplaceJson.h"
-#include "marketplace/SectionLayout.h"
+#include "description/CompactJson.h"
+#include "description/MarketplaceChecker.h"
+#include "description/MarketplaceJson.h"
+#include "description/SectionLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "marketplace/SellerForm.h"
 
-#include "colour/SchemePresets.h"
 #include "editors/DescriptionInserts.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
 #include "form/ControlIds.h"
+#include "form/SchemePresets.h"
 #include "support/RecordingMessageSink.h"
 
 namespace lotrix::test {

@@ -1,8 +1,8 @@
 #include "marketplace/SellerForm.h"
 
+#include "conversion/MarketplaceConverter.h"
+#include "description/MarketplaceChecker.h"
 #include "editors/DescriptionInserts.h"
-#include "marketplace/MarketplaceChecker.h"
-#include "marketplace/MarketplaceConverter.h"
 
 #include <gtest/gtest.h>
 #include <gumbo.h>

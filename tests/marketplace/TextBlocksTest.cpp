@@ -1,6 +1,6 @@
-#include "marketplace/TextBlocks.h"
+#include "conversion/TextBlocks.h"
 
-#include "marketplace/MarketplaceChecker.h"
+#include "description/MarketplaceChecker.h"
 #include "support/TestDataDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "preview/PreviewCommand.h"
+#include "preview/qt/PreviewCommand.h"
 
 #include "form/ControlIds.h"
 #include "preview/PreviewFile.h"

@@ -1,4 +1,4 @@
-#include "marketplace/MarketplaceJson.h"
+#include "description/MarketplaceJson.h"
 #include "publish/ApiAnswers.h"
 #include "publish/ApiRequests.h"
 #include "publish/Credentials.h"

@@ -4,10 +4,10 @@
 #include "storage/FileSystem.h"
 #include "storage/SettingsFile.h"
 #include "storage/TemporaryFiles.h"
-#include "storage/Windows1250.h"
 #include "support/HangGuard.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
+#include "text/Windows1250.h"
 
 #include <cerrno>
 #include <cstring>

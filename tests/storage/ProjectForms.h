@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour/SchemePresets.h"
+#include "form/SchemePresets.h"
 #include "storage/StartupFiles.h"
 #include "support/RecordingMessageSink.h"
 

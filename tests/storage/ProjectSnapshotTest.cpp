@@ -3,14 +3,14 @@
 #include "BrokenText.h"
 #include "Fixtures.h"
 #include "ProjectForms.h"
-#include "colour/SchemePresets.h"
 #include "form/PageLayout.h"
+#include "form/SchemePresets.h"
 #include "storage/DataFile.h"
 #include "storage/KeywordsFile.h"
 #include "storage/StartupFiles.h"
-#include "storage/Windows1250.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
+#include "text/Windows1250.h"
 
 #include <gtest/gtest.h>
 #include <utility>

@@ -2,8 +2,7 @@
 // layout columns, settings, colour schemes and seller data.
 #include "BrokenText.h"
 #include "Fixtures.h"
-#include "colour/SchemePresets.h"
-#include "form/Utf8.h"
+#include "form/SchemePresets.h"
 #include "storage/KeywordsFile.h"
 #include "storage/LayoutFile.h"
 #include "storage/PanelFile.h"
@@ -11,9 +10,10 @@
 #include "storage/SchemeFile.h"
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
-#include "storage/Windows1250.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
+#include "text/Utf8.h"
+#include "text/Windows1250.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "storage/Windows1250.h"
+#include "text/Windows1250.h"
 
-#include "form/Utf8.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>

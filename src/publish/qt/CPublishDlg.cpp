@@ -1,8 +1,8 @@
 #include "publish/qt/CPublishDlg.h"
 
-#include "generator/Format.h"
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "text/Format.h"
 #include "widgets/Prompter.h"
 
 #include <QHBoxLayout>

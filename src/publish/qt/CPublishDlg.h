@@ -1,14 +1,14 @@
 #pragma once
 
 #include "form/MessageSink.h"
-#include "preview/ProgramLauncher.h"
+#include "net/qt/QtTransport.h"
+#include "preview/qt/ProgramLauncher.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishJob.h"
 #include "publish/SignIn.h"
 #include "publish/SiteSettings.h"
 #include "publish/qt/KeychainStore.h"
 #include "publish/qt/PhotoConversion.h"
-#include "publish/qt/QtTransport.h"
 
 #include <QDialog>
 #include <functional>
@@ -62,7 +62,7 @@ private:
     std::string m_offerName;
     ProgramLauncher& m_launcher;
     StatusSink m_sink{*this};
-    QtTransport m_transport;
+    net::QtTransport m_transport;
     KeychainStore m_store;
     Session m_session;
     PhotoConversion m_photos;

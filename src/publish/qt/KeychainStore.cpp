@@ -1,7 +1,7 @@
 #include "publish/qt/KeychainStore.h"
 
-#include "generator/Format.h"
 #include "publish/PublishTexts.h"
+#include "text/Format.h"
 
 #include <QTimer>
 #include <memory>

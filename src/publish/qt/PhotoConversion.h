@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publish/Transport.h"
+#include "publish/PublishServices.h"
 
 namespace lotrix::publish {
 

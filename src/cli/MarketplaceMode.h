@@ -1,0 +1,35 @@
+#pragma once
+
+#include "description/MarketplaceChecker.h"
+#include "description/MarketplaceDescription.h"
+#include "form/MessageSink.h"
+#include "storage/ProjectFile.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lotrix::marketplace {
+
+// A project's description for the marketplace and its findings, errors
+// first: its stored description (project.keys.marketplace()) when it has
+// one, else the conversion of its form.
+struct ProjectExport {
+    MarketplaceDescription description;
+    std::vector<Finding> findings;
+};
+ProjectExport projectExport(const Project& project);
+
+// The export of a loaded project, projectExport's. The JSON goes to `out`,
+// or to `output` with its reading page beside it; each finding to `err` as
+// "POZIOM: ścieżka: komunikat". Returns 0
+// without an error finding, 1 with one or when a file could not be written.
+int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
+                         std::ostream& out, std::ostream& err, MessageSink& messages);
+
+// Checks a description file the same way without building anything; a file
+// that cannot be read is said through `messages` alone, with 1.
+int runMarketplaceCheck(const std::string& file, std::ostream& err, MessageSink& messages);
+
+} // namespace lotrix::marketplace

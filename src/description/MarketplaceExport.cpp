@@ -1,0 +1,49 @@
+#include "description/MarketplaceExport.h"
+
+#include "description/CompactJson.h"
+#include "description/HtmlText.h"
+#include "description/MarketplaceJson.h"
+#include "description/MarketplaceTexts.h"
+#include "storage/DataFile.h"
+#include "text/EscapeQuotes.h"
+#include "text/HtmlEscapes.h"
+
+namespace lotrix::marketplace {
+
+std::string exportHtml(const MarketplaceDescription& description) {
+    std::string page = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>";
+    page += texts::kExportTitle;
+    page += "</title>\n</head>\n<body>\n";
+    for (const Section& section : description.sections) {
+        for (const Item& item : section.items) {
+            if (item.type == Item::Type::Text) {
+                page += item.value;
+            } else {
+                page += "<p><img src=\"" + EscapeQuotes(EscapeText(item.value)) +
+                        "\" alt=\"\" style=\"max-width: 100%\"></p>";
+            }
+            page += '\n';
+        }
+    }
+    page += "</body>\n</html>\n";
+    return page;
+}
+
+std::string htmlPathBeside(const std::string& jsonPath) {
+    static constexpr std::string_view kJson = ".json";
+    const std::size_t slash = jsonPath.find_last_of("/\\");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (jsonPath.size() > nameStart + kJson.size() && jsonPath.ends_with(kJson)) {
+        return jsonPath.substr(0, jsonPath.size() - kJson.size()) + ".html";
+    }
+    return jsonPath + ".html";
+}
+
+bool writeExport(const std::string& jsonPath, const MarketplaceDescription& description,
+                 MessageSink& messages) {
+    return datafile::writeOutputPair(jsonPath, exportJson(description), htmlPathBeside(jsonPath),
+                                     exportHtml(description), messages);
+}
+
+} // namespace lotrix::marketplace

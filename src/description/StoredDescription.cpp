@@ -1,0 +1,196 @@
+#include "description/StoredDescription.h"
+
+#include "description/MarketplaceTexts.h"
+#include "text/Format.h"
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+// The project keeps the edited description as a small tree of its own, with
+// local photos; nlohmann's tree reader is enough at a project file's size.
+namespace lotrix::marketplace {
+
+namespace {
+
+namespace t = texts;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kText = "TEXT";
+constexpr const char* kImage = "IMAGE";
+
+class Reader {
+public:
+    explicit Reader(ReadResult& result) : m_result(result) {}
+
+    // An export kept as it was written holds the description beside the
+    // offer's photos, which follow the description anyway.
+    void read(const Json& root) {
+        if (root.is_object() && root.contains("description")) {
+            readDescription(root["description"], "description");
+        } else {
+            readDescription(root, "");
+        }
+    }
+
+private:
+    void error(std::string path, std::string message) {
+        m_result.findings.push_back({Finding::Level::Error, std::move(path), std::move(message)});
+    }
+
+    void unknownFields(const Json& object, std::initializer_list<const char*> known,
+                       const std::string& path) {
+        for (auto field = object.begin(); field != object.end(); ++field) {
+            const std::string& key = field.key();
+            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
+                error(path, t::kUnknownField + key);
+            }
+        }
+    }
+
+    void readDescription(const Json& description, const std::string& path) {
+        if (!description.is_object()) {
+            error(path, t::kNotObject);
+            return;
+        }
+        unknownFields(description, {"sections"}, path);
+        if (!description.contains("sections")) {
+            error(path, t::kNoSections);
+            return;
+        }
+        const Json& sections = description["sections"];
+        if (!sections.is_array()) {
+            error("sections", t::kNotArray);
+            return;
+        }
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            m_result.description.sections.push_back(readSection(sections[s], s));
+        }
+    }
+
+    Section readSection(const Json& json, std::size_t s) {
+        const std::string path = sectionPath(s);
+        Section section;
+        if (!json.is_object()) {
+            error(path, t::kNotObject);
+            return section;
+        }
+        unknownFields(json, {"items"}, path);
+        if (!json.contains("items") || !json["items"].is_array()) {
+            error(path, t::kNotArray);
+            return section;
+        }
+        const Json& items = json["items"];
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (auto item = readItem(items[i], itemPath(s, i))) {
+                section.items.push_back(std::move(*item));
+            }
+        }
+        return section;
+    }
+
+    std::optional<Item> readItem(const Json& json, const std::string& path) {
+        if (!json.is_object()) {
+            error(path, t::kNotObject);
+            return std::nullopt;
+        }
+        const std::string type = json.contains("type") && json["type"].is_string()
+                                     ? json["type"].get<std::string>()
+                                     : std::string();
+        const bool text = type == kText;
+        if (!text && type != kImage) {
+            error(path, t::kUnknownType);
+            return std::nullopt;
+        }
+        if (!text && json.contains("file")) {
+            return readImageFile(json, path);
+        }
+        const char* field = text ? "content" : "url";
+        unknownFields(json, {"type", field}, path);
+        if (!json.contains(field) || !json[field].is_string()) {
+            error(path + "." + field, t::kNotString);
+            return std::nullopt;
+        }
+        const std::string value = json[field].get<std::string>();
+        return text ? Item::text(value) : Item::image(value);
+    }
+
+    std::optional<Item> readImageFile(const Json& json, const std::string& path) {
+        if (json.contains("url")) {
+            error(path, t::kImageBothSources);
+            return std::nullopt;
+        }
+        unknownFields(json, {"type", "file"}, path);
+        if (!json["file"].is_string()) {
+            error(path + ".file", t::kNotString);
+            return std::nullopt;
+        }
+        const std::string file = json["file"].get<std::string>();
+        if (!isAbsolutePath(file)) {
+            error(path + ".file", t::kImageFileNotAbsolute);
+            return std::nullopt;
+        }
+        return Item::localImage(file);
+    }
+
+    // "/…" on the systems with one root, "C:\…", "C:/…" and "\\server\…" on Windows.
+    static bool isAbsolutePath(const std::string& path) {
+        const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                           path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+        return path.starts_with('/') || path.starts_with("\\\\") || drive;
+    }
+
+    ReadResult& m_result;
+};
+
+Json sectionsJson(const std::vector<Section>& sections) {
+    Json array = Json::array();
+    for (const Section& section : sections) {
+        Json items = Json::array();
+        for (const Item& item : section.items) {
+            if (item.type == Item::Type::Text) {
+                items.push_back({{"type", kText}, {"content", item.value}});
+            } else {
+                items.push_back({{"type", kImage}, {item.localFile ? "file" : "url", item.value}});
+            }
+        }
+        array.push_back({{"items", std::move(items)}});
+    }
+    return array;
+}
+
+// Broken UTF-8 of a pasted text becomes U+FFFD rather than a broken file.
+std::string dumped(const Json& json, int indent) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> parsed(std::string_view text, ReadResult& result) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        result.findings.push_back(
+            {Finding::Level::Error, "",
+             formatted(t::kNotJson, std::to_string(e.byte), std::string(t::kJsonBroken))});
+    } catch (const Json::out_of_range&) {
+        result.findings.push_back({Finding::Level::Error, "", t::kJsonNumber});
+    }
+    result.parsed = false;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string storedDescriptionJson(const std::vector<Section>& sections) {
+    return dumped(Json{{"sections", sectionsJson(sections)}}, 2) + "\n";
+}
+
+ReadResult readStoredDescription(std::string_view text) {
+    ReadResult result;
+    if (const std::optional<Json> root = parsed(text, result)) {
+        Reader(result).read(*root);
+    }
+    followPhotos(result.description);
+    return result;
+}
+
+} // namespace lotrix::marketplace

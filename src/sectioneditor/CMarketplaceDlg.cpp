@@ -1,0 +1,935 @@
+#include "sectioneditor/CMarketplaceDlg.h"
+
+#include "conversion/ConversionFindings.h"
+#include "conversion/MarketplaceConverter.h"
+#include "conversion/MarketplaceView.h"
+#include "conversion/TextBlocks.h"
+#include "description/CompactJson.h"
+#include "description/MarketplaceExport.h"
+#include "description/MarketplaceTexts.h"
+#include "form/MessageSink.h"
+#include "form/StatusReport.h"
+#include "sectioneditor/EditorPlacement.h"
+#include "sectioneditor/PhotoView.h"
+#include "sectioneditor/SectionTextEdit.h"
+#include "widgets/FolderMemory.h"
+#include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUndoCommand>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace lotrix {
+
+namespace {
+
+namespace t = marketplace::texts;
+namespace mp = marketplace;
+using mp::Layout;
+
+// A change of the form shows at most this long after it was made; the
+// changes in between are converted once.
+constexpr int kUpdateDelayMs = 150;
+// The whole description's preview follows typing at this pace, so a key
+// never waits for it.
+constexpr int kPreviewDelayMs = 300;
+constexpr int kExcerptCharacters = 70;
+constexpr int kMinimumWidth = 480;
+constexpr QSize kLayoutPictureSize(48, 32);
+const QColor kErrorColour(0xb0, 0x00, 0x20);
+const QColor kWarningColour(0xa0, 0x60, 0x00);
+
+struct LayoutEntry {
+    Layout layout;
+    const char* caption;
+    const char* name; // of its command in the menu of new sections
+};
+constexpr LayoutEntry kLayoutEntries[] = {
+    {Layout::Text, t::kLayoutText, "marketplaceAddText"},
+    {Layout::Image, t::kLayoutImage, "marketplaceAddImage"},
+    {Layout::ImageText, t::kLayoutImageText, "marketplaceAddImageText"},
+    {Layout::TextImage, t::kLayoutTextImage, "marketplaceAddTextImage"},
+    {Layout::ImageImage, t::kLayoutImageImage, "marketplaceAddImageImage"},
+};
+
+const LayoutEntry& entryOf(Layout layout) {
+    return *std::find_if(std::begin(kLayoutEntries), std::end(kLayoutEntries),
+                         [&](const LayoutEntry& entry) { return entry.layout == layout; });
+}
+
+// The layout as a small picture: a photo a framed hill, a text three lines.
+QIcon layoutPicture(Layout layout) {
+    QPixmap pixmap(kLayoutPictureSize);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    const mp::Section section = mp::emptySection(layout);
+    const int count = static_cast<int>(section.items.size());
+    const int width = kLayoutPictureSize.width() / count;
+    for (int i = 0; i < count; ++i) {
+        const QRect slot(i * width + 2, 2, width - 4, kLayoutPictureSize.height() - 4);
+        if (section.items[static_cast<std::size_t>(i)].type == mp::Item::Type::Image) {
+            painter.fillRect(slot, QColor(0xb8, 0xd4, 0xee));
+            painter.setBrush(QColor(0x4a, 0x7a, 0x3a));
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(QPolygon({slot.bottomLeft(), slot.center(), slot.bottomRight()}));
+        } else {
+            painter.setPen(QColor(0x60, 0x60, 0x60));
+            for (int line = 1; line <= 3; ++line) {
+                const int y = slot.top() + line * slot.height() / 4;
+                painter.drawLine(slot.left() + 2, y, slot.right() - 2, y);
+            }
+        }
+    }
+    return QIcon(pixmap);
+}
+
+QPushButton* buttonIn(QWidget* parent, QBoxLayout* row, const char* caption, const char* name) {
+    auto* button = new QPushButton(qtText(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
+}
+
+QListWidget* listIn(QWidget* parent, QBoxLayout* column, const char* title, const char* name) {
+    auto* group = new QGroupBox(qtText(title), parent);
+    auto* layout = new QVBoxLayout(group);
+    auto* list = new QListWidget(group);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setWordWrap(true);
+    layout->addWidget(list);
+    column->addWidget(group);
+    return list;
+}
+
+QString number(std::size_t value) {
+    return QLocale(QLocale::Polish).toString(static_cast<qulonglong>(value));
+}
+
+void showCounter(QLabel* label, const char* text, std::size_t count, std::size_t limit) {
+    const bool over = count > limit;
+    label->setText(qtText(text).arg(number(count), number(limit)));
+    label->setProperty("overLimit", over);
+    label->setStyleSheet(
+        over ? QStringLiteral("color: %1; font-weight: bold;").arg(kErrorColour.name())
+             : QString());
+}
+
+// The item a finding's path names: "sections[2].items[1]" gives 1.
+std::optional<std::size_t> itemOfPath(const std::string& path) {
+    static constexpr std::string_view kItems = ".items[";
+    const std::size_t at = path.find(kItems);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t digit = at + kItems.size();
+    if (digit >= path.size() || path[digit] < '0' || path[digit] > '9') {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(path[digit] - '0');
+}
+
+// One step of the editor's history: the sections before and after it.
+class EditCommand final : public QUndoCommand {
+public:
+    static constexpr int kTextEditId = 1;
+
+    EditCommand(CMarketplaceDlg& dialog, const QString& name, CMarketplaceDlg::State before,
+                CMarketplaceDlg::State after, int mergeItem)
+        : QUndoCommand(name), m_dialog(dialog), m_before(std::move(before)),
+          m_after(std::move(after)), m_mergeItem(mergeItem) {}
+
+    void redo() override {
+        // A typed text shows already; only the rest follows it the first time.
+        m_dialog.setState(m_after, !m_first || m_mergeItem < 0);
+        m_first = false;
+    }
+    void undo() override { m_dialog.setState(m_before, true); }
+    int id() const override { return m_mergeItem < 0 ? -1 : kTextEditId; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const EditCommand*>(other);
+        if (next->m_mergeItem != m_mergeItem || next->m_after.selected != m_after.selected) {
+            return false;
+        }
+        m_after = next->m_after;
+        return true;
+    }
+
+private:
+    CMarketplaceDlg& m_dialog;
+    CMarketplaceDlg::State m_before;
+    CMarketplaceDlg::State m_after;
+    int m_mergeItem;
+    bool m_first = true;
+};
+
+} // namespace
+
+LiveConversion::Conversion CMarketplaceDlg::defaultConversion() {
+    return [](const AuctionForm& form) { return mp::convertForMarketplace(form); };
+}
+
+CMarketplaceDlg::CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& messages,
+                                 StatusReport& status, QWidget* parent,
+                                 LiveConversion::Conversion conversion)
+    : QDialog(parent), m_source(std::move(source)), m_messages(messages), m_status(status),
+      m_live(std::move(conversion), this) {
+    setObjectName(QStringLiteral("marketplaceDialog"));
+    setWindowTitle(qtText(t::kExportTitle));
+    setModal(false);
+    // A tool window of the main window: it stays above it while both show.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    buildParts();
+
+    m_updateTimer.setSingleShot(true);
+    m_updateTimer.setInterval(kUpdateDelayMs);
+    connect(&m_updateTimer, &QTimer::timeout, this, [this] {
+        if (!m_edited) {
+            m_live.request(m_source());
+        }
+    });
+    m_previewTimer.setSingleShot(true);
+    m_previewTimer.setInterval(kPreviewDelayMs);
+    connect(&m_previewTimer, &QTimer::timeout, this, &CMarketplaceDlg::showPreview);
+    connect(&m_live, &LiveConversion::converted, this, &CMarketplaceDlg::converted);
+    connect(&m_live, &LiveConversion::gaveUp, this, [this] {
+        m_gaveUp = true;
+        showFindings();
+    });
+    followChanges(form);
+}
+
+void CMarketplaceDlg::buildParts() {
+    auto* top = new QHBoxLayout;
+    m_stateLabel = new QLabel(this);
+    m_stateLabel->setObjectName(QStringLiteral("marketplaceState"));
+    top->addWidget(m_stateLabel);
+    m_recreate = buttonIn(this, top, t::kRecreate, "marketplaceRecreate");
+    top->addStretch();
+    // The counters always in view, on a row of their own.
+    auto* counters = new QHBoxLayout;
+    for (QLabel** counter : {&m_sectionCount, &m_photoCount, &m_byteCount}) {
+        *counter = new QLabel(this);
+        counters->addWidget(*counter);
+    }
+    counters->addStretch();
+    m_sectionCount->setObjectName(QStringLiteral("marketplaceSectionCount"));
+    m_photoCount->setObjectName(QStringLiteral("marketplacePhotoCount"));
+    m_byteCount->setObjectName(QStringLiteral("marketplaceByteCount"));
+
+    // The section commands above the list.
+    auto* commands = new QHBoxLayout;
+    auto* add = new QToolButton(this);
+    add->setObjectName(QStringLiteral("marketplaceAddSection"));
+    add->setText(qtText(t::kAddSection));
+    add->setPopupMode(QToolButton::InstantPopup);
+    add->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* addMenu = new QMenu(add);
+    for (const LayoutEntry& entry : kLayoutEntries) {
+        QAction* action = addMenu->addAction(layoutPicture(entry.layout), qtText(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this,
+                [this, layout = entry.layout] { addSection(layout); });
+    }
+    add->setMenu(addMenu);
+    commands->addWidget(add);
+    QPushButton* up = buttonIn(this, commands, t::kMoveUp, "marketplaceMoveUp");
+    QPushButton* down = buttonIn(this, commands, t::kMoveDown, "marketplaceMoveDown");
+    QPushButton* duplicate = buttonIn(this, commands, t::kDuplicate, "marketplaceDuplicate");
+    QPushButton* remove = buttonIn(this, commands, t::kRemove, "marketplaceRemove");
+    commands->addStretch();
+    // The layout and the history on a row of their own, so the window can be narrow.
+    auto* layoutRow = new QHBoxLayout;
+    layoutRow->addWidget(new QLabel(qtText(t::kLayoutLabel), this));
+    m_layoutList = new QComboBox(this);
+    m_layoutList->setObjectName(QStringLiteral("marketplaceLayout"));
+    m_layoutList->setIconSize(kLayoutPictureSize);
+    for (const LayoutEntry& entry : kLayoutEntries) {
+        m_layoutList->addItem(layoutPicture(entry.layout), qtText(entry.caption));
+    }
+    layoutRow->addWidget(m_layoutList);
+    layoutRow->addStretch();
+    QAction* undo = m_undo.createUndoAction(this);
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_undo.createRedoAction(this);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        layoutRow->addWidget(button);
+    }
+    undo->setObjectName(QStringLiteral("marketplaceUndo"));
+    redo->setObjectName(QStringLiteral("marketplaceRedo"));
+
+    m_sectionList = new QListWidget(this);
+    m_sectionList->setObjectName(QStringLiteral("marketplaceSections"));
+    m_sectionList->setDragDropMode(QAbstractItemView::InternalMove);
+    m_sectionList->setIconSize(kLayoutPictureSize);
+    m_sectionList->setWordWrap(true);
+
+    m_editorPane = new QWidget(this);
+    m_editorPane->setObjectName(QStringLiteral("marketplaceSectionEditor"));
+    m_editorLayout = new QVBoxLayout(m_editorPane);
+    m_editorLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("marketplaceSummary"));
+    m_summary->setWordWrap(true);
+
+    m_preview = new QTextBrowser(this);
+    m_preview->setObjectName(QStringLiteral("marketplacePreview"));
+    m_preview->setOpenLinks(false);
+
+    auto* left = new QWidget(this);
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->addLayout(commands);
+    leftColumn->addLayout(layoutRow);
+    leftColumn->addWidget(m_sectionList, 1);
+    leftColumn->addWidget(m_editorPane, 2);
+    leftColumn->addWidget(m_summary);
+
+    auto* side = new QWidget(this);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_findingList = listIn(side, column, t::kFindingsGroup, "marketplaceFindings");
+    m_leftOutList = listIn(side, column, t::kLeftOutGroup, "marketplaceLeftOut");
+    m_photoList = listIn(side, column, t::kPhotosGroup, "marketplacePhotos");
+    column->addWidget(m_preview, 2);
+
+    // The lists give way first when the window is narrow.
+    side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(left);
+    splitter->addWidget(side);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    // The row of the description's commands; publishing has its place here too.
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("marketplaceButtons"));
+    QPushButton* copySection = buttonIn(this, buttons, t::kCopySection, "marketplaceCopySection");
+    QPushButton* copyAll = buttonIn(this, buttons, t::kCopyAll, "marketplaceCopy");
+    QPushButton* exportFiles = buttonIn(this, buttons, t::kExport, "marketplaceSave");
+    QPushButton* publish = buttonIn(this, buttons, t::kPublish, "marketplacePublish");
+    buttons->addStretch();
+    QPushButton* close = buttonIn(this, buttons, t::kClose, "marketplaceClose");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(counters);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(1000, 680);
+
+    const auto shortcut = [this](QKeyCombination keys, const char* name, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    shortcut(Qt::ALT | Qt::Key_Up, "marketplaceMoveUpKey", [this] { moveSelected(-1); });
+    shortcut(Qt::ALT | Qt::Key_Down, "marketplaceMoveDownKey", [this] { moveSelected(1); });
+
+    connect(m_recreate, &QPushButton::clicked, this, &CMarketplaceDlg::recreate);
+    connect(up, &QPushButton::clicked, this, [this] { moveSelected(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { moveSelected(1); });
+    connect(duplicate, &QPushButton::clicked, this, [this] {
+        editList(
+            qtText(t::kDuplicate),
+            [this](auto& sections) { return mp::duplicateSection(sections, m_selected); },
+            m_selected + 1);
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        editList(
+            qtText(t::kRemove),
+            [this](auto& sections) { return mp::removeSection(sections, m_selected); },
+            m_selected > 0 ? m_selected - 1 : 0);
+    });
+    connect(m_layoutList, &QComboBox::activated, this, &CMarketplaceDlg::changeSelectedLayout);
+    connect(m_sectionList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_showing && row >= 0) {
+            m_selected = static_cast<std::size_t>(row);
+            showEditor();
+        }
+    });
+    connect(m_sectionList->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                if (m_showing) {
+                    return;
+                }
+                // Qt names the row before which the moved one lands.
+                const auto source = static_cast<std::size_t>(from);
+                const auto target = static_cast<std::size_t>(to > from ? to - 1 : to);
+                editList(
+                    qtText(t::kMoveDown),
+                    [=](auto& sections) { return mp::moveSection(sections, source, target); },
+                    target);
+            });
+    connect(m_findingList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const auto row = static_cast<std::size_t>(m_findingList->row(item));
+        if (row >= m_findings.size()) {
+            return;
+        }
+        if (const auto section = mp::sectionOfPath(m_findings[row].path)) {
+            select(*section);
+            focusItem(itemOfPath(m_findings[row].path).value_or(0));
+        }
+    });
+    connect(copyAll, &QPushButton::clicked, this,
+            [this] { copy(m_description.sections, qtText(t::kCopiedAll)); });
+    connect(copySection, &QPushButton::clicked, this, [this] {
+        if (m_selected < m_description.sections.size()) {
+            copy({m_description.sections[m_selected]},
+                 qtText(t::kCopiedSection).arg(m_selected + 1));
+        }
+    });
+    connect(exportFiles, &QPushButton::clicked, this, &CMarketplaceDlg::save);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(publish, &QPushButton::clicked, this, &CMarketplaceDlg::publishRequested);
+}
+
+void CMarketplaceDlg::followChanges(QWidget& form) {
+    for (auto* edit : form.findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::textChanged, this, &CMarketplaceDlg::scheduleUpdate);
+    }
+    for (auto* edit : form.findChildren<QPlainTextEdit*>()) {
+        connect(edit, &QPlainTextEdit::textChanged, this, &CMarketplaceDlg::scheduleUpdate);
+    }
+    for (auto* button : form.findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::toggled, this, &CMarketplaceDlg::scheduleUpdate);
+    }
+    for (auto* list : form.findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::currentIndexChanged, this, &CMarketplaceDlg::scheduleUpdate);
+    }
+}
+
+void CMarketplaceDlg::showBeside() {
+    if (!m_edited) {
+        m_live.request(m_source());
+    }
+    showAll(true);
+    if (!m_placed && parentWidget() != nullptr) {
+        m_placed = true;
+        placeBeside(*parentWidget()->window());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+std::optional<mp::MarketplaceDescription> CMarketplaceDlg::storedDescription() const {
+    if (!m_edited) {
+        return std::nullopt;
+    }
+    mp::MarketplaceDescription stored;
+    stored.sections = m_description.sections;
+    mp::followPhotos(stored);
+    return stored;
+}
+
+void CMarketplaceDlg::setStoredDescription(
+    const std::optional<mp::MarketplaceDescription>& stored) {
+    m_undo.clear();
+    if (stored) {
+        m_description = *stored;
+        setState({stored->sections, true, 0}, true);
+    } else {
+        setState({m_description.sections, false, 0}, true);
+    }
+}
+
+void CMarketplaceDlg::setState(const State& state, bool showInEditor) {
+    const bool wasEdited = m_edited;
+    m_description.sections = state.sections;
+    m_edited = state.edited;
+    m_selected = state.selected;
+    if (m_edited) {
+        mp::followPhotos(m_description);
+    } else if (wasEdited || isVisible()) {
+        m_live.request(m_source());
+    }
+    showAll(showInEditor);
+    emit storedDescriptionChanged();
+}
+
+CMarketplaceDlg::State CMarketplaceDlg::state() const {
+    return {m_description.sections, m_edited, m_selected};
+}
+
+void CMarketplaceDlg::scheduleUpdate() {
+    if (isVisible() && !m_edited && !m_updateTimer.isActive()) {
+        m_updateTimer.start();
+    }
+}
+
+void CMarketplaceDlg::converted(const mp::MarketplaceDescription& description) {
+    if (m_edited) {
+        return; // the seller's own description no longer follows the form
+    }
+    m_gaveUp = false;
+    m_description = description;
+    showAll(true);
+}
+
+void CMarketplaceDlg::edit(const QString& name, std::vector<mp::Section> sections,
+                           std::size_t selected, int mergeItem) {
+    m_undo.push(
+        new EditCommand(*this, name, state(), {std::move(sections), true, selected}, mergeItem));
+}
+
+void CMarketplaceDlg::editList(const QString& name,
+                               const std::function<bool(std::vector<mp::Section>&)>& change,
+                               std::size_t selected) {
+    std::vector<mp::Section> sections = m_description.sections;
+    if (change(sections)) {
+        const std::size_t last = sections.empty() ? 0 : sections.size() - 1;
+        edit(name, std::move(sections), std::min(selected, last));
+    } else {
+        showList(); // a drop the list refused goes back
+    }
+}
+
+void CMarketplaceDlg::addSection(Layout layout) {
+    const std::size_t at = m_description.sections.empty() ? 0 : m_selected + 1;
+    editList(
+        qtText(t::kAddSection),
+        [&](auto& sections) { return mp::insertSection(sections, at, mp::emptySection(layout)); },
+        at);
+}
+
+void CMarketplaceDlg::moveSelected(int by) {
+    if (by < 0 ? m_selected == 0 : m_selected + 1 >= m_description.sections.size()) {
+        return;
+    }
+    const std::size_t to = by < 0 ? m_selected - 1 : m_selected + 1;
+    editList(
+        qtText(by < 0 ? t::kMoveUp : t::kMoveDown),
+        [&](auto& sections) { return mp::moveSection(sections, m_selected, to); }, to);
+}
+
+void CMarketplaceDlg::changeSelectedLayout(int index) {
+    if (m_selected >= m_description.sections.size() || index < 0) {
+        return;
+    }
+    const Layout layout = kLayoutEntries[index].layout;
+    const mp::LayoutChange change = mp::changeLayout(m_description.sections[m_selected], layout);
+    if (!change.dropped.empty()) {
+        QStringList what;
+        for (const mp::Item& item : change.dropped) {
+            what << qtText(item.type == mp::Item::Type::Text ? t::kDroppedText : t::kDroppedPhoto);
+        }
+        const int answer =
+            Prompter::current().ask(this, qtText(t::kExportTitle),
+                                    qtText(t::kLayoutQuestion).arg(what.join(QStringLiteral(", "))),
+                                    {qtText(t::kChangeLayout), qtText(t::kCancel)});
+        if (answer != 0) {
+            showEditor();
+            return;
+        }
+    }
+    std::vector<mp::Section> sections = m_description.sections;
+    sections[m_selected] = change.section;
+    edit(qtText(t::kLayoutLabel), std::move(sections), m_selected);
+}
+
+void CMarketplaceDlg::textEdited(std::size_t item) {
+    if (m_showing || m_textEdit == nullptr || m_selected >= m_description.sections.size()) {
+        return;
+    }
+    std::string content = mp::textContentHtml(m_textEdit->blocks());
+    if (m_description.sections[m_selected].items[item].value == content) {
+        return;
+    }
+    std::vector<mp::Section> sections = m_description.sections;
+    sections[m_selected].items[item].value = std::move(content);
+    edit(qtText(t::kParagraph), std::move(sections), m_selected,
+         static_cast<int>(m_selected * 2 + item));
+}
+
+void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo) {
+    if (m_selected >= m_description.sections.size() ||
+        m_description.sections[m_selected].items[item] == photo) {
+        return;
+    }
+    std::vector<mp::Section> sections = m_description.sections;
+    sections[m_selected].items[item] = std::move(photo);
+    edit(qtText(t::kPhotoCaption), std::move(sections), m_selected);
+}
+
+void CMarketplaceDlg::choosePhotoFile(std::size_t item) {
+    FileDialogRequest request;
+    request.caption = qtText(t::kPhotoCaption);
+    request.filters = {qtText(t::kPhotoFilter)};
+    const QString file = chooseFileToOpen(this, FileKind::Photos, request);
+    if (!file.isEmpty()) {
+        setPhoto(item, mp::Item::localImage(coreText(QFileInfo(file).absoluteFilePath())));
+    }
+}
+
+void CMarketplaceDlg::recreate() {
+    if (!m_edited) {
+        return;
+    }
+    const int answer =
+        Prompter::current().ask(this, qtText(t::kExportTitle), qtText(t::kRecreateQuestion),
+                                {qtText(t::kRecreate), qtText(t::kCancel)});
+    if (answer == 0) {
+        m_undo.push(new EditCommand(*this, qtText(t::kRecreate), state(),
+                                    {m_description.sections, false, 0}, -1));
+    }
+}
+
+void CMarketplaceDlg::showAll(bool showInEditor) {
+    m_stateLabel->setText(qtText(m_edited ? t::kEdited : t::kFollowsForm));
+    m_recreate->setEnabled(m_edited);
+    m_findings = mp::checkDescription(m_description);
+    // What was left out has lists of its own below.
+    for (mp::Finding& finding : mp::conversionFindings(m_description)) {
+        if (finding.level == mp::Finding::Level::Warning) {
+            m_findings.push_back(std::move(finding));
+        }
+    }
+    mp::sortErrorsFirst(m_findings);
+    showList();
+    if (showInEditor) {
+        showEditor();
+    }
+    showCounters();
+    showFindings();
+    m_leftOutList->clear();
+    for (const mp::LeftOut& entry : m_description.leftOut) {
+        m_leftOutList->addItem(qtText(entry.place + ": " + entry.what + " — " + entry.reason));
+    }
+    m_photoList->clear();
+    for (const mp::PhotoToUpload& photo : m_description.photosToUpload) {
+        const std::string path = photo.path.empty() ? t::kPhotoWithoutPath : photo.path;
+        m_photoList->addItem(qtText(path + " — " + photo.note));
+    }
+    m_previewTimer.start();
+}
+
+void CMarketplaceDlg::showList() {
+    m_showing = true;
+    const auto count = static_cast<int>(m_description.sections.size());
+    while (m_sectionList->count() > count) {
+        delete m_sectionList->takeItem(m_sectionList->count() - 1);
+    }
+    while (m_sectionList->count() < count) {
+        m_sectionList->addItem(QString());
+    }
+    for (std::size_t i = 0; i < m_description.sections.size(); ++i) {
+        showRow(i);
+    }
+    if (m_selected >= m_description.sections.size()) {
+        m_selected = m_description.sections.empty() ? 0 : m_description.sections.size() - 1;
+    }
+    m_sectionList->setCurrentRow(count == 0 ? -1 : static_cast<int>(m_selected));
+    m_showing = false;
+}
+
+// A row: its number, its layout and the beginning of its text or photo, in
+// the colour of its worst finding.
+void CMarketplaceDlg::showRow(std::size_t index) {
+    const mp::Section& section = m_description.sections[index];
+    QListWidgetItem* row = m_sectionList->item(static_cast<int>(index));
+    const std::optional<Layout> layout = mp::layoutOf(section);
+    QStringList parts;
+    for (const mp::Item& item : section.items) {
+        if (item.type == mp::Item::Type::Text) {
+            QString text = qtText(mp::clipboardText({mp::Section{{item}}})).simplified();
+            if (text.size() > kExcerptCharacters) {
+                text = text.left(kExcerptCharacters) + QStringLiteral("…");
+            }
+            parts << text;
+        } else {
+            QString photo = QFileInfo(qtText(item.value)).fileName();
+            if (item.localFile) {
+                photo += QStringLiteral(" (%1)").arg(qtText(t::kToUpload));
+            }
+            parts << photo;
+        }
+    }
+    row->setText(QStringLiteral("%1. %2").arg(index + 1).arg(parts.join(QStringLiteral(" | "))));
+    if (layout) {
+        row->setIcon(layoutPicture(*layout));
+        row->setToolTip(qtText(entryOf(*layout).caption));
+    }
+    const std::string own = mp::sectionPath(index);
+    QColor colour;
+    for (const mp::Finding& finding : m_findings) {
+        if (finding.path == own || finding.path.starts_with(own + ".")) {
+            colour = finding.level == mp::Finding::Level::Error ? kErrorColour : kWarningColour;
+            break; // errors come first
+        }
+    }
+    row->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
+}
+
+// The selected section's items side by side, each editable.
+void CMarketplaceDlg::showEditor() {
+    m_showing = true;
+    const bool typing = m_textEdit != nullptr && m_textEdit->hasFocus();
+    m_textEdit = nullptr;
+    while (QLayoutItem* old = m_editorLayout->takeAt(0)) {
+        if (QWidget* widget = old->widget()) {
+            // Out of the dialog now, deleted once the signal that got here has returned.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete old;
+    }
+    const bool any = m_selected < m_description.sections.size();
+    m_layoutList->setEnabled(any);
+    if (!any) {
+        m_editorLayout->addWidget(new QLabel(qtText(t::kEmptyEditor), m_editorPane));
+        m_showing = false;
+        return;
+    }
+    const mp::Section& section = m_description.sections[m_selected];
+    if (const auto layout = mp::layoutOf(section)) {
+        m_layoutList->setCurrentIndex(static_cast<int>(
+            std::find_if(std::begin(kLayoutEntries), std::end(kLayoutEntries),
+                         [&](const LayoutEntry& e) { return e.layout == *layout; }) -
+            std::begin(kLayoutEntries)));
+    }
+    auto* row = new QWidget(m_editorPane);
+    auto* items = new QHBoxLayout(row);
+    items->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < section.items.size(); ++i) {
+        const mp::Item& item = section.items[i];
+        auto* cell = new QWidget(row);
+        auto* column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (item.type == mp::Item::Type::Text) {
+            auto* edit = new SectionTextEdit(cell);
+            edit->setObjectName(QStringLiteral("marketplaceText"));
+            edit->setBlocks(mp::textBlocks(item.value));
+            auto* formats = new QHBoxLayout;
+            const std::pair<const char*, const char*> kinds[] = {
+                {t::kHeading1, "marketplaceHeading1"},
+                {t::kHeading2, "marketplaceHeading2"},
+                {t::kParagraph, "marketplaceParagraph"},
+                {t::kBulletList, "marketplaceBulletList"},
+                {t::kNumberedList, "marketplaceNumberedList"}};
+            const mp::TextBlock::Kind kindOfButton[] = {
+                mp::TextBlock::Kind::Heading1, mp::TextBlock::Kind::Heading2,
+                mp::TextBlock::Kind::Paragraph, mp::TextBlock::Kind::Bullet,
+                mp::TextBlock::Kind::Numbered};
+            // Two rows of formats, so a narrow window still shows them all.
+            auto* moreFormats = new QHBoxLayout;
+            for (std::size_t k = 0; k < std::size(kinds); ++k) {
+                QPushButton* button =
+                    buttonIn(cell, k < 3 ? formats : moreFormats, kinds[k].first, kinds[k].second);
+                button->setFocusPolicy(Qt::NoFocus);
+                connect(button, &QPushButton::clicked, edit,
+                        [edit, kind = kindOfButton[k]] { edit->setKind(kind); });
+            }
+            QPushButton* bold = buttonIn(cell, moreFormats, t::kBold, "marketplaceBold");
+            bold->setFocusPolicy(Qt::NoFocus);
+            bold->setToolTip(QStringLiteral("Ctrl+B"));
+            connect(bold, &QPushButton::clicked, edit, &SectionTextEdit::toggleBold);
+            formats->addStretch();
+            moreFormats->addStretch();
+            column->addLayout(formats);
+            column->addLayout(moreFormats);
+            column->addWidget(edit, 1);
+            connect(edit, &SectionTextEdit::edited, this, [this, i] { textEdited(i); });
+            connect(edit, &SectionTextEdit::pasted, this, [this](const mp::Paste& paste) {
+                QStringList left;
+                for (const mp::LeftOut& entry : paste.leftOut) {
+                    left << qtText(entry.what);
+                }
+                if (paste.photos > 0) {
+                    left << qtText(t::kPastePhotos).arg(paste.photos);
+                }
+                if (!left.isEmpty()) {
+                    m_status.report(
+                        coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
+                }
+            });
+            m_textEdit = edit;
+        } else {
+            const QString suffix = QString::number(i);
+            auto* photo = new PhotoView(m_photos, cell);
+            photo->setObjectName(QStringLiteral("marketplaceImage") + suffix);
+            photo->showPhoto(qtText(item.value), item.localFile);
+            auto* address = new QLineEdit(cell);
+            address->setObjectName(QStringLiteral("marketplaceImageUrl") + suffix);
+            address->setPlaceholderText(qtText(t::kPhotoAddress));
+            if (!item.localFile) {
+                address->setText(qtText(item.value));
+            }
+            auto* sourceRow = new QHBoxLayout;
+            sourceRow->addWidget(address, 1);
+            QPushButton* file = buttonIn(cell, sourceRow, t::kPhotoFromDisk,
+                                         ("marketplaceImageFile" + std::to_string(i)).c_str());
+            column->addWidget(photo, 1);
+            column->addLayout(sourceRow);
+            if (item.localFile) {
+                auto* upload = new QLabel(
+                    qtText(item.value) + QStringLiteral(" — ") + qtText(t::kToUpload), cell);
+                upload->setObjectName(QStringLiteral("marketplaceImageUpload") + suffix);
+                upload->setWordWrap(true);
+                column->addWidget(upload);
+            }
+            connect(address, &QLineEdit::editingFinished, this, [this, address, i] {
+                const std::string url = coreText(address->text().trimmed());
+                if (!url.empty()) {
+                    setPhoto(i, mp::Item::image(url));
+                }
+            });
+            connect(file, &QPushButton::clicked, this, [this, i] { choosePhotoFile(i); });
+        }
+        items->addWidget(cell, 1);
+    }
+    m_editorLayout->addWidget(row);
+    if (typing && m_textEdit != nullptr) {
+        m_textEdit->setFocus();
+    }
+    m_showing = false;
+}
+
+void CMarketplaceDlg::showCounters() {
+    const std::string leftOut = mp::leftOutSummary(m_description);
+    const QString summary = qtText(leftOut.empty() ? t::kSummary : t::kSummaryWithLeftOut)
+                                .arg(m_description.sections.size())
+                                .arg(m_description.images.size())
+                                .arg(mp::countedBytes(m_description.sections))
+                                .arg(mp::kMaxDescriptionBytes);
+    m_summary->setText(leftOut.empty() ? summary : summary.arg(qtText(leftOut)));
+    const std::size_t photos =
+        m_description.images.size() +
+        static_cast<std::size_t>(
+            std::count_if(m_description.photosToUpload.begin(), m_description.photosToUpload.end(),
+                          [](const mp::PhotoToUpload& p) { return !p.path.empty(); }));
+    showCounter(m_sectionCount, t::kSectionCounter, m_description.sections.size(),
+                mp::kMaxSections);
+    showCounter(m_photoCount, t::kPhotoCounter, photos, mp::kMaxImages);
+    showCounter(m_byteCount, t::kByteCounter, mp::countedBytes(m_description.sections),
+                mp::kMaxDescriptionBytes);
+}
+
+void CMarketplaceDlg::showFindings() {
+    m_findingList->clear();
+    if (m_gaveUp) {
+        auto* item = new QListWidgetItem(qtText(t::kConversionGaveUp), m_findingList);
+        item->setForeground(kWarningColour);
+    }
+    for (const mp::Finding& finding : m_findings) {
+        auto* item = new QListWidgetItem(qtText(mp::findingLine(finding)), m_findingList);
+        item->setForeground(finding.level == mp::Finding::Level::Error ? kErrorColour
+                                                                       : kWarningColour);
+    }
+    if (m_findings.empty() && !m_gaveUp) {
+        m_findingList->addItem(qtText(t::kNoFindings));
+    }
+}
+
+void CMarketplaceDlg::showPreview() {
+    // The seller keeps the place being read while the text changes.
+    const int scroll = m_preview->verticalScrollBar()->value();
+    m_preview->setHtml(qtText(mp::previewHtml(m_description)));
+    m_preview->verticalScrollBar()->setValue(scroll);
+}
+
+void CMarketplaceDlg::select(std::size_t index) {
+    if (index < m_description.sections.size()) {
+        m_selected = index;
+        m_showing = true;
+        m_sectionList->setCurrentRow(static_cast<int>(index));
+        m_showing = false;
+        showEditor();
+    }
+}
+
+void CMarketplaceDlg::focusItem(std::size_t item) {
+    if (m_selected >= m_description.sections.size()) {
+        return;
+    }
+    const auto& items = m_description.sections[m_selected].items;
+    if (item < items.size() && items[item].type == mp::Item::Type::Text && m_textEdit != nullptr) {
+        m_textEdit->setFocus();
+    } else if (auto* address = m_editorPane->findChild<QLineEdit*>(
+                   QStringLiteral("marketplaceImageUrl") + QString::number(item))) {
+        address->setFocus();
+    }
+}
+
+void CMarketplaceDlg::placeBeside(const QWidget& window) {
+    const QRect form = window.frameGeometry();
+    // The frame is not known before the first showing; the window's is alike.
+    const QSize frame = form.size() - window.size();
+    const QRect keep =
+        m_keepInView ? QRect(m_keepInView->mapToGlobal(QPoint(0, 0)), m_keepInView->size()) : form;
+    const QRect place = editorPlace(window.screen()->availableGeometry(), form, keep,
+                                    size() + frame, kMinimumWidth + frame.width());
+    resize(place.size() - frame);
+    // Narrower than its parts allow it cannot be: it keeps to the screen instead.
+    const QRect area = window.screen()->availableGeometry();
+    const int x =
+        std::max(area.left(), std::min(place.left(), area.right() + 1 - (width() + frame.width())));
+    move(x, place.top());
+}
+
+void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QString& report) {
+    if (sections.empty()) {
+        m_status.report(t::kNothingToCopy);
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setHtml(qtText(mp::clipboardHtml(sections)));
+    mime->setText(qtText(mp::clipboardText(sections)));
+    QApplication::clipboard()->setMimeData(mime);
+    m_status.report(coreText(report));
+}
+
+void CMarketplaceDlg::save() {
+    FileDialogRequest request;
+    request.caption = qtText(t::kSaveCaption);
+    request.fileName = qtText(t::kSaveName);
+    request.filters = {qtText(t::kSaveFilter)};
+    request.defaultSuffix = QStringLiteral("json");
+    const QString file = chooseFileToSave(this, FileKind::MarketplaceExports, request);
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::string path = coreText(file);
+    if (mp::writeExport(path, m_description, m_messages)) {
+        m_status.report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
+    } else {
+        m_status.report(t::kNotExported);
+    }
+}
+
+} // namespace lotrix

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "description/MarketplaceChecker.h"
+#include "description/MarketplaceDescription.h"
+#include "description/SectionLayout.h"
+#include "form/AuctionForm.h"
+#include "net/qt/QtTransport.h"
+#include "sectioneditor/LiveConversion.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QUndoStack>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTextBrowser;
+class QVBoxLayout;
+
+namespace lotrix {
+
+class MessageSink;
+class SectionTextEdit;
+class StatusReport;
+
+// "Opis dla Allegro": the description the marketplace accepts, edited in
+// sections of the site's five layouts beside the form. Until the seller
+// edits it, it follows the form, converted off the window's thread; then
+// it is the project's own, with undo and redo over every edit. Shows the
+// counters and findings, copies the description and exports it.
+class CMarketplaceDlg final : public QDialog {
+    Q_OBJECT
+public:
+    // The form as the window shows it at the moment.
+    using FormSource = std::function<AuctionForm()>;
+
+    // Follows every edit, check box, radio button and list below `form`;
+    // reports of its commands go to `status`.
+    CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& messages, StatusReport& status,
+                    QWidget* parent = nullptr,
+                    LiveConversion::Conversion conversion = defaultConversion());
+
+    // A field of the window the dialog never covers when it places itself.
+    void keepInView(const QWidget& field) { m_keepInView = &field; }
+    // Shows the dialog, not modal, with the form's present state.
+    void showBeside();
+
+    const marketplace::MarketplaceDescription& description() const { return m_description; }
+    // The edited description, none while it follows the form.
+    std::optional<marketplace::MarketplaceDescription> storedDescription() const;
+    void setStoredDescription(const std::optional<marketplace::MarketplaceDescription>& stored);
+    std::size_t currentSection() const { return m_selected; }
+
+    // What one undo step puts back or redoes.
+    struct State {
+        std::vector<marketplace::Section> sections;
+        bool edited = false;
+        std::size_t selected = 0;
+    };
+    void setState(const State& state, bool showInEditor);
+
+signals:
+    void storedDescriptionChanged();
+    // "Wyślij do oferty…": the window publishes what the editor shows.
+    void publishRequested();
+
+private:
+    static LiveConversion::Conversion defaultConversion();
+
+    void buildParts();
+    void followChanges(QWidget& form);
+    void scheduleUpdate();
+    void converted(const marketplace::MarketplaceDescription& description);
+    State state() const;
+
+    // One undoable edit of the sections; the text edits of one item merge.
+    void edit(const QString& name, std::vector<marketplace::Section> sections, std::size_t selected,
+              int mergeItem = -1);
+    void editList(const QString& name,
+                  const std::function<bool(std::vector<marketplace::Section>&)>& change,
+                  std::size_t selected);
+    void addSection(marketplace::Layout layout);
+    void moveSelected(int by);
+    void changeSelectedLayout(int index);
+    void textEdited(std::size_t item);
+    void setPhoto(std::size_t item, marketplace::Item photo);
+    void choosePhotoFile(std::size_t item);
+    void recreate();
+
+    void showAll(bool showInEditor);
+    void showList();
+    void showRow(std::size_t index);
+    void showEditor();
+    void showCounters();
+    void showFindings();
+    void showPreview();
+    void select(std::size_t index);
+    void focusItem(std::size_t item);
+    void placeBeside(const QWidget& window);
+
+    void copy(const std::vector<marketplace::Section>& sections, const QString& report);
+    void save();
+
+    FormSource m_source;
+    MessageSink& m_messages;
+    StatusReport& m_status;
+    LiveConversion m_live;
+    QTimer m_updateTimer;
+    QTimer m_previewTimer;
+    QUndoStack m_undo;
+    net::QtTransport m_photos; // web photos of IMAGE items
+    QPointer<const QWidget> m_keepInView;
+    bool m_placed = false;
+    bool m_edited = false;
+    bool m_gaveUp = false;
+    bool m_showing = false;
+    std::size_t m_selected = 0;
+    marketplace::MarketplaceDescription m_description;
+    std::vector<marketplace::Finding> m_findings;
+
+    QLabel* m_stateLabel = nullptr;
+    QPushButton* m_recreate = nullptr;
+    QListWidget* m_sectionList = nullptr;
+    QComboBox* m_layoutList = nullptr;
+    QWidget* m_editorPane = nullptr;
+    QVBoxLayout* m_editorLayout = nullptr;
+    SectionTextEdit* m_textEdit = nullptr;
+    QTextBrowser* m_preview = nullptr;
+    QLabel* m_sectionCount = nullptr;
+    QLabel* m_photoCount = nullptr;
+    QLabel* m_byteCount = nullptr;
+    QLabel* m_summary = nullptr;
+    QListWidget* m_findingList = nullptr;
+    QListWidget* m_leftOutList = nullptr;
+    QListWidget* m_photoList = nullptr;
+};
+
+} // namespace lotrix
