@@ -172,9 +172,9 @@ inline constexpr FormColour kColours[] = {
 
 // A colour found at compile time: a name without its member does not build.
 consteval FormColour colour(ColourName name) {
-    for (const FormColour& colour : kColours) {
-        if (colour.name == name) {
-            return colour;
+    for (const FormColour& entry : kColours) {
+        if (entry.name == name) {
+            return entry;
         }
     }
     throw "a colour without its member";

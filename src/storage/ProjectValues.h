@@ -45,8 +45,8 @@ constexpr ProjectValue text(const char* key, std::string AuctionForm::*member,
 
 // A colour's value: the member must be one of the form's colours.
 consteval ProjectValue colour(const char* key, WebColour AuctionForm::*member) {
-    for (const choices::FormColour& colour : choices::kColours) {
-        if (colour.field == member) {
+    for (const choices::FormColour& formColour : choices::kColours) {
+        if (formColour.field == member) {
             return text(key, member);
         }
     }
