@@ -6,9 +6,9 @@
 
 // The numbers of every control of the window and its dialogs (the palette's
 // are its own, in colour/qt/PaletteControls.h) and of every menu command,
-// each named once. A control carries its
-// number as its object name; dialogs owned by the window reuse numbers, so a
-// number names a control only within its dialog.
+// each named once. A control carries its number as its object name; dialogs
+// owned by the window reuse numbers, so a number names a control only within
+// its dialog.
 namespace lotrix::ids {
 
 // Every dialog: the button that accepts it and the one that rejects it.
