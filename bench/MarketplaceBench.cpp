@@ -35,7 +35,8 @@ std::string editorPiece(int mode, const std::string& text, int bold) {
 AuctionForm formWithDescription(std::size_t bytes) {
     std::string block = editorPiece(lotrix::kTextModeNeon, "Wyprzedaż sezonu!", 0);
     block += editorPiece(lotrix::kTextModeFormatted, "Rower górski w bardzo dobrym stanie", 1);
-    block += "Rama 19\", koła 29\" &amp; hamulce tarczowe." + lotrix::insertButtonText(1036);
+    block += "Rama 19\", koła 29\" &amp; hamulce tarczowe." +
+             lotrix::insertText(lotrix::Insert::NewLine);
     block += "<ul><li>Amortyzator <b>RockShox</b></li><li>Napęd 3×9</li></ul>";
     block += editorPiece(lotrix::kTextModeLink, "Więcej zdjęć", 0);
     AuctionForm form;

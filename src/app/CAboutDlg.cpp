@@ -1,9 +1,10 @@
 #include "app/CAboutDlg.h"
 
 #include "ProgramInfo.h"
-#include "form/ControlIds.h"
+#include "resources/PictureNumbers.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/TextFields.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/CAddressesDlg.h"
 
-#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/TextFields.h"
 
 #include <QLineEdit>

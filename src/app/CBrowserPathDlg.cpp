@@ -1,8 +1,8 @@
 #include "app/CBrowserPathDlg.h"
 
-#include "form/ControlIds.h"
 #include "form/MessageSink.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"

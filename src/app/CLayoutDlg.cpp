@@ -1,7 +1,7 @@
 #include "app/CLayoutDlg.h"
 
-#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 
 #include <QCheckBox>
 

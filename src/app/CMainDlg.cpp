@@ -11,8 +11,6 @@
 #include "description/StoredDescription.h"
 #include "editors/qt/CRightClickDlg.h"
 #include "editors/qt/EditorCommands.h"
-#include "form/ControlIds.h"
-#include "form/FormControls.h"
 #include "form/StatusTexts.h"
 #include "generator/PageGenerator.h"
 #include "preview/qt/PreviewCommand.h"
@@ -26,8 +24,10 @@
 #include "storage/StartupFiles.h"
 #include "storage/TemporaryFiles.h"
 #include "text/Utf8.h"
+#include "widgets/ControlIds.h"
 #include "widgets/EditorWidgets.h"
 #include "widgets/FolderMemory.h"
+#include "widgets/FormControls.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/MadeOnce.h"
 #include "widgets/Prompter.h"
@@ -151,11 +151,12 @@ void CMainDlg::connectCommands() {
                 }
             });
     auto* background = control<QComboBox>(controls::kBackgroundList.control);
-    connect(background, &QComboBox::currentIndexChanged, this,
-            [this, background] { onOwnPicture(background, controls::kBackgroundList.ownEntry); });
+    connect(background, &QComboBox::currentIndexChanged, this, [this, background] {
+        onOwnPicture(background, controls::kBackgroundList.choice.ownEntry);
+    });
     auto* banner = control<QComboBox>(controls::kBannerList.control);
     connect(banner, &QComboBox::currentIndexChanged, this,
-            [this, banner] { onOwnPicture(banner, controls::kBannerList.ownEntry); });
+            [this, banner] { onOwnPicture(banner, controls::kBannerList.choice.ownEntry); });
 }
 
 // Command objects of the other subsystems.

@@ -1,7 +1,7 @@
 #include "app/CSellerIdDlg.h"
 
-#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/TextFields.h"
 
 #include <QIntValidator>

@@ -1,6 +1,6 @@
 #include "app/CommandShortcuts.h"
 
-#include "form/ControlIds.h"
+#include "widgets/ControlIds.h"
 #include "widgets/ControlLookup.h"
 
 #include <QAbstractButton>

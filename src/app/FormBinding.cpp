@@ -1,11 +1,11 @@
 #include "app/FormBinding.h"
 
 #include "app/DurationEdit.h"
-#include "form/ControlIds.h"
 #include "form/DurationRule.h"
-#include "form/FormControls.h"
 #include "form/MessageSink.h"
+#include "widgets/ControlIds.h"
 #include "widgets/ControlLookup.h"
+#include "widgets/FormControls.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
@@ -42,7 +42,7 @@ const std::vector<FormBinding::Entry>& FormBinding::entries() {
             entries.push_back({row.time, K::Duration, row.timeField});
         }
         for (const controls::ColourRow& row : controls::kColourRows) {
-            entries.push_back({row.text, K::ColourText, row.field});
+            entries.push_back({row.text, K::ColourText, row.colour.field});
         }
         const Entry fields[] = {
             {mw::kMainHeaderEdit, K::Text, &F::m_mainHeader},
@@ -111,7 +111,7 @@ bool FormBinding::pull(AuctionForm& form, LongDurations durations) const {
         }
     }
     for (const controls::ListControl& c : controls::kLists) {
-        form.*c.field = find<QComboBox>(m_window, c.control)->currentIndex();
+        form.*c.choice.field = find<QComboBox>(m_window, c.control)->currentIndex();
     }
     return true;
 }
@@ -163,7 +163,7 @@ void FormBinding::push(const AuctionForm& form) const {
     for (const controls::ListControl& c : controls::kLists) {
         // An index the list does not have leaves its selection as it was.
         auto* combo = find<QComboBox>(m_window, c.control);
-        const int index = form.*c.field;
+        const int index = form.*c.choice.field;
         if (index >= 0 && index < combo->count()) {
             const QSignalBlocker quiet(combo);
             combo->setCurrentIndex(index);

@@ -1,10 +1,11 @@
 // The controls of the main window at their places, in dialog units.
 #include "app/CMainDlg.h"
 #include "app/DurationEdit.h"
-#include "form/ControlIds.h"
-#include "form/FormControls.h"
+#include "resources/PictureNumbers.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
+#include "widgets/FormControls.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"
 
@@ -144,11 +145,11 @@ void CMainDlg::buildControls() {
 
     b.group("Kolory", 417, 38, 154, 183);
     b.group("Schemat", 422, 46, 142, 40);
-    nameAs("Schemat", b.list(kSchemeList.control, kSchemeList.items, 428, 57, 130));
+    nameAs("Schemat", b.list(kSchemeList.control, kSchemeList.choice.items, 428, 57, 130));
     b.button(mw::kSaveSchemeButton, "Zapisz", 428, 71, 50, 12);
     b.button(mw::kImportSchemeButton, "Importuj", 482, 71, 50, 12);
     nameBy(b.label("Obraz tła:", 424, 92, 38),
-           b.list(kBackgroundList.control, kBackgroundList.items, 464, 90, 100));
+           b.list(kBackgroundList.control, kBackgroundList.choice.items, 464, 90, 100));
     int top = 106;
     for (const ColourRow& row : kColourRows) {
         if (row.place == ColourPlace::ColourGroup) {
@@ -158,13 +159,13 @@ void CMainDlg::buildControls() {
     }
 
     b.group("Banner", 417, 222, 154, 32);
-    nameAs("Banner", b.list(kBannerList.control, kBannerList.items, 424, 235, 140));
+    nameAs("Banner", b.list(kBannerList.control, kBannerList.choice.items, 424, 235, 140));
 
     b.group("Przejście strony...", 417, 256, 154, 123);
     top = 267;
     for (const TransitionRow& row : kTransitionRows) {
         nameBy(b.label(row.label, 424, top, 100),
-               b.list(row.list.control, row.list.items, 424, top + 10, 76));
+               b.list(row.list.control, row.list.choice.items, 424, top + 10, 76));
         auto* time = b.put(new DurationEdit(m_client), row.time, 540, top + 10, 17, 12);
         b.label("Czas akcji", 503, top + 12, 36)->setBuddy(time);
         time->setAccessibleName(QStringLiteral("Czas akcji: %1").arg(QString::fromUtf8(row.label)));

@@ -15,9 +15,6 @@ public:
 
     // "#RRGGBB" with upper-case digits; row 0 … 11, column 0 … 17.
     static WebColour colour(int row, int column);
-
-    // Control number of the swatch button in that cell.
-    static int controlId(int row, int column);
 };
 
 } // namespace lotrix

@@ -1,32 +1,24 @@
 #include "editors/DescriptionInserts.h"
 
 #include "editors/GalleryMarker.h"
-#include "form/ControlIds.h"
 #include "text/HtmlEscapes.h"
 
 namespace lotrix {
 
-namespace {
-
-namespace mw = ids::mainWindow;
-
-} // namespace
-
-std::string insertButtonText(int control) {
-    switch (control) {
-    case mw::kAlignLeftButton:
+std::string insertText(Insert insert) {
+    switch (insert) {
+    case Insert::AlignLeft:
         return "<p align=\"left\">";
-    case mw::kCentreButton:
+    case Insert::Centre:
         return "<p align=\"center\">";
-    case mw::kAlignRightButton:
+    case Insert::AlignRight:
         return "<p align=\"right\">";
-    case mw::kJustifyButton:
+    case Insert::Justify:
         return "<p align=\"justify\">";
-    case mw::kNewLineButton:
+    case Insert::NewLine:
         return "<br>";
-    default:
-        return {};
     }
+    return {};
 }
 
 std::string BuildLinkHtml(const std::string& url, const std::string& titleHtml) {

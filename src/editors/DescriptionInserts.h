@@ -6,9 +6,11 @@
 
 namespace lotrix {
 
-// The text a main-window insert button (the four alignments and "nowa
-// linijka") adds to the end of the description; empty for any other control.
-std::string insertButtonText(int control);
+// What the main window's insert buttons add to the end of the description:
+// the four alignments and "nowa linijka".
+enum class Insert { AlignLeft, Centre, AlignRight, Justify, NewLine };
+
+std::string insertText(Insert insert);
 
 // The link of the link dialog: the address and the title escaped for HTML.
 std::string BuildLinkHtml(const std::string& url, const std::string& titleHtml);

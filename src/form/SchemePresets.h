@@ -2,7 +2,7 @@
 
 #include "form/AuctionForm.h"
 #include "form/ColourScheme.h"
-#include "form/FormControls.h"
+#include "form/FormChoices.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace lotrix {
 
 // Entries of the scheme list: the built-in schemes, then "własny" for
 // colours that came from a scheme file.
-inline constexpr int kOwnSchemeEntry = controls::kSchemeList.ownEntry;
+inline constexpr int kOwnSchemeEntry = choices::kOwnSchemeEntry;
 inline constexpr int kSchemePresetCount = kOwnSchemeEntry;
 
 // The colours of a built-in scheme, in scheme order (kSchemeFields); its name

@@ -1,4 +1,4 @@
-#include "form/FormControls.h"
+#include "form/FormChoices.h"
 #include "generator/HeadTemplates.h"
 #include "generator/PageGenerator.h"
 #include "text/Format.h"
@@ -13,8 +13,8 @@ namespace {
 constexpr int kBlendEffect = 1;
 constexpr int kLastRevealEffect = 25;
 constexpr int kRevealOffset = 2;
-constexpr int kOwnBackground = controls::kBackgroundList.ownEntry;
-constexpr int kOwnBanner = controls::kBannerList.ownEntry;
+constexpr int kOwnBackground = choices::kOwnBackgroundEntry;
+constexpr int kOwnBanner = choices::kOwnBannerEntry;
 
 } // namespace
 

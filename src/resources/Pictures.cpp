@@ -1,6 +1,6 @@
 #include "resources/Pictures.h"
 
-#include "form/ControlIds.h"
+#include "resources/PictureNumbers.h"
 
 #include <QGuiApplication>
 #include <QHash>

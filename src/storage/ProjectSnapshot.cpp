@@ -1,6 +1,6 @@
 #include "storage/ProjectSnapshot.h"
 
-#include "form/FormControls.h"
+#include "form/FormChoices.h"
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
@@ -67,17 +67,18 @@ std::vector<std::string> descriptionLines(const std::string& description) {
     return result;
 }
 
-// Every colour of the window has its line.
-consteval bool everyColourRowIsSaved() {
-    for (const controls::ColourRow& row : controls::kColourRows) {
-        if (std::none_of(std::begin(kProjectValues), std::end(kProjectValues),
-                         [&row](const ProjectValue& line) { return line.text == row.field; })) {
+// Every colour of the form has its line.
+consteval bool everyColourIsSaved() {
+    for (const choices::FormColour& colour : choices::kColours) {
+        if (std::none_of(
+                std::begin(kProjectValues), std::end(kProjectValues),
+                [&colour](const ProjectValue& line) { return line.text == colour.field; })) {
             return false;
         }
     }
     return true;
 }
-static_assert(everyColourRowIsSaved(), "a colour row without a line in the snapshot");
+static_assert(everyColourIsSaved(), "a colour without a line in the snapshot");
 
 // The number of the line of a flag or a list.
 consteval std::size_t lineOf(int AuctionForm::*field) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "form/AuctionForm.h"
-#include "form/ControlIds.h"
-#include "form/FormControls.h"
+#include "form/FormChoices.h"
 #include "form/PageLayout.h"
 
 #include <iterator>
@@ -29,12 +28,11 @@ struct ProjectValue {
 namespace projectvalues {
 
 // Items of the drop-down lists, which bound the indices a file may select.
-inline constexpr auto kTransitionItems = static_cast<int>(std::size(controls::kTransitionItems));
-inline constexpr auto kBackgroundItems = static_cast<int>(std::size(controls::kBackgroundItems));
-inline constexpr auto kBannerItems = static_cast<int>(std::size(controls::kBannerItems));
-inline constexpr auto kSchemeItems = static_cast<int>(std::size(controls::kSchemeItems));
-// The places the panel dialog offers.
-inline constexpr auto kPanelPlaces = static_cast<int>(ids::panel::kPlaceRadios.size());
+inline constexpr auto kTransitionItems = static_cast<int>(std::size(choices::kTransitionItems));
+inline constexpr auto kBackgroundItems = static_cast<int>(std::size(choices::kBackgroundItems));
+inline constexpr auto kBannerItems = static_cast<int>(std::size(choices::kBannerItems));
+inline constexpr auto kSchemeItems = static_cast<int>(std::size(choices::kSchemeItems));
+inline constexpr int kPanelPlaces = choices::kPanelPlaceCount;
 
 constexpr ProjectValue text(const char* key, std::string AuctionForm::*member,
                             bool longText = false) {
@@ -45,14 +43,14 @@ constexpr ProjectValue text(const char* key, std::string AuctionForm::*member,
     return value;
 }
 
-// A colour's value: the colour must have its row in the window.
+// A colour's value: the member must be one of the form's colours.
 consteval ProjectValue colour(const char* key, WebColour AuctionForm::*member) {
-    for (const controls::ColourRow& row : controls::kColourRows) {
-        if (row.field == member) {
+    for (const choices::FormColour& formColour : choices::kColours) {
+        if (formColour.field == member) {
             return text(key, member);
         }
     }
-    throw "a colour without a row in the window";
+    throw "a colour the form does not have";
 }
 
 constexpr ProjectValue flag(const char* key, int AuctionForm::*member) {
@@ -76,7 +74,7 @@ using F = AuctionForm;
 
 // Every value but the photos and the description, in the order of zapis.dk's
 // lines, the first being line 1. A colour takes colour(), which ties it to
-// its row.
+// the form's colours.
 inline constexpr ProjectValue kProjectValues[] = {
     colour("mainHeaderColour", &F::m_mainHeaderColour),
     text("mainHeader", &F::m_mainHeader),

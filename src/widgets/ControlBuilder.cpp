@@ -1,7 +1,8 @@
 #include "widgets/ControlBuilder.h"
 
-#include "form/ControlIds.h"
+#include "resources/PictureNumbers.h"
 #include "resources/Pictures.h"
+#include "widgets/ControlIds.h"
 #include "widgets/DropDownList.h"
 #include "widgets/FormTextEdit.h"
 #include "widgets/TextFields.h"

@@ -1,9 +1,10 @@
 #include "ProgramInfo.h"
 #include "WindowTestSupport.h"
-#include "form/ControlIds.h"
-#include "form/FormControls.h"
+#include "colour/qt/PaletteControls.h"
 #include "form/SchemePresets.h"
 #include "resources/Pictures.h"
+#include "widgets/ControlIds.h"
+#include "widgets/FormControls.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
-#include "form/ControlIds.h"
+#include "colour/qt/PaletteControls.h"
 #include "resources/Pictures.h"
+#include "widgets/ControlIds.h"
 
 #include <QAction>
 #include <QDialog>

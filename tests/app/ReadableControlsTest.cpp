@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 #include "app/ProgramPalette.h"
 #include "colour/WebSafePalette.h"
+#include "colour/qt/PaletteControls.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 
 #include <QAbstractItemView>
@@ -223,7 +224,7 @@ private slots:
         lotrix::test::whenModal([](QDialog& palette) {
             const auto swatch = [&palette](int row, int column) {
                 return palette.findChild<QWidget*>(
-                    QString::number(WebSafePalette::controlId(row, column)));
+                    QString::number(ids::palette::swatchControl(row, column)));
             };
             swatch(0, 0)->setFocus();
             QTest::keyClick(swatch(0, 0), Qt::Key_Right);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/CMainDlg.h"
-#include "form/ControlIds.h"
+#include "resources/PictureNumbers.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
+#include "widgets/ControlIds.h"
 
 #include <QAbstractButton>
 #include <QAction>

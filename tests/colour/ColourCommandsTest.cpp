@@ -2,12 +2,13 @@
 
 #include "colour/WebSafePalette.h"
 #include "colour/qt/CPaletteDlg.h"
-#include "form/ControlIds.h"
+#include "colour/qt/PaletteControls.h"
 #include "support/FakeFormHost.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
+#include "widgets/ControlIds.h"
 #include "widgets/FormHost.h"
 
 #include <QLineEdit>
@@ -75,7 +76,7 @@ private slots:
             test::whenModal<CPaletteDlg>([&opened, cell](CPaletteDlg& palette) {
                 opened = &palette;
                 QTest::mouseClick(palette.findChild<QWidget*>(
-                                      QString::number(WebSafePalette::controlId(cell, cell))),
+                                      QString::number(ids::palette::swatchControl(cell, cell))),
                                   Qt::LeftButton);
             });
             QStringList expected = window.colourTexts();

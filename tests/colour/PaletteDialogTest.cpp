@@ -1,13 +1,15 @@
 #include "colour/WebSafePalette.h"
 #include "colour/qt/CPaletteDlg.h"
+#include "colour/qt/PaletteControls.h"
 #include "colour/qt/SwatchButton.h"
-#include "form/ControlIds.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
+#include "widgets/ControlIds.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <set>
 
 namespace lotrix {
 
@@ -189,25 +191,64 @@ private slots:
                  "wstawiając\n za pytajniki odpowiednie znaki");
     }
 
+    // Corners and the cells where the numbering jumps: the leading 1219 … 1222
+    // pairs, the trailing pairs and the swapped rows 3 and 4.
+    void swatchesHaveTheirNumbers_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("id");
+        const int cells[][3] = {
+            {0, 0, 1001},  {0, 1, 1002},  {0, 3, 1004},   {0, 15, 1016}, {0, 16, 1195},
+            {0, 17, 1196}, {1, 0, 1219},  {1, 1, 1220},   {1, 2, 1019},  {1, 15, 1032},
+            {2, 1, 1222},  {2, 2, 1035},  {2, 17, 1200},  {3, 0, 1065},  {3, 16, 1203},
+            {4, 0, 1049},  {4, 17, 1202}, {5, 15, 1096},  {6, 0, 1097},  {6, 16, 1207},
+            {9, 4, 1149},  {11, 0, 1177}, {11, 17, 1218},
+        };
+        for (const auto& cell : cells) {
+            QTest::addRow("row %d, column %d", cell[0], cell[1]) << cell[0] << cell[1] << cell[2];
+        }
+    }
+
+    void swatchesHaveTheirNumbers() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, id);
+        QCOMPARE(ids::palette::swatchControl(row, column), id);
+    }
+
+    void everySwatchNumberOccursOnce() {
+        std::set<int> numbers;
+        for (int row = 0; row < WebSafePalette::kRows; ++row) {
+            for (int column = 0; column < WebSafePalette::kColumns; ++column) {
+                const int id = ids::palette::swatchControl(row, column);
+                // The dialog's own "?" button shares the numbering.
+                QVERIFY2(id != ids::palette::kHelpButton, qPrintable(QString::number(id)));
+                QVERIFY2(id >= 1001 && id <= 1222, qPrintable(QString::number(id)));
+                numbers.insert(id);
+            }
+        }
+        QCOMPARE(numbers.size(), std::size_t{216});
+    }
+
     void swatchesTileTheGridAboveTheOwnColourGroup() {
         CPaletteDlg dialog;
         QCOMPARE(dialog.findChildren<SwatchButton*>().size(), WebSafePalette::kCount);
         for (int row = 0; row < WebSafePalette::kRows; ++row) {
             for (int column = 0; column < WebSafePalette::kColumns; ++column) {
-                const SwatchButton* cell = swatch(dialog, WebSafePalette::controlId(row, column));
+                const SwatchButton* cell = swatch(dialog, ids::palette::swatchControl(row, column));
                 QVERIFY(cell != nullptr);
                 QCOMPARE(cell->colour(), WebSafePalette::colour(row, column));
                 const QRect box = cell->geometry();
                 QVERIFY(!box.isEmpty());
                 if (column + 1 < WebSafePalette::kColumns) {
                     const QRect right =
-                        swatch(dialog, WebSafePalette::controlId(row, column + 1))->geometry();
+                        swatch(dialog, ids::palette::swatchControl(row, column + 1))->geometry();
                     QCOMPARE(right.left(), box.right() + 1);
                     QCOMPARE(right.top(), box.top());
                 }
                 if (row + 1 < WebSafePalette::kRows) {
                     const QRect below =
-                        swatch(dialog, WebSafePalette::controlId(row + 1, column))->geometry();
+                        swatch(dialog, ids::palette::swatchControl(row + 1, column))->geometry();
                     QCOMPARE(below.top(), box.bottom() + 1);
                     QCOMPARE(below.left(), box.left());
                 }

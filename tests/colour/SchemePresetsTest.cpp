@@ -17,7 +17,7 @@ TEST(SchemePresets, EveryEntryHasTheNameAndColoursOfTheSchemeList) {
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 2 + kSchemeColourCount);
         const int index = std::stoi(row[0]);
-        EXPECT_EQ(controls::kSchemeItems[index], row[1]);
+        EXPECT_EQ(choices::kSchemeItems[index], row[1]);
         AuctionForm form;
         ASSERT_TRUE(applySchemePreset(form, index));
         const ColourScheme scheme = schemeOf(form);
@@ -25,7 +25,7 @@ TEST(SchemePresets, EveryEntryHasTheNameAndColoursOfTheSchemeList) {
             EXPECT_EQ(scheme[k], row[2 + k]) << row[1] << " colour " << k + 1;
         }
     }
-    EXPECT_STREQ(controls::kSchemeItems[kOwnSchemeEntry], "własny");
+    EXPECT_STREQ(choices::kSchemeItems[kOwnSchemeEntry], "własny");
     // The other way round: the list is the fixture's names and "własny", and
     // there is no built-in scheme beyond the fixture's.
     std::vector<std::string> names;
@@ -34,8 +34,8 @@ TEST(SchemePresets, EveryEntryHasTheNameAndColoursOfTheSchemeList) {
         names.push_back(row[1]);
     }
     names.emplace_back("własny");
-    EXPECT_EQ(std::vector<std::string>(std::begin(controls::kSchemeItems),
-                                       std::end(controls::kSchemeItems)),
+    EXPECT_EQ(std::vector<std::string>(std::begin(choices::kSchemeItems),
+                                       std::end(choices::kSchemeItems)),
               names);
     AuctionForm form;
     EXPECT_FALSE(applySchemePreset(form, static_cast<int>(rows.size())));

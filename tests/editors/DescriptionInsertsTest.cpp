@@ -1,28 +1,23 @@
 #include "editors/DescriptionInserts.h"
 
-#include "form/ControlIds.h"
-
 #include <gtest/gtest.h>
 
 namespace lotrix {
 namespace {
 
-namespace mw = ids::mainWindow;
-
-TEST(DescriptionInserts, ButtonTexts) {
+TEST(DescriptionInserts, InsertTexts) {
     const struct {
-        int control;
+        Insert insert;
         const char* text;
     } cases[] = {
-        {mw::kAlignLeftButton, "<p align=\"left\">"},
-        {mw::kCentreButton, "<p align=\"center\">"},
-        {mw::kAlignRightButton, "<p align=\"right\">"},
-        {mw::kJustifyButton, "<p align=\"justify\">"},
-        {mw::kNewLineButton, "<br>"},
-        {mw::kAddLinkButton, ""},
+        {Insert::AlignLeft, "<p align=\"left\">"},
+        {Insert::Centre, "<p align=\"center\">"},
+        {Insert::AlignRight, "<p align=\"right\">"},
+        {Insert::Justify, "<p align=\"justify\">"},
+        {Insert::NewLine, "<br>"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(insertButtonText(c.control), c.text) << c.control;
+        EXPECT_EQ(insertText(c.insert), c.text) << static_cast<int>(c.insert);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "editors/qt/CRightClickDlg.h"
 #include "editors/qt/CTextEditorDlg.h"
 #include "editors/qt/EditorCommands.h"
-#include "form/ControlIds.h"
 #include "storage/KeywordsFile.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
@@ -17,6 +16,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
+#include "widgets/ControlIds.h"
 
 #include <QComboBox>
 #include <QGroupBox>

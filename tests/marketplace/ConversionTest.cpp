@@ -7,15 +7,12 @@
 #include "editors/GalleryMarker.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
-#include "form/ControlIds.h"
 #include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 
 namespace lotrix::marketplace {
 namespace {
-
-namespace mw = ids::mainWindow;
 
 // The sections as "TEXT content | IMAGE url", one line a section.
 std::string shown(const MarketplaceDescription& description) {
@@ -103,13 +100,12 @@ TEST(Conversion, WhatTheEditorsProduce) {
         {"link dialog", "Tekst " + BuildLinkHtml("http://sklep.example.pl", "mój sklep") + ".",
          "TEXT <p>Tekst mój sklep.</p>\n"},
         {"run of line breaks",
-         "A" + insertButtonText(mw::kNewLineButton) + insertButtonText(mw::kNewLineButton) +
-             insertButtonText(mw::kNewLineButton) + "B",
+         "A" + insertText(Insert::NewLine) + insertText(Insert::NewLine) +
+             insertText(Insert::NewLine) + "B",
          "TEXT <p>A</p><p>B</p>\n"},
         {"alignment buttons",
-         insertButtonText(mw::kCentreButton) + "Środek" + insertButtonText(mw::kAlignLeftButton) +
-             "Lewo" + insertButtonText(mw::kAlignRightButton) +
-             insertButtonText(mw::kJustifyButton) + "Justuj",
+         insertText(Insert::Centre) + "Środek" + insertText(Insert::AlignLeft) + "Lewo" +
+             insertText(Insert::AlignRight) + insertText(Insert::Justify) + "Justuj",
          "TEXT <p>Środek</p><p>Lewo</p><p>Justuj</p>\n"},
         {"blanks and line ends collapse", "  Jeden\r\n  dwa\t trzy  ",
          "TEXT <p>Jeden dwa trzy</p>\n"},

@@ -5,13 +5,13 @@
 #include "description/CompactJson.h"
 #include "description/MarketplaceJson.h"
 #include "description/StoredDescription.h"
-#include "form/ControlIds.h"
 #include "marketplace/SellerForm.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 #include "sectioneditor/EditorPlacement.h"
 #include "sectioneditor/PhotoView.h"
 #include "sectioneditor/SectionTextEdit.h"
 #include "support/RecordingMessageSink.h"
+#include "widgets/ControlIds.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,15 +3,12 @@
 #include "editors/DescriptionInserts.h"
 #include "editors/PhotoList.h"
 #include "editors/TextPiece.h"
-#include "form/ControlIds.h"
 #include "form/SchemePresets.h"
 #include "support/RecordingMessageSink.h"
 
 namespace lotrix::test {
 
 namespace {
-
-namespace mw = ids::mainWindow;
 
 std::string piece(int mode, const std::string& text, int bold = 0) {
     TextEditorFields fields;
@@ -64,10 +61,10 @@ AuctionForm sellerForm() {
     d = piece(kTextModeNeon, "Wyprzedaż sezonu!");
     d += piece(kTextModeFormatted, "Zażółć gęślą jaźń 🚲", 1);
     d += "Rama 19\", koła 29\" & hamulce tarczowe.";
-    d += insertButtonText(mw::kNewLineButton);
-    d += insertButtonText(mw::kNewLineButton);
+    d += insertText(Insert::NewLine);
+    d += insertText(Insert::NewLine);
     d += "Cena < 2000 zł, stan 5/5.\r\nPrzebieg mały.";
-    d += insertButtonText(mw::kCentreButton);
+    d += insertText(Insert::Centre);
     d += "Wyposażenie:<ul><li>Amortyzator <b>RockShox</b><ul><li>skok 100 mm</li></ul></li>"
          "<li>Napęd 3×9</li></ul>";
     d += webPhoto(kSellerPhoto1, 0);

@@ -1,10 +1,10 @@
 #include "preview/qt/PreviewCommand.h"
 
-#include "form/ControlIds.h"
 #include "preview/PreviewFile.h"
 #include "support/FakeFormHost.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
+#include "widgets/ControlIds.h"
 #include "widgets/FormHost.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "support/FakeFormHost.h"
 
-#include "form/ControlIds.h"
-#include "form/FormControls.h"
 #include "form/PhotoDialogState.h"
+#include "widgets/ControlIds.h"
+#include "widgets/FormControls.h"
 #include "widgets/TextFields.h"
 
 #include <QCheckBox>
@@ -47,7 +47,7 @@ FakeFormHost::FakeFormHost() {
     }
     m_schemes = new QComboBox(this);
     m_schemes->setObjectName(QString::number(controls::kSchemeList.control));
-    for (const char* item : controls::kSchemeList.items) {
+    for (const char* item : controls::kSchemeList.choice.items) {
         m_schemes->addItem(QString::fromUtf8(item));
     }
     m_form.m_photoDlg = mainPhotoDialogStartState();
@@ -64,7 +64,7 @@ bool FakeFormHost::pull() {
         m_form.*field = check(id)->isChecked() ? 1 : 0;
     }
     for (const controls::ColourRow& row : controls::kColourRows) {
-        m_form.*row.field = coreText(text(row.text));
+        m_form.*row.colour.field = coreText(text(row.text));
     }
     m_form.m_schemeCombo = m_schemes->currentIndex();
     return true;
@@ -78,7 +78,7 @@ void FakeFormHost::push() {
         check(id)->setChecked(m_form.*field == 1);
     }
     for (const controls::ColourRow& row : controls::kColourRows) {
-        control<QLabel>(row.text)->setText(qtText(m_form.*row.field));
+        control<QLabel>(row.text)->setText(qtText(m_form.*row.colour.field));
     }
     const QSignalBlocker quiet(m_schemes);
     m_schemes->setCurrentIndex(m_form.m_schemeCombo);

@@ -1,9 +1,10 @@
 #include "colour/qt/CPaletteDlg.h"
 
 #include "colour/WebSafePalette.h"
+#include "colour/qt/PaletteControls.h"
 #include "colour/qt/SwatchButton.h"
-#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
@@ -46,7 +47,7 @@ CPaletteDlg::CPaletteDlg(QWidget* parent) : QDialog(parent) {
             const int left = units.x(kGridLeft + kSwatchWidth * column);
             const int right = units.x(kGridLeft + kSwatchWidth * (column + 1));
             auto* swatch = new SwatchButton(WebSafePalette::colour(row, column), this);
-            swatch->setObjectName(id(WebSafePalette::controlId(row, column)));
+            swatch->setObjectName(id(palette::swatchControl(row, column)));
             swatch->setGeometry(left, top, right - left, bottom - top);
             connect(swatch, &SwatchButton::clicked, this,
                     [this, swatch] { swatchClicked(swatch->colour()); });

@@ -1,11 +1,11 @@
 #include "colour/qt/ColourCommands.h"
 
-#include "form/ControlIds.h"
-#include "form/FormControls.h"
 #include "form/SchemePresets.h"
 #include "form/StatusTexts.h"
 #include "storage/SchemeFile.h"
+#include "widgets/ControlIds.h"
 #include "widgets/FolderMemory.h"
+#include "widgets/FormControls.h"
 #include "widgets/FormHost.h"
 #include "widgets/TextFields.h"
 
@@ -30,7 +30,7 @@ ColourCommands::ColourCommands(FormHost& host) : m_host(host) {
     // Its controls first: the palette's swatches reuse some of their numbers.
     for (const controls::ColourRow& row : controls::kColourRows) {
         connect(host.control<QAbstractButton>(row.button), &QAbstractButton::clicked, this,
-                [this, field = row.field] { pickColour(field); });
+                [this, field = row.colour.field] { pickColour(field); });
     }
     m_schemes = host.control<QComboBox>(controls::kSchemeList.control);
     connect(m_schemes, &QComboBox::currentIndexChanged, this, &ColourCommands::applyScheme);
@@ -66,7 +66,7 @@ void ColourCommands::applyScheme() {
     AuctionForm& form = m_host.form();
     if (applySchemePreset(form, form.m_schemeCombo)) {
         m_host.push();
-    } else if (form.m_schemeCombo == controls::kSchemeList.ownEntry) {
+    } else if (form.m_schemeCombo == controls::kSchemeList.choice.ownEntry) {
         importSchemeFile();
     }
 }

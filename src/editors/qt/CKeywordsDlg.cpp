@@ -1,8 +1,8 @@
 #include "editors/qt/CKeywordsDlg.h"
 
-#include "form/ControlIds.h"
 #include "storage/KeywordsFile.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"
 

@@ -1,8 +1,8 @@
 #include "editors/qt/CLinkDlg.h"
 
-#include "form/ControlIds.h"
 #include "text/HtmlEscapes.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
 

@@ -1,8 +1,8 @@
 #include "editors/qt/CPhotoDlg.h"
 
 #include "editors/PhotoList.h"
-#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/PromptMessageSink.h"
 #include "widgets/TextFields.h"

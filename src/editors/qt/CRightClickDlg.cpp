@@ -1,7 +1,7 @@
 #include "editors/qt/CRightClickDlg.h"
 
-#include "form/ControlIds.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/TextFields.h"
 
 #include <QLabel>

@@ -1,10 +1,11 @@
 #include "editors/qt/CTextEditorDlg.h"
 
 #include "editors/GalleryMarker.h"
-#include "form/ControlIds.h"
 #include "form/MessageSink.h"
+#include "resources/PictureNumbers.h"
 #include "resources/Pictures.h"
 #include "widgets/ControlBuilder.h"
+#include "widgets/ControlIds.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/DropDownList.h"
 #include "widgets/EditorWidgets.h"

@@ -8,10 +8,10 @@
 #include "editors/qt/CPhotoDlg.h"
 #include "editors/qt/CRightClickDlg.h"
 #include "editors/qt/CTextEditorDlg.h"
-#include "form/ControlIds.h"
 #include "storage/KeywordsFile.h"
 #include "storage/PanelFile.h"
 #include "storage/RightClickFile.h"
+#include "widgets/ControlIds.h"
 #include "widgets/FormHost.h"
 #include "widgets/MadeOnce.h"
 #include "widgets/TextFields.h"
@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 namespace lotrix {
 
@@ -34,9 +35,13 @@ namespace mw = ids::mainWindow;
 EditorCommands::EditorCommands(FormHost& host) : QObject(host.window()), m_host(host) {
     m_galleryCheck = m_host.control<QAbstractButton>(mw::kGalleryCheck);
     m_description = m_host.control<QPlainTextEdit>(mw::kDescriptionEdit);
-    for (int control : {mw::kAlignLeftButton, mw::kCentreButton, mw::kAlignRightButton,
-                        mw::kJustifyButton, mw::kNewLineButton}) {
-        onClicked(control, [this, control] { insertAlignOrBreak(control); });
+    const std::pair<int, Insert> inserts[] = {{mw::kAlignLeftButton, Insert::AlignLeft},
+                                              {mw::kCentreButton, Insert::Centre},
+                                              {mw::kAlignRightButton, Insert::AlignRight},
+                                              {mw::kJustifyButton, Insert::Justify},
+                                              {mw::kNewLineButton, Insert::NewLine}};
+    for (const auto& button : inserts) {
+        onClicked(button.first, [this, insert = button.second] { insertAlignOrBreak(insert); });
     }
     onClicked(mw::kAddLinkButton, [this] { addLink(); });
     onClicked(mw::kAddPhotoButton, [this] { addPhoto(); });
@@ -131,8 +136,8 @@ void EditorCommands::pushAfterInsert(bool inserted) {
     }
 }
 
-void EditorCommands::insertAlignOrBreak(int control) {
-    appendToDescription(insertButtonText(control));
+void EditorCommands::insertAlignOrBreak(Insert insert) {
+    appendToDescription(insertText(insert));
     pushAfterInsert(true);
 }
 

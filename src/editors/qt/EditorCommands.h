@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/DescriptionInserts.h"
+
 #include <QObject>
 #include <functional>
 #include <string>
@@ -53,7 +55,7 @@ private:
     // description, the caret after the insert.
     void pushAfterInsert(bool inserted);
 
-    void insertAlignOrBreak(int control);
+    void insertAlignOrBreak(Insert insert);
     void addLink();
     void addPhoto();
     void insertGallery();

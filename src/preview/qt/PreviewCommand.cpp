@@ -1,10 +1,10 @@
 #include "preview/qt/PreviewCommand.h"
 
-#include "form/ControlIds.h"
 #include "form/MessageSink.h"
 #include "form/StatusTexts.h"
 #include "preview/BrowserCommand.h"
 #include "preview/PreviewFile.h"
+#include "widgets/ControlIds.h"
 #include "widgets/TextFields.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "form/FormChoices.h"
+
 #include <array>
 
-// The numbers of every control of the window and its dialogs, of every
-// picture and of every menu command, each named once. A control carries its
-// number as its object name; dialogs owned by the window reuse numbers, so a
-// number names a control only within its dialog.
+// The numbers of every control of the window and its dialogs (the palette's
+// are its own, in colour/qt/PaletteControls.h) and of every menu command,
+// each named once. A control carries its number as its object name; dialogs
+// owned by the window reuse numbers, so a number names a control only within
+// its dialog.
 namespace lotrix::ids {
 
 // Every dialog: the button that accepts it and the one that rejects it.
@@ -95,24 +98,6 @@ inline constexpr int kBrowserPath = 32774;
 inline constexpr int kSellerId = 32775;
 } // namespace menu
 
-// The compiled-in pictures, by the numbers of their files in src/resources.
-namespace pictures {
-inline constexpr int kColourButton = 812;
-inline constexpr int kProgramIcon = 822;
-inline constexpr int kLeftColumnLayout = 825;
-inline constexpr int kRightColumnLayout = 827;
-inline constexpr int kRowsLayout = 828;
-inline constexpr int kSaveAll = 836;
-inline constexpr int kPreview = 839;
-inline constexpr int kLoadAll = 840;
-inline constexpr int kCreatePage = 842;
-inline constexpr int kAboutLogo = 844;
-inline constexpr int kLogo = 845;
-inline constexpr int kCentreLayout = 847;
-inline constexpr int kPopOutMenuLayout = 848;
-inline constexpr int kCustomLayout = 851;
-} // namespace pictures
-
 // "Edycja tekstu".
 namespace textEditor {
 inline constexpr int kSaveAndClose = kOk;
@@ -182,6 +167,7 @@ namespace panel {
 inline constexpr int kCodeEdit = 1003;
 // The four places, in the order of m_panelPlace.
 inline constexpr std::array<int, 4> kPlaceRadios = {1228, 1229, 1230, 1231};
+static_assert(kPlaceRadios.size() == choices::kPanelPlaceCount, "one radio button for each place");
 } // namespace panel
 
 // "Blokada prawego klawisza myszki".
@@ -202,35 +188,6 @@ inline constexpr int kRightAccountCheck = 1033;
 inline constexpr int kRightTermsCheck = 1034;
 inline constexpr int kRightShippingCheck = 1035;
 } // namespace layout
-
-// "Paleta kolorów".
-namespace palette {
-inline constexpr int kHelpButton = 1017;
-inline constexpr int kOwnColourEdit = 1223;
-
-// The swatch numbers are not one sequence: each row has a run of sixteen
-// (fourteen after two leading numbers in rows 1 and 2) and two trailing
-// numbers, and rows 3 and 4 are swapped against the numbering.
-struct SwatchRow {
-    int lead; // first of two leading numbers, 0 when the run starts the row
-    int run;
-    int tail;
-};
-inline constexpr std::array<SwatchRow, 12> kSwatchRows = {{
-    {0, 1001, 1195},
-    {1219, 1019, 1197},
-    {1221, 1035, 1199},
-    {0, 1065, 1203},
-    {0, 1049, 1201},
-    {0, 1081, 1205},
-    {0, 1097, 1207},
-    {0, 1113, 1209},
-    {0, 1129, 1211},
-    {0, 1145, 1213},
-    {0, 1161, 1215},
-    {0, 1177, 1217},
-}};
-} // namespace palette
 
 // "Adresy stron z obiektami".
 namespace addresses {
