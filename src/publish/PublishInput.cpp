@@ -9,7 +9,12 @@
 namespace lotrix::publish {
 
 PublishInput publishInputFromForm(const AuctionForm& form, const std::string& baseDir) {
-    PublishInput input{marketplace::convertForMarketplace(form), {}};
+    return publishInputFromConversion(marketplace::convertForMarketplace(form), baseDir);
+}
+
+PublishInput publishInputFromConversion(marketplace::MarketplaceDescription converted,
+                                        const std::string& baseDir) {
+    PublishInput input{std::move(converted), {}};
     for (const marketplace::PhotoToUpload& photo : input.description.photosToUpload) {
         if (photo.path.empty()) {
             continue;

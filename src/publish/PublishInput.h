@@ -36,6 +36,9 @@ struct PublishInput {
 // path is taken from `baseDir` (the data directory, with its trailing
 // separator).
 PublishInput publishInputFromForm(const AuctionForm& form, const std::string& baseDir);
+// The same from the form's conversion made already.
+PublishInput publishInputFromConversion(marketplace::MarketplaceDescription converted,
+                                        const std::string& baseDir);
 
 // The description the seller edited, with its photos from the disk at their
 // IMAGE items.
