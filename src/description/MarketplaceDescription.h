@@ -28,6 +28,9 @@ struct Item {
 
 struct Section {
     std::vector<Item> items;
+    // A stored description's section that stands for a block's sections
+    // (description/BlockExpansion.h): the block's name, no items of its own.
+    std::string block{};
     bool operator==(const Section&) const = default;
 };
 
