@@ -44,8 +44,8 @@ TEST(BlockFiles, NamesSafeOnWindowsAndLinux) {
         {" a", "Nazwa bloku „ a” nie może się zaczynać kropką ani spacją."},
         {"tab\tka", "Nie można nazwać bloku „tab\tka”: nazwa zawiera znak sterujący, którego "
                     "Windows nie dopuszcza."},
-        {std::string(101, 'x'), "Nazwa bloku „" + std::string(101, 'x') +
-                                    "” jest za długa (najwyżej 100 bajtów)."},
+        {std::string(101, 'x'),
+         "Nazwa bloku „" + std::string(101, 'x') + "” jest za długa (najwyżej 100 bajtów)."},
     };
     for (const auto& [name, message] : refused) {
         EXPECT_EQ(blocks::nameProblem(name), message) << name;
@@ -84,8 +84,8 @@ TEST(BlockFiles, BrokenFilesSayWhy) {
         {"block_unknown_key.json", "nieznany klucz „name”"},
     };
     for (const auto& [file, reason] : cases) {
-        const blocks::Read read =
-            blocks::parse(test::readBytes(test::sourceFile(std::string("storage/fixtures/") + file)));
+        const blocks::Read read = blocks::parse(
+            test::readBytes(test::sourceFile(std::string("storage/fixtures/") + file)));
         EXPECT_EQ(read.outcome, Outcome::Broken) << file;
         EXPECT_TRUE(read.reason.starts_with(reason)) << file << ": " << read.reason;
     }
@@ -130,7 +130,8 @@ TEST(BlockFiles, ListRenameDelete) {
 
 TEST(BlockFiles, ProjectsUsingABlockAreCounted) {
     const std::vector<BlockJson> stored = {
-        BlockJson::parse(R"({"sections": [{"block": "Wysyłka"}, {"items": []}, {"block": "Wysyłka"}]})"),
+        BlockJson::parse(
+            R"({"sections": [{"block": "Wysyłka"}, {"items": []}, {"block": "Wysyłka"}]})"),
         BlockJson::parse(R"({"sections": [{"block": "Gwarancja"}, {"block": "Wysyłka"}]})"),
         BlockJson::parse(R"({"description": {"sections": [{"block": "Gwarancja"}]}})"),
         BlockJson::parse(R"({"sections": [{"items": [{"type": "TEXT", "content": "Wysyłka"}]}]})"),

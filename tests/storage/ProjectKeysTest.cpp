@@ -1,6 +1,5 @@
-#include "storage/ProjectFile.h"
-
 #include "ProjectForms.h"
+#include "storage/ProjectFile.h"
 #include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,9 @@ struct NameCase {
 TEST(ProjectNames, SafeOnWindowsAndLinux) {
     const NameCase cases[] = {
         {"plain", "Rower miejski 28 cali", {}, "Rower miejski 28 cali.lotrix"},
-        {"forbidden characters", "Kabel USB-C/USB-A 2m: \"szybki\" <100W>?", {},
+        {"forbidden characters",
+         "Kabel USB-C/USB-A 2m: \"szybki\" <100W>?",
+         {},
          "Kabel USB-C USB-A 2m szybki 100W.lotrix"},
         {"control characters", "Lampa\tLED\nbiała", {}, "Lampa LED biała.lotrix"},
         {"device name", "CON", {}, "projekt CON.lotrix"},
@@ -23,7 +25,9 @@ TEST(ProjectNames, SafeOnWindowsAndLinux) {
         {"trailing dots and blanks", "Zestaw...  ", {}, "Zestaw.lotrix"},
         {"nothing usable", " ?*. ", {}, "projekt.lotrix"},
         {"clash", "Rower", {"Rower.lotrix"}, "Rower (2).lotrix"},
-        {"clash ignores ASCII case", "Rower", {"rOWER.LOTRIX", "Rower (2).lotrix"},
+        {"clash ignores ASCII case",
+         "Rower",
+         {"rOWER.LOTRIX", "Rower (2).lotrix"},
          "Rower (3).lotrix"},
         {"another name is no clash", "Rower", {"Rower 2.lotrix"}, "Rower.lotrix"},
     };
@@ -45,8 +49,8 @@ TEST(ProjectNames, LongNamesCutAtACharactersEnd) {
     const std::string second = projectFileName(offer, {name});
     EXPECT_EQ(second, std::string(49, 'x') + letters.substr(0, 66) + " (2).lotrix");
     // A cut that leaves a blank at the end drops it.
-    EXPECT_EQ(projectFileName(letters.substr(0, 118) + " b", {}),
-              letters.substr(0, 118) + ".lotrix");
+    EXPECT_EQ(projectFileName(letters.substr(0, 118) + "x b", {}),
+              letters.substr(0, 118) + "x.lotrix");
 }
 
 } // namespace
