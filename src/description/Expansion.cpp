@@ -160,17 +160,18 @@ Expanded expandDescription(const MarketplaceDescription& stored, const BlockSour
             sections.push_back(section);
             continue;
         }
-        const BlockContent& block = blocks(section.block);
+        const BlockContent& block = blocks(section.block.text());
         if (block.state == BlockContent::State::Missing) {
-            error(sectionPath(s), formatted(t::kMissingBlock, section.block));
+            error(sectionPath(s), formatted(t::kMissingBlock, section.block.text()));
         } else if (block.state == BlockContent::State::Broken) {
-            error(sectionPath(s), formatted(t::kBrokenBlock, section.block, block.reason));
+            error(sectionPath(s), formatted(t::kBrokenBlock, section.block.text(), block.reason));
         }
         for (const Section& inner : block.sections) {
             if (inner.block.empty()) {
                 sections.push_back(inner);
             } else {
-                error(sectionPath(s), formatted(t::kBlockInBlock, section.block, inner.block));
+                error(sectionPath(s),
+                      formatted(t::kBlockInBlock, section.block.text(), inner.block.text()));
             }
         }
     }

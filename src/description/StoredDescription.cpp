@@ -101,7 +101,8 @@ private:
             return section;
         }
         section.block = json["block"].get<std::string>();
-        if (const std::string problem = blocks::nameProblem(section.block); !problem.empty()) {
+        if (const std::string problem = blocks::nameProblem(section.block.text());
+            !problem.empty()) {
             error(path + ".block", problem);
         }
         return section;
@@ -165,7 +166,7 @@ Json sectionsJson(const std::vector<Section>& sections) {
     Json array = Json::array();
     for (const Section& section : sections) {
         if (!section.block.empty()) {
-            array.push_back({{"block", section.block}});
+            array.push_back({{"block", section.block.text()}});
             continue;
         }
         Json items = Json::array();
