@@ -33,7 +33,7 @@ struct Item {
 class BlockName {
 public:
     BlockName() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): a name is given as text.
+    // Not explicit: a section's block is set from its name.
     BlockName(const std::string& name)
         : m_name(name.empty() ? nullptr : std::make_unique<std::string>(name)) {}
     BlockName(const BlockName& other) : BlockName(other.text()) {}

@@ -53,7 +53,7 @@ PhotoCache PhotoCache::parse(std::string_view bytes) {
     }
     for (const auto& [hash, address] : root[kPhotosKey].items()) {
         if (address.is_string() && !hash.empty()) {
-            cache.m_addresses[hash] = address.get<std::string>();
+            cache.remember(hash, address.get<std::string>());
         }
     }
     return cache;
@@ -80,6 +80,9 @@ std::optional<std::string> PhotoCache::lookup(const std::string& hash) const {
 }
 
 void PhotoCache::remember(const std::string& hash, const std::string& address) {
+    if (m_addresses.size() >= kMaxEntries && !m_addresses.contains(hash)) {
+        m_addresses.erase(m_addresses.begin());
+    }
     m_addresses[hash] = address;
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr int kFormat = 1;
     // A cache of many thousand photos; a larger file is not read.
     static constexpr std::uint64_t kMaxFileSize = std::uint64_t{8} << 20;
+    // Photos remembered at most, so the file stays well below that size.
+    static constexpr std::size_t kMaxEntries = 20000;
 
     // $XDG_CACHE_HOME/lotrix/ when that is absolute, else ~/.cache/lotrix/
     // (%LOCALAPPDATA%\lotrix\ on Windows); empty when the environment does
@@ -34,6 +36,8 @@ public:
     bool save(const std::string& path) const;
 
     std::optional<std::string> lookup(const std::string& hash) const;
+    // A new photo beyond kMaxEntries pushes out another; it is uploaded
+    // again when next needed.
     void remember(const std::string& hash, const std::string& address);
     void forget(const std::string& hash);
     std::size_t size() const { return m_addresses.size(); }

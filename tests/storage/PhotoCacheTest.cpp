@@ -60,5 +60,18 @@ TEST(PhotoCache, BrokenCacheIsAnEmptyOne) {
     EXPECT_FALSE(PhotoCache().save((dir / "katalog").string()));
 }
 
+TEST(PhotoCache, StaysWithinItsSize) {
+    PhotoCache cache;
+    for (std::size_t i = 0; i < PhotoCache::kMaxEntries + 5; ++i) {
+        cache.remember(std::to_string(1000000 + i), kLogoUrl);
+    }
+    EXPECT_EQ(cache.size(), PhotoCache::kMaxEntries);
+    // The photo remembered last is kept, and so is a known one remembered again.
+    EXPECT_EQ(cache.lookup(std::to_string(1000000 + PhotoCache::kMaxEntries + 4)), kLogoUrl);
+    cache.remember(std::to_string(1000000 + PhotoCache::kMaxEntries), "https://x/nowy.jpg");
+    EXPECT_EQ(cache.size(), PhotoCache::kMaxEntries);
+    EXPECT_LT(cache.text().size(), PhotoCache::kMaxFileSize);
+}
+
 } // namespace
 } // namespace lotrix
