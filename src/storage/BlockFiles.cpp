@@ -34,6 +34,14 @@ bool refuseName(const std::string& name, MessageSink& messages) {
     return !problem.empty();
 }
 
+// The system's reason in the words the other file messages use.
+std::string reasonOf(const std::error_code& ec) {
+    const std::error_condition condition = ec.default_error_condition();
+    return condition.category() == std::generic_category()
+               ? os::reasonText(os::failureFromErrno(condition.value()))
+               : ec.message();
+}
+
 bool exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(os::toPath(path), ec);
@@ -158,22 +166,24 @@ bool rename(const std::string& appDir, const std::string& from, const std::strin
                       "Blok „" + to + "” już jest; wybierz inną nazwę.");
         return false;
     }
+    const std::string source = filePath(appDir, from);
     std::error_code ec;
-    fs::rename(os::toPath(filePath(appDir, from)), os::toPath(target), ec);
-    if (ec) {
-        messages.show(datafile::kFileErrorCaption,
-                      "Nie można zmienić nazwy bloku „" + from + "” (" + ec.message() + ")");
-        return false;
+    if (nameProblem(from).empty() && exists(source)) {
+        fs::rename(os::toPath(source), os::toPath(target), ec);
+        if (!ec) {
+            return true;
+        }
     }
-    return true;
+    messages.show(datafile::kFileErrorCaption, "Nie można zmienić nazwy bloku „" + from + "” (" +
+                                                   (ec ? reasonOf(ec) : "nie ma go") + ")");
+    return false;
 }
 
 bool remove(const std::string& appDir, const std::string& name, MessageSink& messages) {
     std::error_code ec;
     if (!nameProblem(name).empty() || !fs::remove(os::toPath(filePath(appDir, name)), ec)) {
-        messages.show(datafile::kFileErrorCaption,
-                      "Nie można usunąć bloku „" + name + "”" +
-                          (ec ? " (" + ec.message() + ")" : std::string(" (nie ma go)")));
+        messages.show(datafile::kFileErrorCaption, "Nie można usunąć bloku „" + name + "” (" +
+                                                       (ec ? reasonOf(ec) : "nie ma go") + ")");
         return false;
     }
     return true;

@@ -118,12 +118,15 @@ TEST(BlockFiles, ListRenameDelete) {
     EXPECT_TRUE(blocks::rename(folder.appDir, "Zwroty", "Zwroty 30 dni", folder.sink));
     EXPECT_FALSE(blocks::rename(folder.appDir, "Gwarancja", "Wysyłka", folder.sink));
     EXPECT_FALSE(blocks::rename(folder.appDir, "Gwarancja", "a|b", folder.sink));
-    ASSERT_EQ(folder.sink.messages.size(), 2U);
+    EXPECT_FALSE(blocks::rename(folder.appDir, "Brak", "Nowy", folder.sink));
+    ASSERT_EQ(folder.sink.messages.size(), 3U);
     EXPECT_EQ(folder.sink.messages[0].text, "Blok „Wysyłka” już jest; wybierz inną nazwę.");
+    EXPECT_EQ(folder.sink.messages[2].text, "Nie można zmienić nazwy bloku „Brak” (nie ma go)");
     EXPECT_EQ(blocks::read(folder.appDir, "Wysyłka").sections, kShipping);
 
     EXPECT_TRUE(blocks::remove(folder.appDir, "Gwarancja", folder.sink));
     EXPECT_FALSE(blocks::remove(folder.appDir, "Gwarancja", folder.sink));
+    EXPECT_EQ(folder.sink.messages.back().text, "Nie można usunąć bloku „Gwarancja” (nie ma go)");
     EXPECT_EQ(blocks::list(folder.appDir), (std::vector<std::string>{"Wysyłka", "Zwroty 30 dni"}));
     EXPECT_TRUE(blocks::list(folder.appDir + "brak/").empty());
 }
