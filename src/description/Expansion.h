@@ -28,7 +28,8 @@ BlockContent blockContent(const blocks::Read& read);
 using BlockSource = std::function<const BlockContent&(const std::string& name)>;
 
 // The blocks of a data directory, each file read once however many
-// projects refer to it.
+// projects refer to it (given to them as std::ref(blocks), since a
+// BlockSource would copy it).
 class DirectoryBlocks {
 public:
     explicit DirectoryBlocks(std::string appDir) : m_appDir(std::move(appDir)) {}

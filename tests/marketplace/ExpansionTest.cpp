@@ -209,6 +209,10 @@ TEST(Expansion, DirectoryBlocksReadEachFileOnce) {
     std::filesystem::remove(blocks::filePath(appDir, "Wysyłka"));
     EXPECT_EQ(shelf("Wysyłka").state, BlockContent::State::Read);
     EXPECT_EQ(DirectoryBlocks(appDir)("Wysyłka").state, BlockContent::State::Missing);
+    // Shared by reference, the shelf keeps its reads across descriptions.
+    const Expanded expanded =
+        expandDescription(storedOf({blockSection("Wysyłka")}), std::ref(shelf), {});
+    EXPECT_EQ(expanded.description.sections, std::vector<Section>{textSection("<p>W</p>")});
 }
 
 TEST(Expansion, ProjectsDescriptionWithItsFieldsAndTitle) {
