@@ -1,5 +1,6 @@
 #include "storage/PhotoCache.h"
 
+#include "storage/DataDirectory.h"
 #include "storage/FileSystem.h"
 
 #include <filesystem>
@@ -15,25 +16,20 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kFormatKey = "format";
 constexpr const char* kPhotosKey = "photos";
 
-bool isAbsolute(const std::string& path) {
-    return !path.empty() && os::toPath(path).is_absolute();
-}
-
 } // namespace
 
 std::string PhotoCache::folder(const std::string& xdgCacheHome, const std::string& home) {
-    if (isAbsolute(xdgCacheHome)) {
-        return os::toUtf8((os::toPath(xdgCacheHome) / "lotrix").lexically_normal()) + "/";
+    // Relative values are not valid here and are ignored.
+    if (!xdgCacheHome.empty() && xdgCacheHome.front() == '/') {
+        return DataDirectory::withSlash(xdgCacheHome) + "lotrix/";
     }
-    if (isAbsolute(home)) {
-        return os::toUtf8((os::toPath(home) / ".cache" / "lotrix").lexically_normal()) + "/";
-    }
-    return {};
+    return home.empty() ? std::string() : DataDirectory::withSlash(home) + ".cache/lotrix/";
 }
 
 std::string PhotoCache::folder() {
 #ifdef _WIN32
-    return folder(os::environmentValue("LOCALAPPDATA"), {});
+    const std::string local = os::environmentValue("LOCALAPPDATA");
+    return local.empty() ? std::string() : DataDirectory::withSlash(local) + "lotrix/";
 #else
     return folder(os::environmentValue("XDG_CACHE_HOME"), os::environmentValue("HOME"));
 #endif

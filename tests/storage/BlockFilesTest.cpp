@@ -1,6 +1,7 @@
 #include "storage/BlockFiles.h"
 
 #include "storage/DataDirectory.h"
+#include "storage/FileSystem.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
@@ -56,7 +57,7 @@ TEST(BlockFiles, SavedBlockReadsBack) {
     Folder folder("blocks-save");
     ASSERT_TRUE(blocks::save(folder.appDir, "Wysyłka", kShipping, folder.sink));
     EXPECT_TRUE(folder.sink.messages.empty());
-    const std::string path = DataDirectory::blocksFolder(folder.appDir) + "Wysyłka.json";
+    const fs::path path = os::toPath(DataDirectory::blocksFolder(folder.appDir) + "Wysyłka.json");
     EXPECT_EQ(test::readBytes(path), blocks::text(kShipping));
     EXPECT_TRUE(test::readBytes(path).starts_with("{\n  \"format\": 1,\n  \"sections\": ["));
     const blocks::Read read = blocks::read(folder.appDir, "Wysyłka");

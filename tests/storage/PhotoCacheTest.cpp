@@ -14,11 +14,12 @@ const std::string kLogoHash(64, 'a');
 const std::string kLogoUrl = "https://a.allegroimg.com/original/11/logo.jpg";
 
 TEST(PhotoCache, FolderFollowsTheCacheConvention) {
-    EXPECT_EQ(PhotoCache::folder("/home/ola/.podreczna", "/home/ola"),
-              "/home/ola/.podreczna/lotrix/");
-    EXPECT_EQ(PhotoCache::folder("", "/home/ola"), "/home/ola/.cache/lotrix/");
+    const std::string home = test::appDirOf(test::freshDataDir("photo-cache-home"));
+    EXPECT_EQ(PhotoCache::folder(home + ".podreczna", home), home + ".podreczna/lotrix/");
+    EXPECT_EQ(PhotoCache::folder(home + ".podreczna/", home), home + ".podreczna/lotrix/");
+    EXPECT_EQ(PhotoCache::folder("", home), home + ".cache/lotrix/");
     // A relative $XDG_CACHE_HOME is ignored, as the convention says.
-    EXPECT_EQ(PhotoCache::folder("cache", "/home/ola"), "/home/ola/.cache/lotrix/");
+    EXPECT_EQ(PhotoCache::folder("cache", home), home + ".cache/lotrix/");
     EXPECT_EQ(PhotoCache::folder("", ""), "");
 }
 
