@@ -217,9 +217,8 @@ ReadResult readStoredTree(const nlohmann::ordered_json& root) {
 ReadResult readStoredDescription(std::string_view text) {
     ReadResult result;
     if (const std::optional<Json> root = parsed(text, result)) {
-        Reader(result).read(*root);
+        return readStoredTree(*root);
     }
-    followPhotos(result.description);
     return result;
 }
 
