@@ -1,6 +1,7 @@
 # The fuzz targets, one for each reader of the data files; each is a source
 # fuzz/<name>.cpp defining LLVMFuzzerTestOneInput.
 set(LOTRIX_FUZZ_TARGETS
+  BlockFileFuzz
   CodecFuzz
   DataFileFuzz
   KeywordsFileFuzz

@@ -7,6 +7,11 @@
 
 namespace lotrix::marketplace {
 
+const std::string& BlockName::text() const {
+    static const std::string none;
+    return m_name ? *m_name : none;
+}
+
 void followPhotos(MarketplaceDescription& description) {
     description.images.clear();
     std::erase_if(description.photosToUpload, [](const PhotoToUpload& photo) {

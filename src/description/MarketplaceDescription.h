@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,38 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
+// The name of the block a section stands for; none in the site's own
+// sections. Held apart, so a section stays small in a description of
+// millions of them.
+class BlockName {
+public:
+    BlockName() = default;
+    // Not explicit: a section's block is set from its name.
+    BlockName(const std::string& name)
+        : m_name(name.empty() ? nullptr : std::make_unique<std::string>(name)) {}
+    BlockName(const BlockName& other) : BlockName(other.text()) {}
+    BlockName& operator=(const BlockName& other) {
+        *this = BlockName(other);
+        return *this;
+    }
+    BlockName(BlockName&&) noexcept = default;
+    BlockName& operator=(BlockName&&) noexcept = default;
+    ~BlockName() = default;
+
+    bool empty() const { return !m_name; }
+    // Empty when none.
+    const std::string& text() const;
+    bool operator==(const BlockName& other) const { return text() == other.text(); }
+
+private:
+    std::unique_ptr<std::string> m_name;
+};
+
 struct Section {
     std::vector<Item> items;
+    // A stored description's section that stands for a block's sections
+    // (description/Expansion.h): the block's name, no items of its own.
+    BlockName block{};
     bool operator==(const Section&) const = default;
 };
 

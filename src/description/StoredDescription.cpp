@@ -1,6 +1,7 @@
 #include "description/StoredDescription.h"
 
 #include "description/MarketplaceTexts.h"
+#include "storage/BlockFiles.h"
 #include "text/Format.h"
 
 #include <cctype>
@@ -75,6 +76,9 @@ private:
             error(path, t::kNotObject);
             return section;
         }
+        if (json.contains("block")) {
+            return readBlockReference(json, path);
+        }
         unknownFields(json, {"items"}, path);
         if (!json.contains("items") || !json["items"].is_array()) {
             error(path, t::kNotArray);
@@ -85,6 +89,21 @@ private:
             if (auto item = readItem(items[i], itemPath(s, i))) {
                 section.items.push_back(std::move(*item));
             }
+        }
+        return section;
+    }
+
+    Section readBlockReference(const Json& json, const std::string& path) {
+        Section section;
+        unknownFields(json, {"block"}, path);
+        if (!json["block"].is_string()) {
+            error(path + ".block", t::kNotString);
+            return section;
+        }
+        section.block = json["block"].get<std::string>();
+        if (const std::string problem = blocks::nameProblem(section.block.text());
+            !problem.empty()) {
+            error(path + ".block", problem);
         }
         return section;
     }
@@ -146,6 +165,10 @@ private:
 Json sectionsJson(const std::vector<Section>& sections) {
     Json array = Json::array();
     for (const Section& section : sections) {
+        if (!section.block.empty()) {
+            array.push_back({{"block", section.block.text()}});
+            continue;
+        }
         Json items = Json::array();
         for (const Item& item : section.items) {
             if (item.type == Item::Type::Text) {
@@ -184,12 +207,18 @@ std::string storedDescriptionJson(const std::vector<Section>& sections) {
     return dumped(Json{{"sections", sectionsJson(sections)}}, 2) + "\n";
 }
 
+ReadResult readStoredTree(const nlohmann::ordered_json& root) {
+    ReadResult result;
+    Reader(result).read(root);
+    followPhotos(result.description);
+    return result;
+}
+
 ReadResult readStoredDescription(std::string_view text) {
     ReadResult result;
     if (const std::optional<Json> root = parsed(text, result)) {
-        Reader(result).read(*root);
+        return readStoredTree(*root);
     }
-    followPhotos(result.description);
     return result;
 }
 

@@ -134,4 +134,8 @@ std::string DataDirectory::programFile(const char* argv0) {
     return os::toUtf8(fs::absolute(os::toPath(argv0), ec));
 }
 
+std::string DataDirectory::blocksFolder(const std::string& appDir) {
+    return appDir + "bloki/";
+}
+
 } // namespace lotrix

@@ -45,6 +45,9 @@ struct DataDirectory {
     // tell (root, read-only mounts).
     static bool isWritable(const std::string& dir);
 
+    // m_appDir's folder of blocks (storage/BlockFiles.h), with its trailing "/".
+    static std::string blocksFolder(const std::string& appDir);
+
     // The directory with exactly one trailing "/".
     static std::string withSlash(std::string dir);
 };

@@ -21,6 +21,10 @@ constexpr const char* kFormatKey = "format";
 constexpr const char* kVersionKey = "programVersion";
 constexpr const char* kMarketplaceKey = "marketplace";
 constexpr const char* kOfferKey = "offer";
+constexpr const char* kFieldsKey = "fields";
+constexpr const char* kPublishedKey = "published";
+constexpr const char* kAtKey = "at";
+constexpr const char* kSha256Key = "sha256";
 constexpr const char* kPhotoNameKey = "name";
 constexpr const char* kPhotoAddressKey = "address";
 // What a file name is made of when the header gives nothing usable.
@@ -150,12 +154,53 @@ private:
 };
 
 bool isKnownKey(const std::string& key) {
-    static const std::array<const char*, 6> others = {kFormatKey, kVersionKey, kMarketplaceKey,
-                                                      kOfferKey,  kPhotosKey,  kDescriptionKey};
+    static const std::array<const char*, 8> others = {kFormatKey, kVersionKey,  kMarketplaceKey,
+                                                      kOfferKey,  kPhotosKey,   kDescriptionKey,
+                                                      kFieldsKey, kPublishedKey};
     const auto& values = projectValues();
     return std::any_of(others.begin(), others.end(), [&](const char* k) { return key == k; }) ||
            std::any_of(values.begin(), values.end(),
                        [&](const ProjectValue& v) { return key == v.key; });
+}
+
+std::optional<Refusal> readFields(const ProjectJson& json, ProjectFields& to) {
+    if (!json.is_object()) {
+        return Refusal{kFieldsKey, "oczekiwano obiektu z tekstami pól"};
+    }
+    for (const auto& [name, value] : json.items()) {
+        if (!value.is_string()) {
+            return Refusal{std::string(kFieldsKey) + "." + name, "oczekiwano tekstu"};
+        }
+        to.emplace_back(name, value.get<std::string>());
+    }
+    return std::nullopt;
+}
+
+bool isSha256(const std::string& text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::optional<Refusal> readPublished(const ProjectJson& json, std::optional<PublishRecord>& to) {
+    const char* const why = "oczekiwano obiektu z tekstami „offer”, „at” i „sha256”";
+    if (!json.is_object() || json.size() != 3) {
+        return Refusal{kPublishedKey, why};
+    }
+    PublishRecord record;
+    for (const auto& [key, part] :
+         {std::pair{kOfferKey, &record.offer}, std::pair{kAtKey, &record.at},
+          std::pair{kSha256Key, &record.sha256}}) {
+        const auto it = json.find(key);
+        if (it == json.end() || !it->is_string()) {
+            return Refusal{kPublishedKey, why};
+        }
+        *part = it->get<std::string>();
+    }
+    if (!isSha256(record.sha256)) {
+        return Refusal{std::string(kPublishedKey) + "." + kSha256Key,
+                       "oczekiwano 64 cyfr szesnastkowych"};
+    }
+    to = std::move(record);
+    return std::nullopt;
 }
 
 bool startsAsJson(std::string_view text) {
@@ -215,6 +260,17 @@ std::string ProjectFile::text(const AuctionForm& form, const ProjectKeys& keys) 
     if (!keys.m_offer.empty()) {
         root[kOfferKey] = keys.m_offer;
     }
+    if (!keys.m_fields.empty()) {
+        ProjectJson& fields = root[kFieldsKey] = ProjectJson::object();
+        for (const auto& [name, value] : keys.m_fields) {
+            fields[name] = value;
+        }
+    }
+    if (const auto& published = keys.m_published) {
+        root[kPublishedKey] = {{kOfferKey, published->offer},
+                               {kAtKey, published->at},
+                               {kSha256Key, published->sha256}};
+    }
     for (const auto& [key, value] : keys.m_otherKeys.items()) {
         root[key] = value;
     }
@@ -268,6 +324,16 @@ ProjectFile::parse(std::string_view text, const std::string& path, AuctionForm& 
             return refuse(badValueText(path, kOfferKey, "oczekiwano tekstu"));
         }
         opened.keys.m_offer = offer->get<std::string>();
+    }
+    if (const auto fields = root.find(kFieldsKey); fields != root.end()) {
+        if (const auto refusal = readFields(*fields, opened.keys.m_fields)) {
+            return refuse(badValueText(path, refusal->key, refusal->why));
+        }
+    }
+    if (const auto published = root.find(kPublishedKey); published != root.end()) {
+        if (const auto refusal = readPublished(*published, opened.keys.m_published)) {
+            return refuse(badValueText(path, refusal->key, refusal->why));
+        }
     }
     if (const auto marketplace = root.find(kMarketplaceKey); marketplace != root.end()) {
         opened.keys.m_marketplace = *marketplace;

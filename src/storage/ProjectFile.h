@@ -9,10 +9,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lotrix {
 
 using ProjectJson = nlohmann::ordered_json;
+
+// What a project last sent to its offer: the offer, when (ISO 8601, UTC) and
+// the SHA-256 (64 hex digits) of the JSON sent.
+struct PublishRecord {
+    std::string offer;
+    std::string at;
+    std::string sha256;
+    bool operator==(const PublishRecord&) const = default;
+};
+
+// The project's own fields, filling {{name}} in its texts, in the file's order.
+using ProjectFields = std::vector<std::pair<std::string, std::string>>;
 
 // What a project file keeps beside the form's values: the keys other parts
 // of the program own, and the keys this version does not know, which are
@@ -25,6 +39,11 @@ public:
     // The id of the marketplace offer the project publishes to; empty when none.
     const std::string& offer() const { return m_offer; }
     void setOffer(std::string id) { m_offer = std::move(id); }
+    const ProjectFields& fields() const { return m_fields; }
+    void setFields(ProjectFields fields) { m_fields = std::move(fields); }
+    // None before the first publish.
+    const std::optional<PublishRecord>& published() const { return m_published; }
+    void setPublished(std::optional<PublishRecord> record) { m_published = std::move(record); }
 
     bool operator==(const ProjectKeys&) const = default;
 
@@ -32,6 +51,8 @@ private:
     friend struct ProjectFile;
     ProjectJson m_marketplace;
     std::string m_offer;
+    ProjectFields m_fields;
+    std::optional<PublishRecord> m_published;
     ProjectJson m_otherKeys = ProjectJson::object();
 };
 

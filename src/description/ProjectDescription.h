@@ -1,0 +1,14 @@
+#pragma once
+
+#include "description/Expansion.h"
+#include "storage/ProjectFile.h"
+
+namespace lotrix::marketplace {
+
+// A project's stored description as the site gets it: read, its blocks and
+// fields expanded (the project's fields, {{tytul}} its main header); what
+// cannot be read and what cannot be expanded are the findings, read's first.
+// Null when the project keeps no edited description.
+std::optional<Expanded> projectDescription(const Project& project, const BlockSource& blocks);
+
+} // namespace lotrix::marketplace
