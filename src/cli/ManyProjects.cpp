@@ -174,9 +174,14 @@ int runMarketplaceBatch(const CommandLine& options, std::ostream& err) {
     err << "lotrix: built without the marketplace description\n";
     return 2;
 #else
+    // Each data directory's blocks read once for the whole run.
+    std::map<std::string, marketplace::DirectoryBlocks> blocks;
     return Batch(options, err)
-        .run([](Project& project, MessageSink&, std::ostream& findings, const std::string& prefix) {
-            const marketplace::ProjectExport exported = marketplace::projectExport(project);
+        .run([&blocks](Project& project, MessageSink&, std::ostream& findings,
+                       const std::string& prefix) {
+            auto [place, made] = blocks.try_emplace(project.form.m_appDir, project.form.m_appDir);
+            const marketplace::ProjectExport exported =
+                marketplace::projectExport(project, std::ref(place->second));
             Built built;
             built.failed = marketplace::writeFindings(exported.findings, findings, prefix);
             built.outputs.push_back({".json", marketplace::exportJson(exported.description)});

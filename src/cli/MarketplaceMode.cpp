@@ -7,19 +7,24 @@
 #include "description/MarketplaceChecker.h"
 #include "description/MarketplaceExport.h"
 #include "description/MarketplaceJson.h"
-#include "description/StoredDescription.h"
+#include "description/ProjectDescription.h"
 #include "storage/DataFile.h"
 
+#include <functional>
 #include <ostream>
 
 namespace lotrix::marketplace {
 
-ProjectDescription projectDescription(const Project& project) {
-    if (project.keys.marketplace().is_null()) {
-        return {convertForMarketplace(project.form), {}, true};
+ProjectDescription projectDescription(const Project& project, const BlockSource& blocks) {
+    if (std::optional<Expanded> stored = storedDescriptionOf(project, blocks)) {
+        return {std::move(stored->description), std::move(stored->findings), false};
     }
-    ReadResult stored = readStoredDescription(project.keys.marketplace().dump());
-    return {std::move(stored.description), std::move(stored.findings), false};
+    return {convertForMarketplace(project.form), {}, true};
+}
+
+ProjectDescription projectDescription(const Project& project) {
+    DirectoryBlocks blocks(project.form.m_appDir);
+    return projectDescription(project, std::ref(blocks));
 }
 
 bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
@@ -31,9 +36,9 @@ bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
     return hasError(findings);
 }
 
-ProjectExport projectExport(const Project& project) {
+ProjectExport projectExport(const Project& project, const BlockSource& blocks) {
     // What of a stored description cannot be read is said with the rest.
-    ProjectDescription chosen = projectDescription(project);
+    ProjectDescription chosen = projectDescription(project, blocks);
     ProjectExport result{std::move(chosen.description), std::move(chosen.findings)};
     for (Finding& finding : checkDescription(result.description)) {
         result.findings.push_back(std::move(finding));
@@ -47,7 +52,8 @@ ProjectExport projectExport(const Project& project) {
 
 int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages) {
-    const ProjectExport built = projectExport(project);
+    DirectoryBlocks blocks(project.form.m_appDir);
+    const ProjectExport built = projectExport(project, std::ref(blocks));
     const MarketplaceDescription& description = built.description;
     const int status = writeFindings(built.findings, err) ? 1 : 0;
     if (output) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "description/Expansion.h"
 #include "description/MarketplaceChecker.h"
 #include "description/MarketplaceDescription.h"
 #include "form/MessageSink.h"
@@ -13,13 +14,16 @@
 namespace lotrix::marketplace {
 
 // The description a project goes to the marketplace with: its stored one
-// (project.keys.marketplace()) when it has one, with the findings of what
-// of it cannot be read, else the conversion of its form.
+// (project.keys.marketplace()) when it has one, its blocks (from `blocks`)
+// and fields expanded, with the findings of what of it cannot be read or
+// expanded, else the conversion of its form.
 struct ProjectDescription {
     MarketplaceDescription description;
     std::vector<Finding> findings;
     bool converted = false;
 };
+ProjectDescription projectDescription(const Project& project, const BlockSource& blocks);
+// The same with the blocks of the project's data directory.
 ProjectDescription projectDescription(const Project& project);
 
 // A project's description and all its findings, errors first.
@@ -27,7 +31,7 @@ struct ProjectExport {
     MarketplaceDescription description;
     std::vector<Finding> findings;
 };
-ProjectExport projectExport(const Project& project);
+ProjectExport projectExport(const Project& project, const BlockSource& blocks);
 
 // Each finding on a line of its own, "POZIOM: ścieżka: komunikat" after
 // `prefix`; returns whether one is an error.

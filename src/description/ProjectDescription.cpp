@@ -4,7 +4,7 @@
 
 namespace lotrix::marketplace {
 
-std::optional<Expanded> projectDescription(const Project& project, const BlockSource& blocks) {
+std::optional<Expanded> storedDescriptionOf(const Project& project, const BlockSource& blocks) {
     if (project.keys.marketplace().is_null()) {
         return std::nullopt;
     }

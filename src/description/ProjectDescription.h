@@ -9,6 +9,6 @@ namespace lotrix::marketplace {
 // fields expanded (the project's fields, {{tytul}} its main header); what
 // cannot be read and what cannot be expanded are the findings, read's first.
 // Null when the project keeps no edited description.
-std::optional<Expanded> projectDescription(const Project& project, const BlockSource& blocks);
+std::optional<Expanded> storedDescriptionOf(const Project& project, const BlockSource& blocks);
 
 } // namespace lotrix::marketplace

@@ -224,7 +224,7 @@ TEST(Expansion, ProjectsDescriptionWithItsFieldsAndTitle) {
     project.keys.setMarketplace(nlohmann::ordered_json::parse(
         R"({"sections": [{"items": [{"type": "TEXT", "content": "<h1>{{tytul}}</h1>"}]},
                          {"block": "Stopka"}, {"items": [{"type": "VIDEO"}]}, {"block": "Brak"}]})"));
-    const std::optional<Expanded> expanded = projectDescription(project, shelf.source());
+    const std::optional<Expanded> expanded = storedDescriptionOf(project, shelf.source());
     ASSERT_TRUE(expanded);
     EXPECT_EQ(expanded->description.sections,
               (std::vector<Section>{textSection("<h1>Rower &amp; kask</h1>"),
@@ -235,7 +235,7 @@ TEST(Expansion, ProjectsDescriptionWithItsFieldsAndTitle) {
     EXPECT_EQ(expanded->findings[1].path, "sections[3]");
     EXPECT_NE(expanded->findings[1].message.find("„Brak”"), std::string::npos);
 
-    EXPECT_FALSE(projectDescription(Project(), shelf.source()));
+    EXPECT_FALSE(storedDescriptionOf(Project(), shelf.source()));
 }
 
 } // namespace
