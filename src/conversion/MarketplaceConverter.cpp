@@ -170,7 +170,8 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
 
 class Converter {
 public:
-    Converter(const AuctionForm& form, MarketplaceDescription& out) : m_form(form), m_out(out) {}
+    Converter(const AuctionForm& form, std::string photoDir, MarketplaceDescription& out)
+        : m_form(form), m_photoDir(std::move(photoDir)), m_out(out) {}
 
     void convert() {
         addFormLeftOuts();
@@ -223,7 +224,7 @@ private:
     // A run of text blocks, or one image.
     struct Piece {
         bool image = false;
-        std::string url;
+        Item item;
         std::vector<std::string> blocks;
     };
 
@@ -354,8 +355,8 @@ private:
     }
 
     // A photo of the page's picture array: the main list's entries first,
-    // then the text editor's own list.
-    void addListPhoto(std::size_t index, unsigned line) {
+    // then the text editor's own list. One the description shows takes its place there.
+    void addListPhoto(std::size_t index, unsigned line, bool placed) {
         const auto& main = m_form.m_photoDlg.m_photoUrls;
         const auto& editor = m_form.m_editorPhotoUrls;
         const std::string* url = nullptr;
@@ -363,6 +364,10 @@ private:
             url = &main[index];
         } else if (index - main.size() < editor.size()) {
             url = &editor[index - main.size()];
+        }
+        if (placed && url != nullptr && !url->empty()) {
+            addImage(*url, line);
+            return;
         }
         addPhoto(url != nullptr ? pathFromFileUrl(*url) : std::string(), t::kListPhotoNote, line);
     }
@@ -376,7 +381,7 @@ private:
         const auto& urls = m_form.m_photoDlg.m_photoUrls;
         for (std::size_t i = 0; i < urls.size(); ++i) {
             if (!urls[i].empty()) {
-                addListPhoto(i, line);
+                addListPhoto(i, line, false);
                 listed = true;
             }
         }
@@ -725,7 +730,7 @@ private:
                 const char* begin = code.data() + at + kPictures.size();
                 const auto [end, ec] = std::from_chars(begin, code.data() + code.size(), index);
                 if (ec == std::errc() && end != begin) {
-                    addListPhoto(index, line);
+                    addListPhoto(index, line, true);
                     photo = true;
                 }
             }
@@ -736,29 +741,63 @@ private:
     }
 
     void addImage(std::string_view src, unsigned line) {
+        // A browser ignores the blanks around an address.
+        while (!src.empty() && isBlank(src.front())) {
+            src.remove_prefix(1);
+        }
+        while (!src.empty() && isBlank(src.back())) {
+            src.remove_suffix(1);
+        }
         if (src.empty()) {
             m_space = true;
             return;
         }
-        std::string url = percentEncodedUrl(src);
-        if (imageUrlProblem(url) != ImageUrlProblem::None) {
-            const bool local = src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:";
-            addPhoto(pathFromFileUrl(src), local ? t::kLocalPhotoNote : t::kUnusableImageNote,
-                     line);
+        // An address without its scheme takes the page's, and the site's pages are https.
+        std::string url = percentEncodedUrl(src.starts_with("//") ? "https:" + std::string(src)
+                                                                  : std::string(src));
+        if (imageUrlProblem(url) == ImageUrlProblem::None) {
+            if (m_imageSet.insert(url).second) {
+                m_out.images.push_back(url);
+            }
+            placeImage(Item::image(std::move(url)));
+            return;
+        }
+        std::string path = diskPath(src);
+        if (path.empty()) {
+            addPhoto(pathFromFileUrl(src), t::kUnusableImageNote, line);
             m_space = true;
             return;
         }
+        addPhoto(path, t::kDescriptionPhotoNote, line);
+        placeImage(Item::localImage(std::move(path)));
+    }
+
+    // The absolute path of a photo on the disk, or empty for an address of
+    // no file (a data: address, a web address the site cannot fetch).
+    std::string diskPath(std::string_view src) const {
+        if (src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:") {
+            return pathFromFileUrl(src);
+        }
+        if (src.starts_with("//")) {
+            return {};
+        }
+        if (isAbsoluteFilePath(src)) {
+            return std::string(src);
+        }
+        const std::size_t colon = src.find(':');
+        const bool scheme = colon != std::string_view::npos && colon < src.find_first_of("/\\?#");
+        if (scheme || m_photoDir.empty()) {
+            return {};
+        }
+        return m_photoDir + std::string(src);
+    }
+
+    void placeImage(Item image) {
         flushParagraph();
         closeListItem();
         closeList();
         closeTableList();
-        if (m_imageSet.insert(url).second) {
-            m_out.images.push_back(url);
-        }
-        Piece piece;
-        piece.image = true;
-        piece.url = std::move(url);
-        m_pieces.push_back(std::move(piece));
+        m_pieces.push_back({true, std::move(image), {}});
     }
 
     // Blanks collapse as in a browser: one between words, none at the ends of a block.
@@ -884,9 +923,9 @@ private:
                 texts = textItems(piece.blocks);
             } else {
                 Section section;
-                section.items.push_back(Item::image(std::move(piece.url)));
+                section.items.push_back(std::move(piece.item));
                 if (i + 1 < m_pieces.size() && m_pieces[i + 1].image) {
-                    section.items.push_back(Item::image(std::move(m_pieces[++i].url)));
+                    section.items.push_back(std::move(m_pieces[++i].item));
                 } else if (i + 1 < m_pieces.size()) {
                     texts = textItems(m_pieces[++i].blocks);
                     section.items.push_back(Item::text(std::move(texts.front())));
@@ -911,6 +950,7 @@ private:
     };
 
     const AuctionForm& m_form;
+    const std::string m_photoDir; // where a relative photo path starts; empty when unknown
     MarketplaceDescription& m_out;
     const char* m_place = nullptr; // a header; null for the description
     std::vector<Piece> m_pieces;
@@ -938,9 +978,9 @@ private:
 
 } // namespace
 
-MarketplaceDescription convertForMarketplace(const AuctionForm& form) {
+MarketplaceDescription convertForMarketplace(const AuctionForm& form, const std::string& photoDir) {
     MarketplaceDescription description;
-    Converter(form, description).convert();
+    Converter(form, photoDir, description).convert();
     return description;
 }
 
