@@ -1,12 +1,12 @@
 #include "conversion/MarketplaceConverter.h"
 
+#include "conversion/FormLeftOuts.h"
 #include "conversion/HtmlParse.h"
 #include "conversion/InlineStyle.h"
 #include "conversion/NestingBound.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
-#include "form/PageLayout.h"
 #include "text/Format.h"
 #include "text/HtmlEscapes.h"
 
@@ -174,7 +174,7 @@ public:
         : m_form(form), m_photoDir(std::move(photoDir)), m_out(out) {}
 
     void convert() {
-        addFormLeftOuts();
+        m_out.leftOut = formLeftOuts(m_form);
         warnOfStartTexts();
         addHtml(m_form.m_mainHeader, Mode::Heading1, t::kPlaceMainHeader);
         addHtml(m_form.m_descHeader, Mode::Heading2, t::kPlaceDescHeader);
@@ -221,6 +221,18 @@ private:
         bool bold = false;
     };
 
+    struct Line {
+        std::string html;
+        std::string plain; // without bold, for a name or a header
+    };
+    using Cell = std::vector<Line>;
+
+    struct RowState {
+        bool header = false;
+        std::vector<Cell> cells;
+        Cell lines; // of the cell being read
+    };
+
     // A run of text blocks, or one image.
     struct Piece {
         bool image = false;
@@ -238,65 +250,12 @@ private:
     // Each piece once: a link by its address, anything else by what and where it is.
     void leaveOut(LeftOut::Kind kind, std::string place, std::string what, const char* reason) {
         std::string key = what;
-        if (kind != LeftOut::Kind::Link && kind != LeftOut::Kind::FormPart) {
+        if (kind != LeftOut::Kind::Link) {
             key += '\n';
             key += place;
         }
         if (m_leftOutKeys.insert(std::move(key)).second) {
             m_out.leftOut.push_back({kind, std::move(place), std::move(what), reason});
-        }
-    }
-
-    void leaveOutOfForm(std::string what, const char* reason) {
-        leaveOut(LeftOut::Kind::FormPart, t::kPlaceForm, std::move(what), reason);
-    }
-
-    void addFormLeftOuts() {
-        const AuctionForm& f = m_form;
-        if (!f.m_phone.empty()) {
-            leaveOutOfForm(std::string(t::kPhone) + ": " + f.m_phone, t::kContactReason);
-        }
-        if (!f.m_ggNumber.empty()) {
-            leaveOutOfForm(std::string(t::kMessenger) + ": " + f.m_ggNumber, t::kContactReason);
-        }
-        if (f.m_askSeller == 1) {
-            leaveOutOfForm(t::kAskSeller, t::kAskSellerReason);
-        }
-        if (!f.m_bankAccount.empty()) {
-            leaveOutOfForm(std::string(t::kBankAccount) + ": " + f.m_bankAccount,
-                           t::kBankAccountReason);
-        }
-        for (const std::string* line :
-             {&f.m_shipping1, &f.m_shipping2, &f.m_shipping3, &f.m_shipping4}) {
-            if (!line->empty()) {
-                leaveOutOfForm(std::string(t::kShipping) + ": " + *line, t::kShippingReason);
-            }
-        }
-        if (!f.m_terms.empty()) {
-            leaveOutOfForm(t::kTerms, t::kTermsReason);
-        }
-        if (f.m_bannerCombo != 0) {
-            leaveOutOfForm(t::kBanner, t::kLookReason);
-        }
-        if (f.m_backgroundCombo != 0) {
-            leaveOutOfForm(t::kBackground, t::kLookReason);
-        }
-        leaveOutOfForm(t::kColours, t::kLookReason);
-        if (f.m_pageEnterCombo != 0 || f.m_pageExitCombo != 0 || f.m_siteEnterCombo != 0 ||
-            f.m_siteExitCombo != 0) {
-            leaveOutOfForm(t::kTransitions, t::kLookReason);
-        }
-        if (f.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
-            leaveOutOfForm(t::kPopOutMenus, t::kLookReason);
-        }
-        if (f.m_blockRightClick == 1) {
-            leaveOutOfForm(t::kRightClick, t::kScriptReason);
-        }
-        if (f.m_keywordsOn == 1) {
-            leaveOutOfForm(t::kKeywords, t::kKeywordsReason);
-        }
-        if (f.m_panelOn == 1) {
-            leaveOutOfForm(t::kPanel, t::kPanelReason);
         }
     }
 
@@ -541,7 +500,7 @@ private:
             leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
         }
         if (m_row != nullptr) {
-            enterInRow(tag, frame.exit);
+            enterInRow(tag, style, frame.exit);
         } else if (tag == GUMBO_TAG_TR && m_mode == Mode::Paragraph &&
                    m_layoutRows.count(node) == 0 && enterRow(node)) {
             frame.exit |= kRow;
@@ -560,7 +519,7 @@ private:
             flushParagraph();
             ++m_bold;
             frame.exit |= kFlush | kBold;
-        } else if (has(tag, kBlock)) {
+        } else if (has(tag, kBlock) || style.displayBlock) {
             flushParagraph();
             frame.exit |= kFlush;
         }
@@ -656,14 +615,19 @@ private:
         return true;
     }
 
-    void enterInRow(GumboTag tag, unsigned& exit) {
+    // Inside a cell a block or a line break ends a line of the cell's value.
+    void enterInRow(GumboTag tag, const InlineStyle& style, unsigned& exit) {
         if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
             m_space = false;
+            m_row->lines.clear();
             exit |= kCell;
+        } else if (has(tag, kBlock) || style.displayBlock) {
+            endCellLine();
+            exit |= kFlush;
         }
     }
 
-    void endCell() {
+    void endCellLine() {
         std::string html;
         std::string plain;
         for (const Run& run : m_runs) {
@@ -673,8 +637,49 @@ private:
         m_runs.clear();
         m_space = false;
         if (!plain.empty()) {
-            m_row->cells.push_back({std::move(html), std::move(plain)});
+            m_row->lines.push_back({std::move(html), std::move(plain)});
         }
+    }
+
+    void endCell() {
+        endCellLine();
+        if (!m_row->lines.empty()) {
+            m_row->cells.push_back(std::move(m_row->lines));
+        }
+        m_row->lines.clear();
+    }
+
+    // The paragraphs of a row: its cells one after the other, a line of a
+    // cell's value starting a paragraph of its own.
+    static std::vector<std::string> rowParagraphs(const RowState& row) {
+        std::vector<std::string> paragraphs(1);
+        const bool pair = !row.header && row.cells.size() == 2;
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const Cell& cell = row.cells[c];
+            if (pair && c == 0) {
+                std::string name;
+                for (const Line& line : cell) {
+                    name += (name.empty() ? "" : " ") + line.plain;
+                }
+                paragraphs.back() = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> ";
+                continue;
+            }
+            if (!pair && c > 0) {
+                paragraphs.back() += t::kCellSeparator;
+            }
+            for (std::size_t l = 0; l < cell.size(); ++l) {
+                if (l > 0) {
+                    paragraphs.emplace_back();
+                }
+                paragraphs.back() += row.header ? cell[l].plain : cell[l].html;
+            }
+        }
+        if (row.header) {
+            for (std::string& paragraph : paragraphs) {
+                paragraph = "<b>" + paragraph + "</b>";
+            }
+        }
+        return paragraphs;
     }
 
     void endRow() {
@@ -683,24 +688,20 @@ private:
         if (row.cells.empty()) {
             return;
         }
+        const std::vector<std::string> paragraphs = rowParagraphs(row);
         std::string inner;
-        if (!row.header && row.cells.size() == 2) {
-            const std::string& name = row.cells[0].plain;
-            inner = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> " + row.cells[1].html;
+        if (paragraphs.size() == 1) {
+            inner = paragraphs.front();
         } else {
-            for (const Cell& cell : row.cells) {
-                inner += inner.empty() ? "" : t::kCellSeparator;
-                inner += row.header ? cell.plain : cell.html;
-            }
-            if (row.header) {
-                inner = "<b>" + inner + "</b>";
+            for (const std::string& paragraph : paragraphs) {
+                inner += "<p>" + paragraph + "</p>";
             }
         }
         if (m_listDepth > 0) {
             closeListItem();
             m_listHtml += "<li>" + inner + "</li>";
         } else if (row.header) {
-            emitBlock("<p>" + inner + "</p>");
+            emitBlock(paragraphs.size() == 1 ? "<p>" + inner + "</p>" : inner);
         } else {
             m_tableItems += "<li>" + inner + "</li>";
         }
@@ -830,9 +831,8 @@ private:
     }
 
     void flushParagraph() {
-        // Inside a table row the cells' lines run on.
         if (m_row != nullptr) {
-            m_space = true;
+            endCellLine();
             return;
         }
         m_space = false;
@@ -938,16 +938,6 @@ private:
             }
         }
     }
-
-    struct Cell {
-        std::string html;
-        std::string plain; // without bold, for a name or a header
-    };
-
-    struct RowState {
-        bool header = false;
-        std::vector<Cell> cells;
-    };
 
     const AuctionForm& m_form;
     const std::string m_photoDir; // where a relative photo path starts; empty when unknown
