@@ -1,5 +1,7 @@
 #include "conversion/MarketplaceConverter.h"
 
+#include "conversion/Decoration.h"
+#include "conversion/DecorationTexts.h"
 #include "conversion/FormLeftOuts.h"
 #include "conversion/HtmlParse.h"
 #include "conversion/InlineStyle.h"
@@ -470,7 +472,14 @@ private:
             return false;
         }
         if (tag == GUMBO_TAG_IMG) {
-            addImage(attribute(element, "src"), line);
+            const std::string_view src = attribute(element, "src");
+            const Decoration decoration =
+                decorationOf(src, attribute(element, "width"), attribute(element, "height"));
+            if (decoration.kind == DecorationKind::None) {
+                addImage(src, line);
+            } else {
+                leaveOutDecoration(decoration, line);
+            }
             return false;
         }
         if (tag == GUMBO_TAG_BR) {
@@ -791,6 +800,19 @@ private:
             return {};
         }
         return m_photoDir + std::string(src);
+    }
+
+    // A picture of the template stays out of the offer's photos, and is said.
+    void leaveOutDecoration(const Decoration& decoration, unsigned line) {
+        const bool sized = decoration.width && decoration.height;
+        std::string what =
+            sized ? formatted(t::kDecorationSized, decoration.file,
+                              std::to_string(*decoration.width), std::to_string(*decoration.height))
+                  : formatted(t::kDecoration, decoration.file);
+        leaveOut(LeftOut::Kind::Decoration, here(line), std::move(what),
+                 decoration.kind == DecorationKind::Small ? t::kDecorationSmallReason
+                                                          : t::kDecorationNameReason);
+        m_space = true;
     }
 
     void placeImage(Item image) {

@@ -529,6 +529,66 @@ TEST(Conversion, PhotosFromTheDiskStayAtTheirPlace) {
     EXPECT_EQ(result.photosToUpload[0].path, "/home/jan/rama.jpg");
 }
 
+TEST(Conversion, DecorativePicturesAreLeftOutAndNamed) {
+    struct DecorationCase {
+        const char* name;
+        std::string description;
+        std::string expected;
+        std::vector<std::string> leftOut; // what of each left-out picture
+    };
+    const std::vector<DecorationCase> cases = {
+        {"spacer between words",
+         "Rower<img src=\"https://s.example.pl/spacer.gif\" width=\"10\" height=\"1\">górski",
+         "TEXT <p>Rower górski</p>\n",
+         {"Ozdobny obrazek spacer.gif (10 × 1 px)"}},
+        {"a 1×1 counter",
+         "<p>Opis</p><img src=\"http://licznik.example.pl/c.php?id=7\" width=1 height=1>",
+         "TEXT <p>Opis</p>\n",
+         {"Ozdobny obrazek c.php (1 × 1 px)"}},
+        {"bullets before lines stay out of the sections",
+         "<img src=\"https://s.example.pl/img/bullet.gif\"> Rama stalowa<br>"
+         "<img src=\"https://s.example.pl/img/bullet.gif\"> Koła 26 cali",
+         "TEXT <p>Rama stalowa</p><p>Koła 26 cali</p>\n",
+         {"Ozdobny obrazek bullet.gif"}},
+        {"the other offers button",
+         "<p>Zobacz</p><img src=\"https://s.example.pl/inne_aukcje.png\">",
+         "TEXT <p>Zobacz</p>\n",
+         {"Ozdobny obrazek inne_aukcje.png"}},
+        {"a banner of one low side",
+         "<img src=\"https://s.example.pl/top.jpg\" width=\"468\" height=\"60px\"><p>Opis</p>",
+         "TEXT <p>Opis</p>\n",
+         {"Ozdobny obrazek top.jpg (468 × 60 px)"}},
+        {"a photo of the item with its sizes",
+         "<img src=\"https://s.example.pl/rower.jpg\" width=\"600\" height=\"450\">",
+         "IMAGE https://s.example.pl/rower.jpg\n",
+         {}},
+        {"a photo scaled by percent",
+         "<img src=\"https://s.example.pl/rama.jpg\" width=\"50%\">",
+         "IMAGE https://s.example.pl/rama.jpg\n",
+         {}},
+    };
+    for (const DecorationCase& c : cases) {
+        const MarketplaceDescription result = convertForMarketplace(descriptionForm(c.description));
+        EXPECT_EQ(shown(result), c.expected) << c.name;
+        std::vector<std::string> leftOut;
+        for (const LeftOut& entry : result.leftOut) {
+            if (entry.kind == LeftOut::Kind::Decoration) {
+                leftOut.push_back(entry.what);
+                EXPECT_EQ(entry.place, "opis, wiersz 1") << c.name;
+                EXPECT_FALSE(entry.reason.empty()) << c.name;
+            }
+        }
+        EXPECT_EQ(leftOut, c.leftOut) << c.name;
+        for (const std::string& image : result.images) {
+            EXPECT_EQ(image.find("spacer"), std::string::npos) << c.name;
+        }
+    }
+    const MarketplaceDescription two = convertForMarketplace(
+        descriptionForm("<img src=\"https://s.example.pl/a.gif\" width=\"5\" height=\"5\">"
+                        "<img src=\"https://s.example.pl/b.gif\" width=\"5\" height=\"5\">Opis"));
+    EXPECT_EQ(leftOutSummary(two), "pominięto: 2 ozdobne obrazki, 1 część formularza");
+}
+
 TEST(Conversion, WhatTheSiteTakesElsewhereIsListedWithAReason) {
     AuctionForm form = descriptionForm("Opis " + BuildLinkHtml("http://sklep.example.pl", "sklep"));
     form.m_phone = "601 234 567";
