@@ -5,7 +5,9 @@
 #include "conversion/FormLeftOuts.h"
 #include "conversion/HtmlParse.h"
 #include "conversion/InlineStyle.h"
+#include "conversion/MarkupTexts.h"
 #include "conversion/NestingBound.h"
+#include "conversion/Superscripts.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
@@ -48,7 +50,7 @@ RoleTable makeRoles() {
         }
     };
     set(kUnseen, {GUMBO_TAG_STYLE, GUMBO_TAG_META, GUMBO_TAG_LINK, GUMBO_TAG_TITLE, GUMBO_TAG_BASE,
-                  GUMBO_TAG_NOSCRIPT, GUMBO_TAG_TEMPLATE, GUMBO_TAG_HEAD});
+                  GUMBO_TAG_TEMPLATE, GUMBO_TAG_HEAD});
     set(kEmbedded, {GUMBO_TAG_IFRAME, GUMBO_TAG_OBJECT, GUMBO_TAG_EMBED, GUMBO_TAG_APPLET,
                     GUMBO_TAG_VIDEO, GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_SVG,
                     GUMBO_TAG_MATH, GUMBO_TAG_INPUT, GUMBO_TAG_SELECT, GUMBO_TAG_TEXTAREA,
@@ -107,8 +109,10 @@ const GumboNode* childAt(const GumboNode* node, unsigned index) {
     return static_cast<const GumboNode*>(node->v.element.children.data[index]);
 }
 
-// Appends up to `limit` bytes of the text below `node`, ending on a whole character.
-void appendQuote(const GumboNode* node, std::string& quote, std::size_t limit) {
+// Appends up to `limit` bytes of the text below `node`, ending on a whole
+// character; true when the text goes on past them.
+bool appendQuote(const GumboNode* node, std::string& quote, std::size_t limit) {
+    bool cut = false;
     std::vector<std::pair<const GumboNode*, unsigned>> stack{{node, 0}};
     while (!stack.empty() && quote.size() < limit) {
         auto& [top, next] = stack.back();
@@ -121,6 +125,8 @@ void appendQuote(const GumboNode* node, std::string& quote, std::size_t limit) {
                 } else if (quote.size() < limit ||
                            (static_cast<unsigned char>(c) & 0xC0U) == 0x80U) {
                     quote += c;
+                } else {
+                    cut = true;
                 }
             }
             stack.pop_back();
@@ -131,6 +137,7 @@ void appendQuote(const GumboNode* node, std::string& quote, std::size_t limit) {
             stack.pop_back();
         }
     }
+    return cut || (!stack.empty() && quote.size() >= limit);
 }
 
 // The rows of the tables below `root` that hold a layout (a photo, a list, a
@@ -209,6 +216,8 @@ private:
         kTable = 128,
     };
 
+    enum class Raised : std::uint8_t { No, Up, Down };
+
     struct Frame {
         const GumboNode* node;
         unsigned next = 0;
@@ -216,6 +225,8 @@ private:
         Mode mode = Mode::Paragraph;
         double fontPx = kDefaultFontPx;
         bool visible = true;
+        Raised raised = Raised::No; // inside <sup> or <sub>
+        bool pre = false;           // inside <pre>: its line breaks are kept
     };
 
     struct Run {
@@ -384,14 +395,14 @@ private:
             if (top.next < top.node->v.element.children.length) {
                 const GumboNode* child = childAt(top.node, top.next++);
                 if (child->type == GUMBO_NODE_ELEMENT) {
-                    Frame frame{child, 0, 0, m_mode, top.fontPx, top.visible};
+                    Frame frame{child, 0, 0, m_mode, top.fontPx, top.visible, top.raised, top.pre};
                     if (enter(child, frame)) {
                         stack.push_back(frame);
                     }
                 } else if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_CDATA ||
                            child->type == GUMBO_NODE_WHITESPACE) {
                     if (top.visible && top.fontPx >= 1) {
-                        appendText(child->v.text.text);
+                        appendShown(child->v.text.text, top);
                     } else {
                         hideText(child, child->v.text.start_pos.line);
                     }
@@ -408,25 +419,62 @@ private:
         if (node->type == GUMBO_NODE_WHITESPACE) {
             return;
         }
-        std::string quote;
-        appendQuote(node, quote, kHiddenQuote);
-        if (quote.ends_with(' ')) {
-            quote.pop_back();
-        }
+        std::string quote = quoteOf(node);
         if (quote.empty()) {
             return;
         }
         auto& leftOut = m_out.leftOut;
         if (m_hiddenOpen && !leftOut.empty() && leftOut.back().kind == LeftOut::Kind::HiddenText) {
             std::string& what = leftOut.back().what;
+            const std::size_t end = what.size() - std::string_view("”").size();
             if (what.size() < kHiddenQuote + std::string_view(t::kHiddenText).size() + 8) {
-                what.insert(what.size() - std::string_view("”").size(), " " + quote);
+                what.insert(end, " " + quote);
+            } else if (!std::string_view(what).substr(0, end).ends_with(t::kCutQuote)) {
+                what.insert(end, t::kCutQuote);
             }
             return;
         }
         leaveOut(LeftOut::Kind::HiddenText, here(line),
                  std::string(t::kHiddenText) + " „" + quote + "”", t::kKeywordsReason);
         m_hiddenOpen = true;
+    }
+
+    // The start of the text below `node` for a left-out line, "…" where it is cut.
+    static std::string quoteOf(const GumboNode* node) {
+        std::string quote;
+        const bool cut = appendQuote(node, quote, kHiddenQuote);
+        if (quote.ends_with(' ')) {
+            quote.pop_back();
+        }
+        if (cut && !quote.empty()) {
+            // Cut after a whole word, unless the words are too long for that.
+            if (const auto space = quote.rfind(' ');
+                space != std::string::npos && space > kHiddenQuote / 2) {
+                quote.resize(space);
+            }
+            quote += t::kCutQuote;
+        }
+        return quote;
+    }
+
+    // A photo in hidden text is left out with it, and said.
+    void hidePhotos(const GumboNode* node, unsigned line) {
+        std::vector<const GumboNode*> stack{node};
+        while (!stack.empty()) {
+            const GumboNode* top = stack.back();
+            stack.pop_back();
+            if (top->type != GUMBO_NODE_ELEMENT) {
+                continue;
+            }
+            if (top->v.element.tag == GUMBO_TAG_IMG) {
+                const std::string_view src = attribute(top->v.element, "src");
+                leaveOut(LeftOut::Kind::HiddenText, here(line),
+                         std::string(t::kHiddenPhoto) + " " + std::string(src), t::kKeywordsReason);
+            }
+            for (unsigned i = top->v.element.children.length; i > 0; --i) {
+                stack.push_back(childAt(top, i - 1));
+            }
+        }
     }
 
     // Takes out what the walk does not enter: a dropped inline element
@@ -458,8 +506,28 @@ private:
         frame.visible = style.visible.value_or(frame.visible);
         if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr) {
             hideText(node, line);
+            hidePhotos(node, line);
             dropElement(tag);
             return false;
+        }
+        if (tag == GUMBO_TAG_NOSCRIPT) {
+            if (const std::string quote = quoteOf(node); !quote.empty()) {
+                leaveOut(LeftOut::Kind::Script, here(line),
+                         std::string(t::kNoscriptText) + " „" + quote + "”", t::kNoscriptReason);
+            }
+            dropElement(tag);
+            return false;
+        }
+        if (tag == GUMBO_TAG_S || tag == GUMBO_TAG_STRIKE || tag == GUMBO_TAG_DEL) {
+            if (const std::string quote = quoteOf(node); !quote.empty()) {
+                m_out.warnings.push_back({here(line), formatted(t::kStrikeShownPlain, quote)});
+            }
+        }
+        if (tag == GUMBO_TAG_SUP || tag == GUMBO_TAG_SUB) {
+            frame.raised = tag == GUMBO_TAG_SUP ? Raised::Up : Raised::Down;
+        }
+        if (tag == GUMBO_TAG_PRE) {
+            frame.pre = true;
         }
         if (tag == GUMBO_TAG_SCRIPT) {
             readScript(element, line);
@@ -483,11 +551,7 @@ private:
             return false;
         }
         if (tag == GUMBO_TAG_BR) {
-            if (m_mode == Mode::Paragraph) {
-                flushParagraph();
-            } else {
-                m_space = true;
-            }
+            lineBreak();
             return false;
         }
         if (tag == GUMBO_TAG_HR) {
@@ -611,9 +675,10 @@ private:
             }
         }
         const GumboNode* parent = node->parent;
-        const bool header =
-            (cells > 0 && allHeaders) || (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
-                                          parent->v.element.tag == GUMBO_TAG_THEAD);
+        const bool header = (cells > 0 && allHeaders) ||
+                            (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
+                             parent->v.element.tag == GUMBO_TAG_THEAD) ||
+                            (cells > 1 && firstRow(node) && allBold(node));
         if (cells == 0 || (cells == 1 && !header)) {
             return false;
         }
@@ -625,6 +690,42 @@ private:
     }
 
     // Inside a cell a block or a line break ends a line of the cell's value.
+    static bool firstRow(const GumboNode* row) {
+        const GumboVector& siblings = row->parent->v.element.children;
+        for (unsigned i = 0; i < siblings.length; ++i) {
+            const auto* sibling = static_cast<const GumboNode*>(siblings.data[i]);
+            if (sibling->type == GUMBO_NODE_ELEMENT && sibling->v.element.tag == GUMBO_TAG_TR) {
+                return sibling == row;
+            }
+        }
+        return false;
+    }
+
+    // Every word of the row bold: a header a table made of ordinary cells.
+    static bool allBold(const GumboNode* row) {
+        std::vector<std::pair<const GumboNode*, bool>> stack{{row, false}};
+        bool words = false;
+        while (!stack.empty()) {
+            const auto [node, bold] = stack.back();
+            stack.pop_back();
+            if (node->type == GUMBO_NODE_TEXT) {
+                if (!bold) {
+                    return false;
+                }
+                words = true;
+            } else if (node->type == GUMBO_NODE_ELEMENT) {
+                const GumboElement& element = node->v.element;
+                const bool inside =
+                    bold || has(element.tag, kBoldTag) ||
+                    readInlineStyle(attribute(element, "style"), kDefaultFontPx).bold;
+                for (unsigned i = 0; i < element.children.length; ++i) {
+                    stack.emplace_back(childAt(node, i), inside);
+                }
+            }
+        }
+        return words;
+    }
+
     void enterInRow(GumboTag tag, const InlineStyle& style, unsigned& exit) {
         if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
             m_space = false;
@@ -821,6 +922,32 @@ private:
         closeList();
         closeTableList();
         m_pieces.push_back({true, std::move(image), {}});
+    }
+
+    void appendShown(std::string_view text, const Frame& frame) {
+        if (frame.raised != Raised::No) {
+            appendText(raisedText(text, frame.raised == Raised::Up));
+            return;
+        }
+        if (!frame.pre) {
+            appendText(text);
+            return;
+        }
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+             end = text.find('\n')) {
+            appendText(text.substr(0, end));
+            lineBreak();
+            text.remove_prefix(end + 1);
+        }
+        appendText(text);
+    }
+
+    void lineBreak() {
+        if (m_mode == Mode::Paragraph) {
+            flushParagraph();
+        } else {
+            m_space = true;
+        }
     }
 
     // Blanks collapse as in a browser: one between words, none at the ends of a block.

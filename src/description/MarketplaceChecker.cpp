@@ -4,8 +4,8 @@
 #include "description/ContactTexts.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
-#include "description/LocalPhotoTexts.h"
 #include "description/MarketplaceTexts.h"
+#include "description/PhotoCheckTexts.h"
 #include "text/Format.h"
 
 #include <algorithm>
@@ -718,7 +718,8 @@ void checkImageUrl(const std::string& url, const std::string& path,
                    std::vector<Finding>& findings) {
     switch (imageUrlProblem(url)) {
     case ImageUrlProblem::NotWebAddress:
-        findings.push_back({Finding::Level::Error, path, t::kImageUrl});
+        findings.push_back({Finding::Level::Error, path,
+                            url.find(' ') != std::string::npos ? t::kImageUrlBlank : t::kImageUrl});
         break;
     case ImageUrlProblem::IpAddress:
         findings.push_back({Finding::Level::Error, path, t::kImageIp});

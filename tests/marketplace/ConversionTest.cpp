@@ -589,6 +589,60 @@ TEST(Conversion, DecorativePicturesAreLeftOutAndNamed) {
     EXPECT_EQ(leftOutSummary(two), "pominięto: 2 ozdobne obrazki, 1 część formularza");
 }
 
+TEST(Conversion, MarkupTheDescriptionCannotHoldKeepsItsText) {
+    expectConversions({
+        {"a first row of bold cells is a header",
+         "<table><tr><td><b>Parametr</b></td><td><strong>Wartość</strong></td></tr>"
+         "<tr><td>Waga</td><td>2 kg</td></tr></table>",
+         "TEXT <p><b>Parametr – Wartość</b></p><ul><li><b>Waga:</b> 2 kg</li></ul>\n"},
+        {"bold names alone make no header",
+         "<table><tr><td><b>Waga</b></td><td>2 kg</td></tr></table>",
+         "TEXT <ul><li><b>Waga:</b> 2 kg</li></ul>\n"},
+        {"superscript digits", "<p>0,5 m<sup>3</sup>, 2 cm<sup>2</sup></p>",
+         "TEXT <p>0,5 m³, 2 cm²</p>\n"},
+        {"subscript digits", "<p>CO<sub>2</sub></p>", "TEXT <p>CO₂</p>\n"},
+        {"a superscript without its character", "<p>x<sup>n</sup></p>", "TEXT <p>x^n</p>\n"},
+        {"preformatted lines", "<pre>Kolor: grafit\nRozmiar: 42</pre>",
+         "TEXT <p>Kolor: grafit</p><p>Rozmiar: 42</p>\n"},
+        {"a struck-out price keeps its text", "<p>Cena <s>1200 zł</s> 899 zł</p>",
+         "TEXT <p>Cena 1200 zł 899 zł</p>\n"},
+        {"noscript text", "<p>Opis</p><noscript>Włącz skrypty</noscript>", "TEXT <p>Opis</p>\n"},
+    });
+
+    const auto findings = [](const std::string& html) {
+        std::vector<std::string> lines;
+        for (const Finding& finding :
+             conversionFindings(convertForMarketplace(descriptionForm(html)))) {
+            if (finding.path != "formularz") {
+                lines.push_back(findingLine(finding));
+            }
+        }
+        return lines;
+    };
+    EXPECT_EQ(findings("<p>Cena <strike>1200 zł</strike> 899 zł</p>"),
+              (std::vector<std::string>{
+                  "OSTRZEŻENIE: opis, wiersz 1: Przekreślony tekst („1200 zł”) jest w opisie "
+                  "zwykłym tekstem: kupujący może wziąć starą cenę za obecną; napisz na przykład "
+                  "„wcześniej 1200 zł”."}));
+    EXPECT_EQ(findings("<p>Opis</p>\n<noscript><p>Włącz obsługę skryptów</p></noscript>"),
+              (std::vector<std::string>{
+                  "POMINIĘTE: opis, wiersz 2: Tekst dla przeglądarek bez skryptów „Włącz obsługę "
+                  "skryptów” — Opis na Allegro nie ma skryptów, więc i tekstu, który je "
+                  "zastępuje."}));
+    const std::vector<std::string> hidden =
+        findings("<p>Opis</p><div style=\"display:none\">rower rowery górskie kross giant merida "
+                 "trek scott cube specialized tanio<img src=\"https://s.example.pl/r.jpg\"></div>");
+    ASSERT_EQ(hidden.size(), 2u);
+    EXPECT_EQ(hidden[0],
+              "POMINIĘTE: opis, wiersz 1: Ukryty tekst „rower rowery górskie kross giant merida "
+              "trek scott cube…” — Ukryty tekst jest zabroniony; słowa, po których "
+              "kupujący znajdą ofertę, wpisz w tytule i parametrach oferty.");
+    EXPECT_EQ(hidden[1],
+              "POMINIĘTE: opis, wiersz 1: Zdjęcie w ukrytym tekście https://s.example.pl/r.jpg — "
+              "Ukryty tekst jest zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w "
+              "tytule i parametrach oferty.");
+}
+
 TEST(Conversion, WhatTheSiteTakesElsewhereIsListedWithAReason) {
     AuctionForm form = descriptionForm("Opis " + BuildLinkHtml("http://sklep.example.pl", "sklep"));
     form.m_phone = "601 234 567";

@@ -109,6 +109,20 @@ std::map<std::string, int> shownWords(const std::string& html) {
     return words;
 }
 
+// The export writes "m<sup>3</sup>" as "m³": read as the digit it is.
+std::string plainDigits(std::string text) {
+    const std::vector<std::pair<std::string, char>> raised = {
+        {"⁰", '0'}, {"¹", '1'}, {"²", '2'}, {"³", '3'}, {"⁴", '4'}, {"⁵", '5'}, {"⁶", '6'},
+        {"⁷", '7'}, {"⁸", '8'}, {"⁹", '9'}, {"₀", '0'}, {"₁", '1'}, {"₂", '2'}, {"₃", '3'},
+        {"₄", '4'}, {"₅", '5'}, {"₆", '6'}, {"₇", '7'}, {"₈", '8'}, {"₉", '9'}};
+    for (const auto& [from, to] : raised) {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+            text.replace(at, from.size(), 1, to);
+        }
+    }
+    return text;
+}
+
 struct CorpusCase {
     const char* file;
     bool windows1250;
@@ -154,7 +168,7 @@ TEST(Corpus, NoShownWordLostOrGluedAndNoDecorationAsAPhoto) {
             }
         }
         const std::map<std::string, int> shown = shownWords(form.m_description);
-        const std::map<std::string, int> kept = shownWords(exported);
+        const std::map<std::string, int> kept = shownWords(plainDigits(exported));
         ASSERT_GT(shown.size(), 40u) << c.file;
         for (const auto& [word, count] : shown) {
             const auto found = kept.find(word);
