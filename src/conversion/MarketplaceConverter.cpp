@@ -28,16 +28,75 @@ namespace {
 
 namespace t = texts;
 
-// What each tag is to the conversion.
+// What each tag does to the conversion: the walk dispatches on this.
+enum class TagKind : std::uint8_t {
+    Other,      // inline: its text runs on
+    Unseen,     // never shown: head elements, templates
+    Embedded,   // a frame, object, form control: left out
+    Script,     // read for the photos it shows, else left out
+    Noscript,   // text for browsers without scripts: left out
+    Image,      // a photo or a decoration
+    LineBreak,  // <br>
+    Rule,       // <hr>: a paragraph break
+    Link,       // its address left out, its text kept
+    Table,      // rows of names and values, or a layout
+    Row,        // <tr>
+    List,       // <ul>, <ol> and their old kin
+    ListItem,   // <li>
+    TopHeading, // h1, h2: the site's own headings
+    Heading,    // h3 to h6: a bold paragraph
+    Strike,     // struck-out text: kept plain, with a warning
+    Raised,     // <sup>, <sub>
+    Pre,        // preformatted: its line breaks kept
+    Font,       // <font size>
+    Bold,       // <b>, <strong>
+};
+
+using KindTable = std::array<TagKind, GUMBO_TAG_LAST + 1>;
+
+KindTable makeKinds() {
+    KindTable kinds{};
+    const auto set = [&](TagKind kind, std::initializer_list<GumboTag> tags) {
+        for (const GumboTag tag : tags) {
+            kinds[tag] = kind;
+        }
+    };
+    set(TagKind::Unseen, {GUMBO_TAG_STYLE, GUMBO_TAG_META, GUMBO_TAG_LINK, GUMBO_TAG_TITLE,
+                          GUMBO_TAG_BASE, GUMBO_TAG_TEMPLATE, GUMBO_TAG_HEAD});
+    set(TagKind::Embedded, {GUMBO_TAG_IFRAME, GUMBO_TAG_OBJECT, GUMBO_TAG_EMBED, GUMBO_TAG_APPLET,
+                            GUMBO_TAG_VIDEO, GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_SVG,
+                            GUMBO_TAG_MATH, GUMBO_TAG_INPUT, GUMBO_TAG_SELECT, GUMBO_TAG_TEXTAREA,
+                            GUMBO_TAG_BUTTON, GUMBO_TAG_FRAMESET, GUMBO_TAG_FRAME});
+    set(TagKind::Script, {GUMBO_TAG_SCRIPT});
+    set(TagKind::Noscript, {GUMBO_TAG_NOSCRIPT});
+    set(TagKind::Image, {GUMBO_TAG_IMG});
+    set(TagKind::LineBreak, {GUMBO_TAG_BR});
+    set(TagKind::Rule, {GUMBO_TAG_HR});
+    set(TagKind::Link, {GUMBO_TAG_A});
+    set(TagKind::Table, {GUMBO_TAG_TABLE});
+    set(TagKind::Row, {GUMBO_TAG_TR});
+    set(TagKind::List, {GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR});
+    set(TagKind::ListItem, {GUMBO_TAG_LI});
+    set(TagKind::TopHeading, {GUMBO_TAG_H1, GUMBO_TAG_H2});
+    set(TagKind::Heading, {GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6});
+    set(TagKind::Strike, {GUMBO_TAG_S, GUMBO_TAG_STRIKE, GUMBO_TAG_DEL});
+    set(TagKind::Raised, {GUMBO_TAG_SUP, GUMBO_TAG_SUB});
+    set(TagKind::Pre, {GUMBO_TAG_PRE});
+    set(TagKind::Font, {GUMBO_TAG_FONT});
+    set(TagKind::Bold, {GUMBO_TAG_B, GUMBO_TAG_STRONG});
+    return kinds;
+}
+
+TagKind kindOf(GumboTag tag) {
+    static const KindTable kinds = makeKinds();
+    return kinds[tag];
+}
+
+// What a tag is beside what it does.
 enum TagRole : std::uint8_t {
     kNoRole = 0,
-    kUnseen = 1,   // never shown: head elements, templates
-    kEmbedded = 2, // a frame, object, form control: left out
-    kBlock = 4,    // ends a paragraph
-    kList = 8,
-    kHeading = 16, // h3 to h6: a bold paragraph
-    kBoldTag = 32,
-    kLayout = 64, // a table cell holding one makes its row part of a layout
+    kBlock = 1,  // ends a paragraph
+    kLayout = 2, // a table cell holding one makes its row part of a layout
 };
 
 using RoleTable = std::array<std::uint8_t, GUMBO_TAG_LAST + 1>;
@@ -49,12 +108,6 @@ RoleTable makeRoles() {
             roles[tag] |= role;
         }
     };
-    set(kUnseen, {GUMBO_TAG_STYLE, GUMBO_TAG_META, GUMBO_TAG_LINK, GUMBO_TAG_TITLE, GUMBO_TAG_BASE,
-                  GUMBO_TAG_TEMPLATE, GUMBO_TAG_HEAD});
-    set(kEmbedded, {GUMBO_TAG_IFRAME, GUMBO_TAG_OBJECT, GUMBO_TAG_EMBED, GUMBO_TAG_APPLET,
-                    GUMBO_TAG_VIDEO, GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_SVG,
-                    GUMBO_TAG_MATH, GUMBO_TAG_INPUT, GUMBO_TAG_SELECT, GUMBO_TAG_TEXTAREA,
-                    GUMBO_TAG_BUTTON, GUMBO_TAG_FRAMESET, GUMBO_TAG_FRAME});
     set(kBlock, {GUMBO_TAG_P,          GUMBO_TAG_DIV,      GUMBO_TAG_CENTER,  GUMBO_TAG_MARQUEE,
                  GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE,      GUMBO_TAG_TABLE,   GUMBO_TAG_CAPTION,
                  GUMBO_TAG_TR,         GUMBO_TAG_TD,       GUMBO_TAG_TH,      GUMBO_TAG_LI,
@@ -66,9 +119,6 @@ RoleTable makeRoles() {
                  GUMBO_TAG_UL,         GUMBO_TAG_OL,       GUMBO_TAG_MENU,    GUMBO_TAG_DIR,
                  GUMBO_TAG_H1,         GUMBO_TAG_H2,       GUMBO_TAG_H3,      GUMBO_TAG_H4,
                  GUMBO_TAG_H5,         GUMBO_TAG_H6,       GUMBO_TAG_HR,      GUMBO_TAG_FRAMESET});
-    set(kList, {GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR});
-    set(kHeading, {GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6});
-    set(kBoldTag, {GUMBO_TAG_B, GUMBO_TAG_STRONG});
     set(kLayout,
         {GUMBO_TAG_TABLE, GUMBO_TAG_IMG, GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR,
          GUMBO_TAG_DL, GUMBO_TAG_HR, GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3, GUMBO_TAG_H4,
@@ -491,17 +541,17 @@ private:
     bool enter(const GumboNode* node, Frame& frame) {
         const GumboElement& element = node->v.element;
         const GumboTag tag = element.tag;
+        const TagKind kind = kindOf(tag);
         const unsigned line = element.start_pos.line;
-        if (has(tag, kUnseen)) {
+        if (kind == TagKind::Unseen) {
             return false;
         }
-        if (tag == GUMBO_TAG_FONT) {
+        if (kind == TagKind::Font) {
             if (const auto px = fontElementPx(attribute(element, "size"))) {
                 frame.fontPx = *px;
             }
         }
-        const std::string_view styleText = attribute(element, "style");
-        const InlineStyle style = readInlineStyle(styleText, frame.fontPx);
+        const InlineStyle style = readInlineStyle(attribute(element, "style"), frame.fontPx);
         frame.fontPx = style.fontPx.value_or(frame.fontPx);
         frame.visible = style.visible.value_or(frame.visible);
         if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr) {
@@ -510,93 +560,135 @@ private:
             dropElement(tag);
             return false;
         }
-        if (tag == GUMBO_TAG_NOSCRIPT) {
+        switch (kind) {
+        case TagKind::Script:
+            readScript(element, line);
+            dropElement(tag);
+            return false;
+        case TagKind::Noscript:
             if (const std::string quote = quoteOf(node); !quote.empty()) {
                 leaveOut(LeftOut::Kind::Script, here(line),
                          std::string(t::kNoscriptText) + " „" + quote + "”", t::kNoscriptReason);
             }
             dropElement(tag);
             return false;
-        }
-        if (tag == GUMBO_TAG_S || tag == GUMBO_TAG_STRIKE || tag == GUMBO_TAG_DEL) {
-            if (const std::string quote = quoteOf(node); !quote.empty()) {
-                m_out.warnings.push_back({here(line), formatted(t::kStrikeShownPlain, quote)});
-            }
-        }
-        if (tag == GUMBO_TAG_SUP || tag == GUMBO_TAG_SUB) {
-            frame.raised = tag == GUMBO_TAG_SUP ? Raised::Up : Raised::Down;
-        }
-        if (tag == GUMBO_TAG_PRE) {
-            frame.pre = true;
-        }
-        if (tag == GUMBO_TAG_SCRIPT) {
-            readScript(element, line);
-            dropElement(tag);
-            return false;
-        }
-        if (has(tag, kEmbedded)) {
+        case TagKind::Embedded:
             leaveOut(LeftOut::Kind::Embedded, here(line), t::kEmbedded, t::kEmbeddedReason);
             dropElement(tag);
             return false;
-        }
-        if (tag == GUMBO_TAG_IMG) {
-            const std::string_view src = attribute(element, "src");
-            const Decoration decoration =
-                decorationOf(src, attribute(element, "width"), attribute(element, "height"));
-            if (decoration.kind == DecorationKind::None) {
-                addImage(src, line);
-            } else {
-                leaveOutDecoration(decoration, line);
-            }
+        case TagKind::Image:
+            enterImage(element, line);
             return false;
-        }
-        if (tag == GUMBO_TAG_BR) {
+        case TagKind::LineBreak:
             lineBreak();
             return false;
-        }
-        if (tag == GUMBO_TAG_HR) {
+        case TagKind::Rule:
             flushParagraph();
             return false;
+        case TagKind::Link:
+            enterLink(element, line);
+            break;
+        case TagKind::Table:
+            leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
+            break;
+        case TagKind::Strike:
+            if (const std::string quote = quoteOf(node); !quote.empty()) {
+                m_out.warnings.push_back({here(line), formatted(t::kStrikeShownPlain, quote)});
+            }
+            break;
+        case TagKind::Raised:
+            frame.raised = tag == GUMBO_TAG_SUP ? Raised::Up : Raised::Down;
+            break;
+        case TagKind::Pre:
+            frame.pre = true;
+            break;
+        default:
+            break;
         }
         if (isGalleryMarker(element)) {
             addGallery(line);
         }
-        if (tag == GUMBO_TAG_A) {
-            const std::string_view href = attribute(element, "href");
-            if (!href.empty() && !href.starts_with('#')) {
-                leaveOut(LeftOut::Kind::Link, here(line), t::kLinkPrefix + std::string(href),
-                         t::kLinkReason);
-                m_links.emplace_back(m_out.leftOut.size() - 1, percentEncodedUrl(href));
+        enterStructure(node, kind, style, frame);
+        return true;
+    }
+
+    void enterImage(const GumboElement& element, unsigned line) {
+        const std::string_view src = attribute(element, "src");
+        const Decoration decoration =
+            decorationOf(src, attribute(element, "width"), attribute(element, "height"));
+        if (decoration.kind == DecorationKind::None) {
+            addImage(src, line);
+        } else {
+            leaveOutDecoration(decoration, line);
+        }
+    }
+
+    void enterLink(const GumboElement& element, unsigned line) {
+        const std::string_view href = attribute(element, "href");
+        if (!href.empty() && !href.starts_with('#')) {
+            leaveOut(LeftOut::Kind::Link, here(line), t::kLinkPrefix + std::string(href),
+                     t::kLinkReason);
+            m_links.emplace_back(m_out.leftOut.size() - 1, percentEncodedUrl(href));
+        }
+    }
+
+    // What an element is in the description's structure: a row read as a
+    // name and value, a list, an item, a heading or a paragraph break.
+    void enterStructure(const GumboNode* node, TagKind kind, const InlineStyle& style,
+                        Frame& frame) {
+        const GumboTag tag = node->v.element.tag;
+        const auto block = [&] {
+            if (has(tag, kBlock) || style.displayBlock) {
+                flushParagraph();
+                frame.exit |= kFlush;
             }
-        }
-        if (tag == GUMBO_TAG_TABLE) {
-            leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
-        }
-        if (m_row != nullptr) {
-            enterInRow(tag, style, frame.exit);
-        } else if (tag == GUMBO_TAG_TR && m_mode == Mode::Paragraph &&
-                   m_layoutRows.count(node) == 0 && enterRow(node)) {
-            frame.exit |= kRow;
-        } else if (has(tag, kList)) {
-            enterList(tag, frame.exit);
-        } else if (tag == GUMBO_TAG_LI && m_listDepth > 0) {
-            flushParagraph();
-            closeListItem();
-            frame.exit |= kListItem;
-        } else if ((tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2) && m_listDepth == 0 &&
-                   m_mode == Mode::Paragraph) {
-            flushParagraph();
-            m_mode = tag == GUMBO_TAG_H1 ? Mode::Heading1 : Mode::Heading2;
-            frame.exit |= kMode;
-        } else if (has(tag, kHeading) || tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2) {
+        };
+        const auto boldHeading = [&] {
             flushParagraph();
             ++m_bold;
             frame.exit |= kFlush | kBold;
-        } else if (has(tag, kBlock) || style.displayBlock) {
-            flushParagraph();
-            frame.exit |= kFlush;
+        };
+        if (m_row != nullptr) {
+            enterInRow(tag, style, frame.exit);
+        } else {
+            switch (kind) {
+            case TagKind::Row:
+                if (m_mode == Mode::Paragraph && m_layoutRows.count(node) == 0 && enterRow(node)) {
+                    frame.exit |= kRow;
+                } else {
+                    block();
+                }
+                break;
+            case TagKind::List:
+                enterList(tag, frame.exit);
+                break;
+            case TagKind::ListItem:
+                if (m_listDepth > 0) {
+                    flushParagraph();
+                    closeListItem();
+                    frame.exit |= kListItem;
+                } else {
+                    block();
+                }
+                break;
+            case TagKind::TopHeading:
+                if (m_listDepth == 0 && m_mode == Mode::Paragraph) {
+                    flushParagraph();
+                    m_mode = tag == GUMBO_TAG_H1 ? Mode::Heading1 : Mode::Heading2;
+                    frame.exit |= kMode;
+                } else {
+                    boldHeading();
+                }
+                break;
+            case TagKind::Heading:
+                boldHeading();
+                break;
+            default:
+                block();
+                break;
+            }
         }
-        if (tag == GUMBO_TAG_TABLE) {
+        if (kind == TagKind::Table) {
             // A row's kind depends on all below it, so each outermost table
             // is looked through once before its rows are read.
             if (m_tablesOpen++ == 0 && m_seesLayoutRows) {
@@ -604,11 +696,10 @@ private:
             }
             frame.exit |= kTable;
         }
-        if (has(tag, kBoldTag) || style.bold) {
+        if (kind == TagKind::Bold || style.bold) {
             ++m_bold;
             frame.exit |= kBold;
         }
-        return true;
     }
 
     void leave(const Frame& frame) {
@@ -716,7 +807,7 @@ private:
             } else if (node->type == GUMBO_NODE_ELEMENT) {
                 const GumboElement& element = node->v.element;
                 const bool inside =
-                    bold || has(element.tag, kBoldTag) ||
+                    bold || kindOf(element.tag) == TagKind::Bold ||
                     readInlineStyle(attribute(element, "style"), kDefaultFontPx).bold;
                 for (unsigned i = 0; i < element.children.length; ++i) {
                     stack.emplace_back(childAt(node, i), inside);
