@@ -4,10 +4,13 @@
 #include "conversion/DecorationTexts.h"
 #include "conversion/FormLeftOuts.h"
 #include "conversion/HtmlParse.h"
+#include "conversion/HtmlTree.h"
 #include "conversion/InlineStyle.h"
 #include "conversion/MarkupTexts.h"
 #include "conversion/NestingBound.h"
+#include "conversion/Quotes.h"
 #include "conversion/Superscripts.h"
+#include "conversion/TableRows.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
@@ -28,124 +31,6 @@ namespace {
 
 namespace t = texts;
 
-// What each tag does to the conversion: the walk dispatches on this.
-enum class TagKind : std::uint8_t {
-    Other,      // inline: its text runs on
-    Unseen,     // never shown: head elements, templates
-    Embedded,   // a frame, object, form control: left out
-    Script,     // read for the photos it shows, else left out
-    Noscript,   // text for browsers without scripts: left out
-    Image,      // a photo or a decoration
-    LineBreak,  // <br>
-    Rule,       // <hr>: a paragraph break
-    Link,       // its address left out, its text kept
-    Table,      // rows of names and values, or a layout
-    Row,        // <tr>
-    List,       // <ul>, <ol> and their old kin
-    ListItem,   // <li>
-    TopHeading, // h1, h2: the site's own headings
-    Heading,    // h3 to h6: a bold paragraph
-    Strike,     // struck-out text: kept plain, with a warning
-    Raised,     // <sup>, <sub>
-    Pre,        // preformatted: its line breaks kept
-    Font,       // <font size>
-    Bold,       // <b>, <strong>
-};
-
-using KindTable = std::array<TagKind, GUMBO_TAG_LAST + 1>;
-
-KindTable makeKinds() {
-    KindTable kinds{};
-    const auto set = [&](TagKind kind, std::initializer_list<GumboTag> tags) {
-        for (const GumboTag tag : tags) {
-            kinds[tag] = kind;
-        }
-    };
-    set(TagKind::Unseen, {GUMBO_TAG_STYLE, GUMBO_TAG_META, GUMBO_TAG_LINK, GUMBO_TAG_TITLE,
-                          GUMBO_TAG_BASE, GUMBO_TAG_TEMPLATE, GUMBO_TAG_HEAD});
-    set(TagKind::Embedded, {GUMBO_TAG_IFRAME, GUMBO_TAG_OBJECT, GUMBO_TAG_EMBED, GUMBO_TAG_APPLET,
-                            GUMBO_TAG_VIDEO, GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_SVG,
-                            GUMBO_TAG_MATH, GUMBO_TAG_INPUT, GUMBO_TAG_SELECT, GUMBO_TAG_TEXTAREA,
-                            GUMBO_TAG_BUTTON, GUMBO_TAG_FRAMESET, GUMBO_TAG_FRAME});
-    set(TagKind::Script, {GUMBO_TAG_SCRIPT});
-    set(TagKind::Noscript, {GUMBO_TAG_NOSCRIPT});
-    set(TagKind::Image, {GUMBO_TAG_IMG});
-    set(TagKind::LineBreak, {GUMBO_TAG_BR});
-    set(TagKind::Rule, {GUMBO_TAG_HR});
-    set(TagKind::Link, {GUMBO_TAG_A});
-    set(TagKind::Table, {GUMBO_TAG_TABLE});
-    set(TagKind::Row, {GUMBO_TAG_TR});
-    set(TagKind::List, {GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR});
-    set(TagKind::ListItem, {GUMBO_TAG_LI});
-    set(TagKind::TopHeading, {GUMBO_TAG_H1, GUMBO_TAG_H2});
-    set(TagKind::Heading, {GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6});
-    set(TagKind::Strike, {GUMBO_TAG_S, GUMBO_TAG_STRIKE, GUMBO_TAG_DEL});
-    set(TagKind::Raised, {GUMBO_TAG_SUP, GUMBO_TAG_SUB});
-    set(TagKind::Pre, {GUMBO_TAG_PRE});
-    set(TagKind::Font, {GUMBO_TAG_FONT});
-    set(TagKind::Bold, {GUMBO_TAG_B, GUMBO_TAG_STRONG});
-    return kinds;
-}
-
-TagKind kindOf(GumboTag tag) {
-    static const KindTable kinds = makeKinds();
-    return kinds[tag];
-}
-
-// What a tag is beside what it does.
-enum TagRole : std::uint8_t {
-    kNoRole = 0,
-    kBlock = 1,  // ends a paragraph
-    kLayout = 2, // a table cell holding one makes its row part of a layout
-};
-
-using RoleTable = std::array<std::uint8_t, GUMBO_TAG_LAST + 1>;
-
-RoleTable makeRoles() {
-    RoleTable roles{};
-    const auto set = [&](std::uint8_t role, std::initializer_list<GumboTag> tags) {
-        for (const GumboTag tag : tags) {
-            roles[tag] |= role;
-        }
-    };
-    set(kBlock, {GUMBO_TAG_P,          GUMBO_TAG_DIV,      GUMBO_TAG_CENTER,  GUMBO_TAG_MARQUEE,
-                 GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE,      GUMBO_TAG_TABLE,   GUMBO_TAG_CAPTION,
-                 GUMBO_TAG_TR,         GUMBO_TAG_TD,       GUMBO_TAG_TH,      GUMBO_TAG_LI,
-                 GUMBO_TAG_DL,         GUMBO_TAG_DT,       GUMBO_TAG_DD,      GUMBO_TAG_ADDRESS,
-                 GUMBO_TAG_ARTICLE,    GUMBO_TAG_ASIDE,    GUMBO_TAG_SECTION, GUMBO_TAG_HEADER,
-                 GUMBO_TAG_FOOTER,     GUMBO_TAG_NAV,      GUMBO_TAG_MAIN,    GUMBO_TAG_FIGURE,
-                 GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIELDSET, GUMBO_TAG_LEGEND,  GUMBO_TAG_FORM,
-                 GUMBO_TAG_DETAILS,    GUMBO_TAG_SUMMARY,  GUMBO_TAG_HGROUP,  GUMBO_TAG_BODY,
-                 GUMBO_TAG_UL,         GUMBO_TAG_OL,       GUMBO_TAG_MENU,    GUMBO_TAG_DIR,
-                 GUMBO_TAG_H1,         GUMBO_TAG_H2,       GUMBO_TAG_H3,      GUMBO_TAG_H4,
-                 GUMBO_TAG_H5,         GUMBO_TAG_H6,       GUMBO_TAG_HR,      GUMBO_TAG_FRAMESET});
-    set(kLayout,
-        {GUMBO_TAG_TABLE, GUMBO_TAG_IMG, GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR,
-         GUMBO_TAG_DL, GUMBO_TAG_HR, GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3, GUMBO_TAG_H4,
-         GUMBO_TAG_H5, GUMBO_TAG_H6, GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE});
-    return roles;
-}
-
-bool has(GumboTag tag, TagRole role) {
-    static const RoleTable roles = makeRoles();
-    return (roles[tag] & role) != 0;
-}
-
-// A row with more text than this is a layout holding a description, not a
-// name and its value.
-constexpr std::size_t kMaxRowText = 500;
-// How much of a hidden text its left-out entry quotes.
-constexpr std::size_t kHiddenQuote = 60;
-
-std::string_view attribute(const GumboElement& element, const char* name) {
-    const GumboAttribute* found = gumbo_get_attribute(&element.attributes, name);
-    return found != nullptr ? std::string_view(found->value) : std::string_view();
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isGalleryMarker(const GumboElement& element) {
     if (element.tag != GUMBO_TAG_UNKNOWN) {
         return false;
@@ -153,78 +38,6 @@ bool isGalleryMarker(const GumboElement& element) {
     GumboStringPiece name = element.original_tag;
     gumbo_tag_from_original_text(&name);
     return lowerText(std::string_view(name.data, name.length)) == "galeria";
-}
-
-const GumboNode* childAt(const GumboNode* node, unsigned index) {
-    return static_cast<const GumboNode*>(node->v.element.children.data[index]);
-}
-
-// Appends up to `limit` bytes of the text below `node`, ending on a whole
-// character; true when the text goes on past them.
-bool appendQuote(const GumboNode* node, std::string& quote, std::size_t limit) {
-    bool cut = false;
-    std::vector<std::pair<const GumboNode*, unsigned>> stack{{node, 0}};
-    while (!stack.empty() && quote.size() < limit) {
-        auto& [top, next] = stack.back();
-        if (top->type == GUMBO_NODE_TEXT || top->type == GUMBO_NODE_CDATA) {
-            for (const char c : std::string_view(top->v.text.text)) {
-                if (isBlank(c)) {
-                    if (!quote.empty() && quote.back() != ' ') {
-                        quote += ' ';
-                    }
-                } else if (quote.size() < limit ||
-                           (static_cast<unsigned char>(c) & 0xC0U) == 0x80U) {
-                    quote += c;
-                } else {
-                    cut = true;
-                }
-            }
-            stack.pop_back();
-        } else if (top->type == GUMBO_NODE_ELEMENT && next < top->v.element.children.length) {
-            const GumboNode* child = childAt(top, next++);
-            stack.emplace_back(child, 0);
-        } else {
-            stack.pop_back();
-        }
-    }
-    return cut || (!stack.empty() && quote.size() >= limit);
-}
-
-// The rows of the tables below `root` that hold a layout (a photo, a list, a
-// nested table, long text) rather than a name and its value; one walk.
-std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
-    struct Frame {
-        const GumboNode* node;
-        unsigned next = 0;
-        bool layout = false;
-        std::size_t text = 0;
-    };
-    std::unordered_set<const GumboNode*> rows;
-    std::vector<Frame> stack{{root}};
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next < top.node->v.element.children.length) {
-            const GumboNode* child = childAt(top.node, top.next++);
-            if (child->type == GUMBO_NODE_ELEMENT) {
-                top.layout = top.layout || has(child->v.element.tag, kLayout);
-                stack.push_back({child});
-            } else if (child->type == GUMBO_NODE_TEXT) {
-                top.text += std::string_view(child->v.text.text).size();
-            }
-            continue;
-        }
-        const Frame done = top;
-        stack.pop_back();
-        const bool layout = done.layout || done.text > kMaxRowText;
-        if (done.node->v.element.tag == GUMBO_TAG_TR && layout) {
-            rows.insert(done.node);
-        }
-        if (!stack.empty()) {
-            stack.back().layout = stack.back().layout || layout;
-            stack.back().text += done.text;
-        }
-    }
-    return rows;
 }
 
 class Converter {
@@ -284,18 +97,6 @@ private:
         bool bold = false;
     };
 
-    struct Line {
-        std::string html;
-        std::string plain; // without bold, for a name or a header
-    };
-    using Cell = std::vector<Line>;
-
-    struct RowState {
-        bool header = false;
-        std::vector<Cell> cells;
-        Cell lines; // of the cell being read
-    };
-
     // A run of text blocks, or one image.
     struct Piece {
         bool image = false;
@@ -332,10 +133,10 @@ private:
         const char* places[] = {t::kPlaceMainHeader, t::kPlaceDescHeader};
         for (std::size_t i = 0; i < std::size(headers); ++i) {
             std::string_view text = *headers[i].first;
-            while (!text.empty() && isBlank(text.front())) {
+            while (!text.empty() && isHtmlBlank(text.front())) {
                 text.remove_prefix(1);
             }
-            while (!text.empty() && isBlank(text.back())) {
+            while (!text.empty() && isHtmlBlank(text.back())) {
                 text.remove_suffix(1);
             }
             if (text == *headers[i].second) {
@@ -477,7 +278,7 @@ private:
         if (m_hiddenOpen && !leftOut.empty() && leftOut.back().kind == LeftOut::Kind::HiddenText) {
             std::string& what = leftOut.back().what;
             const std::size_t end = what.size() - std::string_view("”").size();
-            if (what.size() < kHiddenQuote + std::string_view(t::kHiddenText).size() + 8) {
+            if (what.size() < kQuoteBytes + std::string_view(t::kHiddenText).size() + 8) {
                 what.insert(end, " " + quote);
             } else if (!std::string_view(what).substr(0, end).ends_with(t::kCutQuote)) {
                 what.insert(end, t::kCutQuote);
@@ -487,24 +288,6 @@ private:
         leaveOut(LeftOut::Kind::HiddenText, here(line),
                  std::string(t::kHiddenText) + " „" + quote + "”", t::kKeywordsReason);
         m_hiddenOpen = true;
-    }
-
-    // The start of the text below `node` for a left-out line, "…" where it is cut.
-    static std::string quoteOf(const GumboNode* node) {
-        std::string quote;
-        const bool cut = appendQuote(node, quote, kHiddenQuote);
-        if (quote.ends_with(' ')) {
-            quote.pop_back();
-        }
-        if (cut && !quote.empty()) {
-            // Cut after a whole word, unless the words are too long for that.
-            if (const auto space = quote.rfind(' ');
-                space != std::string::npos && space > kHiddenQuote / 2) {
-                quote.resize(space);
-            }
-            quote += t::kCutQuote;
-        }
-        return quote;
     }
 
     // A photo in hidden text is left out with it, and said.
@@ -769,7 +552,7 @@ private:
         const bool header = (cells > 0 && allHeaders) ||
                             (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
                              parent->v.element.tag == GUMBO_TAG_THEAD) ||
-                            (cells > 1 && firstRow(node) && allBold(node));
+                            (cells > 1 && isFirstRow(node) && isAllBold(node));
         if (cells == 0 || (cells == 1 && !header)) {
             return false;
         }
@@ -781,42 +564,6 @@ private:
     }
 
     // Inside a cell a block or a line break ends a line of the cell's value.
-    static bool firstRow(const GumboNode* row) {
-        const GumboVector& siblings = row->parent->v.element.children;
-        for (unsigned i = 0; i < siblings.length; ++i) {
-            const auto* sibling = static_cast<const GumboNode*>(siblings.data[i]);
-            if (sibling->type == GUMBO_NODE_ELEMENT && sibling->v.element.tag == GUMBO_TAG_TR) {
-                return sibling == row;
-            }
-        }
-        return false;
-    }
-
-    // Every word of the row bold: a header a table made of ordinary cells.
-    static bool allBold(const GumboNode* row) {
-        std::vector<std::pair<const GumboNode*, bool>> stack{{row, false}};
-        bool words = false;
-        while (!stack.empty()) {
-            const auto [node, bold] = stack.back();
-            stack.pop_back();
-            if (node->type == GUMBO_NODE_TEXT) {
-                if (!bold) {
-                    return false;
-                }
-                words = true;
-            } else if (node->type == GUMBO_NODE_ELEMENT) {
-                const GumboElement& element = node->v.element;
-                const bool inside =
-                    bold || kindOf(element.tag) == TagKind::Bold ||
-                    readInlineStyle(attribute(element, "style"), kDefaultFontPx).bold;
-                for (unsigned i = 0; i < element.children.length; ++i) {
-                    stack.emplace_back(childAt(node, i), inside);
-                }
-            }
-        }
-        return words;
-    }
-
     void enterInRow(GumboTag tag, const InlineStyle& style, unsigned& exit) {
         if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
             m_space = false;
@@ -850,41 +597,8 @@ private:
         m_row->lines.clear();
     }
 
-    // The paragraphs of a row: its cells one after the other, a line of a
-    // cell's value starting a paragraph of its own.
-    static std::vector<std::string> rowParagraphs(const RowState& row) {
-        std::vector<std::string> paragraphs(1);
-        const bool pair = !row.header && row.cells.size() == 2;
-        for (std::size_t c = 0; c < row.cells.size(); ++c) {
-            const Cell& cell = row.cells[c];
-            if (pair && c == 0) {
-                std::string name;
-                for (const Line& line : cell) {
-                    name += (name.empty() ? "" : " ") + line.plain;
-                }
-                paragraphs.back() = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> ";
-                continue;
-            }
-            if (!pair && c > 0) {
-                paragraphs.back() += t::kCellSeparator;
-            }
-            for (std::size_t l = 0; l < cell.size(); ++l) {
-                if (l > 0) {
-                    paragraphs.emplace_back();
-                }
-                paragraphs.back() += row.header ? cell[l].plain : cell[l].html;
-            }
-        }
-        if (row.header) {
-            for (std::string& paragraph : paragraphs) {
-                paragraph = "<b>" + paragraph + "</b>";
-            }
-        }
-        return paragraphs;
-    }
-
     void endRow() {
-        RowState row = std::move(*m_row);
+        TableRow row = std::move(*m_row);
         m_row = nullptr;
         if (row.cells.empty()) {
             return;
@@ -944,10 +658,10 @@ private:
 
     void addImage(std::string_view src, unsigned line) {
         // A browser ignores the blanks around an address.
-        while (!src.empty() && isBlank(src.front())) {
+        while (!src.empty() && isHtmlBlank(src.front())) {
             src.remove_prefix(1);
         }
-        while (!src.empty() && isBlank(src.back())) {
+        while (!src.empty() && isHtmlBlank(src.back())) {
             src.remove_suffix(1);
         }
         if (src.empty()) {
@@ -1046,13 +760,13 @@ private:
         const bool bold = m_bold > 0 && m_mode == Mode::Paragraph;
         std::size_t i = 0;
         while (i < text.size()) {
-            if (isBlank(text[i])) {
+            if (isHtmlBlank(text[i])) {
                 m_space = true;
                 ++i;
                 continue;
             }
             std::size_t end = i;
-            while (end < text.size() && !isBlank(text[end])) {
+            while (end < text.size() && !isHtmlBlank(text[end])) {
                 ++end;
             }
             // The blank between two runs stays outside the bold one.
@@ -1196,8 +910,8 @@ private:
     std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
     int m_tablesOpen = 0;
     bool m_seesLayoutRows = false; // the headers read every row as names and values
-    RowState m_rowState;
-    RowState* m_row = nullptr; // the table row being read as one item
+    TableRow m_rowState;
+    TableRow* m_row = nullptr; // the table row being read as one item
     std::string m_tableItems;
     bool m_galleryAdded = false;
     std::unordered_set<std::string> m_leftOutKeys;

@@ -1,0 +1,120 @@
+#include "conversion/TableRows.h"
+
+#include "conversion/HtmlTree.h"
+#include "conversion/InlineStyle.h"
+#include "description/MarketplaceTexts.h"
+
+#include <string_view>
+#include <utility>
+
+namespace lotrix::marketplace {
+
+namespace {
+
+// A row with more text than this is a layout holding a description, not a
+// name and its value.
+constexpr std::size_t kMaxRowText = 500;
+
+} // namespace
+
+std::vector<std::string> rowParagraphs(const TableRow& row) {
+    std::vector<std::string> paragraphs(1);
+    const bool pair = !row.header && row.cells.size() == 2;
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const TableCell& cell = row.cells[c];
+        if (pair && c == 0) {
+            std::string name;
+            for (const CellLine& line : cell) {
+                name += (name.empty() ? "" : " ") + line.plain;
+            }
+            paragraphs.back() = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> ";
+            continue;
+        }
+        if (!pair && c > 0) {
+            paragraphs.back() += texts::kCellSeparator;
+        }
+        for (std::size_t l = 0; l < cell.size(); ++l) {
+            if (l > 0) {
+                paragraphs.emplace_back();
+            }
+            paragraphs.back() += row.header ? cell[l].plain : cell[l].html;
+        }
+    }
+    if (row.header) {
+        for (std::string& paragraph : paragraphs) {
+            paragraph = "<b>" + paragraph + "</b>";
+        }
+    }
+    return paragraphs;
+}
+
+bool isFirstRow(const GumboNode* row) {
+    const GumboVector& siblings = row->parent->v.element.children;
+    for (unsigned i = 0; i < siblings.length; ++i) {
+        const auto* sibling = static_cast<const GumboNode*>(siblings.data[i]);
+        if (sibling->type == GUMBO_NODE_ELEMENT && sibling->v.element.tag == GUMBO_TAG_TR) {
+            return sibling == row;
+        }
+    }
+    return false;
+}
+
+bool isAllBold(const GumboNode* row) {
+    std::vector<std::pair<const GumboNode*, bool>> stack{{row, false}};
+    bool words = false;
+    while (!stack.empty()) {
+        const auto [node, bold] = stack.back();
+        stack.pop_back();
+        if (node->type == GUMBO_NODE_TEXT) {
+            if (!bold) {
+                return false;
+            }
+            words = true;
+        } else if (node->type == GUMBO_NODE_ELEMENT) {
+            const GumboElement& element = node->v.element;
+            const bool inside = bold || kindOf(element.tag) == TagKind::Bold ||
+                                readInlineStyle(attribute(element, "style"), kDefaultFontPx).bold;
+            for (unsigned i = 0; i < element.children.length; ++i) {
+                stack.emplace_back(childAt(node, i), inside);
+            }
+        }
+    }
+    return words;
+}
+
+std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
+    struct Frame {
+        const GumboNode* node;
+        unsigned next = 0;
+        bool layout = false;
+        std::size_t text = 0;
+    };
+    std::unordered_set<const GumboNode*> rows;
+    std::vector<Frame> stack{{root}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next < top.node->v.element.children.length) {
+            const GumboNode* child = childAt(top.node, top.next++);
+            if (child->type == GUMBO_NODE_ELEMENT) {
+                top.layout = top.layout || has(child->v.element.tag, kLayout);
+                stack.push_back({child});
+            } else if (child->type == GUMBO_NODE_TEXT) {
+                top.text += std::string_view(child->v.text.text).size();
+            }
+            continue;
+        }
+        const Frame done = top;
+        stack.pop_back();
+        const bool layout = done.layout || done.text > kMaxRowText;
+        if (done.node->v.element.tag == GUMBO_TAG_TR && layout) {
+            rows.insert(done.node);
+        }
+        if (!stack.empty()) {
+            stack.back().layout = stack.back().layout || layout;
+            stack.back().text += done.text;
+        }
+    }
+    return rows;
+}
+
+} // namespace lotrix::marketplace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gumbo.h>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+// Table rows read as the description's list items: a name and its value,
+// a header, or cells side by side.
+namespace lotrix::marketplace {
+
+struct CellLine {
+    std::string html;
+    std::string plain; // without bold, for a name or a header
+};
+using TableCell = std::vector<CellLine>;
+
+struct TableRow {
+    bool header = false;
+    std::vector<TableCell> cells;
+    TableCell lines; // of the cell being read
+};
+
+// The paragraphs of a row: its cells one after the other, a line of a
+// cell's value starting a paragraph of its own.
+std::vector<std::string> rowParagraphs(const TableRow& row);
+
+// The first row of its table body.
+bool isFirstRow(const GumboNode* row);
+
+// Every word of the row bold: a header of a table made of ordinary cells.
+bool isAllBold(const GumboNode* row);
+
+// The rows of the tables below `root` that hold a layout (a photo, a list, a
+// nested table, long text) rather than a name and its value; one walk.
+std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root);
+
+} // namespace lotrix::marketplace
