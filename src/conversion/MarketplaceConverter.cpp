@@ -9,6 +9,7 @@
 #include "conversion/MarkupTexts.h"
 #include "conversion/NestingBound.h"
 #include "conversion/Quotes.h"
+#include "conversion/StyleSheets.h"
 #include "conversion/Superscripts.h"
 #include "conversion/TableRows.h"
 #include "description/HtmlText.h"
@@ -225,6 +226,7 @@ private:
                 {here(1), formatted(t::kDeepNesting, std::to_string(kMaxNesting))});
         }
         const HtmlParse parse(source);
+        m_hiddenClasses = hiddenClasses(parse.root());
         m_mode = mode;
         m_seesLayoutRows = mode == Mode::Paragraph;
         walk(parse.root());
@@ -337,7 +339,9 @@ private:
         const InlineStyle style = readInlineStyle(attribute(element, "style"), frame.fontPx);
         frame.fontPx = style.fontPx.value_or(frame.fontPx);
         frame.visible = style.visible.value_or(frame.visible);
-        if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr) {
+        if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr ||
+            (!m_hiddenClasses.empty() &&
+             hasHiddenClass(attribute(element, "class"), m_hiddenClasses))) {
             hideText(node, line);
             hidePhotos(node, line);
             dropElement(tag);
@@ -908,6 +912,7 @@ private:
     std::string m_listHtml;
     std::vector<std::string> m_itemParagraphs;
     std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
+    std::unordered_set<std::string> m_hiddenClasses;   // by the text's style sheets
     int m_tablesOpen = 0;
     bool m_seesLayoutRows = false; // the headers read every row as names and values
     TableRow m_rowState;

@@ -274,6 +274,19 @@ TEST(Conversion, DroppedPiecesKeepWordsApart) {
         {"hidden block", "Rower<div style=\"display:none\">bmx</div>górski",
          "TEXT <p>Rower</p><p>górski</p>\n"},
         {"a style sheet is nothing", "Ro<style>p{}</style>wer", "TEXT <p>Rower</p>\n"},
+        {"text hidden by a class of a style sheet",
+         "<style>/* szablon */ .ukryj { display: none }</style><p>Rower</p><p class=\"ukryj\">bmx "
+         "tanio</p>",
+         "TEXT <p>Rower</p>\n"},
+        {"a class among others, after a tag name",
+         "<style>td{color:red} p.k, .slowa{font-size:0px}</style>Rower "
+         "<span class=\"duze SLOWA\">bmx</span>górski",
+         "TEXT <p>Rower górski</p>\n"},
+        {"a class that hides nothing", "<style>.x{color:red}</style><p class=\"x\">Rower</p>",
+         "TEXT <p>Rower</p>\n"},
+        {"a clipped box of no height",
+         "Rower<div style=\"height:0;overflow:hidden\">bmx tanio</div>górski",
+         "TEXT <p>Rower</p><p>górski</p>\n"},
         {"a block span parts its words", "Rower<span style=\"display: block\">górski</span>",
          "TEXT <p>Rower</p><p>górski</p>\n"},
     });
@@ -619,6 +632,12 @@ TEST(Conversion, MarkupTheDescriptionCannotHoldKeepsItsText) {
         }
         return lines;
     };
+    EXPECT_EQ(
+        findings("<style>.x{visibility:hidden}</style><p>Opis</p><p class=\"x\">rower bmx</p>"),
+        (std::vector<std::string>{
+            "POMINIĘTE: opis, wiersz 1: Ukryty tekst „rower bmx” — Ukryty tekst jest "
+            "zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w tytule i "
+            "parametrach oferty."}));
     EXPECT_EQ(findings("<p>Cena <strike>1200 zł</strike> 899 zł</p>"),
               (std::vector<std::string>{
                   "OSTRZEŻENIE: opis, wiersz 1: Przekreślony tekst („1200 zł”) jest w opisie "
