@@ -538,8 +538,8 @@ private:
     }
 
     // A table row of names and values: one list item, or a bold paragraph
-    // for a header row. False for a row of one ordinary cell, which stays
-    // paragraphs as a layout.
+    // for a header row. False for a row of one ordinary cell or two columns
+    // of text, which stay paragraphs as a layout.
     bool enterRow(const GumboNode* node) {
         const GumboElement& row = node->v.element;
         std::size_t cells = 0;
@@ -557,7 +557,8 @@ private:
                             (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
                              parent->v.element.tag == GUMBO_TAG_THEAD) ||
                             (cells > 1 && isFirstRow(node) && isAllBold(node));
-        if (cells == 0 || (cells == 1 && !header)) {
+        if (cells == 0 || (cells == 1 && !header) ||
+            (cells == 2 && !header && isColumnLayout(node))) {
             return false;
         }
         flushParagraph();

@@ -15,6 +15,9 @@ namespace {
 // name and its value.
 constexpr std::size_t kMaxRowText = 500;
 
+// The longest name of a value in a row: "Długość wkładki", "Kompatybilność z systemami".
+constexpr std::size_t kMaxNameText = 80;
+
 } // namespace
 
 std::vector<std::string> rowParagraphs(const TableRow& row) {
@@ -80,6 +83,40 @@ bool isAllBold(const GumboNode* row) {
         }
     }
     return words;
+}
+
+bool isColumnLayout(const GumboNode* row) {
+    const GumboNode* first = nullptr;
+    const GumboElement& element = row->v.element;
+    for (unsigned i = 0; i < element.children.length && first == nullptr; ++i) {
+        const GumboNode* child = childAt(row, i);
+        if (child->type == GUMBO_NODE_ELEMENT &&
+            (child->v.element.tag == GUMBO_TAG_TD || child->v.element.tag == GUMBO_TAG_TH)) {
+            first = child;
+        }
+    }
+    if (first == nullptr) {
+        return false;
+    }
+    std::size_t text = 0;
+    int blocks = 0;
+    std::vector<const GumboNode*> stack{first};
+    while (!stack.empty()) {
+        const GumboNode* node = stack.back();
+        stack.pop_back();
+        if (node->type == GUMBO_NODE_TEXT) {
+            text += std::string_view(node->v.text.text).size();
+        } else if (node->type == GUMBO_NODE_ELEMENT) {
+            const GumboTag tag = node->v.element.tag;
+            if (node != first && (has(tag, kBlock) || tag == GUMBO_TAG_BR)) {
+                ++blocks;
+            }
+            for (unsigned i = 0; i < node->v.element.children.length; ++i) {
+                stack.push_back(childAt(node, i));
+            }
+        }
+    }
+    return text > kMaxNameText || blocks >= 2;
 }
 
 std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {

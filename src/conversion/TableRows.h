@@ -31,6 +31,10 @@ bool isFirstRow(const GumboNode* row);
 // Every word of the row bold: a header of a table made of ordinary cells.
 bool isAllBold(const GumboNode* row);
 
+// A row of two cells whose first holds no name of a value: text of a
+// column layout, with more words or lines than a name has.
+bool isColumnLayout(const GumboNode* row);
+
 // The rows of the tables below `root` that hold a layout (a photo, a list, a
 // nested table, long text) rather than a name and its value; one walk.
 std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root);

@@ -233,9 +233,19 @@ TEST(Conversion, TableRowsBecomeListItems) {
         {"paragraphs of a cell part their words",
          "<table><tr><td>Złącza</td><td><p>2 × USB</p><p>HDMI</p></td></tr></table>",
          "TEXT <ul><li><p><b>Złącza:</b> 2 × USB</p><p>HDMI</p></li></ul>\n"},
-        {"blocks of a name cell join with a blank",
-         "<table><tr><td><div>Waga</div><div>netto</div></td><td>2 kg</td></tr></table>",
+        {"a name of two words on two lines",
+         "<table><tr><td>Waga<br>netto</td><td>2 kg</td></tr></table>",
          "TEXT <ul><li><b>Waga netto:</b> 2 kg</li></ul>\n"},
+        {"two columns of text are two blocks",
+         "<table><tr><td><p>Rower kupiony w 2015 roku.</p><p>Serwisowany co rok.</p></td>"
+         "<td><p>Odbiór w Krakowie albo wysyłka kurierem.</p></td></tr></table>",
+         "TEXT <p>Rower kupiony w 2015 roku.</p><p>Serwisowany co rok.</p>"
+         "<p>Odbiór w Krakowie albo wysyłka kurierem.</p>\n"},
+        {"a long first column is no name",
+         "<table><tr><td>Sprzedaję rower po synu, który wyrósł z niego po dwóch sezonach jazdy "
+         "po lesie</td><td>Stan bardzo dobry</td></tr></table>",
+         "TEXT <p>Sprzedaję rower po synu, który wyrósł z niego po dwóch sezonach jazdy po "
+         "lesie</p><p>Stan bardzo dobry</p>\n"},
         {"lines of a row of three cells",
          "<table><tr><td>Rama</td><td>stal<br>czarna</td><td><b>19\"</b></td></tr></table>",
          "TEXT <ul><li><p>Rama – stal</p><p>czarna – <b>19\"</b></p></li></ul>\n"},
