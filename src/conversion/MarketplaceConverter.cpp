@@ -872,6 +872,17 @@ private:
         return items;
     }
 
+    // A short text of one block right after the photo at `index`.
+    bool captionAfter(std::size_t index) const {
+        constexpr std::size_t kLongestCaption = 200;
+        if (index + 1 >= m_pieces.size() || m_pieces[index + 1].image) {
+            return false;
+        }
+        const auto& blocks = m_pieces[index + 1].blocks;
+        return blocks.size() == 1 && blocks.front().size() <= kLongestCaption &&
+               blocks.front().starts_with("<p>");
+    }
+
     void buildSections() {
         auto& sections = m_out.sections;
         for (std::size_t i = 0; i < m_pieces.size(); ++i) {
@@ -883,9 +894,10 @@ private:
             } else {
                 Section section;
                 section.items.push_back(std::move(piece.item));
-                if (i + 1 < m_pieces.size() && m_pieces[i + 1].image) {
+                // Two photos side by side, unless the second has a caption to keep beside it.
+                if (i + 1 < m_pieces.size() && m_pieces[i + 1].image && !captionAfter(i + 1)) {
                     section.items.push_back(std::move(m_pieces[++i].item));
-                } else if (i + 1 < m_pieces.size()) {
+                } else if (i + 1 < m_pieces.size() && !m_pieces[i + 1].image) {
                     texts = textItems(m_pieces[++i].blocks);
                     section.items.push_back(Item::text(std::move(texts.front())));
                     first = 1;

@@ -627,6 +627,16 @@ TEST(Conversion, MarkupTheDescriptionCannotHoldKeepsItsText) {
         {"a superscript without its character", "<p>x<sup>n</sup></p>", "TEXT <p>x^n</p>\n"},
         {"preformatted lines", "<pre>Kolor: grafit\nRozmiar: 42</pre>",
          "TEXT <p>Kolor: grafit</p><p>Rozmiar: 42</p>\n"},
+        {"a caption stays beside its photo",
+         "<img src=\"https://a.example.pl/1.jpg\"><img src=\"https://a.example.pl/2.jpg\">"
+         "<p>Rama z bliska</p>",
+         "IMAGE https://a.example.pl/1.jpg\nIMAGE https://a.example.pl/2.jpg | TEXT <p>Rama z "
+         "bliska</p>\n"},
+        {"a long text after two photos is no caption",
+         "<img src=\"https://a.example.pl/1.jpg\"><img src=\"https://a.example.pl/2.jpg\">"
+         "<p>Opis</p><p>Dalej</p>",
+         "IMAGE https://a.example.pl/1.jpg | IMAGE https://a.example.pl/2.jpg\nTEXT "
+         "<p>Opis</p><p>Dalej</p>\n"},
         {"a struck-out price keeps its text", "<p>Cena <s>1200 zł</s> 899 zł</p>",
          "TEXT <p>Cena 1200 zł 899 zł</p>\n"},
         {"noscript text", "<p>Opis</p><noscript>Włącz skrypty</noscript>", "TEXT <p>Opis</p>\n"},
