@@ -481,6 +481,7 @@ private:
             if (m_tablesOpen++ == 0 && m_seesLayoutRows) {
                 m_layoutRows = layoutRows(node);
             }
+            m_tableColumns.push_back(columnsInUse(node));
             frame.exit |= kTable;
         }
         if (kind == TagKind::Bold || style.bold) {
@@ -516,6 +517,7 @@ private:
             if (--m_tablesOpen == 0) {
                 m_layoutRows.clear();
             }
+            m_tableColumns.pop_back();
             if (m_listDepth == 0) {
                 closeTableList();
             }
@@ -596,15 +598,32 @@ private:
 
     void endCell() {
         endCellLine();
-        if (!m_row->lines.empty()) {
-            m_row->cells.push_back(std::move(m_row->lines));
-        }
+        // An empty cell keeps its column, so the values after it stay under their headers.
+        m_row->cells.push_back(std::move(m_row->lines));
         m_row->lines.clear();
     }
 
     void endRow() {
         TableRow row = std::move(*m_row);
         m_row = nullptr;
+        // Columns no row fills are spacers of the layout.
+        if (!m_tableColumns.empty()) {
+            const std::vector<bool>& used = m_tableColumns.back();
+            std::size_t column = 0;
+            std::erase_if(row.cells, [&](const TableCell&) {
+                const bool spacer = column < used.size() && !used[column];
+                ++column;
+                return spacer;
+            });
+        }
+        row.columns = row.cells.size();
+        while (!row.cells.empty() && row.cells.back().empty()) {
+            row.cells.pop_back();
+        }
+        // A value without its name goes on the row above it: the value alone.
+        if (row.columns == 2 && row.cells.size() == 2 && row.cells.front().empty()) {
+            row.cells.erase(row.cells.begin());
+        }
         if (row.cells.empty()) {
             return;
         }
@@ -925,6 +944,7 @@ private:
     std::string m_listHtml;
     std::vector<std::string> m_itemParagraphs;
     std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
+    std::vector<std::vector<bool>> m_tableColumns;     // the columns in use of each open table
     std::unordered_set<std::string> m_hiddenClasses;   // by the text's style sheets
     int m_tablesOpen = 0;
     bool m_seesLayoutRows = false; // the headers read every row as names and values

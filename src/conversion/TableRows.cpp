@@ -22,7 +22,7 @@ constexpr std::size_t kMaxNameText = 80;
 
 std::vector<std::string> rowParagraphs(const TableRow& row) {
     std::vector<std::string> paragraphs(1);
-    const bool pair = !row.header && row.cells.size() == 2;
+    const bool pair = !row.header && row.columns == 2 && row.cells.size() == 2;
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
         const TableCell& cell = row.cells[c];
         if (pair && c == 0) {
@@ -117,6 +117,70 @@ bool isColumnLayout(const GumboNode* row) {
         }
     }
     return text > kMaxNameText || blocks >= 2;
+}
+
+namespace {
+
+bool holdsContent(const GumboNode* cell) {
+    std::vector<const GumboNode*> stack{cell};
+    while (!stack.empty()) {
+        const GumboNode* node = stack.back();
+        stack.pop_back();
+        if (node->type == GUMBO_NODE_TEXT) {
+            return true;
+        }
+        if (node->type == GUMBO_NODE_ELEMENT) {
+            if (node->v.element.tag == GUMBO_TAG_IMG) {
+                return true;
+            }
+            for (unsigned i = 0; i < node->v.element.children.length; ++i) {
+                stack.push_back(childAt(node, i));
+            }
+        }
+    }
+    return false;
+}
+
+bool isCell(const GumboNode* node) {
+    return node->type == GUMBO_NODE_ELEMENT &&
+           (node->v.element.tag == GUMBO_TAG_TD || node->v.element.tag == GUMBO_TAG_TH);
+}
+
+} // namespace
+
+std::vector<bool> columnsInUse(const GumboNode* table) {
+    std::vector<bool> used;
+    const auto readRow = [&used](const GumboNode* row) {
+        std::size_t column = 0;
+        for (unsigned i = 0; i < row->v.element.children.length; ++i) {
+            const GumboNode* cell = childAt(row, i);
+            if (!isCell(cell)) {
+                continue;
+            }
+            if (column >= used.size()) {
+                used.resize(column + 1, false);
+            }
+            used[column] = used[column] || holdsContent(cell);
+            ++column;
+        }
+    };
+    for (unsigned i = 0; i < table->v.element.children.length; ++i) {
+        const GumboNode* part = childAt(table, i);
+        if (part->type != GUMBO_NODE_ELEMENT) {
+            continue;
+        }
+        if (part->v.element.tag == GUMBO_TAG_TR) {
+            readRow(part);
+            continue;
+        }
+        for (unsigned k = 0; k < part->v.element.children.length; ++k) {
+            const GumboNode* row = childAt(part, k);
+            if (row->type == GUMBO_NODE_ELEMENT && row->v.element.tag == GUMBO_TAG_TR) {
+                readRow(row);
+            }
+        }
+    }
+    return used;
 }
 
 std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {

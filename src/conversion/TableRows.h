@@ -17,8 +17,9 @@ using TableCell = std::vector<CellLine>;
 
 struct TableRow {
     bool header = false;
-    std::vector<TableCell> cells;
-    TableCell lines; // of the cell being read
+    std::vector<TableCell> cells; // an empty one where a cell holds no text
+    TableCell lines;              // of the cell being read
+    std::size_t columns = 0;      // its cells, empty ones at its end included
 };
 
 // The paragraphs of a row: its cells one after the other, a line of a
@@ -34,6 +35,10 @@ bool isAllBold(const GumboNode* row);
 // A row of two cells whose first holds no name of a value: text of a
 // column layout, with more words or lines than a name has.
 bool isColumnLayout(const GumboNode* row);
+
+// For each column of a table, whether a cell of it holds text or a
+// picture in some row: a column empty in all is a spacer of the layout.
+std::vector<bool> columnsInUse(const GumboNode* table);
 
 // The rows of the tables below `root` that hold a layout (a photo, a list, a
 // nested table, long text) rather than a name and its value; one walk.

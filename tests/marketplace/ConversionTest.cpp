@@ -255,7 +255,17 @@ TEST(Conversion, TableRowsBecomeListItems) {
          "<table><tr><td>Kolor</td><td>biały<span style=\"display:block\">szary</span></td>"
          "</tr></table>",
          "TEXT <ul><li><p><b>Kolor:</b> biały</p><p>szary</p></li></ul>\n"},
-        {"empty cells are skipped",
+        {"an empty cell keeps its column",
+         "<table><tr><th>Rozmiar</th><th>Długość</th><th>Szerokość</th></tr>"
+         "<tr><td>43</td><td></td><td>10 cm</td></tr></table>",
+         "TEXT <p><b>Rozmiar – Długość – Szerokość</b></p><ul><li>43 –  – 10 cm</li></ul>\n"},
+        {"a value without its name",
+         "<table><tr><td>Złącza</td><td>USB</td></tr><tr><td></td><td>HDMI</td></tr></table>",
+         "TEXT <ul><li><b>Złącza:</b> USB</li><li>HDMI</li></ul>\n"},
+        {"a name without its value",
+         "<table><tr><td>Waga</td><td>2 kg</td></tr><tr><td>Kolor</td><td></td></tr></table>",
+         "TEXT <ul><li><b>Waga:</b> 2 kg</li><li>Kolor</li></ul>\n"},
+        {"empty spacer columns are skipped",
          "<table><tr><td></td><td>Kolor</td><td> </td><td>czarny</td></tr></table>",
          "TEXT <ul><li><b>Kolor:</b> czarny</li></ul>\n"},
         {"a layout cell stays paragraphs",
