@@ -17,6 +17,7 @@
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
 #include "text/HtmlEscapes.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -754,6 +755,13 @@ private:
     }
 
     void appendShown(std::string_view text, const Frame& frame) {
+        // The parser leaves a byte of no character for a number reference too
+        // large ("&#6666666666"); it reads as U+FFFD, as the export writes it.
+        if (!utf8::isValid(text)) {
+            const std::string valid = utf8::encode(utf8::decode(text));
+            appendShown(valid, frame);
+            return;
+        }
         if (frame.raised != Raised::No) {
             appendText(raisedText(text, frame.raised == Raised::Up));
             return;

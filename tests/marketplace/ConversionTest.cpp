@@ -307,6 +307,7 @@ TEST(Conversion, DroppedPiecesKeepWordsApart) {
         {"a clipped box of no height",
          "Rower<div style=\"height:0;overflow:hidden\">bmx tanio</div>górski",
          "TEXT <p>Rower</p><p>górski</p>\n"},
+        {"a number reference too large", "Cena &#6666666666 zł", "TEXT <p>Cena \uFFFD zł</p>\n"},
         {"a block span parts its words", "Rower<span style=\"display: block\">górski</span>",
          "TEXT <p>Rower</p><p>górski</p>\n"},
     });
