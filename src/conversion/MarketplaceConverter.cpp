@@ -717,9 +717,9 @@ private:
     // no file (a data: address, a web address the site cannot fetch).
     std::string diskPath(std::string_view src) const {
         if (src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:") {
-            // "file:C:" names a drive, no file.
+            // "file:C:" names a drive, no file; "%C8" alone decodes to no character.
             std::string path = pathFromFileUrl(src);
-            return isAbsoluteFilePath(path) ? path : std::string();
+            return isAbsoluteFilePath(path) && utf8::isValid(path) ? path : std::string();
         }
         if (src.starts_with("//")) {
             return {};

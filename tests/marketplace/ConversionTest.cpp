@@ -513,6 +513,8 @@ TEST(Conversion, PhotosFromTheDiskStayAtTheirPlace) {
         {"relative path from the photo folder", "<img src=\"zdjecia/dwa.jpg\">", "/dane/",
          "FILE /dane/zdjecia/dwa.jpg\n"},
         {"a file address of a drive alone", "Opis<img src=file:C:>", "", "TEXT <p>Opis</p>\n"},
+        {"a file address of no characters", "Opis<img src=\"file:///a%C8.jpg\">", "",
+         "TEXT <p>Opis</p>\n"},
         {"relative path with no folder to start from", "Opis<img src=\"dwa.jpg\">", "",
          "TEXT <p>Opis</p>\n"},
         {"web photo beside a disk photo",
