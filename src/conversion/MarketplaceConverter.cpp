@@ -704,7 +704,8 @@ private:
             return;
         }
         std::string path = diskPath(src);
-        if (path.empty()) {
+        // "%C8" alone decodes to no character: such a path is no file the export can name.
+        if (path.empty() || !utf8::isValid(path)) {
             addPhoto(pathFromFileUrl(src), t::kUnusableImageNote, line);
             m_space = true;
             return;
@@ -717,9 +718,9 @@ private:
     // no file (a data: address, a web address the site cannot fetch).
     std::string diskPath(std::string_view src) const {
         if (src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:") {
-            // "file:C:" names a drive, no file; "%C8" alone decodes to no character.
+            // "file:C:" names a drive, no file.
             std::string path = pathFromFileUrl(src);
-            return isAbsoluteFilePath(path) && utf8::isValid(path) ? path : std::string();
+            return isAbsoluteFilePath(path) ? path : std::string();
         }
         if (src.starts_with("//")) {
             return {};
