@@ -1,8 +1,12 @@
 #include "conversion/ConversionFindings.h"
 
+#include "conversion/DecorationTexts.h"
 #include "description/MarketplaceTexts.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace lotrix::marketplace {
@@ -20,6 +24,20 @@ const char* countedNoun(std::size_t count, const t::CountedNoun& noun) {
     return few ? noun.few : noun.many;
 }
 
+// The photos from the disk the description shows at their place: not left
+// out, the check names them as sent when the offer is published.
+std::unordered_set<std::string_view> placedPhotos(const MarketplaceDescription& description) {
+    std::unordered_set<std::string_view> placed;
+    for (const Section& section : description.sections) {
+        for (const Item& item : section.items) {
+            if (item.localFile) {
+                placed.insert(item.value);
+            }
+        }
+    }
+    return placed;
+}
+
 } // namespace
 
 std::vector<Finding> conversionFindings(const MarketplaceDescription& description) {
@@ -31,7 +49,11 @@ std::vector<Finding> conversionFindings(const MarketplaceDescription& descriptio
         findings.push_back(
             {Finding::Level::LeftOut, entry.place, entry.what + " — " + entry.reason});
     }
+    const std::unordered_set<std::string_view> placed = placedPhotos(description);
     for (const PhotoToUpload& photo : description.photosToUpload) {
+        if (placed.count(photo.path) != 0) {
+            continue;
+        }
         const std::string path = photo.path.empty() ? t::kPhotoWithoutPath : photo.path;
         findings.push_back({Finding::Level::LeftOut, photo.place, path + " — " + photo.note});
     }
@@ -39,8 +61,13 @@ std::vector<Finding> conversionFindings(const MarketplaceDescription& descriptio
 }
 
 std::string leftOutSummary(const MarketplaceDescription& description) {
-    std::array<std::pair<std::size_t, const t::CountedNoun*>, 7> counts = {{
-        {description.photosToUpload.size(), &t::kPhotoNoun},
+    const std::unordered_set<std::string_view> placed = placedPhotos(description);
+    const auto unplaced = std::count_if(
+        description.photosToUpload.begin(), description.photosToUpload.end(),
+        [&placed](const PhotoToUpload& photo) { return placed.count(photo.path) == 0; });
+    std::array<std::pair<std::size_t, const t::CountedNoun*>, 8> counts = {{
+        {static_cast<std::size_t>(unplaced), &t::kPhotoNoun},
+        {0, &t::kDecorationNoun},
         {0, &t::kLinkNoun},
         {0, &t::kTableNoun},
         {0, &t::kHiddenTextNoun},
@@ -51,22 +78,25 @@ std::string leftOutSummary(const MarketplaceDescription& description) {
     for (const LeftOut& entry : description.leftOut) {
         switch (entry.kind) {
         case LeftOut::Kind::Link:
-            ++counts[1].first;
-            break;
-        case LeftOut::Kind::Table:
             ++counts[2].first;
             break;
-        case LeftOut::Kind::HiddenText:
+        case LeftOut::Kind::Table:
             ++counts[3].first;
             break;
-        case LeftOut::Kind::Script:
+        case LeftOut::Kind::HiddenText:
             ++counts[4].first;
             break;
-        case LeftOut::Kind::Embedded:
+        case LeftOut::Kind::Script:
             ++counts[5].first;
             break;
-        case LeftOut::Kind::FormPart:
+        case LeftOut::Kind::Embedded:
             ++counts[6].first;
+            break;
+        case LeftOut::Kind::FormPart:
+            ++counts[7].first;
+            break;
+        case LeftOut::Kind::Decoration:
+            ++counts[1].first;
             break;
         }
     }

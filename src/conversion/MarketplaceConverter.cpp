@@ -1,14 +1,23 @@
 #include "conversion/MarketplaceConverter.h"
 
+#include "conversion/Decoration.h"
+#include "conversion/DecorationTexts.h"
+#include "conversion/FormLeftOuts.h"
 #include "conversion/HtmlParse.h"
+#include "conversion/HtmlTree.h"
 #include "conversion/InlineStyle.h"
+#include "conversion/MarkupTexts.h"
 #include "conversion/NestingBound.h"
+#include "conversion/Quotes.h"
+#include "conversion/StyleSheets.h"
+#include "conversion/Superscripts.h"
+#include "conversion/TableRows.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
-#include "form/PageLayout.h"
 #include "text/Format.h"
 #include "text/HtmlEscapes.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -24,74 +33,6 @@ namespace {
 
 namespace t = texts;
 
-// What each tag is to the conversion.
-enum TagRole : std::uint8_t {
-    kNoRole = 0,
-    kUnseen = 1,   // never shown: head elements, templates
-    kEmbedded = 2, // a frame, object, form control: left out
-    kBlock = 4,    // ends a paragraph
-    kList = 8,
-    kHeading = 16, // h3 to h6: a bold paragraph
-    kBoldTag = 32,
-    kLayout = 64, // a table cell holding one makes its row part of a layout
-};
-
-using RoleTable = std::array<std::uint8_t, GUMBO_TAG_LAST + 1>;
-
-RoleTable makeRoles() {
-    RoleTable roles{};
-    const auto set = [&](std::uint8_t role, std::initializer_list<GumboTag> tags) {
-        for (const GumboTag tag : tags) {
-            roles[tag] |= role;
-        }
-    };
-    set(kUnseen, {GUMBO_TAG_STYLE, GUMBO_TAG_META, GUMBO_TAG_LINK, GUMBO_TAG_TITLE, GUMBO_TAG_BASE,
-                  GUMBO_TAG_NOSCRIPT, GUMBO_TAG_TEMPLATE, GUMBO_TAG_HEAD});
-    set(kEmbedded, {GUMBO_TAG_IFRAME, GUMBO_TAG_OBJECT, GUMBO_TAG_EMBED, GUMBO_TAG_APPLET,
-                    GUMBO_TAG_VIDEO, GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_SVG,
-                    GUMBO_TAG_MATH, GUMBO_TAG_INPUT, GUMBO_TAG_SELECT, GUMBO_TAG_TEXTAREA,
-                    GUMBO_TAG_BUTTON, GUMBO_TAG_FRAMESET, GUMBO_TAG_FRAME});
-    set(kBlock, {GUMBO_TAG_P,          GUMBO_TAG_DIV,      GUMBO_TAG_CENTER,  GUMBO_TAG_MARQUEE,
-                 GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE,      GUMBO_TAG_TABLE,   GUMBO_TAG_CAPTION,
-                 GUMBO_TAG_TR,         GUMBO_TAG_TD,       GUMBO_TAG_TH,      GUMBO_TAG_LI,
-                 GUMBO_TAG_DL,         GUMBO_TAG_DT,       GUMBO_TAG_DD,      GUMBO_TAG_ADDRESS,
-                 GUMBO_TAG_ARTICLE,    GUMBO_TAG_ASIDE,    GUMBO_TAG_SECTION, GUMBO_TAG_HEADER,
-                 GUMBO_TAG_FOOTER,     GUMBO_TAG_NAV,      GUMBO_TAG_MAIN,    GUMBO_TAG_FIGURE,
-                 GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIELDSET, GUMBO_TAG_LEGEND,  GUMBO_TAG_FORM,
-                 GUMBO_TAG_DETAILS,    GUMBO_TAG_SUMMARY,  GUMBO_TAG_HGROUP,  GUMBO_TAG_BODY,
-                 GUMBO_TAG_UL,         GUMBO_TAG_OL,       GUMBO_TAG_MENU,    GUMBO_TAG_DIR,
-                 GUMBO_TAG_H1,         GUMBO_TAG_H2,       GUMBO_TAG_H3,      GUMBO_TAG_H4,
-                 GUMBO_TAG_H5,         GUMBO_TAG_H6,       GUMBO_TAG_HR,      GUMBO_TAG_FRAMESET});
-    set(kList, {GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR});
-    set(kHeading, {GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6});
-    set(kBoldTag, {GUMBO_TAG_B, GUMBO_TAG_STRONG});
-    set(kLayout,
-        {GUMBO_TAG_TABLE, GUMBO_TAG_IMG, GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR,
-         GUMBO_TAG_DL, GUMBO_TAG_HR, GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3, GUMBO_TAG_H4,
-         GUMBO_TAG_H5, GUMBO_TAG_H6, GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE});
-    return roles;
-}
-
-bool has(GumboTag tag, TagRole role) {
-    static const RoleTable roles = makeRoles();
-    return (roles[tag] & role) != 0;
-}
-
-// A row with more text than this is a layout holding a description, not a
-// name and its value.
-constexpr std::size_t kMaxRowText = 500;
-// How much of a hidden text its left-out entry quotes.
-constexpr std::size_t kHiddenQuote = 60;
-
-std::string_view attribute(const GumboElement& element, const char* name) {
-    const GumboAttribute* found = gumbo_get_attribute(&element.attributes, name);
-    return found != nullptr ? std::string_view(found->value) : std::string_view();
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isGalleryMarker(const GumboElement& element) {
     if (element.tag != GUMBO_TAG_UNKNOWN) {
         return false;
@@ -101,79 +42,13 @@ bool isGalleryMarker(const GumboElement& element) {
     return lowerText(std::string_view(name.data, name.length)) == "galeria";
 }
 
-const GumboNode* childAt(const GumboNode* node, unsigned index) {
-    return static_cast<const GumboNode*>(node->v.element.children.data[index]);
-}
-
-// Appends up to `limit` bytes of the text below `node`, ending on a whole character.
-void appendQuote(const GumboNode* node, std::string& quote, std::size_t limit) {
-    std::vector<std::pair<const GumboNode*, unsigned>> stack{{node, 0}};
-    while (!stack.empty() && quote.size() < limit) {
-        auto& [top, next] = stack.back();
-        if (top->type == GUMBO_NODE_TEXT || top->type == GUMBO_NODE_CDATA) {
-            for (const char c : std::string_view(top->v.text.text)) {
-                if (isBlank(c)) {
-                    if (!quote.empty() && quote.back() != ' ') {
-                        quote += ' ';
-                    }
-                } else if (quote.size() < limit ||
-                           (static_cast<unsigned char>(c) & 0xC0U) == 0x80U) {
-                    quote += c;
-                }
-            }
-            stack.pop_back();
-        } else if (top->type == GUMBO_NODE_ELEMENT && next < top->v.element.children.length) {
-            const GumboNode* child = childAt(top, next++);
-            stack.emplace_back(child, 0);
-        } else {
-            stack.pop_back();
-        }
-    }
-}
-
-// The rows of the tables below `root` that hold a layout (a photo, a list, a
-// nested table, long text) rather than a name and its value; one walk.
-std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
-    struct Frame {
-        const GumboNode* node;
-        unsigned next = 0;
-        bool layout = false;
-        std::size_t text = 0;
-    };
-    std::unordered_set<const GumboNode*> rows;
-    std::vector<Frame> stack{{root}};
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next < top.node->v.element.children.length) {
-            const GumboNode* child = childAt(top.node, top.next++);
-            if (child->type == GUMBO_NODE_ELEMENT) {
-                top.layout = top.layout || has(child->v.element.tag, kLayout);
-                stack.push_back({child});
-            } else if (child->type == GUMBO_NODE_TEXT) {
-                top.text += std::string_view(child->v.text.text).size();
-            }
-            continue;
-        }
-        const Frame done = top;
-        stack.pop_back();
-        const bool layout = done.layout || done.text > kMaxRowText;
-        if (done.node->v.element.tag == GUMBO_TAG_TR && layout) {
-            rows.insert(done.node);
-        }
-        if (!stack.empty()) {
-            stack.back().layout = stack.back().layout || layout;
-            stack.back().text += done.text;
-        }
-    }
-    return rows;
-}
-
 class Converter {
 public:
-    Converter(const AuctionForm& form, MarketplaceDescription& out) : m_form(form), m_out(out) {}
+    Converter(const AuctionForm& form, std::string photoDir, MarketplaceDescription& out)
+        : m_form(form), m_photoDir(std::move(photoDir)), m_out(out) {}
 
     void convert() {
-        addFormLeftOuts();
+        m_out.leftOut = formLeftOuts(m_form);
         warnOfStartTexts();
         addHtml(m_form.m_mainHeader, Mode::Heading1, t::kPlaceMainHeader);
         addHtml(m_form.m_descHeader, Mode::Heading2, t::kPlaceDescHeader);
@@ -206,6 +81,8 @@ private:
         kTable = 128,
     };
 
+    enum class Raised : std::uint8_t { No, Up, Down };
+
     struct Frame {
         const GumboNode* node;
         unsigned next = 0;
@@ -213,6 +90,8 @@ private:
         Mode mode = Mode::Paragraph;
         double fontPx = kDefaultFontPx;
         bool visible = true;
+        Raised raised = Raised::No; // inside <sup> or <sub>
+        bool pre = false;           // inside <pre>: its line breaks are kept
     };
 
     struct Run {
@@ -223,7 +102,7 @@ private:
     // A run of text blocks, or one image.
     struct Piece {
         bool image = false;
-        std::string url;
+        Item item;
         std::vector<std::string> blocks;
     };
 
@@ -237,65 +116,12 @@ private:
     // Each piece once: a link by its address, anything else by what and where it is.
     void leaveOut(LeftOut::Kind kind, std::string place, std::string what, const char* reason) {
         std::string key = what;
-        if (kind != LeftOut::Kind::Link && kind != LeftOut::Kind::FormPart) {
+        if (kind != LeftOut::Kind::Link) {
             key += '\n';
             key += place;
         }
         if (m_leftOutKeys.insert(std::move(key)).second) {
             m_out.leftOut.push_back({kind, std::move(place), std::move(what), reason});
-        }
-    }
-
-    void leaveOutOfForm(std::string what, const char* reason) {
-        leaveOut(LeftOut::Kind::FormPart, t::kPlaceForm, std::move(what), reason);
-    }
-
-    void addFormLeftOuts() {
-        const AuctionForm& f = m_form;
-        if (!f.m_phone.empty()) {
-            leaveOutOfForm(std::string(t::kPhone) + ": " + f.m_phone, t::kContactReason);
-        }
-        if (!f.m_ggNumber.empty()) {
-            leaveOutOfForm(std::string(t::kMessenger) + ": " + f.m_ggNumber, t::kContactReason);
-        }
-        if (f.m_askSeller == 1) {
-            leaveOutOfForm(t::kAskSeller, t::kAskSellerReason);
-        }
-        if (!f.m_bankAccount.empty()) {
-            leaveOutOfForm(std::string(t::kBankAccount) + ": " + f.m_bankAccount,
-                           t::kBankAccountReason);
-        }
-        for (const std::string* line :
-             {&f.m_shipping1, &f.m_shipping2, &f.m_shipping3, &f.m_shipping4}) {
-            if (!line->empty()) {
-                leaveOutOfForm(std::string(t::kShipping) + ": " + *line, t::kShippingReason);
-            }
-        }
-        if (!f.m_terms.empty()) {
-            leaveOutOfForm(t::kTerms, t::kTermsReason);
-        }
-        if (f.m_bannerCombo != 0) {
-            leaveOutOfForm(t::kBanner, t::kLookReason);
-        }
-        if (f.m_backgroundCombo != 0) {
-            leaveOutOfForm(t::kBackground, t::kLookReason);
-        }
-        leaveOutOfForm(t::kColours, t::kLookReason);
-        if (f.m_pageEnterCombo != 0 || f.m_pageExitCombo != 0 || f.m_siteEnterCombo != 0 ||
-            f.m_siteExitCombo != 0) {
-            leaveOutOfForm(t::kTransitions, t::kLookReason);
-        }
-        if (f.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
-            leaveOutOfForm(t::kPopOutMenus, t::kLookReason);
-        }
-        if (f.m_blockRightClick == 1) {
-            leaveOutOfForm(t::kRightClick, t::kScriptReason);
-        }
-        if (f.m_keywordsOn == 1) {
-            leaveOutOfForm(t::kKeywords, t::kKeywordsReason);
-        }
-        if (f.m_panelOn == 1) {
-            leaveOutOfForm(t::kPanel, t::kPanelReason);
         }
     }
 
@@ -309,10 +135,10 @@ private:
         const char* places[] = {t::kPlaceMainHeader, t::kPlaceDescHeader};
         for (std::size_t i = 0; i < std::size(headers); ++i) {
             std::string_view text = *headers[i].first;
-            while (!text.empty() && isBlank(text.front())) {
+            while (!text.empty() && isHtmlBlank(text.front())) {
                 text.remove_prefix(1);
             }
-            while (!text.empty() && isBlank(text.back())) {
+            while (!text.empty() && isHtmlBlank(text.back())) {
                 text.remove_suffix(1);
             }
             if (text == *headers[i].second) {
@@ -354,8 +180,8 @@ private:
     }
 
     // A photo of the page's picture array: the main list's entries first,
-    // then the text editor's own list.
-    void addListPhoto(std::size_t index, unsigned line) {
+    // then the text editor's own list. One the description shows takes its place there.
+    void addListPhoto(std::size_t index, unsigned line, bool placed) {
         const auto& main = m_form.m_photoDlg.m_photoUrls;
         const auto& editor = m_form.m_editorPhotoUrls;
         const std::string* url = nullptr;
@@ -363,6 +189,10 @@ private:
             url = &main[index];
         } else if (index - main.size() < editor.size()) {
             url = &editor[index - main.size()];
+        }
+        if (placed && url != nullptr && !url->empty()) {
+            addImage(*url, line);
+            return;
         }
         addPhoto(url != nullptr ? pathFromFileUrl(*url) : std::string(), t::kListPhotoNote, line);
     }
@@ -376,7 +206,7 @@ private:
         const auto& urls = m_form.m_photoDlg.m_photoUrls;
         for (std::size_t i = 0; i < urls.size(); ++i) {
             if (!urls[i].empty()) {
-                addListPhoto(i, line);
+                addListPhoto(i, line, false);
                 listed = true;
             }
         }
@@ -397,6 +227,7 @@ private:
                 {here(1), formatted(t::kDeepNesting, std::to_string(kMaxNesting))});
         }
         const HtmlParse parse(source);
+        m_hiddenClasses = hiddenClasses(parse.root());
         m_mode = mode;
         m_seesLayoutRows = mode == Mode::Paragraph;
         walk(parse.root());
@@ -418,14 +249,14 @@ private:
             if (top.next < top.node->v.element.children.length) {
                 const GumboNode* child = childAt(top.node, top.next++);
                 if (child->type == GUMBO_NODE_ELEMENT) {
-                    Frame frame{child, 0, 0, m_mode, top.fontPx, top.visible};
+                    Frame frame{child, 0, 0, m_mode, top.fontPx, top.visible, top.raised, top.pre};
                     if (enter(child, frame)) {
                         stack.push_back(frame);
                     }
                 } else if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_CDATA ||
                            child->type == GUMBO_NODE_WHITESPACE) {
                     if (top.visible && top.fontPx >= 1) {
-                        appendText(child->v.text.text);
+                        appendShown(child->v.text.text, top);
                     } else {
                         hideText(child, child->v.text.start_pos.line);
                     }
@@ -442,25 +273,44 @@ private:
         if (node->type == GUMBO_NODE_WHITESPACE) {
             return;
         }
-        std::string quote;
-        appendQuote(node, quote, kHiddenQuote);
-        if (quote.ends_with(' ')) {
-            quote.pop_back();
-        }
+        std::string quote = quoteOf(node);
         if (quote.empty()) {
             return;
         }
         auto& leftOut = m_out.leftOut;
         if (m_hiddenOpen && !leftOut.empty() && leftOut.back().kind == LeftOut::Kind::HiddenText) {
             std::string& what = leftOut.back().what;
-            if (what.size() < kHiddenQuote + std::string_view(t::kHiddenText).size() + 8) {
-                what.insert(what.size() - std::string_view("”").size(), " " + quote);
+            const std::size_t end = what.size() - std::string_view("”").size();
+            if (what.size() < kQuoteBytes + std::string_view(t::kHiddenText).size() + 8) {
+                what.insert(end, " " + quote);
+            } else if (!std::string_view(what).substr(0, end).ends_with(t::kCutQuote)) {
+                what.insert(end, t::kCutQuote);
             }
             return;
         }
         leaveOut(LeftOut::Kind::HiddenText, here(line),
                  std::string(t::kHiddenText) + " „" + quote + "”", t::kKeywordsReason);
         m_hiddenOpen = true;
+    }
+
+    // A photo in hidden text is left out with it, and said.
+    void hidePhotos(const GumboNode* node, unsigned line) {
+        std::vector<const GumboNode*> stack{node};
+        while (!stack.empty()) {
+            const GumboNode* top = stack.back();
+            stack.pop_back();
+            if (top->type != GUMBO_NODE_ELEMENT) {
+                continue;
+            }
+            if (top->v.element.tag == GUMBO_TAG_IMG) {
+                const std::string_view src = attribute(top->v.element, "src");
+                leaveOut(LeftOut::Kind::HiddenText, here(line),
+                         std::string(t::kHiddenPhoto) + " " + std::string(src), t::kKeywordsReason);
+            }
+            for (unsigned i = top->v.element.children.length; i > 0; --i) {
+                stack.push_back(childAt(top, i - 1));
+            }
+        }
     }
 
     // Takes out what the walk does not enter: a dropped inline element
@@ -477,101 +327,168 @@ private:
     bool enter(const GumboNode* node, Frame& frame) {
         const GumboElement& element = node->v.element;
         const GumboTag tag = element.tag;
+        const TagKind kind = kindOf(tag);
         const unsigned line = element.start_pos.line;
-        if (has(tag, kUnseen)) {
+        if (kind == TagKind::Unseen) {
             return false;
         }
-        if (tag == GUMBO_TAG_FONT) {
+        if (kind == TagKind::Font) {
             if (const auto px = fontElementPx(attribute(element, "size"))) {
                 frame.fontPx = *px;
             }
         }
-        const std::string_view styleText = attribute(element, "style");
-        const InlineStyle style = readInlineStyle(styleText, frame.fontPx);
+        const InlineStyle style = readInlineStyle(attribute(element, "style"), frame.fontPx);
         frame.fontPx = style.fontPx.value_or(frame.fontPx);
         frame.visible = style.visible.value_or(frame.visible);
-        if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr) {
+        if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr ||
+            (!m_hiddenClasses.empty() &&
+             hasHiddenClass(attribute(element, "class"), m_hiddenClasses))) {
             hideText(node, line);
+            hidePhotos(node, line);
             dropElement(tag);
             return false;
         }
-        if (tag == GUMBO_TAG_SCRIPT) {
+        switch (kind) {
+        case TagKind::Script:
             readScript(element, line);
             dropElement(tag);
             return false;
-        }
-        if (has(tag, kEmbedded)) {
+        case TagKind::Noscript:
+            if (const std::string quote = quoteOf(node); !quote.empty()) {
+                leaveOut(LeftOut::Kind::Script, here(line),
+                         std::string(t::kNoscriptText) + " „" + quote + "”", t::kNoscriptReason);
+            }
+            dropElement(tag);
+            return false;
+        case TagKind::Embedded:
             leaveOut(LeftOut::Kind::Embedded, here(line), t::kEmbedded, t::kEmbeddedReason);
             dropElement(tag);
             return false;
-        }
-        if (tag == GUMBO_TAG_IMG) {
-            addImage(attribute(element, "src"), line);
+        case TagKind::Image:
+            enterImage(element, line);
             return false;
-        }
-        if (tag == GUMBO_TAG_BR) {
-            if (m_mode == Mode::Paragraph) {
-                flushParagraph();
-            } else {
-                m_space = true;
-            }
+        case TagKind::LineBreak:
+            lineBreak();
             return false;
-        }
-        if (tag == GUMBO_TAG_HR) {
+        case TagKind::Rule:
             flushParagraph();
             return false;
+        case TagKind::Link:
+            enterLink(element, line);
+            break;
+        case TagKind::Table:
+            leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
+            break;
+        case TagKind::Strike:
+            if (const std::string quote = quoteOf(node); !quote.empty()) {
+                m_out.warnings.push_back({here(line), formatted(t::kStrikeShownPlain, quote)});
+            }
+            break;
+        case TagKind::Raised:
+            frame.raised = tag == GUMBO_TAG_SUP ? Raised::Up : Raised::Down;
+            break;
+        case TagKind::Pre:
+            frame.pre = true;
+            break;
+        default:
+            break;
         }
         if (isGalleryMarker(element)) {
             addGallery(line);
         }
-        if (tag == GUMBO_TAG_A) {
-            const std::string_view href = attribute(element, "href");
-            if (!href.empty() && !href.starts_with('#')) {
-                leaveOut(LeftOut::Kind::Link, here(line), t::kLinkPrefix + std::string(href),
-                         t::kLinkReason);
-                m_links.emplace_back(m_out.leftOut.size() - 1, percentEncodedUrl(href));
+        enterStructure(node, kind, style, frame);
+        return true;
+    }
+
+    void enterImage(const GumboElement& element, unsigned line) {
+        const std::string_view src = attribute(element, "src");
+        const Decoration decoration =
+            decorationOf(src, attribute(element, "width"), attribute(element, "height"));
+        if (decoration.kind == DecorationKind::None) {
+            addImage(src, line);
+        } else {
+            leaveOutDecoration(decoration, line);
+        }
+    }
+
+    void enterLink(const GumboElement& element, unsigned line) {
+        const std::string_view href = attribute(element, "href");
+        if (!href.empty() && !href.starts_with('#')) {
+            leaveOut(LeftOut::Kind::Link, here(line), t::kLinkPrefix + std::string(href),
+                     t::kLinkReason);
+            m_links.emplace_back(m_out.leftOut.size() - 1, percentEncodedUrl(href));
+        }
+    }
+
+    // What an element is in the description's structure: a row read as a
+    // name and value, a list, an item, a heading or a paragraph break.
+    void enterStructure(const GumboNode* node, TagKind kind, const InlineStyle& style,
+                        Frame& frame) {
+        const GumboTag tag = node->v.element.tag;
+        const auto block = [&] {
+            if (has(tag, kBlock) || style.displayBlock) {
+                flushParagraph();
+                frame.exit |= kFlush;
             }
-        }
-        if (tag == GUMBO_TAG_TABLE) {
-            leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
-        }
-        if (m_row != nullptr) {
-            enterInRow(tag, frame.exit);
-        } else if (tag == GUMBO_TAG_TR && m_mode == Mode::Paragraph &&
-                   m_layoutRows.count(node) == 0 && enterRow(node)) {
-            frame.exit |= kRow;
-        } else if (has(tag, kList)) {
-            enterList(tag, frame.exit);
-        } else if (tag == GUMBO_TAG_LI && m_listDepth > 0) {
-            flushParagraph();
-            closeListItem();
-            frame.exit |= kListItem;
-        } else if ((tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2) && m_listDepth == 0 &&
-                   m_mode == Mode::Paragraph) {
-            flushParagraph();
-            m_mode = tag == GUMBO_TAG_H1 ? Mode::Heading1 : Mode::Heading2;
-            frame.exit |= kMode;
-        } else if (has(tag, kHeading) || tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2) {
+        };
+        const auto boldHeading = [&] {
             flushParagraph();
             ++m_bold;
             frame.exit |= kFlush | kBold;
-        } else if (has(tag, kBlock)) {
-            flushParagraph();
-            frame.exit |= kFlush;
+        };
+        if (m_row != nullptr) {
+            enterInRow(tag, style, frame.exit);
+        } else {
+            switch (kind) {
+            case TagKind::Row:
+                if (m_mode == Mode::Paragraph && m_layoutRows.count(node) == 0 && enterRow(node)) {
+                    frame.exit |= kRow;
+                } else {
+                    block();
+                }
+                break;
+            case TagKind::List:
+                enterList(tag, frame.exit);
+                break;
+            case TagKind::ListItem:
+                if (m_listDepth > 0) {
+                    flushParagraph();
+                    closeListItem();
+                    frame.exit |= kListItem;
+                } else {
+                    block();
+                }
+                break;
+            case TagKind::TopHeading:
+                if (m_listDepth == 0 && m_mode == Mode::Paragraph) {
+                    flushParagraph();
+                    m_mode = tag == GUMBO_TAG_H1 ? Mode::Heading1 : Mode::Heading2;
+                    frame.exit |= kMode;
+                } else {
+                    boldHeading();
+                }
+                break;
+            case TagKind::Heading:
+                boldHeading();
+                break;
+            default:
+                block();
+                break;
+            }
         }
-        if (tag == GUMBO_TAG_TABLE) {
+        if (kind == TagKind::Table) {
             // A row's kind depends on all below it, so each outermost table
             // is looked through once before its rows are read.
             if (m_tablesOpen++ == 0 && m_seesLayoutRows) {
                 m_layoutRows = layoutRows(node);
             }
+            m_tableColumns.push_back(columnsInUse(node));
             frame.exit |= kTable;
         }
-        if (has(tag, kBoldTag) || style.bold) {
+        if (kind == TagKind::Bold || style.bold) {
             ++m_bold;
             frame.exit |= kBold;
         }
-        return true;
     }
 
     void leave(const Frame& frame) {
@@ -601,6 +518,7 @@ private:
             if (--m_tablesOpen == 0) {
                 m_layoutRows.clear();
             }
+            m_tableColumns.pop_back();
             if (m_listDepth == 0) {
                 closeTableList();
             }
@@ -623,8 +541,8 @@ private:
     }
 
     // A table row of names and values: one list item, or a bold paragraph
-    // for a header row. False for a row of one ordinary cell, which stays
-    // paragraphs as a layout.
+    // for a header row. False for a row of one ordinary cell or two columns
+    // of text, which stay paragraphs as a layout.
     bool enterRow(const GumboNode* node) {
         const GumboElement& row = node->v.element;
         std::size_t cells = 0;
@@ -638,10 +556,12 @@ private:
             }
         }
         const GumboNode* parent = node->parent;
-        const bool header =
-            (cells > 0 && allHeaders) || (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
-                                          parent->v.element.tag == GUMBO_TAG_THEAD);
-        if (cells == 0 || (cells == 1 && !header)) {
+        const bool header = (cells > 0 && allHeaders) ||
+                            (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
+                             parent->v.element.tag == GUMBO_TAG_THEAD) ||
+                            (cells > 1 && isFirstRow(node) && isAllBold(node));
+        if (cells == 0 || (cells == 1 && !header) ||
+            (cells == 2 && !header && isColumnLayout(node))) {
             return false;
         }
         flushParagraph();
@@ -651,14 +571,19 @@ private:
         return true;
     }
 
-    void enterInRow(GumboTag tag, unsigned& exit) {
+    // Inside a cell a block or a line break ends a line of the cell's value.
+    void enterInRow(GumboTag tag, const InlineStyle& style, unsigned& exit) {
         if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
             m_space = false;
+            m_row->lines.clear();
             exit |= kCell;
+        } else if (has(tag, kBlock) || style.displayBlock) {
+            endCellLine();
+            exit |= kFlush;
         }
     }
 
-    void endCell() {
+    void endCellLine() {
         std::string html;
         std::string plain;
         for (const Run& run : m_runs) {
@@ -668,34 +593,55 @@ private:
         m_runs.clear();
         m_space = false;
         if (!plain.empty()) {
-            m_row->cells.push_back({std::move(html), std::move(plain)});
+            m_row->lines.push_back({std::move(html), std::move(plain)});
         }
     }
 
+    void endCell() {
+        endCellLine();
+        // An empty cell keeps its column, so the values after it stay under their headers.
+        m_row->cells.push_back(std::move(m_row->lines));
+        m_row->lines.clear();
+    }
+
     void endRow() {
-        RowState row = std::move(*m_row);
+        TableRow row = std::move(*m_row);
         m_row = nullptr;
+        // Columns no row fills are spacers of the layout.
+        if (!m_tableColumns.empty()) {
+            const std::vector<bool>& used = m_tableColumns.back();
+            std::size_t column = 0;
+            std::erase_if(row.cells, [&](const TableCell&) {
+                const bool spacer = column < used.size() && !used[column];
+                ++column;
+                return spacer;
+            });
+        }
+        row.columns = row.cells.size();
+        while (!row.cells.empty() && row.cells.back().empty()) {
+            row.cells.pop_back();
+        }
+        // A value without its name goes on the row above it: the value alone.
+        if (row.columns == 2 && row.cells.size() == 2 && row.cells.front().empty()) {
+            row.cells.erase(row.cells.begin());
+        }
         if (row.cells.empty()) {
             return;
         }
+        const std::vector<std::string> paragraphs = rowParagraphs(row);
         std::string inner;
-        if (!row.header && row.cells.size() == 2) {
-            const std::string& name = row.cells[0].plain;
-            inner = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> " + row.cells[1].html;
+        if (paragraphs.size() == 1) {
+            inner = paragraphs.front();
         } else {
-            for (const Cell& cell : row.cells) {
-                inner += inner.empty() ? "" : t::kCellSeparator;
-                inner += row.header ? cell.plain : cell.html;
-            }
-            if (row.header) {
-                inner = "<b>" + inner + "</b>";
+            for (const std::string& paragraph : paragraphs) {
+                inner += "<p>" + paragraph + "</p>";
             }
         }
         if (m_listDepth > 0) {
             closeListItem();
             m_listHtml += "<li>" + inner + "</li>";
         } else if (row.header) {
-            emitBlock("<p>" + inner + "</p>");
+            emitBlock(paragraphs.size() == 1 ? "<p>" + inner + "</p>" : inner);
         } else {
             m_tableItems += "<li>" + inner + "</li>";
         }
@@ -725,7 +671,7 @@ private:
                 const char* begin = code.data() + at + kPictures.size();
                 const auto [end, ec] = std::from_chars(begin, code.data() + code.size(), index);
                 if (ec == std::errc() && end != begin) {
-                    addListPhoto(index, line);
+                    addListPhoto(index, line, true);
                     photo = true;
                 }
             }
@@ -736,29 +682,112 @@ private:
     }
 
     void addImage(std::string_view src, unsigned line) {
+        // A browser ignores the blanks around an address.
+        while (!src.empty() && isHtmlBlank(src.front())) {
+            src.remove_prefix(1);
+        }
+        while (!src.empty() && isHtmlBlank(src.back())) {
+            src.remove_suffix(1);
+        }
         if (src.empty()) {
             m_space = true;
             return;
         }
-        std::string url = percentEncodedUrl(src);
-        if (imageUrlProblem(url) != ImageUrlProblem::None) {
-            const bool local = src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:";
-            addPhoto(pathFromFileUrl(src), local ? t::kLocalPhotoNote : t::kUnusableImageNote,
-                     line);
+        // An address without its scheme takes the page's, and the site's pages are https.
+        std::string url = percentEncodedUrl(src.starts_with("//") ? "https:" + std::string(src)
+                                                                  : std::string(src));
+        if (imageUrlProblem(url) == ImageUrlProblem::None) {
+            if (m_imageSet.insert(url).second) {
+                m_out.images.push_back(url);
+            }
+            placeImage(Item::image(std::move(url)));
+            return;
+        }
+        std::string path = diskPath(src);
+        // "%C8" alone decodes to no character: such a path is no file the export can name.
+        if (path.empty() || !utf8::isValid(path)) {
+            addPhoto(pathFromFileUrl(src), t::kUnusableImageNote, line);
             m_space = true;
             return;
         }
+        addPhoto(path, t::kDescriptionPhotoNote, line);
+        placeImage(Item::localImage(std::move(path)));
+    }
+
+    // The absolute path of a photo on the disk, or empty for an address of
+    // no file (a data: address, a web address the site cannot fetch).
+    std::string diskPath(std::string_view src) const {
+        if (src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:") {
+            // "file:C:" names a drive, no file.
+            std::string path = pathFromFileUrl(src);
+            return isAbsoluteFilePath(path) ? path : std::string();
+        }
+        if (src.starts_with("//")) {
+            return {};
+        }
+        if (isAbsoluteFilePath(src)) {
+            return std::string(src);
+        }
+        const std::size_t colon = src.find(':');
+        const bool scheme = colon != std::string_view::npos && colon < src.find_first_of("/\\?#");
+        if (scheme || m_photoDir.empty()) {
+            return {};
+        }
+        return m_photoDir + std::string(src);
+    }
+
+    // A picture of the template stays out of the offer's photos, and is said.
+    void leaveOutDecoration(const Decoration& decoration, unsigned line) {
+        const bool sized = decoration.width && decoration.height;
+        std::string what =
+            sized ? formatted(t::kDecorationSized, decoration.file,
+                              std::to_string(*decoration.width), std::to_string(*decoration.height))
+                  : formatted(t::kDecoration, decoration.file);
+        leaveOut(LeftOut::Kind::Decoration, here(line), std::move(what),
+                 decoration.kind == DecorationKind::Small ? t::kDecorationSmallReason
+                                                          : t::kDecorationNameReason);
+        m_space = true;
+    }
+
+    void placeImage(Item image) {
         flushParagraph();
         closeListItem();
         closeList();
         closeTableList();
-        if (m_imageSet.insert(url).second) {
-            m_out.images.push_back(url);
+        m_pieces.push_back({true, std::move(image), {}});
+    }
+
+    void appendShown(std::string_view text, const Frame& frame) {
+        // The parser leaves a byte of no character for a number reference too
+        // large ("&#6666666666"); it reads as U+FFFD, as the export writes it.
+        if (!utf8::isValid(text)) {
+            const std::string valid = utf8::encode(utf8::decode(text));
+            appendShown(valid, frame);
+            return;
         }
-        Piece piece;
-        piece.image = true;
-        piece.url = std::move(url);
-        m_pieces.push_back(std::move(piece));
+        if (frame.raised != Raised::No) {
+            appendText(raisedText(text, frame.raised == Raised::Up));
+            return;
+        }
+        if (!frame.pre) {
+            appendText(text);
+            return;
+        }
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+             end = text.find('\n')) {
+            appendText(text.substr(0, end));
+            lineBreak();
+            text.remove_prefix(end + 1);
+        }
+        appendText(text);
+    }
+
+    void lineBreak() {
+        if (m_mode == Mode::Paragraph) {
+            flushParagraph();
+        } else {
+            m_space = true;
+        }
     }
 
     // Blanks collapse as in a browser: one between words, none at the ends of a block.
@@ -766,13 +795,13 @@ private:
         const bool bold = m_bold > 0 && m_mode == Mode::Paragraph;
         std::size_t i = 0;
         while (i < text.size()) {
-            if (isBlank(text[i])) {
+            if (isHtmlBlank(text[i])) {
                 m_space = true;
                 ++i;
                 continue;
             }
             std::size_t end = i;
-            while (end < text.size() && !isBlank(text[end])) {
+            while (end < text.size() && !isHtmlBlank(text[end])) {
                 ++end;
             }
             // The blank between two runs stays outside the bold one.
@@ -791,9 +820,8 @@ private:
     }
 
     void flushParagraph() {
-        // Inside a table row the cells' lines run on.
         if (m_row != nullptr) {
-            m_space = true;
+            endCellLine();
             return;
         }
         m_space = false;
@@ -874,6 +902,17 @@ private:
         return items;
     }
 
+    // A short text of one block right after the photo at `index`.
+    bool captionAfter(std::size_t index) const {
+        constexpr std::size_t kLongestCaption = 200;
+        if (index + 1 >= m_pieces.size() || m_pieces[index + 1].image) {
+            return false;
+        }
+        const auto& blocks = m_pieces[index + 1].blocks;
+        return blocks.size() == 1 && blocks.front().size() <= kLongestCaption &&
+               blocks.front().starts_with("<p>");
+    }
+
     void buildSections() {
         auto& sections = m_out.sections;
         for (std::size_t i = 0; i < m_pieces.size(); ++i) {
@@ -884,10 +923,11 @@ private:
                 texts = textItems(piece.blocks);
             } else {
                 Section section;
-                section.items.push_back(Item::image(std::move(piece.url)));
-                if (i + 1 < m_pieces.size() && m_pieces[i + 1].image) {
-                    section.items.push_back(Item::image(std::move(m_pieces[++i].url)));
-                } else if (i + 1 < m_pieces.size()) {
+                section.items.push_back(std::move(piece.item));
+                // Two photos side by side, unless the second has a caption to keep beside it.
+                if (i + 1 < m_pieces.size() && m_pieces[i + 1].image && !captionAfter(i + 1)) {
+                    section.items.push_back(std::move(m_pieces[++i].item));
+                } else if (i + 1 < m_pieces.size() && !m_pieces[i + 1].image) {
                     texts = textItems(m_pieces[++i].blocks);
                     section.items.push_back(Item::text(std::move(texts.front())));
                     first = 1;
@@ -900,17 +940,8 @@ private:
         }
     }
 
-    struct Cell {
-        std::string html;
-        std::string plain; // without bold, for a name or a header
-    };
-
-    struct RowState {
-        bool header = false;
-        std::vector<Cell> cells;
-    };
-
     const AuctionForm& m_form;
+    const std::string m_photoDir; // where a relative photo path starts; empty when unknown
     MarketplaceDescription& m_out;
     const char* m_place = nullptr; // a header; null for the description
     std::vector<Piece> m_pieces;
@@ -924,10 +955,12 @@ private:
     std::string m_listHtml;
     std::vector<std::string> m_itemParagraphs;
     std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
+    std::vector<std::vector<bool>> m_tableColumns;     // the columns in use of each open table
+    std::unordered_set<std::string> m_hiddenClasses;   // by the text's style sheets
     int m_tablesOpen = 0;
     bool m_seesLayoutRows = false; // the headers read every row as names and values
-    RowState m_rowState;
-    RowState* m_row = nullptr; // the table row being read as one item
+    TableRow m_rowState;
+    TableRow* m_row = nullptr; // the table row being read as one item
     std::string m_tableItems;
     bool m_galleryAdded = false;
     std::unordered_set<std::string> m_leftOutKeys;
@@ -938,9 +971,9 @@ private:
 
 } // namespace
 
-MarketplaceDescription convertForMarketplace(const AuctionForm& form) {
+MarketplaceDescription convertForMarketplace(const AuctionForm& form, const std::string& photoDir) {
     MarketplaceDescription description;
-    Converter(form, description).convert();
+    Converter(form, photoDir, description).convert();
     return description;
 }
 
