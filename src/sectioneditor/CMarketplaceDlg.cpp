@@ -9,7 +9,10 @@
 #include "description/MarketplaceTexts.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
+#include "sectioneditor/EditCommand.h"
 #include "sectioneditor/EditorPlacement.h"
+#include "sectioneditor/HistoryKeys.h"
+#include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/PhotoView.h"
 #include "sectioneditor/SectionTextEdit.h"
 #include "widgets/FolderMemory.h"
@@ -48,6 +51,7 @@ namespace lotrix {
 namespace {
 
 namespace t = marketplace::texts;
+namespace h = historytexts;
 namespace mp = marketplace;
 using mp::Layout;
 
@@ -74,6 +78,20 @@ constexpr LayoutEntry kLayoutEntries[] = {
     {Layout::ImageText, t::kLayoutImageText, "marketplaceAddImageText"},
     {Layout::TextImage, t::kLayoutTextImage, "marketplaceAddTextImage"},
     {Layout::ImageImage, t::kLayoutImageImage, "marketplaceAddImageImage"},
+};
+
+// The format buttons of a text, in the order they show.
+struct FormatEntry {
+    marketplace::TextBlock::Kind kind;
+    const char* caption;
+    const char* name;
+};
+constexpr FormatEntry kFormats[] = {
+    {marketplace::TextBlock::Kind::Heading1, t::kHeading1, "marketplaceHeading1"},
+    {marketplace::TextBlock::Kind::Heading2, t::kHeading2, "marketplaceHeading2"},
+    {marketplace::TextBlock::Kind::Paragraph, t::kParagraph, "marketplaceParagraph"},
+    {marketplace::TextBlock::Kind::Bullet, t::kBulletList, "marketplaceBulletList"},
+    {marketplace::TextBlock::Kind::Numbered, t::kNumberedList, "marketplaceNumberedList"},
 };
 
 const LayoutEntry& entryOf(Layout layout) {
@@ -152,40 +170,6 @@ std::optional<std::size_t> itemOfPath(const std::string& path) {
     }
     return static_cast<std::size_t>(path[digit] - '0');
 }
-
-// One step of the editor's history: the sections before and after it.
-class EditCommand final : public QUndoCommand {
-public:
-    static constexpr int kTextEditId = 1;
-
-    EditCommand(CMarketplaceDlg& dialog, const QString& name, CMarketplaceDlg::State before,
-                CMarketplaceDlg::State after, int mergeItem)
-        : QUndoCommand(name), m_dialog(dialog), m_before(std::move(before)),
-          m_after(std::move(after)), m_mergeItem(mergeItem) {}
-
-    void redo() override {
-        // A typed text shows already; only the rest follows it the first time.
-        m_dialog.setState(m_after, !m_first || m_mergeItem < 0);
-        m_first = false;
-    }
-    void undo() override { m_dialog.setState(m_before, true); }
-    int id() const override { return m_mergeItem < 0 ? -1 : kTextEditId; }
-    bool mergeWith(const QUndoCommand* other) override {
-        const auto* next = static_cast<const EditCommand*>(other);
-        if (next->m_mergeItem != m_mergeItem || next->m_after.selected != m_after.selected) {
-            return false;
-        }
-        m_after = next->m_after;
-        return true;
-    }
-
-private:
-    CMarketplaceDlg& m_dialog;
-    CMarketplaceDlg::State m_before;
-    CMarketplaceDlg::State m_after;
-    int m_mergeItem;
-    bool m_first = true;
-};
 
 } // namespace
 
@@ -274,10 +258,22 @@ void CMarketplaceDlg::buildParts() {
     }
     layoutRow->addWidget(m_layoutList);
     layoutRow->addStretch();
-    QAction* undo = m_undo.createUndoAction(this);
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_undo.createRedoAction(this);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    auto* undo = new QAction(qtText(h::kUndo), this);
+    undo->setShortcuts(undoKeys());
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, &m_undo, &QUndoStack::undo);
+    connect(&m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&m_undo, &QUndoStack::undoTextChanged, undo, [undo](const QString& step) {
+        undo->setText(step.isEmpty() ? qtText(h::kUndo) : qtText(h::kUndoStep).arg(step));
+    });
+    auto* redo = new QAction(qtText(h::kRedo), this);
+    redo->setShortcuts(redoKeys());
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, &m_undo, &QUndoStack::redo);
+    connect(&m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&m_undo, &QUndoStack::redoTextChanged, redo, [redo](const QString& step) {
+        redo->setText(step.isEmpty() ? qtText(h::kRedo) : qtText(h::kRedoStep).arg(step));
+    });
     for (QAction* action : {undo, redo}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
@@ -365,13 +361,13 @@ void CMarketplaceDlg::buildParts() {
     connect(down, &QPushButton::clicked, this, [this] { moveSelected(1); });
     connect(duplicate, &QPushButton::clicked, this, [this] {
         editList(
-            qtText(t::kDuplicate),
+            h::kDuplicating,
             [this](auto& sections) { return mp::duplicateSection(sections, m_selected); },
             m_selected + 1);
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         editList(
-            qtText(t::kRemove),
+            h::kRemoving,
             [this](auto& sections) { return mp::removeSection(sections, m_selected); },
             m_selected > 0 ? m_selected - 1 : 0);
     });
@@ -391,7 +387,7 @@ void CMarketplaceDlg::buildParts() {
                 const auto source = static_cast<std::size_t>(from);
                 const auto target = static_cast<std::size_t>(to > from ? to - 1 : to);
                 editList(
-                    qtText(t::kMoveDown),
+                    h::kMoving,
                     [=](auto& sections) { return mp::moveSection(sections, source, target); },
                     target);
             });
@@ -468,7 +464,7 @@ void CMarketplaceDlg::setStoredDescription(
     }
 }
 
-void CMarketplaceDlg::setState(const State& state, bool showInEditor) {
+void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
     const bool wasEdited = m_edited;
     m_description.sections = state.sections;
     m_edited = state.edited;
@@ -482,7 +478,7 @@ void CMarketplaceDlg::setState(const State& state, bool showInEditor) {
     emit storedDescriptionChanged();
 }
 
-CMarketplaceDlg::State CMarketplaceDlg::state() const {
+EditorState CMarketplaceDlg::state() const {
     return {m_description.sections, m_edited, m_selected};
 }
 
@@ -501,13 +497,18 @@ void CMarketplaceDlg::converted(const mp::MarketplaceDescription& description) {
     showAll(true);
 }
 
-void CMarketplaceDlg::edit(const QString& name, std::vector<mp::Section> sections,
-                           std::size_t selected, int mergeItem) {
-    m_undo.push(
-        new EditCommand(*this, name, state(), {std::move(sections), true, selected}, mergeItem));
+void CMarketplaceDlg::edit(const char* name, std::vector<mp::Section> sections,
+                           std::size_t selected, int typedItem) {
+    push(name, {std::move(sections), true, selected}, typedItem);
 }
 
-void CMarketplaceDlg::editList(const QString& name,
+void CMarketplaceDlg::push(const char* name, EditorState after, int typedItem) {
+    m_undo.push(new EditCommand(
+        [this](const EditorState& state, bool showInEditor) { setState(state, showInEditor); },
+        qtText(name), state(), std::move(after), typedItem));
+}
+
+void CMarketplaceDlg::editList(const char* name,
                                const std::function<bool(std::vector<mp::Section>&)>& change,
                                std::size_t selected) {
     std::vector<mp::Section> sections = m_description.sections;
@@ -522,7 +523,7 @@ void CMarketplaceDlg::editList(const QString& name,
 void CMarketplaceDlg::addSection(Layout layout) {
     const std::size_t at = m_description.sections.empty() ? 0 : m_selected + 1;
     editList(
-        qtText(t::kAddSection),
+        h::kAdding,
         [&](auto& sections) { return mp::insertSection(sections, at, mp::emptySection(layout)); },
         at);
 }
@@ -533,8 +534,7 @@ void CMarketplaceDlg::moveSelected(int by) {
     }
     const std::size_t to = by < 0 ? m_selected - 1 : m_selected + 1;
     editList(
-        qtText(by < 0 ? t::kMoveUp : t::kMoveDown),
-        [&](auto& sections) { return mp::moveSection(sections, m_selected, to); }, to);
+        h::kMoving, [&](auto& sections) { return mp::moveSection(sections, m_selected, to); }, to);
 }
 
 void CMarketplaceDlg::changeSelectedLayout(int index) {
@@ -559,10 +559,10 @@ void CMarketplaceDlg::changeSelectedLayout(int index) {
     }
     std::vector<mp::Section> sections = m_description.sections;
     sections[m_selected] = change.section;
-    edit(qtText(t::kLayoutLabel), std::move(sections), m_selected);
+    edit(h::kLayoutChange, std::move(sections), m_selected);
 }
 
-void CMarketplaceDlg::textEdited(std::size_t item) {
+void CMarketplaceDlg::textEdited(std::size_t item, const char* step) {
     if (m_showing || m_textEdit == nullptr || m_selected >= m_description.sections.size()) {
         return;
     }
@@ -572,8 +572,10 @@ void CMarketplaceDlg::textEdited(std::size_t item) {
     }
     std::vector<mp::Section> sections = m_description.sections;
     sections[m_selected].items[item].value = std::move(content);
-    edit(qtText(t::kParagraph), std::move(sections), m_selected,
-         static_cast<int>(m_selected * 2 + item));
+    // Typing merges into one step; formatting and pasting stand alone.
+    const bool typing = std::string_view(step) == h::kTyping;
+    edit(step, std::move(sections), m_selected,
+         typing ? static_cast<int>(m_selected * 2 + item) : -1);
 }
 
 void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo) {
@@ -583,7 +585,7 @@ void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo) {
     }
     std::vector<mp::Section> sections = m_description.sections;
     sections[m_selected].items[item] = std::move(photo);
-    edit(qtText(t::kPhotoCaption), std::move(sections), m_selected);
+    edit(h::kPhotoChange, std::move(sections), m_selected);
 }
 
 void CMarketplaceDlg::choosePhotoFile(std::size_t item) {
@@ -604,8 +606,7 @@ void CMarketplaceDlg::recreate() {
         Prompter::current().ask(this, qtText(t::kExportTitle), qtText(t::kRecreateQuestion),
                                 {qtText(t::kRecreate), qtText(t::kCancel)});
     if (answer == 0) {
-        m_undo.push(new EditCommand(*this, qtText(t::kRecreate), state(),
-                                    {m_description.sections, false, 0}, -1));
+        push(h::kRecreating, {m_description.sections, false, 0});
     }
 }
 
@@ -735,37 +736,49 @@ void CMarketplaceDlg::showEditor() {
             auto* edit = new SectionTextEdit(cell);
             edit->setObjectName(QStringLiteral("marketplaceText"));
             edit->setBlocks(mp::textBlocks(item.value));
-            auto* formats = new QHBoxLayout;
-            const std::pair<const char*, const char*> kinds[] = {
-                {t::kHeading1, "marketplaceHeading1"},
-                {t::kHeading2, "marketplaceHeading2"},
-                {t::kParagraph, "marketplaceParagraph"},
-                {t::kBulletList, "marketplaceBulletList"},
-                {t::kNumberedList, "marketplaceNumberedList"}};
-            const mp::TextBlock::Kind kindOfButton[] = {
-                mp::TextBlock::Kind::Heading1, mp::TextBlock::Kind::Heading2,
-                mp::TextBlock::Kind::Paragraph, mp::TextBlock::Kind::Bullet,
-                mp::TextBlock::Kind::Numbered};
             // Two rows of formats, so a narrow window still shows them all.
+            auto* formats = new QHBoxLayout;
             auto* moreFormats = new QHBoxLayout;
-            for (std::size_t k = 0; k < std::size(kinds); ++k) {
+            std::vector<std::pair<mp::TextBlock::Kind, QPushButton*>> kindButtons;
+            for (std::size_t k = 0; k < std::size(kFormats); ++k) {
+                const FormatEntry& format = kFormats[k];
                 QPushButton* button =
-                    buttonIn(cell, k < 3 ? formats : moreFormats, kinds[k].first, kinds[k].second);
+                    buttonIn(cell, k < 3 ? formats : moreFormats, format.caption, format.name);
                 button->setFocusPolicy(Qt::NoFocus);
-                connect(button, &QPushButton::clicked, edit,
-                        [edit, kind = kindOfButton[k]] { edit->setKind(kind); });
+                button->setCheckable(true);
+                connect(button, &QPushButton::clicked, edit, [this, edit, kind = format.kind] {
+                    m_textStep = h::kFormatting;
+                    edit->setKind(kind);
+                    m_textStep = h::kTyping;
+                });
+                kindButtons.emplace_back(format.kind, button);
             }
             QPushButton* bold = buttonIn(cell, moreFormats, t::kBold, "marketplaceBold");
             bold->setFocusPolicy(Qt::NoFocus);
+            bold->setCheckable(true);
             bold->setToolTip(QStringLiteral("Ctrl+B"));
-            connect(bold, &QPushButton::clicked, edit, &SectionTextEdit::toggleBold);
+            connect(bold, &QPushButton::clicked, edit, [this, edit] {
+                m_textStep = h::kFormatting;
+                edit->toggleBold();
+                m_textStep = h::kTyping;
+            });
+            // The buttons show the format at the caret.
+            const auto showFormat = [kindButtons, bold](mp::TextBlock::Kind kind, bool isBold) {
+                for (const auto& [buttonKind, button] : kindButtons) {
+                    button->setChecked(buttonKind == kind);
+                }
+                bold->setChecked(isBold);
+            };
+            connect(edit, &SectionTextEdit::formatShown, cell, showFormat);
+            showFormat(edit->kindAtCursor(), false);
             formats->addStretch();
             moreFormats->addStretch();
             column->addLayout(formats);
             column->addLayout(moreFormats);
             column->addWidget(edit, 1);
-            connect(edit, &SectionTextEdit::edited, this, [this, i] { textEdited(i); });
-            connect(edit, &SectionTextEdit::pasted, this, [this](const mp::Paste& paste) {
+            connect(edit, &SectionTextEdit::edited, this, [this, i] { textEdited(i, m_textStep); });
+            connect(edit, &SectionTextEdit::pasted, this, [this, i](const mp::Paste& paste) {
+                textEdited(i, h::kPasting);
                 QStringList left;
                 for (const mp::LeftOut& entry : paste.leftOut) {
                     left << qtText(entry.what);

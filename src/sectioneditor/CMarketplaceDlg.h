@@ -5,6 +5,8 @@
 #include "description/SectionLayout.h"
 #include "form/AuctionForm.h"
 #include "net/qt/QtTransport.h"
+#include "sectioneditor/EditorState.h"
+#include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/LiveConversion.h"
 
 #include <QDialog>
@@ -56,14 +58,6 @@ public:
     void setStoredDescription(const std::optional<marketplace::MarketplaceDescription>& stored);
     std::size_t currentSection() const { return m_selected; }
 
-    // What one undo step puts back or redoes.
-    struct State {
-        std::vector<marketplace::Section> sections;
-        bool edited = false;
-        std::size_t selected = 0;
-    };
-    void setState(const State& state, bool showInEditor);
-
 signals:
     void storedDescriptionChanged();
     // "Wyślij do oferty…": the window publishes what the editor shows.
@@ -76,18 +70,21 @@ private:
     void followChanges(QWidget& form);
     void scheduleUpdate();
     void converted(const marketplace::MarketplaceDescription& description);
-    State state() const;
+    void setState(const EditorState& state, bool showInEditor);
+    EditorState state() const;
 
-    // One undoable edit of the sections; the text edits of one item merge.
-    void edit(const QString& name, std::vector<marketplace::Section> sections, std::size_t selected,
-              int mergeItem = -1);
-    void editList(const QString& name,
+    // One step of the history, named for the buttons; the typing in one
+    // item merges into one step.
+    void edit(const char* name, std::vector<marketplace::Section> sections, std::size_t selected,
+              int typedItem = -1);
+    void push(const char* name, EditorState after, int typedItem = -1);
+    void editList(const char* name,
                   const std::function<bool(std::vector<marketplace::Section>&)>& change,
                   std::size_t selected);
     void addSection(marketplace::Layout layout);
     void moveSelected(int by);
     void changeSelectedLayout(int index);
-    void textEdited(std::size_t item);
+    void textEdited(std::size_t item, const char* step);
     void setPhoto(std::size_t item, marketplace::Item photo);
     void choosePhotoFile(std::size_t item);
     void recreate();
@@ -119,6 +116,8 @@ private:
     bool m_edited = false;
     bool m_gaveUp = false;
     bool m_showing = false;
+    // The name of the step a change of the text makes.
+    const char* m_textStep = historytexts::kTyping;
     std::size_t m_selected = 0;
     marketplace::MarketplaceDescription m_description;
     std::vector<marketplace::Finding> m_findings;
