@@ -13,6 +13,7 @@
 #include "sectioneditor/EditorPlacement.h"
 #include "sectioneditor/HistoryKeys.h"
 #include "sectioneditor/HistoryTexts.h"
+#include "sectioneditor/ItemEditors.h"
 #include "sectioneditor/PhotoView.h"
 #include "sectioneditor/SectionTextEdit.h"
 #include "widgets/FolderMemory.h"
@@ -78,20 +79,6 @@ constexpr LayoutEntry kLayoutEntries[] = {
     {Layout::ImageText, t::kLayoutImageText, "marketplaceAddImageText"},
     {Layout::TextImage, t::kLayoutTextImage, "marketplaceAddTextImage"},
     {Layout::ImageImage, t::kLayoutImageImage, "marketplaceAddImageImage"},
-};
-
-// The format buttons of a text, in the order they show.
-struct FormatEntry {
-    marketplace::TextBlock::Kind kind;
-    const char* caption;
-    const char* name;
-};
-constexpr FormatEntry kFormats[] = {
-    {marketplace::TextBlock::Kind::Heading1, t::kHeading1, "marketplaceHeading1"},
-    {marketplace::TextBlock::Kind::Heading2, t::kHeading2, "marketplaceHeading2"},
-    {marketplace::TextBlock::Kind::Paragraph, t::kParagraph, "marketplaceParagraph"},
-    {marketplace::TextBlock::Kind::Bullet, t::kBulletList, "marketplaceBulletList"},
-    {marketplace::TextBlock::Kind::Numbered, t::kNumberedList, "marketplaceNumberedList"},
 };
 
 const LayoutEntry& entryOf(Layout layout) {
@@ -290,10 +277,16 @@ void CMarketplaceDlg::buildParts() {
     m_sectionList->setIconSize(kLayoutPictureSize);
     m_sectionList->setWordWrap(true);
 
-    m_editorPane = new QWidget(this);
-    m_editorPane->setObjectName(QStringLiteral("marketplaceSectionEditor"));
-    m_editorLayout = new QVBoxLayout(m_editorPane);
-    m_editorLayout->setContentsMargins(0, 0, 0, 0);
+    m_items = new ItemEditors(m_photos, this);
+    connect(m_items, &ItemEditors::textEdited, this, &CMarketplaceDlg::textEdited);
+    connect(m_items, &ItemEditors::pasted, this, [this](const mp::Paste& paste) {
+        textEdited(h::kPasting);
+        reportPaste(paste);
+    });
+    connect(
+        m_items, &ItemEditors::photoAddressEntered, this,
+        [this](std::size_t item, const std::string& url) { setPhoto(item, mp::Item::image(url)); });
+    connect(m_items, &ItemEditors::photoFileRequested, this, &CMarketplaceDlg::choosePhotoFile);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("marketplaceSummary"));
@@ -309,7 +302,7 @@ void CMarketplaceDlg::buildParts() {
     leftColumn->addLayout(commands);
     leftColumn->addLayout(layoutRow);
     leftColumn->addWidget(m_sectionList, 1);
-    leftColumn->addWidget(m_editorPane, 2);
+    leftColumn->addWidget(m_items, 2);
     leftColumn->addWidget(m_summary);
 
     auto* side = new QWidget(this);
@@ -562,11 +555,12 @@ void CMarketplaceDlg::changeSelectedLayout(int index) {
     edit(h::kLayoutChange, std::move(sections), m_selected);
 }
 
-void CMarketplaceDlg::textEdited(std::size_t item, const char* step) {
-    if (m_showing || m_textEdit == nullptr || m_selected >= m_description.sections.size()) {
+void CMarketplaceDlg::textEdited(const char* step) {
+    if (m_showing || m_selected >= m_description.sections.size()) {
         return;
     }
-    std::string content = mp::textContentHtml(m_textEdit->blocks());
+    const std::size_t item = m_items->textItem();
+    std::string content = mp::textContentHtml(m_items->text().blocks());
     if (m_description.sections[m_selected].items[item].value == content) {
         return;
     }
@@ -576,6 +570,19 @@ void CMarketplaceDlg::textEdited(std::size_t item, const char* step) {
     const bool typing = std::string_view(step) == h::kTyping;
     edit(step, std::move(sections), m_selected,
          typing ? static_cast<int>(m_selected * 2 + item) : -1);
+}
+
+void CMarketplaceDlg::reportPaste(const mp::Paste& paste) {
+    QStringList left;
+    for (const mp::LeftOut& entry : paste.leftOut) {
+        left << qtText(entry.what);
+    }
+    if (paste.photos > 0) {
+        left << qtText(t::kPastePhotos).arg(paste.photos);
+    }
+    if (!left.isEmpty()) {
+        m_status.report(coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
+    }
 }
 
 void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo) {
@@ -699,137 +706,14 @@ void CMarketplaceDlg::showRow(std::size_t index) {
 // The selected section's items side by side, each editable.
 void CMarketplaceDlg::showEditor() {
     m_showing = true;
-    const bool typing = m_textEdit != nullptr && m_textEdit->hasFocus();
-    m_textEdit = nullptr;
-    while (QLayoutItem* old = m_editorLayout->takeAt(0)) {
-        if (QWidget* widget = old->widget()) {
-            // Out of the dialog now, deleted once the signal that got here has returned.
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete old;
-    }
     const bool any = m_selected < m_description.sections.size();
     m_layoutList->setEnabled(any);
-    if (!any) {
-        m_editorLayout->addWidget(new QLabel(qtText(t::kEmptyEditor), m_editorPane));
-        m_showing = false;
-        return;
-    }
-    const mp::Section& section = m_description.sections[m_selected];
-    if (const auto layout = mp::layoutOf(section)) {
-        m_layoutList->setCurrentIndex(static_cast<int>(
-            std::find_if(std::begin(kLayoutEntries), std::end(kLayoutEntries),
-                         [&](const LayoutEntry& e) { return e.layout == *layout; }) -
-            std::begin(kLayoutEntries)));
-    }
-    auto* row = new QWidget(m_editorPane);
-    auto* items = new QHBoxLayout(row);
-    items->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        const mp::Item& item = section.items[i];
-        auto* cell = new QWidget(row);
-        auto* column = new QVBoxLayout(cell);
-        column->setContentsMargins(0, 0, 0, 0);
-        if (item.type == mp::Item::Type::Text) {
-            auto* edit = new SectionTextEdit(cell);
-            edit->setObjectName(QStringLiteral("marketplaceText"));
-            edit->setBlocks(mp::textBlocks(item.value));
-            // Two rows of formats, so a narrow window still shows them all.
-            auto* formats = new QHBoxLayout;
-            auto* moreFormats = new QHBoxLayout;
-            std::vector<std::pair<mp::TextBlock::Kind, QPushButton*>> kindButtons;
-            for (std::size_t k = 0; k < std::size(kFormats); ++k) {
-                const FormatEntry& format = kFormats[k];
-                QPushButton* button =
-                    buttonIn(cell, k < 3 ? formats : moreFormats, format.caption, format.name);
-                button->setFocusPolicy(Qt::NoFocus);
-                button->setCheckable(true);
-                connect(button, &QPushButton::clicked, edit, [this, edit, kind = format.kind] {
-                    m_textStep = h::kFormatting;
-                    edit->setKind(kind);
-                    m_textStep = h::kTyping;
-                });
-                kindButtons.emplace_back(format.kind, button);
-            }
-            QPushButton* bold = buttonIn(cell, moreFormats, t::kBold, "marketplaceBold");
-            bold->setFocusPolicy(Qt::NoFocus);
-            bold->setCheckable(true);
-            bold->setToolTip(QStringLiteral("Ctrl+B"));
-            connect(bold, &QPushButton::clicked, edit, [this, edit] {
-                m_textStep = h::kFormatting;
-                edit->toggleBold();
-                m_textStep = h::kTyping;
-            });
-            // The buttons show the format at the caret.
-            const auto showFormat = [kindButtons, bold](mp::TextBlock::Kind kind, bool isBold) {
-                for (const auto& [buttonKind, button] : kindButtons) {
-                    button->setChecked(buttonKind == kind);
-                }
-                bold->setChecked(isBold);
-            };
-            connect(edit, &SectionTextEdit::formatShown, cell, showFormat);
-            showFormat(edit->kindAtCursor(), false);
-            formats->addStretch();
-            moreFormats->addStretch();
-            column->addLayout(formats);
-            column->addLayout(moreFormats);
-            column->addWidget(edit, 1);
-            connect(edit, &SectionTextEdit::edited, this, [this, i] { textEdited(i, m_textStep); });
-            connect(edit, &SectionTextEdit::pasted, this, [this, i](const mp::Paste& paste) {
-                textEdited(i, h::kPasting);
-                QStringList left;
-                for (const mp::LeftOut& entry : paste.leftOut) {
-                    left << qtText(entry.what);
-                }
-                if (paste.photos > 0) {
-                    left << qtText(t::kPastePhotos).arg(paste.photos);
-                }
-                if (!left.isEmpty()) {
-                    m_status.report(
-                        coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
-                }
-            });
-            m_textEdit = edit;
-        } else {
-            const QString suffix = QString::number(i);
-            auto* photo = new PhotoView(m_photos, cell);
-            photo->setObjectName(QStringLiteral("marketplaceImage") + suffix);
-            photo->showPhoto(qtText(item.value), item.localFile);
-            auto* address = new QLineEdit(cell);
-            address->setObjectName(QStringLiteral("marketplaceImageUrl") + suffix);
-            address->setPlaceholderText(qtText(t::kPhotoAddress));
-            if (!item.localFile) {
-                address->setText(qtText(item.value));
-            }
-            auto* sourceRow = new QHBoxLayout;
-            sourceRow->addWidget(address, 1);
-            QPushButton* file = buttonIn(cell, sourceRow, t::kPhotoFromDisk,
-                                         ("marketplaceImageFile" + std::to_string(i)).c_str());
-            column->addWidget(photo, 1);
-            column->addLayout(sourceRow);
-            if (item.localFile) {
-                auto* upload = new QLabel(
-                    qtText(item.value) + QStringLiteral(" — ") + qtText(t::kToUpload), cell);
-                upload->setObjectName(QStringLiteral("marketplaceImageUpload") + suffix);
-                upload->setWordWrap(true);
-                column->addWidget(upload);
-            }
-            connect(address, &QLineEdit::editingFinished, this, [this, address, i] {
-                const std::string url = coreText(address->text().trimmed());
-                if (!url.empty()) {
-                    setPhoto(i, mp::Item::image(url));
-                }
-            });
-            connect(file, &QPushButton::clicked, this, [this, i] { choosePhotoFile(i); });
+    if (any) {
+        if (const auto layout = mp::layoutOf(m_description.sections[m_selected])) {
+            m_layoutList->setCurrentIndex(static_cast<int>(&entryOf(*layout) - kLayoutEntries));
         }
-        items->addWidget(cell, 1);
     }
-    m_editorLayout->addWidget(row);
-    if (typing && m_textEdit != nullptr) {
-        m_textEdit->setFocus();
-    }
+    m_items->showSection(any ? &m_description.sections[m_selected] : nullptr);
     m_showing = false;
 }
 
@@ -887,16 +771,7 @@ void CMarketplaceDlg::select(std::size_t index) {
 }
 
 void CMarketplaceDlg::focusItem(std::size_t item) {
-    if (m_selected >= m_description.sections.size()) {
-        return;
-    }
-    const auto& items = m_description.sections[m_selected].items;
-    if (item < items.size() && items[item].type == mp::Item::Type::Text && m_textEdit != nullptr) {
-        m_textEdit->setFocus();
-    } else if (auto* address = m_editorPane->findChild<QLineEdit*>(
-                   QStringLiteral("marketplaceImageUrl") + QString::number(item))) {
-        address->setFocus();
-    }
+    m_items->focusItem(item);
 }
 
 void CMarketplaceDlg::placeBeside(const QWidget& window) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "conversion/TextBlocks.h"
 #include "description/MarketplaceChecker.h"
 #include "description/MarketplaceDescription.h"
 #include "description/SectionLayout.h"
 #include "form/AuctionForm.h"
 #include "net/qt/QtTransport.h"
 #include "sectioneditor/EditorState.h"
-#include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/LiveConversion.h"
 
 #include <QDialog>
@@ -27,7 +27,7 @@ class QVBoxLayout;
 namespace lotrix {
 
 class MessageSink;
-class SectionTextEdit;
+class ItemEditors;
 class StatusReport;
 
 // "Opis dla Allegro": the description the marketplace accepts, edited in
@@ -84,7 +84,8 @@ private:
     void addSection(marketplace::Layout layout);
     void moveSelected(int by);
     void changeSelectedLayout(int index);
-    void textEdited(std::size_t item, const char* step);
+    void textEdited(const char* step);
+    void reportPaste(const marketplace::Paste& paste);
     void setPhoto(std::size_t item, marketplace::Item photo);
     void choosePhotoFile(std::size_t item);
     void recreate();
@@ -116,8 +117,6 @@ private:
     bool m_edited = false;
     bool m_gaveUp = false;
     bool m_showing = false;
-    // The name of the step a change of the text makes.
-    const char* m_textStep = historytexts::kTyping;
     std::size_t m_selected = 0;
     marketplace::MarketplaceDescription m_description;
     std::vector<marketplace::Finding> m_findings;
@@ -126,9 +125,7 @@ private:
     QPushButton* m_recreate = nullptr;
     QListWidget* m_sectionList = nullptr;
     QComboBox* m_layoutList = nullptr;
-    QWidget* m_editorPane = nullptr;
-    QVBoxLayout* m_editorLayout = nullptr;
-    SectionTextEdit* m_textEdit = nullptr;
+    ItemEditors* m_items = nullptr;
     QTextBrowser* m_preview = nullptr;
     QLabel* m_sectionCount = nullptr;
     QLabel* m_photoCount = nullptr;
