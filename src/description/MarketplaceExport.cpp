@@ -1,12 +1,16 @@
 #include "description/MarketplaceExport.h"
 
 #include "description/CompactJson.h"
+#include "description/ExportTexts.h"
 #include "description/HtmlText.h"
 #include "description/MarketplaceJson.h"
 #include "description/MarketplaceTexts.h"
+#include "description/StoredDescription.h"
 #include "storage/DataFile.h"
 #include "text/EscapeQuotes.h"
 #include "text/HtmlEscapes.h"
+
+#include <set>
 
 namespace lotrix::marketplace {
 
@@ -44,6 +48,35 @@ bool writeExport(const std::string& jsonPath, const MarketplaceDescription& desc
                  MessageSink& messages) {
     return datafile::writeOutputPair(jsonPath, exportJson(description), htmlPathBeside(jsonPath),
                                      exportHtml(description), messages);
+}
+
+PhotoCount photoCount(const std::vector<Section>& sections) {
+    std::set<std::string_view> web;
+    std::set<std::string_view> disk;
+    for (const Section& section : sections) {
+        for (const Item& item : section.items) {
+            if (item.type == Item::Type::Image && !item.value.empty()) {
+                (item.localFile ? disk : web).insert(item.value);
+            }
+        }
+    }
+    return {web.size(), disk.size()};
+}
+
+std::string exportFileName(std::string_view projectPath, bool toFinish) {
+    const std::size_t slash = projectPath.find_last_of("/\\");
+    std::string_view name =
+        slash == std::string_view::npos ? projectPath : projectPath.substr(slash + 1);
+    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
+        name = name.substr(0, dot);
+    }
+    std::string file(name.empty() ? std::string_view(exporttexts::kUnnamed) : name);
+    return file + (toFinish ? exporttexts::kToFinish : exporttexts::kForTheSite);
+}
+
+bool writeDescriptionToFinish(const std::string& path, const MarketplaceDescription& description,
+                              MessageSink& messages) {
+    return datafile::writeOutput(path, storedDescriptionJson(description.sections), messages);
 }
 
 } // namespace lotrix::marketplace

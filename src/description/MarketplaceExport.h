@@ -4,6 +4,7 @@
 #include "form/MessageSink.h"
 
 #include <string>
+#include <string_view>
 
 namespace lotrix::marketplace {
 
@@ -19,5 +20,26 @@ std::string htmlPathBeside(const std::string& jsonPath);
 // a pipe or device gets the JSON alone.
 bool writeExport(const std::string& jsonPath, const MarketplaceDescription& description,
                  MessageSink& messages);
+
+// The photos the description shows, each once: from the web (the offer's
+// gallery) and from the disk (to be sent to the offer first). The one count
+// of the editor's counters, its summary and its export.
+struct PhotoCount {
+    std::size_t web = 0;
+    std::size_t disk = 0;
+    std::size_t all() const { return web + disk; }
+};
+PhotoCount photoCount(const std::vector<Section>& sections);
+
+// The file name an export is proposed under, after the project's file
+// ("/dom/rower.lxp" gives "rower-allegro.json"); `toFinish` names the
+// project's own form of a description with photos from the disk.
+std::string exportFileName(std::string_view projectPath, bool toFinish);
+
+// Writes the description in the project's own form, photos from the disk
+// named by their files, to finish once they are sent; false, with a message,
+// when it cannot be written.
+bool writeDescriptionToFinish(const std::string& path, const MarketplaceDescription& description,
+                              MessageSink& messages);
 
 } // namespace lotrix::marketplace

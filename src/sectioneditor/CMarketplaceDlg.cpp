@@ -7,10 +7,12 @@
 #include "description/CompactJson.h"
 #include "description/MarketplaceExport.h"
 #include "description/MarketplaceTexts.h"
+#include "description/PlaceNames.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
 #include "sectioneditor/EditCommand.h"
 #include "sectioneditor/EditorPlacement.h"
+#include "sectioneditor/ExportPromptTexts.h"
 #include "sectioneditor/HistoryKeys.h"
 #include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/ItemEditors.h"
@@ -142,6 +144,13 @@ void showCounter(QLabel* label, const char* text, std::size_t count, std::size_t
     label->setStyleSheet(
         over ? QStringLiteral("color: %1; font-weight: bold;").arg(kErrorColour.name())
              : QString());
+}
+
+// A finding as the window lists it, its place in words ("Sekcja 6, tekst").
+std::string findingInWords(const mp::Finding& finding, const std::vector<mp::Section>& sections) {
+    mp::Finding shown = finding;
+    shown.path = mp::placeInWords(finding.path, sections);
+    return mp::findingLine(shown);
 }
 
 // The item a finding's path names: "sections[2].items[1]" gives 1.
@@ -621,6 +630,10 @@ void CMarketplaceDlg::showAll(bool showInEditor) {
     m_stateLabel->setText(qtText(m_edited ? t::kEdited : t::kFollowsForm));
     m_recreate->setEnabled(m_edited);
     m_findings = mp::checkDescription(m_description);
+    // A photo from the disk is on its way to the offer, listed below, not an
+    // error; it is one only in what goes to the site without publishing.
+    std::erase_if(m_findings,
+                  [](const mp::Finding& finding) { return finding.message == t::kLocalImage; });
     // What was left out has lists of its own below.
     for (mp::Finding& finding : mp::conversionFindings(m_description)) {
         if (finding.level == mp::Finding::Level::Warning) {
@@ -718,23 +731,28 @@ void CMarketplaceDlg::showEditor() {
 }
 
 void CMarketplaceDlg::showCounters() {
-    const std::string leftOut = mp::leftOutSummary(m_description);
+    // The photos the description shows are counted, not left out.
+    mp::MarketplaceDescription unshown = m_description;
+    std::erase_if(unshown.photosToUpload, [this](const mp::PhotoToUpload& photo) {
+        return std::ranges::any_of(m_description.sections, [&](const mp::Section& section) {
+            return std::ranges::any_of(section.items, [&](const mp::Item& item) {
+                return item.localFile && item.value == photo.path;
+            });
+        });
+    });
+    const std::string leftOut = mp::leftOutSummary(unshown);
+    const std::size_t photos = mp::photoCount(m_description.sections).all();
+    const std::size_t bytes = mp::countedBytes(m_description.sections);
     const QString summary = qtText(leftOut.empty() ? t::kSummary : t::kSummaryWithLeftOut)
                                 .arg(m_description.sections.size())
-                                .arg(m_description.images.size())
-                                .arg(mp::countedBytes(m_description.sections))
+                                .arg(photos)
+                                .arg(bytes)
                                 .arg(mp::kMaxDescriptionBytes);
     m_summary->setText(leftOut.empty() ? summary : summary.arg(qtText(leftOut)));
-    const std::size_t photos =
-        m_description.images.size() +
-        static_cast<std::size_t>(
-            std::count_if(m_description.photosToUpload.begin(), m_description.photosToUpload.end(),
-                          [](const mp::PhotoToUpload& p) { return !p.path.empty(); }));
     showCounter(m_sectionCount, t::kSectionCounter, m_description.sections.size(),
                 mp::kMaxSections);
     showCounter(m_photoCount, t::kPhotoCounter, photos, mp::kMaxImages);
-    showCounter(m_byteCount, t::kByteCounter, mp::countedBytes(m_description.sections),
-                mp::kMaxDescriptionBytes);
+    showCounter(m_byteCount, t::kByteCounter, bytes, mp::kMaxDescriptionBytes);
 }
 
 void CMarketplaceDlg::showFindings() {
@@ -744,7 +762,8 @@ void CMarketplaceDlg::showFindings() {
         item->setForeground(kWarningColour);
     }
     for (const mp::Finding& finding : m_findings) {
-        auto* item = new QListWidgetItem(qtText(mp::findingLine(finding)), m_findingList);
+        auto* item = new QListWidgetItem(qtText(findingInWords(finding, m_description.sections)),
+                                         m_findingList);
         item->setForeground(finding.level == mp::Finding::Level::Error ? kErrorColour
                                                                        : kWarningColour);
     }
@@ -802,10 +821,32 @@ void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QStri
     m_status.report(coreText(report));
 }
 
+// What goes to the site is never a file it refuses for its photos from the
+// disk: those go to the offer first, or into a file that says it is to finish.
 void CMarketplaceDlg::save() {
+    namespace e = exportprompts;
+    const std::string project = m_projectPath ? coreText(m_projectPath()) : std::string();
+    if (const std::size_t disk = mp::photoCount(m_description.sections).disk; disk > 0) {
+        const int answer = Prompter::current().ask(
+            this, qtText(t::kExportTitle), qtText(e::kDiskPhotosQuestion).arg(disk),
+            {qtText(t::kPublish), qtText(e::kSaveToFinish), qtText(t::kCancel)});
+        if (answer == 0) {
+            emit publishRequested();
+        } else if (answer == 1) {
+            saveToFinish(project);
+        }
+        return;
+    }
+    const auto errors = static_cast<std::size_t>(std::ranges::count_if(
+        m_findings, [](const mp::Finding& f) { return f.level == mp::Finding::Level::Error; }));
+    if (errors > 0 && Prompter::current().ask(this, qtText(t::kExportTitle),
+                                              qtText(e::kErrorsQuestion).arg(errors),
+                                              {qtText(e::kSaveAnyway), qtText(t::kCancel)}) != 0) {
+        return;
+    }
     FileDialogRequest request;
     request.caption = qtText(t::kSaveCaption);
-    request.fileName = qtText(t::kSaveName);
+    request.fileName = qtText(mp::exportFileName(project, false));
     request.filters = {qtText(t::kSaveFilter)};
     request.defaultSuffix = QStringLiteral("json");
     const QString file = chooseFileToSave(this, FileKind::MarketplaceExports, request);
@@ -815,6 +856,24 @@ void CMarketplaceDlg::save() {
     const std::string path = coreText(file);
     if (mp::writeExport(path, m_description, m_messages)) {
         m_status.report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
+    } else {
+        m_status.report(t::kNotExported);
+    }
+}
+
+void CMarketplaceDlg::saveToFinish(const std::string& project) {
+    namespace e = exportprompts;
+    FileDialogRequest request;
+    request.caption = qtText(e::kToFinishCaption);
+    request.fileName = qtText(mp::exportFileName(project, true));
+    request.filters = {qtText(e::kToFinishFilter)};
+    request.defaultSuffix = QStringLiteral("json");
+    const QString file = chooseFileToSave(this, FileKind::MarketplaceExports, request);
+    if (file.isEmpty()) {
+        return;
+    }
+    if (mp::writeDescriptionToFinish(coreText(file), m_description, m_messages)) {
+        m_status.report(coreText(qtText(e::kSavedToFinish).arg(file)));
     } else {
         m_status.report(t::kNotExported);
     }

@@ -47,6 +47,11 @@ public:
                     QWidget* parent = nullptr,
                     LiveConversion::Conversion conversion = defaultConversion());
 
+    // The project's file, after which exports are named; none names them
+    // "opis-allegro.json".
+    void nameExportsAfter(std::function<QString()> projectPath) {
+        m_projectPath = std::move(projectPath);
+    }
     // A field of the window the dialog never covers when it places itself.
     void keepInView(const QWidget& field) { m_keepInView = &field; }
     // Shows the dialog, not modal, with the form's present state.
@@ -103,8 +108,10 @@ private:
 
     void copy(const std::vector<marketplace::Section>& sections, const QString& report);
     void save();
+    void saveToFinish(const std::string& project);
 
     FormSource m_source;
+    std::function<QString()> m_projectPath;
     MessageSink& m_messages;
     StatusReport& m_status;
     LiveConversion m_live;

@@ -492,7 +492,7 @@ private slots:
                         QStringLiteral("Raz<img src=\"https://img.example.pl/a.jpg\">"
                                        "Dwa zadzwoń"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            findings->item(0)->text().startsWith(QStringLiteral("OSTRZEŻENIE: sections[1]")), 2000);
+            findings->item(0)->text().startsWith(QStringLiteral("OSTRZEŻENIE: Sekcja 2")), 2000);
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
                           findings->visualItemRect(findings->item(0)).center());
         QCOMPARE(dialog->currentSection(), std::size_t(1));
