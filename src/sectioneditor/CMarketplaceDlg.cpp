@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -65,7 +66,13 @@ constexpr int kUpdateDelayMs = 150;
 // never waits for it.
 constexpr int kPreviewDelayMs = 300;
 constexpr int kExcerptCharacters = 70;
-constexpr int kMinimumWidth = 480;
+// The size at which every panel reads well, and each column's least width;
+// a smaller screen gets most of itself.
+constexpr QSize kReadableSize(1120, 740);
+constexpr int kLeftMinimumWidth = 380;
+constexpr int kSideMinimumWidth = 260;
+constexpr int kPreviewMinimumHeight = 240;
+constexpr auto kGeometryKey = "marketplaceEditor/geometry";
 constexpr QSize kLayoutPictureSize(48, 32);
 const QColor kErrorColour(0xb0, 0x00, 0x20);
 const QColor kWarningColour(0xa0, 0x60, 0x00);
@@ -320,15 +327,23 @@ void CMarketplaceDlg::buildParts() {
     m_findingList = listIn(side, column, t::kFindingsGroup, "marketplaceFindings");
     m_leftOutList = listIn(side, column, t::kLeftOutGroup, "marketplaceLeftOut");
     m_photoList = listIn(side, column, t::kPhotosGroup, "marketplacePhotos");
-    column->addWidget(m_preview, 2);
+    // The preview the largest part of the column, the lists a few lines each.
+    m_preview->setMinimumHeight(kPreviewMinimumHeight);
+    column->addWidget(m_preview, 4);
+    for (int list = 0; list < 3; ++list) {
+        column->setStretch(list, 1);
+    }
 
-    // The lists give way first when the window is narrow.
-    side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    left->setMinimumWidth(kLeftMinimumWidth);
+    side->setMinimumWidth(kSideMinimumWidth);
     auto* splitter = new QSplitter(this);
+    splitter->setChildrenCollapsible(false);
     splitter->addWidget(left);
     splitter->addWidget(side);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    // At first the editor three fifths, the lists and the preview the rest.
+    splitter->setSizes({kReadableSize.width() * 3 / 5, kReadableSize.width() * 2 / 5});
 
     // The row of the description's commands; publishing has its place here too.
     auto* buttons = new QHBoxLayout;
@@ -340,12 +355,19 @@ void CMarketplaceDlg::buildParts() {
     buttons->addStretch();
     QPushButton* close = buttonIn(this, buttons, t::kClose, "marketplaceClose");
 
+    // The editor's own status line: the main window's may be under it.
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("marketplaceStatus"));
+    m_statusLine->setWordWrap(true);
+    m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(counters);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(1000, 680);
+    layout->addWidget(m_statusLine);
+    resize(kReadableSize);
 
     const auto shortcut = [this](QKeyCombination keys, const char* name, auto handler) {
         auto* action = new QAction(this);
@@ -590,7 +612,7 @@ void CMarketplaceDlg::reportPaste(const mp::Paste& paste) {
         left << qtText(t::kPastePhotos).arg(paste.photos);
     }
     if (!left.isEmpty()) {
-        m_status.report(coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
+        report(coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
     }
 }
 
@@ -794,31 +816,51 @@ void CMarketplaceDlg::focusItem(std::size_t item) {
 }
 
 void CMarketplaceDlg::placeBeside(const QWidget& window) {
+    // Where the seller left it last time, if that is still on a screen.
+    if (QSettings* settings = programSettings()) {
+        if (restoreGeometry(settings->value(QString::fromLatin1(kGeometryKey)).toByteArray()) &&
+            QGuiApplication::screenAt(frameGeometry().center()) != nullptr) {
+            return;
+        }
+    }
     const QRect form = window.frameGeometry();
     // The frame is not known before the first showing; the window's is alike.
     const QSize frame = form.size() - window.size();
     const QRect keep =
         m_keepInView ? QRect(m_keepInView->mapToGlobal(QPoint(0, 0)), m_keepInView->size()) : form;
-    const QRect place = editorPlace(window.screen()->availableGeometry(), form, keep,
-                                    size() + frame, kMinimumWidth + frame.width());
+    const QRect area = window.screen()->availableGeometry();
+    // Readable first: it covers the field rather than shrink below that.
+    const QSize wanted = (kReadableSize + frame).boundedTo(area.size());
+    const QRect place = editorPlace(area, form, keep, wanted, wanted.width());
     resize(place.size() - frame);
     // Narrower than its parts allow it cannot be: it keeps to the screen instead.
-    const QRect area = window.screen()->availableGeometry();
     const int x =
         std::max(area.left(), std::min(place.left(), area.right() + 1 - (width() + frame.width())));
     move(x, place.top());
 }
 
-void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QString& report) {
+void CMarketplaceDlg::hideEvent(QHideEvent* event) {
+    if (QSettings* settings = programSettings()) {
+        settings->setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
+    }
+    QDialog::hideEvent(event);
+}
+
+void CMarketplaceDlg::report(const std::string& text) {
+    m_statusLine->setText(qtText(text));
+    m_status.report(text);
+}
+
+void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QString& said) {
     if (sections.empty()) {
-        m_status.report(t::kNothingToCopy);
+        report(t::kNothingToCopy);
         return;
     }
     auto* mime = new QMimeData;
     mime->setHtml(qtText(mp::clipboardHtml(sections)));
     mime->setText(qtText(mp::clipboardText(sections)));
     QApplication::clipboard()->setMimeData(mime);
-    m_status.report(coreText(report));
+    report(coreText(said));
 }
 
 // What goes to the site is never a file it refuses for its photos from the
@@ -855,9 +897,9 @@ void CMarketplaceDlg::save() {
     }
     const std::string path = coreText(file);
     if (mp::writeExport(path, m_description, m_messages)) {
-        m_status.report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
+        report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
     } else {
-        m_status.report(t::kNotExported);
+        report(t::kNotExported);
     }
 }
 
@@ -873,9 +915,9 @@ void CMarketplaceDlg::saveToFinish(const std::string& project) {
         return;
     }
     if (mp::writeDescriptionToFinish(coreText(file), m_description, m_messages)) {
-        m_status.report(coreText(qtText(e::kSavedToFinish).arg(file)));
+        report(coreText(qtText(e::kSavedToFinish).arg(file)));
     } else {
-        m_status.report(t::kNotExported);
+        report(t::kNotExported);
     }
 }
 

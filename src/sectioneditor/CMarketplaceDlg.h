@@ -68,8 +68,14 @@ signals:
     // "Wyślij do oferty…": the window publishes what the editor shows.
     void publishRequested();
 
+protected:
+    // Keeps its place and size for the next run.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     static LiveConversion::Conversion defaultConversion();
+    // Said in the editor's status line and the main window's.
+    void report(const std::string& text);
 
     void buildParts();
     void followChanges(QWidget& form);
@@ -106,7 +112,7 @@ private:
     void focusItem(std::size_t item);
     void placeBeside(const QWidget& window);
 
-    void copy(const std::vector<marketplace::Section>& sections, const QString& report);
+    void copy(const std::vector<marketplace::Section>& sections, const QString& said);
     void save();
     void saveToFinish(const std::string& project);
 
@@ -129,6 +135,7 @@ private:
     std::vector<marketplace::Finding> m_findings;
 
     QLabel* m_stateLabel = nullptr;
+    QLabel* m_statusLine = nullptr;
     QPushButton* m_recreate = nullptr;
     QListWidget* m_sectionList = nullptr;
     QComboBox* m_layoutList = nullptr;
