@@ -152,8 +152,7 @@ void ItemEditors::showSection(const marketplace::Section* section) {
                 text = true;
                 m_textItem = i;
                 // Shown again only when it differs, so the caret keeps its place.
-                if (marketplace::textContentHtml(m_text->blocks()) !=
-                    marketplace::textContentHtml(marketplace::textBlocks(item.value))) {
+                if (marketplace::textContentHtml(m_text->blocks()) != item.value) {
                     m_text->setBlocks(marketplace::textBlocks(item.value));
                 }
             } else {

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -60,17 +61,14 @@ SectionTextEdit::SectionTextEdit(QWidget* parent) : QTextEdit(parent) {
     setUndoRedoEnabled(false);
     setAcceptRichText(true);
     setTabChangesFocus(true);
-    connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_showing) {
-            emit edited();
-        }
-    });
-    const auto show = [this] {
-        emit formatShown(kindOf(textCursor().block()),
-                         currentCharFormat().fontWeight() >= QFont::Bold);
-    };
-    connect(this, &QTextEdit::cursorPositionChanged, this, show);
-    connect(this, &QTextEdit::currentCharFormatChanged, this, show);
+    // What the program shows it shows with these signals blocked.
+    connect(this, &QTextEdit::textChanged, this, &SectionTextEdit::edited);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &SectionTextEdit::showFormat);
+    connect(this, &QTextEdit::currentCharFormatChanged, this, &SectionTextEdit::showFormat);
+}
+
+void SectionTextEdit::showFormat() {
+    emit formatShown(kindOf(textCursor().block()), currentCharFormat().fontWeight() >= QFont::Bold);
 }
 
 TextBlock::Kind SectionTextEdit::kindAtCursor() const {
@@ -103,13 +101,15 @@ std::vector<TextBlock> SectionTextEdit::blocks() const {
 
 void SectionTextEdit::setBlocks(const std::vector<TextBlock>& blocks) {
     const int position = textCursor().position();
-    m_showing = true;
-    clear();
-    insertBlocks(blocks);
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(position, document()->characterCount() - 1));
-    setTextCursor(cursor);
-    m_showing = false;
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        insertBlocks(blocks);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(std::min(position, document()->characterCount() - 1));
+        setTextCursor(cursor);
+    }
+    showFormat();
 }
 
 void SectionTextEdit::insertBlocks(const std::vector<TextBlock>& blocks) {
@@ -206,9 +206,12 @@ void SectionTextEdit::insertFromMimeData(const QMimeData* source) {
                                          ? marketplace::pastedHtml(coreText(source->html()))
                                          : marketplace::pastedText(coreText(source->text()));
     // The paste is one change, told once, however many blocks it holds.
-    m_showing = true;
-    insertBlocks(paste.blocks);
-    m_showing = false;
+    {
+        // Its signals, once for each block, would make a long paste slow.
+        const QSignalBlocker quiet(this);
+        insertBlocks(paste.blocks);
+    }
+    showFormat();
     emit pasted(paste);
 }
 

@@ -44,8 +44,7 @@ protected:
 private:
     void insertBlocks(const std::vector<marketplace::TextBlock>& blocks);
     void applyKind(QTextCursor& cursor, marketplace::TextBlock::Kind kind);
-
-    bool m_showing = false;
+    void showFormat();
 };
 
 } // namespace lotrix
