@@ -13,6 +13,7 @@
 #include "sectioneditor/EditCommand.h"
 #include "sectioneditor/EditorPlacement.h"
 #include "sectioneditor/ExportPromptTexts.h"
+#include "sectioneditor/FormChangeTexts.h"
 #include "sectioneditor/HistoryKeys.h"
 #include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/ItemEditors.h"
@@ -56,6 +57,7 @@ namespace {
 
 namespace t = marketplace::texts;
 namespace h = historytexts;
+namespace f = formchangetexts;
 namespace mp = marketplace;
 using mp::Layout;
 
@@ -153,6 +155,11 @@ void showCounter(QLabel* label, const char* text, std::size_t count, std::size_t
              : QString());
 }
 
+// What of the form the description is made of.
+std::string formDescriptionOf(const AuctionForm& form) {
+    return form.m_mainHeader + '\n' + form.m_descHeader + '\n' + form.m_description;
+}
+
 // A finding as the window lists it, its place in words ("Sekcja 6, tekst").
 std::string findingInWords(const mp::Finding& finding, const std::vector<mp::Section>& sections) {
     mp::Finding shown = finding;
@@ -198,6 +205,8 @@ CMarketplaceDlg::CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& 
     connect(&m_updateTimer, &QTimer::timeout, this, [this] {
         if (!m_edited) {
             m_live.request(m_source());
+        } else {
+            m_formChanged->setVisible(formDescriptionOf(m_source()) != m_formAtEdit);
         }
     });
     m_previewTimer.setSingleShot(true);
@@ -218,6 +227,26 @@ void CMarketplaceDlg::buildParts() {
     top->addWidget(m_stateLabel);
     m_recreate = buttonIn(this, top, t::kRecreate, "marketplaceRecreate");
     top->addStretch();
+    // Said while the form's description differs from the one the edited
+    // description was made beside.
+    m_formChanged = new QWidget(this);
+    m_formChanged->setObjectName(QStringLiteral("marketplaceFormChanged"));
+    auto* changed = new QHBoxLayout(m_formChanged);
+    changed->setContentsMargins(0, 0, 0, 0);
+    auto* changedText = new QLabel(qtText(f::kFormChanged), m_formChanged);
+    changedText->setWordWrap(true);
+    changed->addWidget(changedText, 1);
+    QPushButton* fromForm =
+        buttonIn(m_formChanged, changed, t::kRecreate, "marketplaceFormChangedRecreate");
+    QPushButton* keepMine = buttonIn(m_formChanged, changed, f::kKeepMine, "marketplaceKeepMine");
+    m_formChanged->hide();
+    connect(fromForm, &QPushButton::clicked, this, [this] {
+        push(h::kRecreating, {m_description.sections, false, 0});
+    });
+    connect(keepMine, &QPushButton::clicked, this, [this] {
+        m_formAtEdit = formDescriptionOf(m_source());
+        m_formChanged->hide();
+    });
     // The counters always in view, on a row of their own.
     auto* counters = new QHBoxLayout;
     for (QLabel** counter : {&m_sectionCount, &m_photoCount, &m_byteCount}) {
@@ -363,6 +392,7 @@ void CMarketplaceDlg::buildParts() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_formChanged);
     layout->addLayout(counters);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
@@ -480,6 +510,8 @@ std::optional<mp::MarketplaceDescription> CMarketplaceDlg::storedDescription() c
 void CMarketplaceDlg::setStoredDescription(
     const std::optional<mp::MarketplaceDescription>& stored) {
     m_undo.clear();
+    m_formAtEdit = formDescriptionOf(m_source());
+    m_formChanged->hide();
     if (stored) {
         m_description = *stored;
         setState({stored->sections, true, 0}, true);
@@ -490,6 +522,10 @@ void CMarketplaceDlg::setStoredDescription(
 
 void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
     const bool wasEdited = m_edited;
+    if (state.edited != wasEdited) {
+        m_formAtEdit = formDescriptionOf(m_source());
+        m_formChanged->hide();
+    }
     m_description.sections = state.sections;
     m_edited = state.edited;
     m_selected = state.selected;
@@ -507,7 +543,7 @@ EditorState CMarketplaceDlg::state() const {
 }
 
 void CMarketplaceDlg::scheduleUpdate() {
-    if (isVisible() && !m_edited && !m_updateTimer.isActive()) {
+    if (isVisible() && !m_updateTimer.isActive()) {
         m_updateTimer.start();
     }
 }

@@ -135,6 +135,9 @@ private:
     std::vector<marketplace::Finding> m_findings;
 
     QLabel* m_stateLabel = nullptr;
+    QWidget* m_formChanged = nullptr;
+    // The form's description when the edited one was made or opened.
+    std::string m_formAtEdit;
     QLabel* m_statusLine = nullptr;
     QPushButton* m_recreate = nullptr;
     QListWidget* m_sectionList = nullptr;

@@ -1,6 +1,7 @@
 #include "app/WindowTestSupport.h"
 #include "cli/PageMode.h"
 #include "conversion/MarketplaceConverter.h"
+#include "conversion/MarketplaceView.h"
 #include "conversion/TextBlocks.h"
 #include "description/CompactJson.h"
 #include "description/MarketplaceJson.h"
@@ -126,6 +127,39 @@ private slots:
         fixture.window->findChild<QAction*>(QStringLiteral("marketplaceAction"))->trigger();
         QVERIFY(dialog->isVisible());
         QCOMPARE(fixture.window->findChildren<CMarketplaceDlg*>().size(), 1);
+    }
+
+    // The form changed under an edited description: said, and either the
+    // description is made from the form again or the seller's is kept.
+    void aFormChangedAfterEditingIsSaid() {
+        WindowFixture fixture("marketplace-form-changed");
+        typeSellerForm(fixture);
+        CMarketplaceDlg* dialog = openEdited(fixture, {{{kText}}});
+        QVERIFY(dialog != nullptr);
+        auto* notice = part<QWidget>(dialog, "marketplaceFormChanged");
+        QTest::qWait(300);
+        QVERIFY(!notice->isVisible());
+
+        fixture.setText(mw::kDescriptionEdit, QStringLiteral("Nowy opis roweru"));
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 2000);
+        part<QPushButton>(dialog, "marketplaceKeepMine")->click();
+        QVERIFY(!notice->isVisible());
+        QTest::qWait(300);
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(dialog->description().sections, (std::vector<mp::Section>{{{kText}}}));
+
+        fixture.setText(mw::kDescriptionEdit, QStringLiteral("Opis roweru, wersja trzecia"));
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 2000);
+        part<QPushButton>(dialog, "marketplaceFormChangedRecreate")->click();
+        QVERIFY(!notice->isVisible());
+        QVERIFY(!dialog->storedDescription());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QString::fromStdString(mp::clipboardText(dialog->description().sections))
+                .contains(QStringLiteral("wersja trzecia")),
+            2000);
+        // One undo brings the seller's description back.
+        trigger(dialog, "marketplaceUndo");
+        QCOMPARE(dialog->description().sections, (std::vector<mp::Section>{{{kText}}}));
     }
 
     void theNewestFormWinsAndALongConversionIsGivenUp() {
