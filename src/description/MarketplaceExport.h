@@ -8,8 +8,23 @@
 
 namespace lotrix::marketplace {
 
-// A page that shows the TEXT items in order, with the photos between them,
-// for reading the description before it goes to the site.
+// A page width the site lays a description out for: on a computer a
+// section's two items side by side, on a phone one under the other.
+struct PageLayout {
+    int width = 0; // in pixels
+    bool sideBySide = false;
+};
+inline constexpr PageLayout kComputerPage{900, true};
+inline constexpr PageLayout kPhonePage{360, false};
+// Between the items and around them.
+inline constexpr int kItemPadding = 8;
+
+// The description's sections laid out as the site shows them, each a table
+// of the page's width, each photo as wide as its column.
+std::string layoutHtml(const MarketplaceDescription& description, const PageLayout& page);
+
+// A page that shows the description as the site does on a computer, for
+// reading it before it goes to the site.
 std::string exportHtml(const MarketplaceDescription& description);
 
 // The reading page beside an export file: "opis.json" → "opis.html".

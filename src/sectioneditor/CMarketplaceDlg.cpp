@@ -18,6 +18,7 @@
 #include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/ItemEditors.h"
 #include "sectioneditor/PhotoView.h"
+#include "sectioneditor/PreviewTexts.h"
 #include "sectioneditor/SectionTextEdit.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
@@ -27,6 +28,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -58,6 +60,7 @@ namespace {
 namespace t = marketplace::texts;
 namespace h = historytexts;
 namespace f = formchangetexts;
+namespace p = previewtexts;
 namespace mp = marketplace;
 using mp::Layout;
 
@@ -358,6 +361,20 @@ void CMarketplaceDlg::buildParts() {
     m_photoList = listIn(side, column, t::kPhotosGroup, "marketplacePhotos");
     // The preview the largest part of the column, the lists a few lines each.
     m_preview->setMinimumHeight(kPreviewMinimumHeight);
+    // The page as a computer or a phone shows it.
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(new QLabel(qtText(p::kPreviewFor), side));
+    QPushButton* computer = buttonIn(side, pages, p::kComputer, "marketplacePreviewComputer");
+    m_phonePreview = buttonIn(side, pages, p::kPhone, "marketplacePreviewPhone");
+    pages->addStretch();
+    auto* pageGroup = new QButtonGroup(side);
+    for (QPushButton* button : {computer, m_phonePreview}) {
+        button->setCheckable(true);
+        pageGroup->addButton(button);
+    }
+    computer->setChecked(true);
+    connect(pageGroup, &QButtonGroup::buttonClicked, this, &CMarketplaceDlg::showPreview);
+    column->addLayout(pages);
     column->addWidget(m_preview, 4);
     for (int list = 0; list < 3; ++list) {
         column->setStretch(list, 1);
@@ -833,7 +850,8 @@ void CMarketplaceDlg::showFindings() {
 void CMarketplaceDlg::showPreview() {
     // The seller keeps the place being read while the text changes.
     const int scroll = m_preview->verticalScrollBar()->value();
-    m_preview->setHtml(qtText(mp::previewHtml(m_description)));
+    m_preview->setHtml(qtText(mp::layoutHtml(
+        m_description, m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage)));
     m_preview->verticalScrollBar()->setValue(scroll);
 }
 

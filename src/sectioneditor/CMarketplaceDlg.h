@@ -144,6 +144,7 @@ private:
     QComboBox* m_layoutList = nullptr;
     ItemEditors* m_items = nullptr;
     QTextBrowser* m_preview = nullptr;
+    QPushButton* m_phonePreview = nullptr;
     QLabel* m_sectionCount = nullptr;
     QLabel* m_photoCount = nullptr;
     QLabel* m_byteCount = nullptr;

@@ -1,17 +1,24 @@
 #include "app/WindowTestSupport.h"
+#include "description/MarketplaceExport.h"
+#include "description/StoredDescription.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace lotrix;
 using lotrix::test::WindowFixture;
+namespace mp = lotrix::marketplace;
 
 namespace {
 
@@ -71,6 +78,69 @@ private slots:
         QVERIFY(!fixture.status().isEmpty());
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("marketplaceStatus"))->text(),
                  fixture.status());
+    }
+
+    // A section of a photo and a text: side by side on a computer, one under
+    // the other on a phone, each photo as wide as its column, in order.
+    void thePreviewLaysOutForAComputerAndAPhone() {
+        WindowFixture fixture("editor-preview");
+        const std::string file = fixture.path("rama.png").string();
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(QString::fromStdString(file)));
+        mp::MarketplaceDescription stored;
+        stored.sections = {{{mp::Item::text("<p>Pierwsza</p>")}},
+                           {{mp::Item::localImage(file), mp::Item::text("<p>Obok zdjęcia</p>")}}};
+        mp::followPhotos(stored);
+        fixture.window->setMarketplaceDescription(stored);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
+        QVERIFY(dialog != nullptr);
+        auto* preview = dialog->findChild<QTextBrowser*>(QStringLiteral("marketplacePreview"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->toPlainText().contains(QStringLiteral("Obok")), 2000);
+
+        struct Drawn {
+            QRectF text;
+            QRectF photo;
+            double photoWidth = 0;
+            QRectF first;
+        };
+        const auto drawn = [preview] {
+            Drawn out;
+            QTextDocument* document = preview->document();
+            QAbstractTextDocumentLayout* layout = document->documentLayout();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                const QRectF rect = layout->blockBoundingRect(block);
+                if (block.text().contains(QStringLiteral("Pierwsza"))) {
+                    out.first = rect;
+                } else if (block.text().contains(QStringLiteral("Obok"))) {
+                    out.text = rect;
+                }
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().isImageFormat()) {
+                        out.photo = rect;
+                        out.photoWidth = it.fragment().charFormat().toImageFormat().width();
+                    }
+                }
+            }
+            return out;
+        };
+        // The photo from its pixels, not a box with its path.
+        const QVariant pixels = preview->loadResource(
+            QTextDocument::ImageResource, QUrl::fromLocalFile(QString::fromStdString(file)));
+        QCOMPARE(QImage::fromData(pixels.toByteArray()).size(), QSize(400, 300));
+        const Drawn computer = drawn();
+        QVERIFY(computer.first.bottom() <= computer.photo.top());
+        const int half = mp::kComputerPage.width / 2;
+        QCOMPARE(computer.photoWidth, double(half - 2 * mp::kItemPadding));
+        QVERIFY(computer.text.left() >= computer.photo.left() + computer.photoWidth);
+        QVERIFY(qAbs(computer.text.top() - computer.photo.top()) < 1);
+
+        dialog->findChild<QPushButton*>(QStringLiteral("marketplacePreviewPhone"))->click();
+        const Drawn phone = drawn();
+        QCOMPARE(phone.photoWidth, double(mp::kPhonePage.width - 2 * mp::kItemPadding));
+        QVERIFY(phone.first.bottom() <= phone.photo.top());
+        QVERIFY(phone.text.top() >= phone.photo.bottom());
+        QVERIFY(qAbs(phone.text.left() - phone.photo.left()) < 1);
     }
 
     void itKeepsItsPlaceAndSizeForTheNextRun() {
