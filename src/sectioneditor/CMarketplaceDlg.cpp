@@ -10,6 +10,7 @@
 #include "description/PlaceNames.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
+#include "sectioneditor/DescriptionPreview.h"
 #include "sectioneditor/EditCommand.h"
 #include "sectioneditor/EditorPlacement.h"
 #include "sectioneditor/ExportPromptTexts.h"
@@ -335,14 +336,18 @@ void CMarketplaceDlg::buildParts() {
         m_items, &ItemEditors::photoAddressEntered, this,
         [this](std::size_t item, const std::string& url) { setPhoto(item, mp::Item::image(url)); });
     connect(m_items, &ItemEditors::photoFileRequested, this, &CMarketplaceDlg::choosePhotoFile);
+    connect(m_items, &ItemEditors::photoFileDropped, this,
+            [this](std::size_t item, const QString& path) {
+                setPhoto(item, mp::Item::localImage(coreText(QFileInfo(path).absoluteFilePath())));
+            });
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("marketplaceSummary"));
     m_summary->setWordWrap(true);
 
-    m_preview = new QTextBrowser(this);
+    m_preview = new DescriptionPreview(this);
     m_preview->setObjectName(QStringLiteral("marketplacePreview"));
-    m_preview->setOpenLinks(false);
+    connect(m_preview, &DescriptionPreview::sectionClicked, this, &CMarketplaceDlg::select);
 
     auto* left = new QWidget(this);
     auto* leftColumn = new QVBoxLayout(left);

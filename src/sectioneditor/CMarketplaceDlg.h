@@ -21,12 +21,12 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTextBrowser;
 class QVBoxLayout;
 
 namespace lotrix {
 
 class MessageSink;
+class DescriptionPreview;
 class ItemEditors;
 class StatusReport;
 
@@ -143,7 +143,7 @@ private:
     QListWidget* m_sectionList = nullptr;
     QComboBox* m_layoutList = nullptr;
     ItemEditors* m_items = nullptr;
-    QTextBrowser* m_preview = nullptr;
+    DescriptionPreview* m_preview = nullptr;
     QPushButton* m_phonePreview = nullptr;
     QLabel* m_sectionCount = nullptr;
     QLabel* m_photoCount = nullptr;

@@ -6,9 +6,11 @@
 #include "sectioneditor/SectionTextEdit.h"
 #include "widgets/TextFields.h"
 
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -139,6 +141,29 @@ void ItemEditors::makePhotoCell(net::Transport& photos, std::size_t item) {
         }
     });
     connect(file, &QPushButton::clicked, this, [this, item] { emit photoFileRequested(item); });
+    photo.cell->setAcceptDrops(true);
+    photo.cell->installEventFilter(this);
+}
+
+bool ItemEditors::eventFilter(QObject* watched, QEvent* event) {
+    const auto cell = std::ranges::find_if(
+        m_photos, [watched](const PhotoCell& photo) { return photo.cell == watched; });
+    if (cell == m_photos.end() ||
+        (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    const auto file = std::ranges::find_if(urls, [](const QUrl& url) { return url.isLocalFile(); });
+    if (file == urls.end()) {
+        return false;
+    }
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop) {
+        emit photoFileDropped(static_cast<std::size_t>(cell - m_photos.begin()),
+                              file->toLocalFile());
+    }
+    return true;
 }
 
 void ItemEditors::showSection(const marketplace::Section* section) {

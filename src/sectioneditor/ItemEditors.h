@@ -41,6 +41,11 @@ signals:
     void pasted(const marketplace::Paste& paste);
     void photoAddressEntered(std::size_t item, const std::string& url);
     void photoFileRequested(std::size_t item);
+    // A file dropped from a file manager onto a photo.
+    void photoFileDropped(std::size_t item, const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct PhotoCell {

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlock>
@@ -141,6 +143,48 @@ private slots:
         QVERIFY(phone.first.bottom() <= phone.photo.top());
         QVERIFY(phone.text.top() >= phone.photo.bottom());
         QVERIFY(qAbs(phone.text.left() - phone.photo.left()) < 1);
+
+        // A click in a section of the preview selects it in the list.
+        QTextCursor second = preview->document()->find(QStringLiteral("Obok"));
+        QVERIFY(!second.isNull());
+        QTest::mouseClick(preview->viewport(), Qt::LeftButton, {},
+                          preview->cursorRect(second).center());
+        QCOMPARE(dialog->currentSection(), std::size_t(1));
+    }
+
+    // A file dragged from a file manager onto a photo becomes that photo.
+    void aFileDroppedOnAPhotoIsUsed() {
+        WindowFixture fixture("editor-drop");
+        const QString file = QString::fromStdString(fixture.path("koło.png").string());
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(file));
+        mp::MarketplaceDescription stored;
+        stored.sections = {{{mp::Item::image({}), mp::Item::text("<p>Koło</p>")}}};
+        fixture.window->setMarketplaceDescription(stored);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
+        QVERIFY(dialog != nullptr);
+        QWidget* cell =
+            dialog->findChild<QWidget*>(QStringLiteral("marketplaceImage0"))->parentWidget();
+        QMimeData mime;
+        mime.setUrls(
+            {QUrl(QStringLiteral("https://example.invalid/a.jpg")), QUrl::fromLocalFile(file)});
+        const QPointF at = QRectF(cell->rect()).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(cell, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(cell, &drop);
+        const mp::Item photo = dialog->description().sections.at(0).items.at(0);
+        QVERIFY(photo.localFile);
+        QCOMPARE(QString::fromStdString(photo.value), QFileInfo(file).absoluteFilePath());
+
+        // Text alone is not a photo.
+        QMimeData text;
+        text.setText(QStringLiteral("rama"));
+        QDragEnterEvent refused(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(cell, &refused);
+        QVERIFY(!refused.isAccepted());
     }
 
     void itKeepsItsPlaceAndSizeForTheNextRun() {
