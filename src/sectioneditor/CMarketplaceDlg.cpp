@@ -345,7 +345,7 @@ void CMarketplaceDlg::buildParts() {
     m_summary->setObjectName(QStringLiteral("marketplaceSummary"));
     m_summary->setWordWrap(true);
 
-    m_preview = new DescriptionPreview(this);
+    m_preview = new DescriptionPreview(m_photos, this);
     m_preview->setObjectName(QStringLiteral("marketplacePreview"));
     connect(m_preview, &DescriptionPreview::sectionClicked, this, &CMarketplaceDlg::select);
 
@@ -853,11 +853,8 @@ void CMarketplaceDlg::showFindings() {
 }
 
 void CMarketplaceDlg::showPreview() {
-    // The seller keeps the place being read while the text changes.
-    const int scroll = m_preview->verticalScrollBar()->value();
-    m_preview->setHtml(qtText(mp::layoutHtml(
+    m_preview->showPage(qtText(mp::layoutHtml(
         m_description, m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage)));
-    m_preview->verticalScrollBar()->setValue(scroll);
 }
 
 void CMarketplaceDlg::select(std::size_t index) {

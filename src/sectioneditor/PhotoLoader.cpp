@@ -30,7 +30,8 @@ PhotoLoader::PhotoLoader(net::Transport& transport, QSize bound)
 QImage PhotoLoader::read(QImageReader& reader, QString& reason) const {
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid()) {
+    // Smaller, never larger than the photo is.
+    if (size.isValid() && (size.width() > m_bound.width() || size.height() > m_bound.height())) {
         reader.setScaledSize(size.scaled(m_bound, Qt::KeepAspectRatio));
     }
     QImage image = reader.read();

@@ -12,7 +12,7 @@ class QImageReader;
 
 namespace lotrix {
 
-// The picture of an IMAGE item, scaled into a bound: a file from the disk at
+// The picture of an IMAGE item, scaled down into a bound: a file from the disk at
 // once, a web address in the background through the program's transport,
 // following a few redirects and refusing more bytes than the site takes.
 class PhotoLoader {

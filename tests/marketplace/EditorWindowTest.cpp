@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -150,6 +153,47 @@ private slots:
         QTest::mouseClick(preview->viewport(), Qt::LeftButton, {},
                           preview->cursorRect(second).center());
         QCOMPARE(dialog->currentSection(), std::size_t(1));
+    }
+
+    // A photo from the web: a placeholder at once, its pixels once loaded.
+    void thePreviewLoadsWebPhotosInTheBackground() {
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int served = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &png, &served] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                              QByteArray::number(png.size()) + "\r\nConnection: close\r\n\r\n" +
+                              png);
+                socket->disconnectFromHost();
+                ++served;
+            });
+        });
+        const QString url = QStringLiteral("http://127.0.0.1:%1/rama.png").arg(server.serverPort());
+
+        WindowFixture fixture("editor-preview-web");
+        mp::MarketplaceDescription stored;
+        stored.sections = {{{mp::Item::text("<p>Pierwsza</p>")}},
+                           {{mp::Item::image(url.toStdString())}}};
+        mp::followPhotos(stored);
+        fixture.window->setMarketplaceDescription(stored);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
+        QVERIFY(dialog != nullptr);
+        auto* preview = dialog->findChild<QTextBrowser*>(QStringLiteral("marketplacePreview"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->toPlainText().contains(QStringLiteral("Pierwsza")), 2000);
+        const auto shown = [preview, url] {
+            return preview->loadResource(QTextDocument::ImageResource, QUrl(url)).value<QImage>();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), QSize(200, 100), 5000);
+        QCOMPARE(shown().pixelColor(10, 10), QColor(Qt::darkRed));
+        QCOMPARE(served, 1);
     }
 
     // A file dragged from a file manager onto a photo becomes that photo.
