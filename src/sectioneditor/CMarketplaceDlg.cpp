@@ -7,13 +7,14 @@
 #include "description/CompactJson.h"
 #include "description/MarketplaceExport.h"
 #include "description/MarketplaceTexts.h"
-#include "description/PlaceNames.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
 #include "sectioneditor/DescriptionPreview.h"
 #include "sectioneditor/EditCommand.h"
 #include "sectioneditor/EditorPlacement.h"
 #include "sectioneditor/ExportPromptTexts.h"
+#include "sectioneditor/FindingColours.h"
+#include "sectioneditor/FindingList.h"
 #include "sectioneditor/FormChangeTexts.h"
 #include "sectioneditor/HistoryKeys.h"
 #include "sectioneditor/HistoryTexts.h"
@@ -80,8 +81,6 @@ constexpr int kSideMinimumWidth = 260;
 constexpr int kPreviewMinimumHeight = 240;
 constexpr auto kGeometryKey = "marketplaceEditor/geometry";
 constexpr QSize kLayoutPictureSize(48, 32);
-const QColor kErrorColour(0xb0, 0x00, 0x20);
-const QColor kWarningColour(0xa0, 0x60, 0x00);
 
 struct LayoutEntry {
     Layout layout;
@@ -135,10 +134,12 @@ QPushButton* buttonIn(QWidget* parent, QBoxLayout* row, const char* caption, con
     return button;
 }
 
-QListWidget* listIn(QWidget* parent, QBoxLayout* column, const char* title, const char* name) {
+// A list under its title; a findings list where `List` says so.
+template <class List = QListWidget>
+List* listIn(QWidget* parent, QBoxLayout* column, const char* title, const char* name) {
     auto* group = new QGroupBox(qtText(title), parent);
     auto* layout = new QVBoxLayout(group);
-    auto* list = new QListWidget(group);
+    auto* list = new List(group);
     list->setObjectName(QString::fromLatin1(name));
     list->setWordWrap(true);
     layout->addWidget(list);
@@ -155,34 +156,13 @@ void showCounter(QLabel* label, const char* text, std::size_t count, std::size_t
     label->setText(qtText(text).arg(number(count), number(limit)));
     label->setProperty("overLimit", over);
     label->setStyleSheet(
-        over ? QStringLiteral("color: %1; font-weight: bold;").arg(kErrorColour.name())
+        over ? QStringLiteral("color: %1; font-weight: bold;").arg(errorColour().name())
              : QString());
 }
 
 // What of the form the description is made of.
 std::string formDescriptionOf(const AuctionForm& form) {
     return form.m_mainHeader + '\n' + form.m_descHeader + '\n' + form.m_description;
-}
-
-// A finding as the window lists it, its place in words ("Sekcja 6, tekst").
-std::string findingInWords(const mp::Finding& finding, const std::vector<mp::Section>& sections) {
-    mp::Finding shown = finding;
-    shown.path = mp::placeInWords(finding.path, sections);
-    return mp::findingLine(shown);
-}
-
-// The item a finding's path names: "sections[2].items[1]" gives 1.
-std::optional<std::size_t> itemOfPath(const std::string& path) {
-    static constexpr std::string_view kItems = ".items[";
-    const std::size_t at = path.find(kItems);
-    if (at == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::size_t digit = at + kItems.size();
-    if (digit >= path.size() || path[digit] < '0' || path[digit] > '9') {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(path[digit] - '0');
 }
 
 } // namespace
@@ -361,7 +341,7 @@ void CMarketplaceDlg::buildParts() {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    m_findingList = listIn(side, column, t::kFindingsGroup, "marketplaceFindings");
+    m_findingList = listIn<FindingList>(side, column, t::kFindingsGroup, "marketplaceFindings");
     m_leftOutList = listIn(side, column, t::kLeftOutGroup, "marketplaceLeftOut");
     m_photoList = listIn(side, column, t::kPhotosGroup, "marketplacePhotos");
     // The preview the largest part of the column, the lists a few lines each.
@@ -467,16 +447,11 @@ void CMarketplaceDlg::buildParts() {
                     [=](auto& sections) { return mp::moveSection(sections, source, target); },
                     target);
             });
-    connect(m_findingList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const auto row = static_cast<std::size_t>(m_findingList->row(item));
-        if (row >= m_findings.size()) {
-            return;
-        }
-        if (const auto section = mp::sectionOfPath(m_findings[row].path)) {
-            select(*section);
-            focusItem(itemOfPath(m_findings[row].path).value_or(0));
-        }
-    });
+    connect(m_findingList, &FindingList::placeChosen, this,
+            [this](std::size_t section, std::size_t item) {
+                select(section);
+                focusItem(item);
+            });
     connect(copyAll, &QPushButton::clicked, this,
             [this] { copy(m_description.sections, qtText(t::kCopiedAll)); });
     connect(copySection, &QPushButton::clicked, this, [this] {
@@ -789,7 +764,7 @@ void CMarketplaceDlg::showRow(std::size_t index) {
     QColor colour;
     for (const mp::Finding& finding : m_findings) {
         if (finding.path == own || finding.path.starts_with(own + ".")) {
-            colour = finding.level == mp::Finding::Level::Error ? kErrorColour : kWarningColour;
+            colour = colourOf(finding.level);
             break; // errors come first
         }
     }
@@ -836,20 +811,7 @@ void CMarketplaceDlg::showCounters() {
 }
 
 void CMarketplaceDlg::showFindings() {
-    m_findingList->clear();
-    if (m_gaveUp) {
-        auto* item = new QListWidgetItem(qtText(t::kConversionGaveUp), m_findingList);
-        item->setForeground(kWarningColour);
-    }
-    for (const mp::Finding& finding : m_findings) {
-        auto* item = new QListWidgetItem(qtText(findingInWords(finding, m_description.sections)),
-                                         m_findingList);
-        item->setForeground(finding.level == mp::Finding::Level::Error ? kErrorColour
-                                                                       : kWarningColour);
-    }
-    if (m_findings.empty() && !m_gaveUp) {
-        m_findingList->addItem(qtText(t::kNoFindings));
-    }
+    m_findingList->showFindings(m_findings, m_description.sections, m_gaveUp);
 }
 
 void CMarketplaceDlg::showPreview() {

@@ -27,6 +27,7 @@ namespace lotrix {
 
 class MessageSink;
 class DescriptionPreview;
+class FindingList;
 class ItemEditors;
 class StatusReport;
 
@@ -149,7 +150,7 @@ private:
     QLabel* m_photoCount = nullptr;
     QLabel* m_byteCount = nullptr;
     QLabel* m_summary = nullptr;
-    QListWidget* m_findingList = nullptr;
+    FindingList* m_findingList = nullptr;
     QListWidget* m_leftOutList = nullptr;
     QListWidget* m_photoList = nullptr;
 };
