@@ -94,7 +94,15 @@ void pasteOfHtml(benchmark::State& state) {
         mime->setHtml(QString::fromStdString(html));
         QApplication::clipboard()->setMimeData(mime);
         state.ResumeTiming();
+        // A long paste lands once its conversion is back.
+        bool landed = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(text, &lotrix::SectionTextEdit::pasted, [&landed] { landed = true; });
         text->paste();
+        while (!landed) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        QObject::disconnect(connection);
     }
     state.counters["bytes"] = static_cast<double>(mp::countedBytes(dialog.description().sections));
 }

@@ -19,6 +19,7 @@
 #include "sectioneditor/HistoryKeys.h"
 #include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/ItemEditors.h"
+#include "sectioneditor/PasteTexts.h"
 #include "sectioneditor/PhotoView.h"
 #include "sectioneditor/PreviewTexts.h"
 #include "sectioneditor/SectionTextEdit.h"
@@ -308,8 +309,16 @@ void CMarketplaceDlg::buildParts() {
 
     m_items = new ItemEditors(m_photos, this);
     connect(m_items, &ItemEditors::textEdited, this, &CMarketplaceDlg::textEdited);
+    connect(m_items, &ItemEditors::longPasteStarted, this, [this](std::size_t bytes) {
+        m_longPaste = true;
+        report(coreText(qtText(pastetexts::kLongPaste).arg(number(bytes / 1024))));
+    });
     connect(m_items, &ItemEditors::pasted, this, [this](const mp::Paste& paste) {
         textEdited(h::kPasting);
+        if (m_longPaste) {
+            m_longPaste = false;
+            report(pastetexts::kLongPasteDone);
+        }
         reportPaste(paste);
     });
     connect(

@@ -131,6 +131,8 @@ private:
     bool m_edited = false;
     bool m_gaveUp = false;
     bool m_showing = false;
+    // The status line says a long paste goes on.
+    bool m_longPaste = false;
     std::size_t m_selected = 0;
     marketplace::MarketplaceDescription m_description;
     std::vector<marketplace::Finding> m_findings;

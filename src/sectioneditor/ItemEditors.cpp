@@ -108,6 +108,7 @@ QWidget* ItemEditors::makeTextCell() {
     column->addWidget(m_text, 1);
     connect(m_text, &SectionTextEdit::edited, this, [this] { emit textEdited(m_step); });
     connect(m_text, &SectionTextEdit::pasted, this, &ItemEditors::pasted);
+    connect(m_text, &SectionTextEdit::longPasteStarted, this, &ItemEditors::longPasteStarted);
     return m_textCell;
 }
 

@@ -38,6 +38,7 @@ signals:
     // The text changed; `step` names it for the history, and typing
     // merges into one step.
     void textEdited(const char* step);
+    void longPasteStarted(std::size_t bytes);
     void pasted(const marketplace::Paste& paste);
     void photoAddressEntered(std::size_t item, const std::string& url);
     void photoFileRequested(std::size_t item);

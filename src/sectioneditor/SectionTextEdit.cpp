@@ -3,6 +3,7 @@
 #include "sectioneditor/HistoryKeys.h"
 #include "widgets/TextFields.h"
 
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalBlocker>
@@ -10,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QtConcurrent>
 
 namespace lotrix {
 
@@ -21,6 +23,8 @@ using Kind = TextBlock::Kind;
 // How much larger than the text a heading shows, as Qt's own headings do.
 constexpr int kHeading1SizeAdjustment = 2;
 constexpr int kHeading2SizeAdjustment = 1;
+// A paste this long is converted off the window's thread.
+constexpr std::size_t kLongPasteBytes = std::size_t{256} * 1024;
 
 Kind kindOf(const QTextBlock& block) {
     if (const QTextList* list = block.textList()) {
@@ -202,9 +206,30 @@ bool SectionTextEdit::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void SectionTextEdit::insertFromMimeData(const QMimeData* source) {
-    const marketplace::Paste paste = source->hasHtml()
-                                         ? marketplace::pastedHtml(coreText(source->html()))
-                                         : marketplace::pastedText(coreText(source->text()));
+    const bool html = source->hasHtml();
+    std::string text = coreText(html ? source->html() : source->text());
+    const auto convert = [html](const std::string& pasted) {
+        return html ? marketplace::pastedHtml(pasted) : marketplace::pastedText(pasted);
+    };
+    if (text.size() < kLongPasteBytes) {
+        insertPaste(convert(text));
+        return;
+    }
+    // A long paste is converted off the window's thread; the field waits
+    // for it, read-only, and the window answers meanwhile.
+    setReadOnly(true);
+    emit longPasteStarted(text.size());
+    auto* watcher = new QFutureWatcher<marketplace::Paste>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        setReadOnly(false);
+        insertPaste(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(
+        QtConcurrent::run([convert, pasted = std::move(text)] { return convert(pasted); }));
+}
+
+void SectionTextEdit::insertPaste(const marketplace::Paste& paste) {
     // The paste is one change, told once, however many blocks it holds.
     {
         // Its signals, once for each block, would make a long paste slow.

@@ -29,6 +29,8 @@ public:
 signals:
     // The seller changed the text or its formatting.
     void edited();
+    // A paste of this many bytes is being converted; `pasted` follows.
+    void longPasteStarted(std::size_t bytes);
     // The kind of the block at the caret and whether what is typed is bold.
     void formatShown(marketplace::TextBlock::Kind kind, bool bold);
     // A paste changed the text (and `edited` was not sent); it may have left
@@ -43,6 +45,7 @@ protected:
 
 private:
     void insertBlocks(const std::vector<marketplace::TextBlock>& blocks);
+    void insertPaste(const marketplace::Paste& paste);
     void applyKind(QTextCursor& cursor, marketplace::TextBlock::Kind kind);
     void showFormat();
 };

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QtTest>
@@ -183,6 +185,34 @@ private slots:
         }
         // What is stored opens as it was typed.
         QCOMPARE(mp::textBlocks(stored.toStdString()), text->blocks());
+    }
+
+    // A long paste is converted while the window answers, the field waiting
+    // read-only, and lands as one step.
+    void aLongPasteLandsWhileTheWindowAnswers() {
+        WindowFixture fixture("editor-long-paste");
+        CMarketplaceDlg* dialog = openEdited(fixture, {{{mp::Item::text({})}}});
+        QVERIFY(dialog != nullptr);
+        auto* text = part<SectionTextEdit>(dialog, QStringLiteral("marketplaceText"));
+        text->setFocus();
+        QString html;
+        int lines = 0;
+        while (html.size() < 400 * 1024) {
+            html += QStringLiteral("<p>Linia %1: zażółć <b>gęślą</b> jaźń</p>").arg(lines++);
+        }
+        auto* mime = new QMimeData;
+        mime->setHtml(html);
+        QApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(text->isReadOnly());
+        QVERIFY2(fixture.status().startsWith(QStringLiteral("Wklejanie ")),
+                 qPrintable(fixture.status()));
+        QTRY_VERIFY_WITH_TIMEOUT(!text->isReadOnly(), 20000);
+        const std::string last = "Linia " + std::to_string(lines - 1) + ":";
+        QVERIFY(storedText(dialog).find(last) != std::string::npos);
+        QCOMPARE(fixture.status(), QStringLiteral("Wklejono tekst."));
+        QCOMPARE(part<QAction>(dialog, QStringLiteral("marketplaceUndo"))->text(),
+                 QStringLiteral("Cofnij: wklejenie"));
     }
 
     void theBoldButtonShowsTheBoldAtTheCaret() {
