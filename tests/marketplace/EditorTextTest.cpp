@@ -197,7 +197,7 @@ private slots:
         text->setFocus();
         QString html;
         int lines = 0;
-        while (html.size() < 400 * 1024) {
+        while (html.size() < qsizetype{400} * 1024) {
             html += QStringLiteral("<p>Linia %1: zażółć <b>gęślą</b> jaźń</p>").arg(lines++);
         }
         auto* mime = new QMimeData;
