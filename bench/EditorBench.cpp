@@ -2,6 +2,7 @@
 // byte limit (the key brings it to exactly 40 000 bytes): the text, the section's row, the counters
 // and the findings follow it before the key returns. Goal: at most 16 ms. Run by hand:
 // build/default/bench/lotrix_editor_bench
+// Also a paste of HTML of 200 KB to 5 MB.
 
 #include "description/CompactJson.h"
 #include "description/MarketplaceJson.h"
@@ -11,7 +12,9 @@
 #include "widgets/PromptMessageSink.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -67,6 +70,49 @@ void keystrokeAtTheByteLimit(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(mp::countedBytes(dialog.description().sections));
 }
 BENCHMARK(keystrokeAtTheByteLimit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A paste of a web page's list and paragraphs into an empty text, in KB;
+// the time should grow with the size, not its square.
+void pasteOfHtml(benchmark::State& state) {
+    std::string html;
+    for (int line = 0; html.size() < static_cast<std::size_t>(state.range(0)) * 1024; ++line) {
+        html += line % 4 == 0   ? "<h2>Nagłówek " + std::to_string(line) + "</h2>"
+                : line % 4 == 1 ? "<ul><li>punkt <b>pierwszy</b></li><li>punkt drugi</li></ul>"
+                                : "<p>Akapit " + std::to_string(line) + ": zażółć gęślą jaźń</p>";
+    }
+    QWidget form;
+    lotrix::PromptMessageSink messages(&form);
+    lotrix::SilentStatusReport status;
+    lotrix::CMarketplaceDlg dialog([] { return lotrix::AuctionForm(); }, form, messages, status);
+    mp::MarketplaceDescription empty;
+    empty.sections = {{{mp::Item::text({})}}};
+    auto* text = dialog.findChild<lotrix::SectionTextEdit*>(QStringLiteral("marketplaceText"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        dialog.setStoredDescription(empty);
+        auto* mime = new QMimeData;
+        mime->setHtml(QString::fromStdString(html));
+        QApplication::clipboard()->setMimeData(mime);
+        state.ResumeTiming();
+        // A long paste lands once its conversion is back.
+        bool landed = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(text, &lotrix::SectionTextEdit::pasted, [&landed] { landed = true; });
+        text->paste();
+        while (!landed) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        QObject::disconnect(connection);
+    }
+    state.counters["bytes"] = static_cast<double>(mp::countedBytes(dialog.description().sections));
+}
+BENCHMARK(pasteOfHtml)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1600)
+    ->Arg(5120)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,6 @@ set(LOTRIX_FUZZ_TARGETS
   SchemeFileFuzz
   SellerDataFileFuzz
   SettingsFileFuzz)
-# The description a seller pastes, through the marketplace conversion; not
-# part of a cross-build.
-set(LOTRIX_MARKETPLACE_FUZZ_TARGETS MarketplaceFuzz)
+# The description a seller pastes, through the marketplace conversion, and the
+# texts the editor writes; not part of a cross-build.
+set(LOTRIX_MARKETPLACE_FUZZ_TARGETS MarketplaceFuzz TextBlocksFuzz)

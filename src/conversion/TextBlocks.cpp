@@ -15,25 +15,50 @@ namespace {
 
 using Kind = TextBlock::Kind;
 
-bool isEmpty(const TextBlock& block) {
-    return std::all_of(block.runs.begin(), block.runs.end(), [](const TextRun& run) {
-        return run.text.find_first_not_of(" \t\n\r\f") == std::string::npos;
-    });
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-std::string runsHtml(const std::vector<TextRun>& runs, bool boldAllowed) {
-    std::string html;
-    bool bold = false;
+// The runs as the site shows them: blanks within a block one space, none at
+// its ends, bold only where the block's kind allows it, and a space at the
+// edge of bold outside it. Written so, a text reads back as it was written.
+std::vector<TextRun> shownRuns(const std::vector<TextRun>& runs, bool boldAllowed) {
+    std::vector<TextRun> shown;
+    bool space = false;
     for (const TextRun& run : runs) {
-        const bool want = boldAllowed && run.bold && !run.text.empty();
-        if (want != bold) {
-            html += want ? "<b>" : "</b>";
-            bold = want;
+        const bool bold = boldAllowed && run.bold;
+        for (const char c : run.text) {
+            if (isBlank(c)) {
+                space = !shown.empty();
+                continue;
+            }
+            if (shown.empty() || shown.back().bold != bold) {
+                if (space && !shown.back().bold) {
+                    shown.back().text += ' ';
+                    space = false;
+                }
+                shown.push_back({{}, bold});
+            }
+            if (space) {
+                shown.back().text += ' ';
+                space = false;
+            }
+            shown.back().text += c;
+        }
+    }
+    return shown;
+}
+
+std::string runsHtml(const std::vector<TextRun>& runs) {
+    std::string html;
+    for (const TextRun& run : runs) {
+        if (run.bold) {
+            html += "<b>";
         }
         appendEscapedText(html, run.text);
-    }
-    if (bold) {
-        html += "</b>";
+        if (run.bold) {
+            html += "</b>";
+        }
     }
     return html;
 }
@@ -160,7 +185,9 @@ std::string textContentHtml(const std::vector<TextBlock>& blocks) {
     std::string html;
     const char* openList = nullptr;
     for (const TextBlock& block : blocks) {
-        if (isEmpty(block)) {
+        const bool heading = block.kind == Kind::Heading1 || block.kind == Kind::Heading2;
+        const std::vector<TextRun> runs = shownRuns(block.runs, !heading);
+        if (runs.empty()) {
             continue;
         }
         const char* list = block.kind == Kind::Bullet     ? "ul"
@@ -174,21 +201,11 @@ std::string textContentHtml(const std::vector<TextBlock>& blocks) {
             html += std::string("<") + list + ">";
             openList = list;
         }
-        switch (block.kind) {
-        case Kind::Heading1:
-            html += "<h1>" + runsHtml(block.runs, false) + "</h1>";
-            break;
-        case Kind::Heading2:
-            html += "<h2>" + runsHtml(block.runs, false) + "</h2>";
-            break;
-        case Kind::Paragraph:
-            html += "<p>" + runsHtml(block.runs, true) + "</p>";
-            break;
-        case Kind::Bullet:
-        case Kind::Numbered:
-            html += "<li>" + runsHtml(block.runs, true) + "</li>";
-            break;
-        }
+        const char* tag = block.kind == Kind::Heading1   ? "h1"
+                          : block.kind == Kind::Heading2 ? "h2"
+                          : list != nullptr              ? "li"
+                                                         : "p";
+        html += std::string("<") + tag + ">" + runsHtml(runs) + "</" + tag + ">";
     }
     if (openList != nullptr) {
         html += std::string("</") + openList + ">";

@@ -89,7 +89,6 @@ inline constexpr const char* kClose = "Zamknij";
 inline constexpr const char* kPublish = "Wyślij do oferty…";
 inline constexpr const char* kSaveCaption = "Zapisz opis dla Allegro";
 inline constexpr const char* kSaveFilter = "Opis dla Allegro (*.json)";
-inline constexpr const char* kSaveName = "opis-allegro.json";
 // Filled by the dialog with the counts of sections, photos and bytes and the
 // byte limit.
 inline constexpr const char* kSummary = "Sekcje: %1, zdjęcia: %2, bajty: %3 z %4.";

@@ -9,8 +9,19 @@
 #include "description/MarketplaceTexts.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
+#include "sectioneditor/DescriptionPreview.h"
+#include "sectioneditor/EditCommand.h"
 #include "sectioneditor/EditorPlacement.h"
+#include "sectioneditor/ExportPromptTexts.h"
+#include "sectioneditor/FindingColours.h"
+#include "sectioneditor/FindingList.h"
+#include "sectioneditor/FormChangeTexts.h"
+#include "sectioneditor/HistoryKeys.h"
+#include "sectioneditor/HistoryTexts.h"
+#include "sectioneditor/ItemEditors.h"
+#include "sectioneditor/PasteTexts.h"
 #include "sectioneditor/PhotoView.h"
+#include "sectioneditor/PreviewTexts.h"
 #include "sectioneditor/SectionTextEdit.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
@@ -20,6 +31,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -36,6 +48,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -48,6 +61,9 @@ namespace lotrix {
 namespace {
 
 namespace t = marketplace::texts;
+namespace h = historytexts;
+namespace f = formchangetexts;
+namespace p = previewtexts;
 namespace mp = marketplace;
 using mp::Layout;
 
@@ -58,10 +74,14 @@ constexpr int kUpdateDelayMs = 150;
 // never waits for it.
 constexpr int kPreviewDelayMs = 300;
 constexpr int kExcerptCharacters = 70;
-constexpr int kMinimumWidth = 480;
+// The size at which every panel reads well, and each column's least width;
+// a smaller screen gets most of itself.
+constexpr QSize kReadableSize(1120, 740);
+constexpr int kLeftMinimumWidth = 380;
+constexpr int kSideMinimumWidth = 260;
+constexpr int kPreviewMinimumHeight = 240;
+constexpr auto kGeometryKey = "marketplaceEditor/geometry";
 constexpr QSize kLayoutPictureSize(48, 32);
-const QColor kErrorColour(0xb0, 0x00, 0x20);
-const QColor kWarningColour(0xa0, 0x60, 0x00);
 
 struct LayoutEntry {
     Layout layout;
@@ -115,10 +135,12 @@ QPushButton* buttonIn(QWidget* parent, QBoxLayout* row, const char* caption, con
     return button;
 }
 
-QListWidget* listIn(QWidget* parent, QBoxLayout* column, const char* title, const char* name) {
+// A list under its title; a findings list where `List` says so.
+template <class List = QListWidget>
+List* listIn(QWidget* parent, QBoxLayout* column, const char* title, const char* name) {
     auto* group = new QGroupBox(qtText(title), parent);
     auto* layout = new QVBoxLayout(group);
-    auto* list = new QListWidget(group);
+    auto* list = new List(group);
     list->setObjectName(QString::fromLatin1(name));
     list->setWordWrap(true);
     layout->addWidget(list);
@@ -135,57 +157,14 @@ void showCounter(QLabel* label, const char* text, std::size_t count, std::size_t
     label->setText(qtText(text).arg(number(count), number(limit)));
     label->setProperty("overLimit", over);
     label->setStyleSheet(
-        over ? QStringLiteral("color: %1; font-weight: bold;").arg(kErrorColour.name())
+        over ? QStringLiteral("color: %1; font-weight: bold;").arg(errorColour().name())
              : QString());
 }
 
-// The item a finding's path names: "sections[2].items[1]" gives 1.
-std::optional<std::size_t> itemOfPath(const std::string& path) {
-    static constexpr std::string_view kItems = ".items[";
-    const std::size_t at = path.find(kItems);
-    if (at == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::size_t digit = at + kItems.size();
-    if (digit >= path.size() || path[digit] < '0' || path[digit] > '9') {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(path[digit] - '0');
+// What of the form the description is made of.
+std::string formDescriptionOf(const AuctionForm& form) {
+    return form.m_mainHeader + '\n' + form.m_descHeader + '\n' + form.m_description;
 }
-
-// One step of the editor's history: the sections before and after it.
-class EditCommand final : public QUndoCommand {
-public:
-    static constexpr int kTextEditId = 1;
-
-    EditCommand(CMarketplaceDlg& dialog, const QString& name, CMarketplaceDlg::State before,
-                CMarketplaceDlg::State after, int mergeItem)
-        : QUndoCommand(name), m_dialog(dialog), m_before(std::move(before)),
-          m_after(std::move(after)), m_mergeItem(mergeItem) {}
-
-    void redo() override {
-        // A typed text shows already; only the rest follows it the first time.
-        m_dialog.setState(m_after, !m_first || m_mergeItem < 0);
-        m_first = false;
-    }
-    void undo() override { m_dialog.setState(m_before, true); }
-    int id() const override { return m_mergeItem < 0 ? -1 : kTextEditId; }
-    bool mergeWith(const QUndoCommand* other) override {
-        const auto* next = static_cast<const EditCommand*>(other);
-        if (next->m_mergeItem != m_mergeItem || next->m_after.selected != m_after.selected) {
-            return false;
-        }
-        m_after = next->m_after;
-        return true;
-    }
-
-private:
-    CMarketplaceDlg& m_dialog;
-    CMarketplaceDlg::State m_before;
-    CMarketplaceDlg::State m_after;
-    int m_mergeItem;
-    bool m_first = true;
-};
 
 } // namespace
 
@@ -211,6 +190,8 @@ CMarketplaceDlg::CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& 
     connect(&m_updateTimer, &QTimer::timeout, this, [this] {
         if (!m_edited) {
             m_live.request(m_source());
+        } else {
+            m_formChanged->setVisible(formDescriptionOf(m_source()) != m_formAtEdit);
         }
     });
     m_previewTimer.setSingleShot(true);
@@ -231,6 +212,26 @@ void CMarketplaceDlg::buildParts() {
     top->addWidget(m_stateLabel);
     m_recreate = buttonIn(this, top, t::kRecreate, "marketplaceRecreate");
     top->addStretch();
+    // Said while the form's description differs from the one the edited
+    // description was made beside.
+    m_formChanged = new QWidget(this);
+    m_formChanged->setObjectName(QStringLiteral("marketplaceFormChanged"));
+    auto* changed = new QHBoxLayout(m_formChanged);
+    changed->setContentsMargins(0, 0, 0, 0);
+    auto* changedText = new QLabel(qtText(f::kFormChanged), m_formChanged);
+    changedText->setWordWrap(true);
+    changed->addWidget(changedText, 1);
+    QPushButton* fromForm =
+        buttonIn(m_formChanged, changed, t::kRecreate, "marketplaceFormChangedRecreate");
+    QPushButton* keepMine = buttonIn(m_formChanged, changed, f::kKeepMine, "marketplaceKeepMine");
+    m_formChanged->hide();
+    connect(fromForm, &QPushButton::clicked, this, [this] {
+        push(h::kRecreating, {m_description.sections, false, 0});
+    });
+    connect(keepMine, &QPushButton::clicked, this, [this] {
+        m_formAtEdit = formDescriptionOf(m_source());
+        m_formChanged->hide();
+    });
     // The counters always in view, on a row of their own.
     auto* counters = new QHBoxLayout;
     for (QLabel** counter : {&m_sectionCount, &m_photoCount, &m_byteCount}) {
@@ -274,10 +275,22 @@ void CMarketplaceDlg::buildParts() {
     }
     layoutRow->addWidget(m_layoutList);
     layoutRow->addStretch();
-    QAction* undo = m_undo.createUndoAction(this);
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_undo.createRedoAction(this);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    auto* undo = new QAction(qtText(h::kUndo), this);
+    undo->setShortcuts(undoKeys());
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, &m_undo, &QUndoStack::undo);
+    connect(&m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&m_undo, &QUndoStack::undoTextChanged, undo, [undo](const QString& step) {
+        undo->setText(step.isEmpty() ? qtText(h::kUndo) : qtText(h::kUndoStep).arg(step));
+    });
+    auto* redo = new QAction(qtText(h::kRedo), this);
+    redo->setShortcuts(redoKeys());
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, &m_undo, &QUndoStack::redo);
+    connect(&m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&m_undo, &QUndoStack::redoTextChanged, redo, [redo](const QString& step) {
+        redo->setText(step.isEmpty() ? qtText(h::kRedo) : qtText(h::kRedoStep).arg(step));
+    });
     for (QAction* action : {undo, redo}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
@@ -294,18 +307,36 @@ void CMarketplaceDlg::buildParts() {
     m_sectionList->setIconSize(kLayoutPictureSize);
     m_sectionList->setWordWrap(true);
 
-    m_editorPane = new QWidget(this);
-    m_editorPane->setObjectName(QStringLiteral("marketplaceSectionEditor"));
-    m_editorLayout = new QVBoxLayout(m_editorPane);
-    m_editorLayout->setContentsMargins(0, 0, 0, 0);
+    m_items = new ItemEditors(m_photos, this);
+    connect(m_items, &ItemEditors::textEdited, this, &CMarketplaceDlg::textEdited);
+    connect(m_items, &ItemEditors::longPasteStarted, this, [this](std::size_t bytes) {
+        m_longPaste = true;
+        report(coreText(qtText(pastetexts::kLongPaste).arg(number(bytes / 1024))));
+    });
+    connect(m_items, &ItemEditors::pasted, this, [this](const mp::Paste& paste) {
+        textEdited(h::kPasting);
+        if (m_longPaste) {
+            m_longPaste = false;
+            report(pastetexts::kLongPasteDone);
+        }
+        reportPaste(paste);
+    });
+    connect(
+        m_items, &ItemEditors::photoAddressEntered, this,
+        [this](std::size_t item, const std::string& url) { setPhoto(item, mp::Item::image(url)); });
+    connect(m_items, &ItemEditors::photoFileRequested, this, &CMarketplaceDlg::choosePhotoFile);
+    connect(m_items, &ItemEditors::photoFileDropped, this,
+            [this](std::size_t item, const QString& path) {
+                setPhoto(item, mp::Item::localImage(coreText(QFileInfo(path).absoluteFilePath())));
+            });
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("marketplaceSummary"));
     m_summary->setWordWrap(true);
 
-    m_preview = new QTextBrowser(this);
+    m_preview = new DescriptionPreview(m_photos, this);
     m_preview->setObjectName(QStringLiteral("marketplacePreview"));
-    m_preview->setOpenLinks(false);
+    connect(m_preview, &DescriptionPreview::sectionClicked, this, &CMarketplaceDlg::select);
 
     auto* left = new QWidget(this);
     auto* leftColumn = new QVBoxLayout(left);
@@ -313,24 +344,46 @@ void CMarketplaceDlg::buildParts() {
     leftColumn->addLayout(commands);
     leftColumn->addLayout(layoutRow);
     leftColumn->addWidget(m_sectionList, 1);
-    leftColumn->addWidget(m_editorPane, 2);
+    leftColumn->addWidget(m_items, 2);
     leftColumn->addWidget(m_summary);
 
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    m_findingList = listIn(side, column, t::kFindingsGroup, "marketplaceFindings");
+    m_findingList = listIn<FindingList>(side, column, t::kFindingsGroup, "marketplaceFindings");
     m_leftOutList = listIn(side, column, t::kLeftOutGroup, "marketplaceLeftOut");
     m_photoList = listIn(side, column, t::kPhotosGroup, "marketplacePhotos");
-    column->addWidget(m_preview, 2);
+    // The preview the largest part of the column, the lists a few lines each.
+    m_preview->setMinimumHeight(kPreviewMinimumHeight);
+    // The page as a computer or a phone shows it.
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(new QLabel(qtText(p::kPreviewFor), side));
+    QPushButton* computer = buttonIn(side, pages, p::kComputer, "marketplacePreviewComputer");
+    m_phonePreview = buttonIn(side, pages, p::kPhone, "marketplacePreviewPhone");
+    pages->addStretch();
+    auto* pageGroup = new QButtonGroup(side);
+    for (QPushButton* button : {computer, m_phonePreview}) {
+        button->setCheckable(true);
+        pageGroup->addButton(button);
+    }
+    computer->setChecked(true);
+    connect(pageGroup, &QButtonGroup::buttonClicked, this, &CMarketplaceDlg::showPreview);
+    column->addLayout(pages);
+    column->addWidget(m_preview, 4);
+    for (int list = 0; list < 3; ++list) {
+        column->setStretch(list, 1);
+    }
 
-    // The lists give way first when the window is narrow.
-    side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    left->setMinimumWidth(kLeftMinimumWidth);
+    side->setMinimumWidth(kSideMinimumWidth);
     auto* splitter = new QSplitter(this);
+    splitter->setChildrenCollapsible(false);
     splitter->addWidget(left);
     splitter->addWidget(side);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    // At first the editor three fifths, the lists and the preview the rest.
+    splitter->setSizes({kReadableSize.width() * 3 / 5, kReadableSize.width() * 2 / 5});
 
     // The row of the description's commands; publishing has its place here too.
     auto* buttons = new QHBoxLayout;
@@ -342,12 +395,20 @@ void CMarketplaceDlg::buildParts() {
     buttons->addStretch();
     QPushButton* close = buttonIn(this, buttons, t::kClose, "marketplaceClose");
 
+    // The editor's own status line: the main window's may be under it.
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("marketplaceStatus"));
+    m_statusLine->setWordWrap(true);
+    m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_formChanged);
     layout->addLayout(counters);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(1000, 680);
+    layout->addWidget(m_statusLine);
+    resize(kReadableSize);
 
     const auto shortcut = [this](QKeyCombination keys, const char* name, auto handler) {
         auto* action = new QAction(this);
@@ -365,13 +426,13 @@ void CMarketplaceDlg::buildParts() {
     connect(down, &QPushButton::clicked, this, [this] { moveSelected(1); });
     connect(duplicate, &QPushButton::clicked, this, [this] {
         editList(
-            qtText(t::kDuplicate),
+            h::kDuplicating,
             [this](auto& sections) { return mp::duplicateSection(sections, m_selected); },
             m_selected + 1);
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         editList(
-            qtText(t::kRemove),
+            h::kRemoving,
             [this](auto& sections) { return mp::removeSection(sections, m_selected); },
             m_selected > 0 ? m_selected - 1 : 0);
     });
@@ -391,20 +452,15 @@ void CMarketplaceDlg::buildParts() {
                 const auto source = static_cast<std::size_t>(from);
                 const auto target = static_cast<std::size_t>(to > from ? to - 1 : to);
                 editList(
-                    qtText(t::kMoveDown),
+                    h::kMoving,
                     [=](auto& sections) { return mp::moveSection(sections, source, target); },
                     target);
             });
-    connect(m_findingList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const auto row = static_cast<std::size_t>(m_findingList->row(item));
-        if (row >= m_findings.size()) {
-            return;
-        }
-        if (const auto section = mp::sectionOfPath(m_findings[row].path)) {
-            select(*section);
-            focusItem(itemOfPath(m_findings[row].path).value_or(0));
-        }
-    });
+    connect(m_findingList, &FindingList::placeChosen, this,
+            [this](std::size_t section, std::size_t item) {
+                select(section);
+                focusItem(item);
+            });
     connect(copyAll, &QPushButton::clicked, this,
             [this] { copy(m_description.sections, qtText(t::kCopiedAll)); });
     connect(copySection, &QPushButton::clicked, this, [this] {
@@ -460,6 +516,8 @@ std::optional<mp::MarketplaceDescription> CMarketplaceDlg::storedDescription() c
 void CMarketplaceDlg::setStoredDescription(
     const std::optional<mp::MarketplaceDescription>& stored) {
     m_undo.clear();
+    m_formAtEdit = formDescriptionOf(m_source());
+    m_formChanged->hide();
     if (stored) {
         m_description = *stored;
         setState({stored->sections, true, 0}, true);
@@ -468,8 +526,12 @@ void CMarketplaceDlg::setStoredDescription(
     }
 }
 
-void CMarketplaceDlg::setState(const State& state, bool showInEditor) {
+void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
     const bool wasEdited = m_edited;
+    if (state.edited != wasEdited) {
+        m_formAtEdit = formDescriptionOf(m_source());
+        m_formChanged->hide();
+    }
     m_description.sections = state.sections;
     m_edited = state.edited;
     m_selected = state.selected;
@@ -482,12 +544,12 @@ void CMarketplaceDlg::setState(const State& state, bool showInEditor) {
     emit storedDescriptionChanged();
 }
 
-CMarketplaceDlg::State CMarketplaceDlg::state() const {
+EditorState CMarketplaceDlg::state() const {
     return {m_description.sections, m_edited, m_selected};
 }
 
 void CMarketplaceDlg::scheduleUpdate() {
-    if (isVisible() && !m_edited && !m_updateTimer.isActive()) {
+    if (isVisible() && !m_updateTimer.isActive()) {
         m_updateTimer.start();
     }
 }
@@ -501,13 +563,18 @@ void CMarketplaceDlg::converted(const mp::MarketplaceDescription& description) {
     showAll(true);
 }
 
-void CMarketplaceDlg::edit(const QString& name, std::vector<mp::Section> sections,
-                           std::size_t selected, int mergeItem) {
-    m_undo.push(
-        new EditCommand(*this, name, state(), {std::move(sections), true, selected}, mergeItem));
+void CMarketplaceDlg::edit(const char* name, std::vector<mp::Section> sections,
+                           std::size_t selected, int typedItem) {
+    push(name, {std::move(sections), true, selected}, typedItem);
 }
 
-void CMarketplaceDlg::editList(const QString& name,
+void CMarketplaceDlg::push(const char* name, EditorState after, int typedItem) {
+    m_undo.push(new EditCommand(
+        [this](const EditorState& state, bool showInEditor) { setState(state, showInEditor); },
+        qtText(name), state(), std::move(after), typedItem));
+}
+
+void CMarketplaceDlg::editList(const char* name,
                                const std::function<bool(std::vector<mp::Section>&)>& change,
                                std::size_t selected) {
     std::vector<mp::Section> sections = m_description.sections;
@@ -522,7 +589,7 @@ void CMarketplaceDlg::editList(const QString& name,
 void CMarketplaceDlg::addSection(Layout layout) {
     const std::size_t at = m_description.sections.empty() ? 0 : m_selected + 1;
     editList(
-        qtText(t::kAddSection),
+        h::kAdding,
         [&](auto& sections) { return mp::insertSection(sections, at, mp::emptySection(layout)); },
         at);
 }
@@ -533,8 +600,7 @@ void CMarketplaceDlg::moveSelected(int by) {
     }
     const std::size_t to = by < 0 ? m_selected - 1 : m_selected + 1;
     editList(
-        qtText(by < 0 ? t::kMoveUp : t::kMoveDown),
-        [&](auto& sections) { return mp::moveSection(sections, m_selected, to); }, to);
+        h::kMoving, [&](auto& sections) { return mp::moveSection(sections, m_selected, to); }, to);
 }
 
 void CMarketplaceDlg::changeSelectedLayout(int index) {
@@ -559,21 +625,37 @@ void CMarketplaceDlg::changeSelectedLayout(int index) {
     }
     std::vector<mp::Section> sections = m_description.sections;
     sections[m_selected] = change.section;
-    edit(qtText(t::kLayoutLabel), std::move(sections), m_selected);
+    edit(h::kLayoutChange, std::move(sections), m_selected);
 }
 
-void CMarketplaceDlg::textEdited(std::size_t item) {
-    if (m_showing || m_textEdit == nullptr || m_selected >= m_description.sections.size()) {
+void CMarketplaceDlg::textEdited(const char* step) {
+    if (m_showing || m_selected >= m_description.sections.size()) {
         return;
     }
-    std::string content = mp::textContentHtml(m_textEdit->blocks());
+    const std::size_t item = m_items->textItem();
+    std::string content = mp::textContentHtml(m_items->text().blocks());
     if (m_description.sections[m_selected].items[item].value == content) {
         return;
     }
     std::vector<mp::Section> sections = m_description.sections;
     sections[m_selected].items[item].value = std::move(content);
-    edit(qtText(t::kParagraph), std::move(sections), m_selected,
-         static_cast<int>(m_selected * 2 + item));
+    // Typing merges into one step; formatting and pasting stand alone.
+    const bool typing = std::string_view(step) == h::kTyping;
+    edit(step, std::move(sections), m_selected,
+         typing ? static_cast<int>(m_selected * 2 + item) : -1);
+}
+
+void CMarketplaceDlg::reportPaste(const mp::Paste& paste) {
+    QStringList left;
+    for (const mp::LeftOut& entry : paste.leftOut) {
+        left << qtText(entry.what);
+    }
+    if (paste.photos > 0) {
+        left << qtText(t::kPastePhotos).arg(paste.photos);
+    }
+    if (!left.isEmpty()) {
+        report(coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
+    }
 }
 
 void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo) {
@@ -583,7 +665,7 @@ void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo) {
     }
     std::vector<mp::Section> sections = m_description.sections;
     sections[m_selected].items[item] = std::move(photo);
-    edit(qtText(t::kPhotoCaption), std::move(sections), m_selected);
+    edit(h::kPhotoChange, std::move(sections), m_selected);
 }
 
 void CMarketplaceDlg::choosePhotoFile(std::size_t item) {
@@ -604,8 +686,7 @@ void CMarketplaceDlg::recreate() {
         Prompter::current().ask(this, qtText(t::kExportTitle), qtText(t::kRecreateQuestion),
                                 {qtText(t::kRecreate), qtText(t::kCancel)});
     if (answer == 0) {
-        m_undo.push(new EditCommand(*this, qtText(t::kRecreate), state(),
-                                    {m_description.sections, false, 0}, -1));
+        push(h::kRecreating, {m_description.sections, false, 0});
     }
 }
 
@@ -613,6 +694,16 @@ void CMarketplaceDlg::showAll(bool showInEditor) {
     m_stateLabel->setText(qtText(m_edited ? t::kEdited : t::kFollowsForm));
     m_recreate->setEnabled(m_edited);
     m_findings = mp::checkDescription(m_description);
+    // A photo from the disk is on its way to the offer, listed below, not an
+    // error; it is one only in what goes to the site without publishing.
+    std::erase_if(m_findings, [this](const mp::Finding& finding) {
+        const auto section = mp::sectionOfPath(finding.path);
+        const auto item = mp::itemOfPath(finding.path);
+        return finding.level == mp::Finding::Level::Warning && section && item &&
+               *section < m_description.sections.size() &&
+               *item < m_description.sections[*section].items.size() &&
+               m_description.sections[*section].items[*item].localFile;
+    });
     // What was left out has lists of its own below.
     for (mp::Finding& finding : mp::conversionFindings(m_description)) {
         if (finding.level == mp::Finding::Level::Warning) {
@@ -688,7 +779,7 @@ void CMarketplaceDlg::showRow(std::size_t index) {
     QColor colour;
     for (const mp::Finding& finding : m_findings) {
         if (finding.path == own || finding.path.starts_with(own + ".")) {
-            colour = finding.level == mp::Finding::Level::Error ? kErrorColour : kWarningColour;
+            colour = colourOf(finding.level);
             break; // errors come first
         }
     }
@@ -698,169 +789,49 @@ void CMarketplaceDlg::showRow(std::size_t index) {
 // The selected section's items side by side, each editable.
 void CMarketplaceDlg::showEditor() {
     m_showing = true;
-    const bool typing = m_textEdit != nullptr && m_textEdit->hasFocus();
-    m_textEdit = nullptr;
-    while (QLayoutItem* old = m_editorLayout->takeAt(0)) {
-        if (QWidget* widget = old->widget()) {
-            // Out of the dialog now, deleted once the signal that got here has returned.
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete old;
-    }
     const bool any = m_selected < m_description.sections.size();
     m_layoutList->setEnabled(any);
-    if (!any) {
-        m_editorLayout->addWidget(new QLabel(qtText(t::kEmptyEditor), m_editorPane));
-        m_showing = false;
-        return;
-    }
-    const mp::Section& section = m_description.sections[m_selected];
-    if (const auto layout = mp::layoutOf(section)) {
-        m_layoutList->setCurrentIndex(static_cast<int>(
-            std::find_if(std::begin(kLayoutEntries), std::end(kLayoutEntries),
-                         [&](const LayoutEntry& e) { return e.layout == *layout; }) -
-            std::begin(kLayoutEntries)));
-    }
-    auto* row = new QWidget(m_editorPane);
-    auto* items = new QHBoxLayout(row);
-    items->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t i = 0; i < section.items.size(); ++i) {
-        const mp::Item& item = section.items[i];
-        auto* cell = new QWidget(row);
-        auto* column = new QVBoxLayout(cell);
-        column->setContentsMargins(0, 0, 0, 0);
-        if (item.type == mp::Item::Type::Text) {
-            auto* edit = new SectionTextEdit(cell);
-            edit->setObjectName(QStringLiteral("marketplaceText"));
-            edit->setBlocks(mp::textBlocks(item.value));
-            auto* formats = new QHBoxLayout;
-            const std::pair<const char*, const char*> kinds[] = {
-                {t::kHeading1, "marketplaceHeading1"},
-                {t::kHeading2, "marketplaceHeading2"},
-                {t::kParagraph, "marketplaceParagraph"},
-                {t::kBulletList, "marketplaceBulletList"},
-                {t::kNumberedList, "marketplaceNumberedList"}};
-            const mp::TextBlock::Kind kindOfButton[] = {
-                mp::TextBlock::Kind::Heading1, mp::TextBlock::Kind::Heading2,
-                mp::TextBlock::Kind::Paragraph, mp::TextBlock::Kind::Bullet,
-                mp::TextBlock::Kind::Numbered};
-            // Two rows of formats, so a narrow window still shows them all.
-            auto* moreFormats = new QHBoxLayout;
-            for (std::size_t k = 0; k < std::size(kinds); ++k) {
-                QPushButton* button =
-                    buttonIn(cell, k < 3 ? formats : moreFormats, kinds[k].first, kinds[k].second);
-                button->setFocusPolicy(Qt::NoFocus);
-                connect(button, &QPushButton::clicked, edit,
-                        [edit, kind = kindOfButton[k]] { edit->setKind(kind); });
-            }
-            QPushButton* bold = buttonIn(cell, moreFormats, t::kBold, "marketplaceBold");
-            bold->setFocusPolicy(Qt::NoFocus);
-            bold->setToolTip(QStringLiteral("Ctrl+B"));
-            connect(bold, &QPushButton::clicked, edit, &SectionTextEdit::toggleBold);
-            formats->addStretch();
-            moreFormats->addStretch();
-            column->addLayout(formats);
-            column->addLayout(moreFormats);
-            column->addWidget(edit, 1);
-            connect(edit, &SectionTextEdit::edited, this, [this, i] { textEdited(i); });
-            connect(edit, &SectionTextEdit::pasted, this, [this](const mp::Paste& paste) {
-                QStringList left;
-                for (const mp::LeftOut& entry : paste.leftOut) {
-                    left << qtText(entry.what);
-                }
-                if (paste.photos > 0) {
-                    left << qtText(t::kPastePhotos).arg(paste.photos);
-                }
-                if (!left.isEmpty()) {
-                    m_status.report(
-                        coreText(qtText(t::kPasteLeftOut).arg(left.join(QStringLiteral(", ")))));
-                }
-            });
-            m_textEdit = edit;
-        } else {
-            const QString suffix = QString::number(i);
-            auto* photo = new PhotoView(m_photos, cell);
-            photo->setObjectName(QStringLiteral("marketplaceImage") + suffix);
-            photo->showPhoto(qtText(item.value), item.localFile);
-            auto* address = new QLineEdit(cell);
-            address->setObjectName(QStringLiteral("marketplaceImageUrl") + suffix);
-            address->setPlaceholderText(qtText(t::kPhotoAddress));
-            if (!item.localFile) {
-                address->setText(qtText(item.value));
-            }
-            auto* sourceRow = new QHBoxLayout;
-            sourceRow->addWidget(address, 1);
-            QPushButton* file = buttonIn(cell, sourceRow, t::kPhotoFromDisk,
-                                         ("marketplaceImageFile" + std::to_string(i)).c_str());
-            column->addWidget(photo, 1);
-            column->addLayout(sourceRow);
-            if (item.localFile) {
-                auto* upload = new QLabel(
-                    qtText(item.value) + QStringLiteral(" — ") + qtText(t::kToUpload), cell);
-                upload->setObjectName(QStringLiteral("marketplaceImageUpload") + suffix);
-                upload->setWordWrap(true);
-                column->addWidget(upload);
-            }
-            connect(address, &QLineEdit::editingFinished, this, [this, address, i] {
-                const std::string url = coreText(address->text().trimmed());
-                if (!url.empty()) {
-                    setPhoto(i, mp::Item::image(url));
-                }
-            });
-            connect(file, &QPushButton::clicked, this, [this, i] { choosePhotoFile(i); });
+    if (any) {
+        if (const auto layout = mp::layoutOf(m_description.sections[m_selected])) {
+            m_layoutList->setCurrentIndex(static_cast<int>(&entryOf(*layout) - kLayoutEntries));
         }
-        items->addWidget(cell, 1);
     }
-    m_editorLayout->addWidget(row);
-    if (typing && m_textEdit != nullptr) {
-        m_textEdit->setFocus();
-    }
+    m_items->showSection(any ? &m_description.sections[m_selected] : nullptr);
     m_showing = false;
 }
 
 void CMarketplaceDlg::showCounters() {
-    const std::string leftOut = mp::leftOutSummary(m_description);
+    // The photos the description shows are counted, not left out.
+    mp::MarketplaceDescription unshown = m_description;
+    std::erase_if(unshown.photosToUpload, [this](const mp::PhotoToUpload& photo) {
+        return std::ranges::any_of(m_description.sections, [&](const mp::Section& section) {
+            return std::ranges::any_of(section.items, [&](const mp::Item& item) {
+                return item.localFile && item.value == photo.path;
+            });
+        });
+    });
+    const std::string leftOut = mp::leftOutSummary(unshown);
+    const std::size_t photos = mp::photoCount(m_description.sections).all();
+    const std::size_t bytes = mp::countedBytes(m_description.sections);
     const QString summary = qtText(leftOut.empty() ? t::kSummary : t::kSummaryWithLeftOut)
                                 .arg(m_description.sections.size())
-                                .arg(m_description.images.size())
-                                .arg(mp::countedBytes(m_description.sections))
+                                .arg(photos)
+                                .arg(bytes)
                                 .arg(mp::kMaxDescriptionBytes);
     m_summary->setText(leftOut.empty() ? summary : summary.arg(qtText(leftOut)));
-    const std::size_t photos =
-        m_description.images.size() +
-        static_cast<std::size_t>(
-            std::count_if(m_description.photosToUpload.begin(), m_description.photosToUpload.end(),
-                          [](const mp::PhotoToUpload& p) { return !p.path.empty(); }));
     showCounter(m_sectionCount, t::kSectionCounter, m_description.sections.size(),
                 mp::kMaxSections);
     showCounter(m_photoCount, t::kPhotoCounter, photos, mp::kMaxImages);
-    showCounter(m_byteCount, t::kByteCounter, mp::countedBytes(m_description.sections),
-                mp::kMaxDescriptionBytes);
+    showCounter(m_byteCount, t::kByteCounter, bytes, mp::kMaxDescriptionBytes);
 }
 
 void CMarketplaceDlg::showFindings() {
-    m_findingList->clear();
-    if (m_gaveUp) {
-        auto* item = new QListWidgetItem(qtText(t::kConversionGaveUp), m_findingList);
-        item->setForeground(kWarningColour);
-    }
-    for (const mp::Finding& finding : m_findings) {
-        auto* item = new QListWidgetItem(qtText(mp::findingLine(finding)), m_findingList);
-        item->setForeground(finding.level == mp::Finding::Level::Error ? kErrorColour
-                                                                       : kWarningColour);
-    }
-    if (m_findings.empty() && !m_gaveUp) {
-        m_findingList->addItem(qtText(t::kNoFindings));
-    }
+    m_findingList->showFindings(m_findings, m_description.sections, m_gaveUp);
 }
 
 void CMarketplaceDlg::showPreview() {
-    // The seller keeps the place being read while the text changes.
-    const int scroll = m_preview->verticalScrollBar()->value();
-    m_preview->setHtml(qtText(mp::previewHtml(m_description)));
-    m_preview->verticalScrollBar()->setValue(scroll);
+    m_preview->showPage(qtText(mp::layoutHtml(
+        m_description, m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage)));
 }
 
 void CMarketplaceDlg::select(std::size_t index) {
@@ -874,50 +845,83 @@ void CMarketplaceDlg::select(std::size_t index) {
 }
 
 void CMarketplaceDlg::focusItem(std::size_t item) {
-    if (m_selected >= m_description.sections.size()) {
-        return;
-    }
-    const auto& items = m_description.sections[m_selected].items;
-    if (item < items.size() && items[item].type == mp::Item::Type::Text && m_textEdit != nullptr) {
-        m_textEdit->setFocus();
-    } else if (auto* address = m_editorPane->findChild<QLineEdit*>(
-                   QStringLiteral("marketplaceImageUrl") + QString::number(item))) {
-        address->setFocus();
-    }
+    m_items->focusItem(item);
 }
 
 void CMarketplaceDlg::placeBeside(const QWidget& window) {
+    // Where the seller left it last time, if that is still on a screen.
+    if (QSettings* settings = programSettings()) {
+        if (restoreGeometry(settings->value(QString::fromLatin1(kGeometryKey)).toByteArray()) &&
+            QGuiApplication::screenAt(frameGeometry().center()) != nullptr) {
+            return;
+        }
+    }
     const QRect form = window.frameGeometry();
     // The frame is not known before the first showing; the window's is alike.
     const QSize frame = form.size() - window.size();
     const QRect keep =
         m_keepInView ? QRect(m_keepInView->mapToGlobal(QPoint(0, 0)), m_keepInView->size()) : form;
-    const QRect place = editorPlace(window.screen()->availableGeometry(), form, keep,
-                                    size() + frame, kMinimumWidth + frame.width());
+    const QRect area = window.screen()->availableGeometry();
+    // Readable first: it covers the field rather than shrink below that.
+    const QSize wanted = (kReadableSize + frame).boundedTo(area.size());
+    const QRect place = editorPlace(area, form, keep, wanted, wanted.width());
     resize(place.size() - frame);
     // Narrower than its parts allow it cannot be: it keeps to the screen instead.
-    const QRect area = window.screen()->availableGeometry();
     const int x =
         std::max(area.left(), std::min(place.left(), area.right() + 1 - (width() + frame.width())));
     move(x, place.top());
 }
 
-void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QString& report) {
+void CMarketplaceDlg::hideEvent(QHideEvent* event) {
+    if (QSettings* settings = programSettings()) {
+        settings->setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
+    }
+    QDialog::hideEvent(event);
+}
+
+void CMarketplaceDlg::report(const std::string& text) {
+    m_statusLine->setText(qtText(text));
+    m_status.report(text);
+}
+
+void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QString& said) {
     if (sections.empty()) {
-        m_status.report(t::kNothingToCopy);
+        report(t::kNothingToCopy);
         return;
     }
     auto* mime = new QMimeData;
     mime->setHtml(qtText(mp::clipboardHtml(sections)));
     mime->setText(qtText(mp::clipboardText(sections)));
     QApplication::clipboard()->setMimeData(mime);
-    m_status.report(coreText(report));
+    report(coreText(said));
 }
 
+// What goes to the site is never a file it refuses for its photos from the
+// disk: those go to the offer first, or into a file that says it is to finish.
 void CMarketplaceDlg::save() {
+    namespace e = exportprompts;
+    const std::string project = m_projectPath ? coreText(m_projectPath()) : std::string();
+    if (const std::size_t disk = mp::photoCount(m_description.sections).disk; disk > 0) {
+        const int answer = Prompter::current().ask(
+            this, qtText(t::kExportTitle), qtText(e::kDiskPhotosQuestion).arg(disk),
+            {qtText(t::kPublish), qtText(e::kSaveToFinish), qtText(t::kCancel)});
+        if (answer == 0) {
+            emit publishRequested();
+        } else if (answer == 1) {
+            saveToFinish(project);
+        }
+        return;
+    }
+    const auto errors = static_cast<std::size_t>(std::ranges::count_if(
+        m_findings, [](const mp::Finding& f) { return f.level == mp::Finding::Level::Error; }));
+    if (errors > 0 && Prompter::current().ask(this, qtText(t::kExportTitle),
+                                              qtText(e::kErrorsQuestion).arg(errors),
+                                              {qtText(e::kSaveAnyway), qtText(t::kCancel)}) != 0) {
+        return;
+    }
     FileDialogRequest request;
     request.caption = qtText(t::kSaveCaption);
-    request.fileName = qtText(t::kSaveName);
+    request.fileName = qtText(mp::exportFileName(project, false));
     request.filters = {qtText(t::kSaveFilter)};
     request.defaultSuffix = QStringLiteral("json");
     const QString file = chooseFileToSave(this, FileKind::MarketplaceExports, request);
@@ -926,9 +930,27 @@ void CMarketplaceDlg::save() {
     }
     const std::string path = coreText(file);
     if (mp::writeExport(path, m_description, m_messages)) {
-        m_status.report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
+        report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
     } else {
-        m_status.report(t::kNotExported);
+        report(t::kNotExported);
+    }
+}
+
+void CMarketplaceDlg::saveToFinish(const std::string& project) {
+    namespace e = exportprompts;
+    FileDialogRequest request;
+    request.caption = qtText(e::kToFinishCaption);
+    request.fileName = qtText(mp::exportFileName(project, true));
+    request.filters = {qtText(e::kToFinishFilter)};
+    request.defaultSuffix = QStringLiteral("json");
+    const QString file = chooseFileToSave(this, FileKind::MarketplaceExports, request);
+    if (file.isEmpty()) {
+        return;
+    }
+    if (mp::writeDescriptionToFinish(coreText(file), m_description, m_messages)) {
+        report(coreText(qtText(e::kSavedToFinish).arg(file)));
+    } else {
+        report(t::kNotExported);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "conversion/TextBlocks.h"
 #include "description/MarketplaceChecker.h"
 #include "description/MarketplaceDescription.h"
 #include "description/SectionLayout.h"
 #include "form/AuctionForm.h"
 #include "net/qt/QtTransport.h"
+#include "sectioneditor/EditorState.h"
 #include "sectioneditor/LiveConversion.h"
 
 #include <QDialog>
@@ -19,13 +21,14 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTextBrowser;
 class QVBoxLayout;
 
 namespace lotrix {
 
 class MessageSink;
-class SectionTextEdit;
+class DescriptionPreview;
+class FindingList;
+class ItemEditors;
 class StatusReport;
 
 // "Opis dla Allegro": the description the marketplace accepts, edited in
@@ -45,6 +48,11 @@ public:
                     QWidget* parent = nullptr,
                     LiveConversion::Conversion conversion = defaultConversion());
 
+    // The project's file, after which exports are named; none names them
+    // "opis-allegro.json".
+    void nameExportsAfter(std::function<QString()> projectPath) {
+        m_projectPath = std::move(projectPath);
+    }
     // A field of the window the dialog never covers when it places itself.
     void keepInView(const QWidget& field) { m_keepInView = &field; }
     // Shows the dialog, not modal, with the form's present state.
@@ -56,38 +64,40 @@ public:
     void setStoredDescription(const std::optional<marketplace::MarketplaceDescription>& stored);
     std::size_t currentSection() const { return m_selected; }
 
-    // What one undo step puts back or redoes.
-    struct State {
-        std::vector<marketplace::Section> sections;
-        bool edited = false;
-        std::size_t selected = 0;
-    };
-    void setState(const State& state, bool showInEditor);
-
 signals:
     void storedDescriptionChanged();
     // "Wyślij do oferty…": the window publishes what the editor shows.
     void publishRequested();
 
+protected:
+    // Keeps its place and size for the next run.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     static LiveConversion::Conversion defaultConversion();
+    // Said in the editor's status line and the main window's.
+    void report(const std::string& text);
 
     void buildParts();
     void followChanges(QWidget& form);
     void scheduleUpdate();
     void converted(const marketplace::MarketplaceDescription& description);
-    State state() const;
+    void setState(const EditorState& state, bool showInEditor);
+    EditorState state() const;
 
-    // One undoable edit of the sections; the text edits of one item merge.
-    void edit(const QString& name, std::vector<marketplace::Section> sections, std::size_t selected,
-              int mergeItem = -1);
-    void editList(const QString& name,
+    // One step of the history, named for the buttons; the typing in one
+    // item merges into one step.
+    void edit(const char* name, std::vector<marketplace::Section> sections, std::size_t selected,
+              int typedItem = -1);
+    void push(const char* name, EditorState after, int typedItem = -1);
+    void editList(const char* name,
                   const std::function<bool(std::vector<marketplace::Section>&)>& change,
                   std::size_t selected);
     void addSection(marketplace::Layout layout);
     void moveSelected(int by);
     void changeSelectedLayout(int index);
-    void textEdited(std::size_t item);
+    void textEdited(const char* step);
+    void reportPaste(const marketplace::Paste& paste);
     void setPhoto(std::size_t item, marketplace::Item photo);
     void choosePhotoFile(std::size_t item);
     void recreate();
@@ -103,10 +113,12 @@ private:
     void focusItem(std::size_t item);
     void placeBeside(const QWidget& window);
 
-    void copy(const std::vector<marketplace::Section>& sections, const QString& report);
+    void copy(const std::vector<marketplace::Section>& sections, const QString& said);
     void save();
+    void saveToFinish(const std::string& project);
 
     FormSource m_source;
+    std::function<QString()> m_projectPath;
     MessageSink& m_messages;
     StatusReport& m_status;
     LiveConversion m_live;
@@ -119,23 +131,28 @@ private:
     bool m_edited = false;
     bool m_gaveUp = false;
     bool m_showing = false;
+    // The status line says a long paste goes on.
+    bool m_longPaste = false;
     std::size_t m_selected = 0;
     marketplace::MarketplaceDescription m_description;
     std::vector<marketplace::Finding> m_findings;
 
     QLabel* m_stateLabel = nullptr;
+    QWidget* m_formChanged = nullptr;
+    // The form's description when the edited one was made or opened.
+    std::string m_formAtEdit;
+    QLabel* m_statusLine = nullptr;
     QPushButton* m_recreate = nullptr;
     QListWidget* m_sectionList = nullptr;
     QComboBox* m_layoutList = nullptr;
-    QWidget* m_editorPane = nullptr;
-    QVBoxLayout* m_editorLayout = nullptr;
-    SectionTextEdit* m_textEdit = nullptr;
-    QTextBrowser* m_preview = nullptr;
+    ItemEditors* m_items = nullptr;
+    DescriptionPreview* m_preview = nullptr;
+    QPushButton* m_phonePreview = nullptr;
     QLabel* m_sectionCount = nullptr;
     QLabel* m_photoCount = nullptr;
     QLabel* m_byteCount = nullptr;
     QLabel* m_summary = nullptr;
-    QListWidget* m_findingList = nullptr;
+    FindingList* m_findingList = nullptr;
     QListWidget* m_leftOutList = nullptr;
     QListWidget* m_photoList = nullptr;
 };

@@ -1,13 +1,17 @@
 #include "sectioneditor/SectionTextEdit.h"
 
+#include "sectioneditor/HistoryKeys.h"
 #include "widgets/TextFields.h"
 
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QtConcurrent>
 
 namespace lotrix {
 
@@ -19,6 +23,8 @@ using Kind = TextBlock::Kind;
 // How much larger than the text a heading shows, as Qt's own headings do.
 constexpr int kHeading1SizeAdjustment = 2;
 constexpr int kHeading2SizeAdjustment = 1;
+// A paste this long is converted off the window's thread.
+constexpr std::size_t kLongPasteBytes = std::size_t{256} * 1024;
 
 Kind kindOf(const QTextBlock& block) {
     if (const QTextList* list = block.textList()) {
@@ -39,9 +45,17 @@ bool isList(Kind kind) {
     return kind == Kind::Bullet || kind == Kind::Numbered;
 }
 
-QTextCharFormat runFormat(bool bold) {
+// Headings show larger; the size is not part of what the site gets.
+int sizeAdjustment(Kind kind) {
+    return kind == Kind::Heading1   ? kHeading1SizeAdjustment
+           : kind == Kind::Heading2 ? kHeading2SizeAdjustment
+                                    : 0;
+}
+
+QTextCharFormat runFormat(bool bold, Kind kind) {
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setProperty(QTextFormat::FontSizeAdjustment, sizeAdjustment(kind));
     return format;
 }
 
@@ -51,11 +65,18 @@ SectionTextEdit::SectionTextEdit(QWidget* parent) : QTextEdit(parent) {
     setUndoRedoEnabled(false);
     setAcceptRichText(true);
     setTabChangesFocus(true);
-    connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_showing) {
-            emit edited();
-        }
-    });
+    // What the program shows it shows with these signals blocked.
+    connect(this, &QTextEdit::textChanged, this, &SectionTextEdit::edited);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &SectionTextEdit::showFormat);
+    connect(this, &QTextEdit::currentCharFormatChanged, this, &SectionTextEdit::showFormat);
+}
+
+void SectionTextEdit::showFormat() {
+    emit formatShown(kindOf(textCursor().block()), currentCharFormat().fontWeight() >= QFont::Bold);
+}
+
+TextBlock::Kind SectionTextEdit::kindAtCursor() const {
+    return kindOf(textCursor().block());
 }
 
 std::vector<TextBlock> SectionTextEdit::blocks() const {
@@ -84,13 +105,15 @@ std::vector<TextBlock> SectionTextEdit::blocks() const {
 
 void SectionTextEdit::setBlocks(const std::vector<TextBlock>& blocks) {
     const int position = textCursor().position();
-    m_showing = true;
-    clear();
-    insertBlocks(blocks);
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(position, document()->characterCount() - 1));
-    setTextCursor(cursor);
-    m_showing = false;
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        insertBlocks(blocks);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(std::min(position, document()->characterCount() - 1));
+        setTextCursor(cursor);
+    }
+    showFormat();
 }
 
 void SectionTextEdit::insertBlocks(const std::vector<TextBlock>& blocks) {
@@ -102,57 +125,57 @@ void SectionTextEdit::insertBlocks(const std::vector<TextBlock>& blocks) {
             cursor.insertBlock();
         }
         // A paste into a block keeps that block's kind for its first line.
-        if (!first || cursor.block().length() <= 1) {
-            applyKind(cursor, block.kind);
-        }
+        const Kind kind =
+            !first || cursor.block().length() <= 1 ? block.kind : kindOf(cursor.block());
+        applyKind(cursor, kind);
         first = false;
         for (const marketplace::TextRun& run : block.runs) {
-            cursor.insertText(qtText(run.text), runFormat(run.bold));
+            cursor.insertText(qtText(run.text), runFormat(run.bold, kind));
         }
     }
     cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
+// The block under the cursor becomes of the kind and of it alone: a block
+// taken out of a list leaves the list, one put into a list joins the list
+// of its kind just above it.
 void SectionTextEdit::applyKind(QTextCursor& cursor, Kind kind) {
-    QTextBlockFormat format = cursor.blockFormat();
-    format.setHeadingLevel(kind == Kind::Heading1 ? 1 : kind == Kind::Heading2 ? 2 : 0);
-    format.setIndent(0);
-    QTextList* list = cursor.currentList();
-    if (list != nullptr && !isList(kind)) {
-        list->remove(cursor.block());
+    const QTextBlock block = cursor.block();
+    if (QTextList* list = block.textList()) {
+        list->remove(block);
     }
+    QTextBlockFormat format;
+    format.setHeadingLevel(kind == Kind::Heading1 ? 1 : kind == Kind::Heading2 ? 2 : 0);
     cursor.setBlockFormat(format);
     if (isList(kind)) {
         const auto style =
             kind == Kind::Numbered ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
-        list = cursor.currentList();
-        const QTextBlock previous = cursor.block().previous();
-        if (list != nullptr) {
-            QTextListFormat listFormat = list->format();
-            listFormat.setStyle(style);
-            list->setFormat(listFormat);
-        } else if (previous.isValid() && previous.textList() != nullptr &&
-                   previous.textList()->format().style() == style) {
-            previous.textList()->add(cursor.block());
+        const QTextBlock previous = block.previous();
+        if (previous.isValid() && previous.textList() != nullptr &&
+            previous.textList()->format().style() == style) {
+            previous.textList()->add(block);
         } else {
             cursor.createList(style);
         }
     }
-    // Headings show larger; the size is not part of what the site gets.
     QTextCharFormat size;
-    size.setProperty(QTextFormat::FontSizeAdjustment,
-                     kind == Kind::Heading1   ? kHeading1SizeAdjustment
-                     : kind == Kind::Heading2 ? kHeading2SizeAdjustment
-                                              : 0);
-    QTextCursor whole(cursor.block());
+    size.setProperty(QTextFormat::FontSizeAdjustment, sizeAdjustment(kind));
+    QTextCursor whole(block);
     whole.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     whole.mergeCharFormat(size);
     cursor.mergeBlockCharFormat(size);
+    if (cursor.position() == textCursor().position()) {
+        mergeCurrentCharFormat(size);
+    }
 }
 
 void SectionTextEdit::setKind(Kind kind) {
     QTextCursor cursor = textCursor();
+    // A list's button pressed in that list turns it off.
+    if (isList(kind) && kindOf(cursor.block()) == kind) {
+        kind = Kind::Paragraph;
+    }
     const int end = cursor.selectionEnd();
     QTextCursor walk(document());
     walk.setPosition(cursor.selectionStart());
@@ -166,13 +189,16 @@ void SectionTextEdit::setKind(Kind kind) {
         walk.movePosition(QTextCursor::NextBlock);
     }
     walk.endEditBlock();
+    emit formatShown(kindOf(textCursor().block()), currentCharFormat().fontWeight() >= QFont::Bold);
 }
 
 void SectionTextEdit::toggleBold() {
     QTextCursor cursor = textCursor();
-    const bool bold = cursor.charFormat().fontWeight() >= QFont::Bold;
-    cursor.mergeCharFormat(runFormat(!bold));
-    mergeCurrentCharFormat(runFormat(!bold));
+    const bool bold = currentCharFormat().fontWeight() >= QFont::Bold;
+    QTextCharFormat weight;
+    weight.setFontWeight(bold ? QFont::Normal : QFont::Bold);
+    cursor.mergeCharFormat(weight);
+    mergeCurrentCharFormat(weight);
 }
 
 bool SectionTextEdit::canInsertFromMimeData(const QMimeData* source) const {
@@ -180,39 +206,79 @@ bool SectionTextEdit::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void SectionTextEdit::insertFromMimeData(const QMimeData* source) {
-    const marketplace::Paste paste = source->hasHtml()
-                                         ? marketplace::pastedHtml(coreText(source->html()))
-                                         : marketplace::pastedText(coreText(source->text()));
-    insertBlocks(paste.blocks);
+    const bool html = source->hasHtml();
+    std::string text = coreText(html ? source->html() : source->text());
+    const auto convert = [html](const std::string& pasted) {
+        return html ? marketplace::pastedHtml(pasted) : marketplace::pastedText(pasted);
+    };
+    if (text.size() < kLongPasteBytes) {
+        insertPaste(convert(text));
+        return;
+    }
+    // A long paste is converted off the window's thread; the field waits
+    // for it, read-only, and the window answers meanwhile.
+    setReadOnly(true);
+    emit longPasteStarted(text.size());
+    auto* watcher = new QFutureWatcher<marketplace::Paste>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        setReadOnly(false);
+        insertPaste(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(
+        QtConcurrent::run([convert, pasted = std::move(text)] { return convert(pasted); }));
+}
+
+void SectionTextEdit::insertPaste(const marketplace::Paste& paste) {
+    // The paste is one change, told once, however many blocks it holds.
+    {
+        // Its signals, once for each block, would make a long paste slow.
+        const QSignalBlocker quiet(this);
+        insertBlocks(paste.blocks);
+    }
+    showFormat();
     emit pasted(paste);
 }
 
 void SectionTextEdit::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & Qt::ShiftModifier) != 0) {
-        // The site has no line break: Shift+Enter starts a block as Enter does.
-        textCursor().insertBlock();
+    if (isHistoryKey(*event)) {
+        event->ignore();
         return;
     }
     if (event == QKeySequence::Bold) {
         toggleBold();
         return;
     }
-    if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
-        event->ignore();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QTextEdit::keyPressEvent(event);
         return;
     }
-    QTextEdit::keyPressEvent(event);
+    // The site has no line break: Shift+Enter starts a block as Enter does.
+    QTextCursor cursor = textCursor();
+    const Kind kind = kindOf(cursor.block());
+    if (isList(kind) && cursor.block().length() <= 1) {
+        // Enter in an empty item ends the list.
+        setKind(Kind::Paragraph);
+        return;
+    }
+    const bool endOfHeading = !isList(kind) && kind != Kind::Paragraph && cursor.atBlockEnd();
+    cursor.beginEditBlock();
+    cursor.insertBlock();
+    if (endOfHeading) {
+        // A heading is followed by the text it heads.
+        applyKind(cursor, Kind::Paragraph);
+    }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
 }
 
 // Undo and redo go to the editor window's history.
 bool SectionTextEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key == QKeySequence::Undo || key == QKeySequence::Redo) {
-            event->ignore();
-            return false;
-        }
+    if (event->type() == QEvent::ShortcutOverride &&
+        isHistoryKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return false;
     }
     return QTextEdit::event(event);
 }

@@ -20,14 +20,21 @@ public:
     // was as far as the new text allows.
     void setBlocks(const std::vector<marketplace::TextBlock>& blocks);
 
-    // The blocks under the caret or selection take the kind.
+    // The blocks under the caret or selection take the kind; a list's kind
+    // in that list makes them paragraphs.
     void setKind(marketplace::TextBlock::Kind kind);
+    marketplace::TextBlock::Kind kindAtCursor() const;
     void toggleBold();
 
 signals:
     // The seller changed the text or its formatting.
     void edited();
-    // A paste kept its text but left these out.
+    // A paste of this many bytes is being converted; `pasted` follows.
+    void longPasteStarted(std::size_t bytes);
+    // The kind of the block at the caret and whether what is typed is bold.
+    void formatShown(marketplace::TextBlock::Kind kind, bool bold);
+    // A paste changed the text (and `edited` was not sent); it may have left
+    // these out.
     void pasted(const marketplace::Paste& paste);
 
 protected:
@@ -38,9 +45,9 @@ protected:
 
 private:
     void insertBlocks(const std::vector<marketplace::TextBlock>& blocks);
+    void insertPaste(const marketplace::Paste& paste);
     void applyKind(QTextCursor& cursor, marketplace::TextBlock::Kind kind);
-
-    bool m_showing = false;
+    void showFormat();
 };
 
 } // namespace lotrix

@@ -1,6 +1,7 @@
 #include "app/WindowTestSupport.h"
 #include "cli/PageMode.h"
 #include "conversion/MarketplaceConverter.h"
+#include "conversion/MarketplaceView.h"
 #include "conversion/TextBlocks.h"
 #include "description/CompactJson.h"
 #include "description/MarketplaceJson.h"
@@ -33,6 +34,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <sstream>
 
 using namespace lotrix;
@@ -126,6 +128,39 @@ private slots:
         fixture.window->findChild<QAction*>(QStringLiteral("marketplaceAction"))->trigger();
         QVERIFY(dialog->isVisible());
         QCOMPARE(fixture.window->findChildren<CMarketplaceDlg*>().size(), 1);
+    }
+
+    // The form changed under an edited description: said, and either the
+    // description is made from the form again or the seller's is kept.
+    void aFormChangedAfterEditingIsSaid() {
+        WindowFixture fixture("marketplace-form-changed");
+        typeSellerForm(fixture);
+        CMarketplaceDlg* dialog = openEdited(fixture, {{{kText}}});
+        QVERIFY(dialog != nullptr);
+        auto* notice = part<QWidget>(dialog, "marketplaceFormChanged");
+        QTest::qWait(300);
+        QVERIFY(!notice->isVisible());
+
+        fixture.setText(mw::kDescriptionEdit, QStringLiteral("Nowy opis roweru"));
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 2000);
+        part<QPushButton>(dialog, "marketplaceKeepMine")->click();
+        QVERIFY(!notice->isVisible());
+        QTest::qWait(300);
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(dialog->description().sections, (std::vector<mp::Section>{{{kText}}}));
+
+        fixture.setText(mw::kDescriptionEdit, QStringLiteral("Opis roweru, wersja trzecia"));
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 2000);
+        part<QPushButton>(dialog, "marketplaceFormChangedRecreate")->click();
+        QVERIFY(!notice->isVisible());
+        QVERIFY(!dialog->storedDescription());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QString::fromStdString(mp::clipboardText(dialog->description().sections))
+                .contains(QStringLiteral("wersja trzecia")),
+            2000);
+        // One undo brings the seller's description back.
+        trigger(dialog, "marketplaceUndo");
+        QCOMPARE(dialog->description().sections, (std::vector<mp::Section>{{{kText}}}));
     }
 
     void theNewestFormWinsAndALongConversionIsGivenUp() {
@@ -492,7 +527,7 @@ private slots:
                         QStringLiteral("Raz<img src=\"https://img.example.pl/a.jpg\">"
                                        "Dwa zadzwoń"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            findings->item(0)->text().startsWith(QStringLiteral("OSTRZEŻENIE: sections[1]")), 2000);
+            findings->item(0)->text().startsWith(QStringLiteral("OSTRZEŻENIE: Sekcja 2")), 2000);
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
                           findings->visualItemRect(findings->item(0)).center());
         QCOMPARE(dialog->currentSection(), std::size_t(1));
@@ -564,6 +599,14 @@ private slots:
     void dialogAndPageModeGiveTheSameExport() {
         WindowFixture fixture("marketplace-same");
         typeSellerForm(fixture);
+        // The form's photo from the disk goes to the offer before any export
+        // (its own tests); the photo it placed stays a web one here.
+        auto& list = fixture.window->form().m_photoDlg;
+        std::replace_if(
+            list.m_photoUrls.begin(), list.m_photoUrls.end(),
+            [](const std::string& url) { return url.starts_with("file:"); },
+            std::string("https://zdjecia.example.pl/rama.jpg"));
+        fixture.window->push();
         fixture.click(mw::kSaveAllButton);
         CMarketplaceDlg* dialog = fixture.openMarketplace();
         QVERIFY(dialog != nullptr);

@@ -57,6 +57,52 @@ TEST(TextBlocks, ContentOutsideTheAllowedTagsIsBroughtIntoThem) {
     EXPECT_EQ(blocks, expected);
 }
 
+// Texts the site allows, each read and written back unchanged.
+class RoundTripTest : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(RoundTripTest, ReadAndWrittenBackIsTheSame) {
+    const std::string html = GetParam().second;
+    expectValid(html);
+    EXPECT_EQ(textContentHtml(textBlocks(html)), html);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllowedTexts, RoundTripTest,
+    testing::Values(
+        std::pair{"paragraphsAfterAList",
+                  "<ul><li>rama</li><li>koła</li></ul><p>Zobacz zdjęcia.</p><h2>Stan</h2>"
+                  "<p>Bardzo dobry.</p>"},
+        std::pair{"headingsOnly", "<h1>Rower</h1><h2>Opis</h2>"},
+        std::pair{"boldInParagraphAndItem",
+                  "<p><b>Nowy</b> namiot <b>dla 4</b> osób</p><ol><li>śledzie <b>stalowe</b></li>"
+                  "</ol>"},
+        std::pair{"bulletsThenNumbers", "<ul><li>a</li></ul><ol><li>b</li><li>c</li></ol>"},
+        std::pair{"numbersThenBulletsThenParagraph",
+                  "<ol><li>a</li></ol><ul><li>b</li></ul><p>c</p>"},
+        std::pair{"listAfterHeading", "<h2>Zestaw</h2><ul><li>pompka</li></ul>"},
+        std::pair{"escapes", "<p>Cena &lt; 300 &amp; &gt; 200, \"okazja\" 'tanio'</p>"},
+        std::pair{"boldAtTheEnd", "<p>a <b>b</b></p>"}),
+    [](const auto& row) { return std::string(row.param.first); });
+
+// Texts the site shows alike written in one way: the blanks as the page
+// shows them, a space at the edge of bold outside it, quotes as they are.
+TEST(TextBlocks, TextsThatShowAlikeAreWrittenAlike) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<p>a  \t b</p>", "<p>a b</p>"},
+        {"<p> a </p>\n<p>b</p>", "<p>a</p><p>b</p>"},
+        {"<p>a<b> b </b>c</p>", "<p>a <b>b</b> c</p>"},
+        {"<p><b>a </b><b>b</b></p>", "<p><b>a b</b></p>"},
+        {"<p>&quot;x&quot;</p>", "<p>\"x\"</p>"},
+        {"<h2><b>Stan</b> dobry</h2>", "<h2>Stan dobry</h2>"},
+        {"<ul><li> </li><li>a</li></ul>", "<ul><li>a</li></ul>"}};
+    for (const auto& [stored, written] : cases) {
+        EXPECT_EQ(textContentHtml(textBlocks(stored)), written) << stored;
+        EXPECT_EQ(textContentHtml(textBlocks(written)), written);
+    }
+    EXPECT_EQ(textContentHtml({{Kind::Paragraph, {{" a ", false}, {" b ", true}, {" ", false}}}}),
+              "<p>a <b>b</b></p>");
+}
+
 struct PasteCase {
     const char* name;
     const char* file;
