@@ -5,6 +5,8 @@
 #include "publish/ApiRequests.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
+#include "publish/SiteRefusalTexts.h"
 #include "text/Format.h"
 
 #include <string_view>
@@ -14,9 +16,8 @@ namespace lotrix::publish {
 namespace {
 
 constexpr int kMaxRetries = 3;
-constexpr int kBusyWaitSeconds = 5;
-constexpr int kOperationPollSeconds = 1;
-constexpr std::int64_t kOperationLimitMs = 120'000;
+constexpr std::int64_t kBusyWaitSeconds = 5;
+constexpr std::int64_t kOperationPollSeconds = 1;
 // The site recommends photos at least this long on their longer side.
 constexpr int kSmallPhotoSide = 500;
 constexpr std::string_view kUploadedStandIn = "https://a.allegroimg.com/original/lotrix-";
@@ -37,7 +38,9 @@ void PublishJob::start() {
         if (const auto& place = m_input.photos[i].place;
             place && place->section < checked.sections.size() &&
             place->item < checked.sections[place->section].items.size()) {
-            checked.sections[place->section].items[place->item].value = address;
+            marketplace::Item& item = checked.sections[place->section].items[place->item];
+            item.value = address;
+            item.localFile = false;
         }
         checked.images.push_back(address);
     }
@@ -124,6 +127,7 @@ void PublishJob::upload(std::size_t index) {
                 auto& items = m_input.description.sections[sentPhoto.place->section].items;
                 if (sentPhoto.place->item < items.size()) {
                     items[sentPhoto.place->item].value = *location;
+                    items[sentPhoto.place->item].localFile = false;
                 }
             }
             m_uploaded.push_back(*location);
@@ -146,58 +150,73 @@ void PublishJob::send(int attempt) {
             if (answer.status == 200) {
                 finish(true, formatted(texts::kPublished, m_offerId));
             } else if (answer.status == 202) {
-                const auto location = headerValue(answer.headers, "Location");
-                if (!location) {
-                    finish(false, texts::kBadAnswer);
+                const std::string location =
+                    headerValue(answer.headers, "Location").value_or(std::string());
+                std::optional<HttpRequest> poll =
+                    operationRequest(m_session.site(), m_offerId, location);
+                if (!poll) {
+                    finish(false, location.empty() ? std::string(texts::kBadAnswer)
+                                                   : formatted(texts::kForeignAddress, location));
                     return;
                 }
-                const std::int64_t deadline = m_session.transport().nowMs() + kOperationLimitMs;
-                m_session.transport().after(
-                    std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds),
-                    m_lifeline.guard([this, location = *location, deadline] {
-                        pollOperation(location, deadline);
-                    }));
+                waitThen(answer, kOperationPollSeconds,
+                         [this, poll = std::move(*poll)] { pollOperation(poll, 1); });
             } else if ((answer.status == 409 || answer.status == 429) && attempt < kMaxRetries) {
                 m_events.say(answer.status == 409 ? texts::kBusy : texts::kTooFast);
-                m_session.transport().after(
-                    std::int64_t{1000} * retryAfterSeconds(answer, kBusyWaitSeconds),
-                    m_lifeline.guard([this, attempt] { send(attempt + 1); }));
+                waitThen(answer, kBusyWaitSeconds, [this, attempt] { send(attempt + 1); });
             } else {
                 refuse(answer);
             }
         }));
 }
 
-void PublishJob::pollOperation(const std::string& location, std::int64_t deadlineMs) {
+void PublishJob::waitThen(const HttpResponse& answer, std::int64_t fallbackSeconds,
+                          std::function<void()> then) {
+    const std::int64_t seconds = retryAfterSeconds(answer, fallbackSeconds);
+    const std::optional<std::int64_t> waitMs = siteWaitMs(seconds, m_session.site().pace);
+    if (!waitMs) {
+        finish(false, formatted(texts::kPauseAsked, std::to_string(seconds)));
+        return;
+    }
+    m_session.transport().after(*waitMs, m_lifeline.guard(std::move(then)));
+}
+
+void PublishJob::pollOperation(const HttpRequest& poll, int count) {
     m_events.progress(texts::kWaiting, static_cast<int>(m_input.photos.size()),
                       static_cast<int>(m_input.photos.size()));
-    m_session.call(operationRequest(m_session.site(), location),
-                   m_lifeline.guard([this, location, deadlineMs](const HttpResponse& answer) {
-                       if (m_finished) {
-                           return;
-                       }
-                       if (answer.status == 303 || answer.status == 200) {
-                           finish(true, formatted(texts::kPublished, m_offerId));
-                           return;
-                       }
-                       if (answer.status != 202) {
-                           refuse(answer);
-                           return;
-                       }
-                       const std::int64_t waitMs =
-                           std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds);
-                       if (m_session.transport().nowMs() + waitMs > deadlineMs) {
-                           finish(false, texts::kOperationTimeout);
-                           return;
-                       }
-                       m_session.transport().after(waitMs,
-                                                   m_lifeline.guard([this, location, deadlineMs] {
-                                                       pollOperation(location, deadlineMs);
-                                                   }));
-                   }));
+    m_session.call(poll, m_lifeline.guard([this, poll, count](const HttpResponse& answer) {
+        if (m_finished) {
+            return;
+        }
+        // The site ends a change with a 303 to the offer, or a 422 with errors.
+        if (answer.status == 303) {
+            const std::string location =
+                headerValue(answer.headers, "Location").value_or(std::string());
+            if (isOfferAddress(m_session.site(), m_offerId, location)) {
+                finish(true, formatted(texts::kPublished, m_offerId));
+            } else {
+                finish(false, formatted(texts::kForeignAddress, location));
+            }
+            return;
+        }
+        if (answer.status != 202) {
+            refuse(answer);
+            return;
+        }
+        if (count >= limits::kMaxOperationPolls) {
+            finish(false, texts::kOperationTimeout);
+            return;
+        }
+        waitThen(answer, kOperationPollSeconds,
+                 [this, poll, count] { pollOperation(poll, count + 1); });
+    }));
 }
 
 void PublishJob::refuse(const HttpResponse& answer) {
+    if (answer.status >= 200 && answer.status < 400) {
+        finish(false, texts::kBadAnswer);
+        return;
+    }
     const std::vector<SiteError> errors = readSiteErrors(answer.body);
     if (answer.status == 422 || answer.status == 400) {
         if (!errors.empty()) {

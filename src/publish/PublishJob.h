@@ -37,7 +37,12 @@ private:
     void checkOffer();
     void upload(std::size_t index);
     void send(int attempt);
-    void pollOperation(const std::string& location, std::int64_t deadlineMs);
+    // Waits as the answer asks (or `fallbackSeconds`), ending the job instead
+    // when that is longer than the program waits.
+    void waitThen(const HttpResponse& answer, std::int64_t fallbackSeconds,
+                  std::function<void()> then);
+    // The `count`-th look at the change's state.
+    void pollOperation(const HttpRequest& poll, int count);
     void refuse(const HttpResponse& answer);
     void finish(bool published, const std::string& text);
 

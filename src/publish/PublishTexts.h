@@ -54,7 +54,7 @@ inline constexpr const char* kRefused = "Allegro odrzuciło opis.";
 inline constexpr const char* kBusy = "Allegro wciąż przetwarza poprzednią zmianę oferty.";
 inline constexpr const char* kTooFast = "Allegro prosi o wolniejsze wysyłanie.";
 inline constexpr const char* kOperationTimeout =
-    "Allegro nie skończyło zmiany oferty w ciągu 120 s; sprawdź ofertę na stronie.";
+    "Allegro nie skończyło zmiany oferty w wyznaczonym czasie; sprawdź ofertę na stronie.";
 inline constexpr const char* kNoConnection = "Brak połączenia z Allegro: %s";
 inline constexpr const char* kSiteAnswer = "Allegro odpowiedziało błędem %d.";
 inline constexpr const char* kBadAnswer = "Allegro odpowiedziało w nieznany sposób.";

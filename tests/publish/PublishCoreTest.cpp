@@ -30,7 +30,7 @@ TEST(PublishRequests, ApiRequestsCarryTheSitesHeaders) {
     const std::vector<HttpRequest> requests = {
         offersRequest(kSite, "rower górski", {"ACTIVE", "INACTIVE"}, 200),
         offerRequest(kSite, "123"), patchOfferRequest(kSite, "123", "{}"),
-        operationRequest(kSite, "/sale/product-offers/123/operations/9"),
+        *operationRequest(kSite, "123", "/sale/product-offers/123/operations/9"),
         uploadRequest(kSite, "\xFF\xD8\xFF", "image/jpeg")};
     for (const HttpRequest& request : requests) {
         SCOPED_TRACE(request.url);
@@ -283,6 +283,7 @@ PublishInput withLocalPhoto() {
     PublishInput input;
     input.description.sections = {{{marketplace::Item::text("<p>Opis</p>")}},
                                   {{marketplace::Item::image("/zdjecia/a.png")}}};
+    input.description.sections[1].items[0].localFile = true;
     input.photos = {{"/zdjecia/a.png", PhotoPlace{1, 0}}};
     return input;
 }
