@@ -11,7 +11,7 @@ waits comes from the pace the tests set.
 Its hostile mode: "hostile" is a list of rules, each answering the requests
 it matches ("method", "path" a regular expression) in its own way, the
 first "times" of them (all without it):
-  "status", "headers" ([name, value] pairs), "body" (JSON) or "raw" (text)
+  "status", "headers" (an object), "body" (JSON) or "raw" (text)
       a fixed answer;
   "trickle": S  the answer's declared bytes one every S seconds, never all;
   "flood": N    N bytes of "[" with no length, as long as the client reads.
@@ -214,7 +214,7 @@ class Handler(BaseHTTPRequestHandler):
                     json.dumps(rule["body"]).encode() if "body" in rule else b"")
                 self.send_response(rule.get("status", 200))
                 self.send_header("Content-Type", VENDOR)
-                for name, value in rule.get("headers", []):
+                for name, value in rule.get("headers", {}).items():
                     self.send_header(name, value)
                 self.send_header("Content-Length", str(len(data)))
                 self.end_headers()
