@@ -22,7 +22,7 @@ SiteEndpoints endpointsFor(Environment environment) {
 }
 
 SitePace quickPace() {
-    return {0, 2'000, 5'000};
+    return {0, 1'500, 3'000};
 }
 
 namespace {

@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {}},
         HostileAnswer{"zeroWaitsForEver",
                       json::array(),
-                      {{"async_polls", 100'000}},
+                      {{"async_polls", 100'000}, {"access_ttl", 3600}},
                       {},
                       1,
                       "Allegro: Allegro nie skończyło zmiany oferty w wyznaczonym czasie",
