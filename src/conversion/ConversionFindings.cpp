@@ -2,7 +2,10 @@
 
 #include "description/MarketplaceTexts.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace lotrix::marketplace {
@@ -20,6 +23,20 @@ const char* countedNoun(std::size_t count, const t::CountedNoun& noun) {
     return few ? noun.few : noun.many;
 }
 
+// The photos from the disk the description shows at their place: not left
+// out, the check names them as sent when the offer is published.
+std::unordered_set<std::string_view> placedPhotos(const MarketplaceDescription& description) {
+    std::unordered_set<std::string_view> placed;
+    for (const Section& section : description.sections) {
+        for (const Item& item : section.items) {
+            if (item.localFile) {
+                placed.insert(item.value);
+            }
+        }
+    }
+    return placed;
+}
+
 } // namespace
 
 std::vector<Finding> conversionFindings(const MarketplaceDescription& description) {
@@ -31,7 +48,11 @@ std::vector<Finding> conversionFindings(const MarketplaceDescription& descriptio
         findings.push_back(
             {Finding::Level::LeftOut, entry.place, entry.what + " — " + entry.reason});
     }
+    const std::unordered_set<std::string_view> placed = placedPhotos(description);
     for (const PhotoToUpload& photo : description.photosToUpload) {
+        if (placed.count(photo.path) != 0) {
+            continue;
+        }
         const std::string path = photo.path.empty() ? t::kPhotoWithoutPath : photo.path;
         findings.push_back({Finding::Level::LeftOut, photo.place, path + " — " + photo.note});
     }
@@ -39,8 +60,12 @@ std::vector<Finding> conversionFindings(const MarketplaceDescription& descriptio
 }
 
 std::string leftOutSummary(const MarketplaceDescription& description) {
+    const std::unordered_set<std::string_view> placed = placedPhotos(description);
+    const auto unplaced = std::count_if(
+        description.photosToUpload.begin(), description.photosToUpload.end(),
+        [&placed](const PhotoToUpload& photo) { return placed.count(photo.path) == 0; });
     std::array<std::pair<std::size_t, const t::CountedNoun*>, 7> counts = {{
-        {description.photosToUpload.size(), &t::kPhotoNoun},
+        {static_cast<std::size_t>(unplaced), &t::kPhotoNoun},
         {0, &t::kLinkNoun},
         {0, &t::kTableNoun},
         {0, &t::kHiddenTextNoun},

@@ -121,6 +121,8 @@ InlineStyle readInlineStyle(std::string_view style, double parentPx) {
         }
         if (name == "display") {
             read.displayNone = value == "none";
+            read.displayBlock = value == "block" || value == "list-item" || value == "flex" ||
+                                value == "grid" || value == "table";
         } else if (name == "visibility") {
             read.visible = value != "hidden" && value != "collapse";
         } else if (name == "font-weight") {

@@ -9,9 +9,10 @@ namespace lotrix::marketplace {
 inline constexpr double kDefaultFontPx = 16;
 
 // What the conversion reads of an element's style attribute: whether its
-// content shows at all, whether it is bold, and its font size.
+// content shows at all or as a block, whether it is bold, and its font size.
 struct InlineStyle {
     bool displayNone = false;
+    bool displayBlock = false;   // an element laid out as a block of its own
     std::optional<bool> visible; // visibility, when the style sets it
     bool bold = false;
     std::optional<double> fontPx; // the size it gives, in CSS pixels

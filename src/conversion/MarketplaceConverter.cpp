@@ -1,12 +1,12 @@
 #include "conversion/MarketplaceConverter.h"
 
+#include "conversion/FormLeftOuts.h"
 #include "conversion/HtmlParse.h"
 #include "conversion/InlineStyle.h"
 #include "conversion/NestingBound.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
-#include "form/PageLayout.h"
 #include "text/Format.h"
 #include "text/HtmlEscapes.h"
 
@@ -170,10 +170,11 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
 
 class Converter {
 public:
-    Converter(const AuctionForm& form, MarketplaceDescription& out) : m_form(form), m_out(out) {}
+    Converter(const AuctionForm& form, std::string photoDir, MarketplaceDescription& out)
+        : m_form(form), m_photoDir(std::move(photoDir)), m_out(out) {}
 
     void convert() {
-        addFormLeftOuts();
+        m_out.leftOut = formLeftOuts(m_form);
         warnOfStartTexts();
         addHtml(m_form.m_mainHeader, Mode::Heading1, t::kPlaceMainHeader);
         addHtml(m_form.m_descHeader, Mode::Heading2, t::kPlaceDescHeader);
@@ -220,10 +221,22 @@ private:
         bool bold = false;
     };
 
+    struct Line {
+        std::string html;
+        std::string plain; // without bold, for a name or a header
+    };
+    using Cell = std::vector<Line>;
+
+    struct RowState {
+        bool header = false;
+        std::vector<Cell> cells;
+        Cell lines; // of the cell being read
+    };
+
     // A run of text blocks, or one image.
     struct Piece {
         bool image = false;
-        std::string url;
+        Item item;
         std::vector<std::string> blocks;
     };
 
@@ -237,65 +250,12 @@ private:
     // Each piece once: a link by its address, anything else by what and where it is.
     void leaveOut(LeftOut::Kind kind, std::string place, std::string what, const char* reason) {
         std::string key = what;
-        if (kind != LeftOut::Kind::Link && kind != LeftOut::Kind::FormPart) {
+        if (kind != LeftOut::Kind::Link) {
             key += '\n';
             key += place;
         }
         if (m_leftOutKeys.insert(std::move(key)).second) {
             m_out.leftOut.push_back({kind, std::move(place), std::move(what), reason});
-        }
-    }
-
-    void leaveOutOfForm(std::string what, const char* reason) {
-        leaveOut(LeftOut::Kind::FormPart, t::kPlaceForm, std::move(what), reason);
-    }
-
-    void addFormLeftOuts() {
-        const AuctionForm& f = m_form;
-        if (!f.m_phone.empty()) {
-            leaveOutOfForm(std::string(t::kPhone) + ": " + f.m_phone, t::kContactReason);
-        }
-        if (!f.m_ggNumber.empty()) {
-            leaveOutOfForm(std::string(t::kMessenger) + ": " + f.m_ggNumber, t::kContactReason);
-        }
-        if (f.m_askSeller == 1) {
-            leaveOutOfForm(t::kAskSeller, t::kAskSellerReason);
-        }
-        if (!f.m_bankAccount.empty()) {
-            leaveOutOfForm(std::string(t::kBankAccount) + ": " + f.m_bankAccount,
-                           t::kBankAccountReason);
-        }
-        for (const std::string* line :
-             {&f.m_shipping1, &f.m_shipping2, &f.m_shipping3, &f.m_shipping4}) {
-            if (!line->empty()) {
-                leaveOutOfForm(std::string(t::kShipping) + ": " + *line, t::kShippingReason);
-            }
-        }
-        if (!f.m_terms.empty()) {
-            leaveOutOfForm(t::kTerms, t::kTermsReason);
-        }
-        if (f.m_bannerCombo != 0) {
-            leaveOutOfForm(t::kBanner, t::kLookReason);
-        }
-        if (f.m_backgroundCombo != 0) {
-            leaveOutOfForm(t::kBackground, t::kLookReason);
-        }
-        leaveOutOfForm(t::kColours, t::kLookReason);
-        if (f.m_pageEnterCombo != 0 || f.m_pageExitCombo != 0 || f.m_siteEnterCombo != 0 ||
-            f.m_siteExitCombo != 0) {
-            leaveOutOfForm(t::kTransitions, t::kLookReason);
-        }
-        if (f.m_layout == static_cast<int>(PageLayout::PopOutMenus)) {
-            leaveOutOfForm(t::kPopOutMenus, t::kLookReason);
-        }
-        if (f.m_blockRightClick == 1) {
-            leaveOutOfForm(t::kRightClick, t::kScriptReason);
-        }
-        if (f.m_keywordsOn == 1) {
-            leaveOutOfForm(t::kKeywords, t::kKeywordsReason);
-        }
-        if (f.m_panelOn == 1) {
-            leaveOutOfForm(t::kPanel, t::kPanelReason);
         }
     }
 
@@ -354,8 +314,8 @@ private:
     }
 
     // A photo of the page's picture array: the main list's entries first,
-    // then the text editor's own list.
-    void addListPhoto(std::size_t index, unsigned line) {
+    // then the text editor's own list. One the description shows takes its place there.
+    void addListPhoto(std::size_t index, unsigned line, bool placed) {
         const auto& main = m_form.m_photoDlg.m_photoUrls;
         const auto& editor = m_form.m_editorPhotoUrls;
         const std::string* url = nullptr;
@@ -363,6 +323,10 @@ private:
             url = &main[index];
         } else if (index - main.size() < editor.size()) {
             url = &editor[index - main.size()];
+        }
+        if (placed && url != nullptr && !url->empty()) {
+            addImage(*url, line);
+            return;
         }
         addPhoto(url != nullptr ? pathFromFileUrl(*url) : std::string(), t::kListPhotoNote, line);
     }
@@ -376,7 +340,7 @@ private:
         const auto& urls = m_form.m_photoDlg.m_photoUrls;
         for (std::size_t i = 0; i < urls.size(); ++i) {
             if (!urls[i].empty()) {
-                addListPhoto(i, line);
+                addListPhoto(i, line, false);
                 listed = true;
             }
         }
@@ -536,7 +500,7 @@ private:
             leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
         }
         if (m_row != nullptr) {
-            enterInRow(tag, frame.exit);
+            enterInRow(tag, style, frame.exit);
         } else if (tag == GUMBO_TAG_TR && m_mode == Mode::Paragraph &&
                    m_layoutRows.count(node) == 0 && enterRow(node)) {
             frame.exit |= kRow;
@@ -555,7 +519,7 @@ private:
             flushParagraph();
             ++m_bold;
             frame.exit |= kFlush | kBold;
-        } else if (has(tag, kBlock)) {
+        } else if (has(tag, kBlock) || style.displayBlock) {
             flushParagraph();
             frame.exit |= kFlush;
         }
@@ -651,14 +615,19 @@ private:
         return true;
     }
 
-    void enterInRow(GumboTag tag, unsigned& exit) {
+    // Inside a cell a block or a line break ends a line of the cell's value.
+    void enterInRow(GumboTag tag, const InlineStyle& style, unsigned& exit) {
         if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
             m_space = false;
+            m_row->lines.clear();
             exit |= kCell;
+        } else if (has(tag, kBlock) || style.displayBlock) {
+            endCellLine();
+            exit |= kFlush;
         }
     }
 
-    void endCell() {
+    void endCellLine() {
         std::string html;
         std::string plain;
         for (const Run& run : m_runs) {
@@ -668,8 +637,49 @@ private:
         m_runs.clear();
         m_space = false;
         if (!plain.empty()) {
-            m_row->cells.push_back({std::move(html), std::move(plain)});
+            m_row->lines.push_back({std::move(html), std::move(plain)});
         }
+    }
+
+    void endCell() {
+        endCellLine();
+        if (!m_row->lines.empty()) {
+            m_row->cells.push_back(std::move(m_row->lines));
+        }
+        m_row->lines.clear();
+    }
+
+    // The paragraphs of a row: its cells one after the other, a line of a
+    // cell's value starting a paragraph of its own.
+    static std::vector<std::string> rowParagraphs(const RowState& row) {
+        std::vector<std::string> paragraphs(1);
+        const bool pair = !row.header && row.cells.size() == 2;
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const Cell& cell = row.cells[c];
+            if (pair && c == 0) {
+                std::string name;
+                for (const Line& line : cell) {
+                    name += (name.empty() ? "" : " ") + line.plain;
+                }
+                paragraphs.back() = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> ";
+                continue;
+            }
+            if (!pair && c > 0) {
+                paragraphs.back() += t::kCellSeparator;
+            }
+            for (std::size_t l = 0; l < cell.size(); ++l) {
+                if (l > 0) {
+                    paragraphs.emplace_back();
+                }
+                paragraphs.back() += row.header ? cell[l].plain : cell[l].html;
+            }
+        }
+        if (row.header) {
+            for (std::string& paragraph : paragraphs) {
+                paragraph = "<b>" + paragraph + "</b>";
+            }
+        }
+        return paragraphs;
     }
 
     void endRow() {
@@ -678,24 +688,20 @@ private:
         if (row.cells.empty()) {
             return;
         }
+        const std::vector<std::string> paragraphs = rowParagraphs(row);
         std::string inner;
-        if (!row.header && row.cells.size() == 2) {
-            const std::string& name = row.cells[0].plain;
-            inner = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> " + row.cells[1].html;
+        if (paragraphs.size() == 1) {
+            inner = paragraphs.front();
         } else {
-            for (const Cell& cell : row.cells) {
-                inner += inner.empty() ? "" : t::kCellSeparator;
-                inner += row.header ? cell.plain : cell.html;
-            }
-            if (row.header) {
-                inner = "<b>" + inner + "</b>";
+            for (const std::string& paragraph : paragraphs) {
+                inner += "<p>" + paragraph + "</p>";
             }
         }
         if (m_listDepth > 0) {
             closeListItem();
             m_listHtml += "<li>" + inner + "</li>";
         } else if (row.header) {
-            emitBlock("<p>" + inner + "</p>");
+            emitBlock(paragraphs.size() == 1 ? "<p>" + inner + "</p>" : inner);
         } else {
             m_tableItems += "<li>" + inner + "</li>";
         }
@@ -725,7 +731,7 @@ private:
                 const char* begin = code.data() + at + kPictures.size();
                 const auto [end, ec] = std::from_chars(begin, code.data() + code.size(), index);
                 if (ec == std::errc() && end != begin) {
-                    addListPhoto(index, line);
+                    addListPhoto(index, line, true);
                     photo = true;
                 }
             }
@@ -736,29 +742,63 @@ private:
     }
 
     void addImage(std::string_view src, unsigned line) {
+        // A browser ignores the blanks around an address.
+        while (!src.empty() && isBlank(src.front())) {
+            src.remove_prefix(1);
+        }
+        while (!src.empty() && isBlank(src.back())) {
+            src.remove_suffix(1);
+        }
         if (src.empty()) {
             m_space = true;
             return;
         }
-        std::string url = percentEncodedUrl(src);
-        if (imageUrlProblem(url) != ImageUrlProblem::None) {
-            const bool local = src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:";
-            addPhoto(pathFromFileUrl(src), local ? t::kLocalPhotoNote : t::kUnusableImageNote,
-                     line);
+        // An address without its scheme takes the page's, and the site's pages are https.
+        std::string url = percentEncodedUrl(src.starts_with("//") ? "https:" + std::string(src)
+                                                                  : std::string(src));
+        if (imageUrlProblem(url) == ImageUrlProblem::None) {
+            if (m_imageSet.insert(url).second) {
+                m_out.images.push_back(url);
+            }
+            placeImage(Item::image(std::move(url)));
+            return;
+        }
+        std::string path = diskPath(src);
+        if (path.empty()) {
+            addPhoto(pathFromFileUrl(src), t::kUnusableImageNote, line);
             m_space = true;
             return;
         }
+        addPhoto(path, t::kDescriptionPhotoNote, line);
+        placeImage(Item::localImage(std::move(path)));
+    }
+
+    // The absolute path of a photo on the disk, or empty for an address of
+    // no file (a data: address, a web address the site cannot fetch).
+    std::string diskPath(std::string_view src) const {
+        if (src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:") {
+            return pathFromFileUrl(src);
+        }
+        if (src.starts_with("//")) {
+            return {};
+        }
+        if (isAbsoluteFilePath(src)) {
+            return std::string(src);
+        }
+        const std::size_t colon = src.find(':');
+        const bool scheme = colon != std::string_view::npos && colon < src.find_first_of("/\\?#");
+        if (scheme || m_photoDir.empty()) {
+            return {};
+        }
+        return m_photoDir + std::string(src);
+    }
+
+    void placeImage(Item image) {
         flushParagraph();
         closeListItem();
         closeList();
         closeTableList();
-        if (m_imageSet.insert(url).second) {
-            m_out.images.push_back(url);
-        }
-        Piece piece;
-        piece.image = true;
-        piece.url = std::move(url);
-        m_pieces.push_back(std::move(piece));
+        m_pieces.push_back({true, std::move(image), {}});
     }
 
     // Blanks collapse as in a browser: one between words, none at the ends of a block.
@@ -791,9 +831,8 @@ private:
     }
 
     void flushParagraph() {
-        // Inside a table row the cells' lines run on.
         if (m_row != nullptr) {
-            m_space = true;
+            endCellLine();
             return;
         }
         m_space = false;
@@ -884,9 +923,9 @@ private:
                 texts = textItems(piece.blocks);
             } else {
                 Section section;
-                section.items.push_back(Item::image(std::move(piece.url)));
+                section.items.push_back(std::move(piece.item));
                 if (i + 1 < m_pieces.size() && m_pieces[i + 1].image) {
-                    section.items.push_back(Item::image(std::move(m_pieces[++i].url)));
+                    section.items.push_back(std::move(m_pieces[++i].item));
                 } else if (i + 1 < m_pieces.size()) {
                     texts = textItems(m_pieces[++i].blocks);
                     section.items.push_back(Item::text(std::move(texts.front())));
@@ -900,17 +939,8 @@ private:
         }
     }
 
-    struct Cell {
-        std::string html;
-        std::string plain; // without bold, for a name or a header
-    };
-
-    struct RowState {
-        bool header = false;
-        std::vector<Cell> cells;
-    };
-
     const AuctionForm& m_form;
+    const std::string m_photoDir; // where a relative photo path starts; empty when unknown
     MarketplaceDescription& m_out;
     const char* m_place = nullptr; // a header; null for the description
     std::vector<Piece> m_pieces;
@@ -938,9 +968,9 @@ private:
 
 } // namespace
 
-MarketplaceDescription convertForMarketplace(const AuctionForm& form) {
+MarketplaceDescription convertForMarketplace(const AuctionForm& form, const std::string& photoDir) {
     MarketplaceDescription description;
-    Converter(form, description).convert();
+    Converter(form, photoDir, description).convert();
     return description;
 }
 

@@ -98,6 +98,12 @@ ImageUrlProblem imageUrlProblem(std::string_view url) {
     return ImageUrlProblem::None;
 }
 
+bool isAbsoluteFilePath(std::string_view path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) != 0 &&
+                       path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    return path.starts_with('/') || path.starts_with("\\\\") || drive;
+}
+
 std::string pathFromFileUrl(std::string_view url) {
     if (!startsWithNoCase(url, "file:")) {
         return std::string(url);

@@ -21,6 +21,9 @@ ImageUrlProblem imageUrlProblem(std::string_view url);
 // outside ASCII stays no web address.
 std::string percentEncodedUrl(std::string_view url);
 
+// "/…" on the systems with one root, "C:\…", "C:/…" and "\server\…" on Windows.
+bool isAbsoluteFilePath(std::string_view path);
+
 // The local path of a "file:" address, percent-decoded; the address itself
 // when it is not one.
 std::string pathFromFileUrl(std::string_view url);

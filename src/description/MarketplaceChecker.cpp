@@ -3,6 +3,7 @@
 #include "description/CompactJson.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
+#include "description/LocalPhotoTexts.h"
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
 
@@ -702,6 +703,7 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
     }
     const auto& images = description.images;
     const std::unordered_set<std::string_view> gallery(images.begin(), images.end());
+    bool localPhotos = false; // they join the offer's photos when it is published
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const auto& items = sections[s].items;
         if (items.empty() || items.size() > 2) {
@@ -718,7 +720,9 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
                 continue;
             }
             if (items[i].localFile) {
-                error(path, t::kLocalImage);
+                localPhotos = true;
+                list.add(
+                    {Finding::Level::Warning, path, formatted(t::kLocalImageSent, items[i].value)});
                 continue;
             }
             checkImageUrl(items[i].value, path, findings);
@@ -747,7 +751,7 @@ std::vector<Finding> checkDescription(const MarketplaceDescription& description)
         const std::string ordinary = std::to_string(kMaxImagesOrdinaryAccount);
         list.add(
             {Finding::Level::Warning, "images", formatted(t::kManyImages, ordinary, ordinary)});
-    } else if (images.empty()) {
+    } else if (images.empty() && !localPhotos) {
         list.add({Finding::Level::Warning, "images", t::kNoImages});
     }
     return list.take();

@@ -1,5 +1,6 @@
 #include "description/MarketplaceJson.h"
 
+#include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
 #include "text/Utf8.h"
@@ -96,6 +97,7 @@ private:
         Url = 64,
         Unknown = 128,
         Repeated = 256,
+        File = 512,
     };
 
     struct Open {
@@ -107,7 +109,7 @@ private:
     };
 
     struct ItemDraft {
-        std::optional<std::string> type, content, url;
+        std::optional<std::string> type, content, url, file;
     };
 
     bool value(Value kind, std::string* text = nullptr);
@@ -192,6 +194,7 @@ bool Reader::key(std::string& name) {
         key = name == "type"      ? Key::Type
               : name == "content" ? Key::Content
               : name == "url"     ? Key::Url
+              : name == "file"    ? Key::File
                                   : Key::Unknown;
         path = itemNow() + "." + name;
         if (key == Key::Unknown) {
@@ -344,12 +347,16 @@ void Reader::rootValue(Key key, Value kind) {
 void Reader::itemValue(Key key, Value kind, std::string* text) {
     std::optional<std::string>* field = key == Key::Type      ? &m_item.type
                                         : key == Key::Content ? &m_item.content
+                                        : key == Key::File    ? &m_item.file
                                                               : &m_item.url;
     if (kind != Value::String) {
         // Kept apart from a missing field only for the type, whose message
         // covers both.
         if (key != Key::Type) {
-            error(itemNow() + (key == Key::Content ? ".content" : ".url"), t::kNotString);
+            error(itemNow() + (key == Key::Content ? ".content"
+                               : key == Key::File  ? ".file"
+                                                   : ".url"),
+                  t::kNotString);
         }
         skip(kind);
         return;
@@ -363,27 +370,41 @@ void Reader::closeItem() {
         error(itemNow(), t::kUnknownType);
         return;
     }
-    std::optional<std::string>& value = isText ? m_item.content : m_item.url;
-    const std::optional<std::string>& other = isText ? m_item.url : m_item.content;
     const Open& item = m_open.back();
     const auto seen = [&](Key key) { return (item.seen & static_cast<unsigned>(key)) != 0; };
+    // A photo from the disk: sent to the site when the offer is published.
+    const bool local = !isText && (m_item.file || seen(Key::File));
+    if (local && (m_item.url || seen(Key::Url))) {
+        error(itemNow(), t::kImageBothSources);
+        return;
+    }
+    std::optional<std::string>& value = isText ? m_item.content : local ? m_item.file : m_item.url;
+    const std::optional<std::string>& other = isText ? m_item.url : m_item.content;
     if (seen(isText ? Key::Url : Key::Content) || other) {
         error(itemNow(), std::string(t::kUnknownField) + (isText ? "url" : "content"));
     }
-    const std::string field = isText ? ".content" : ".url";
+    if (isText && (m_item.file || seen(Key::File))) {
+        error(itemNow(), std::string(t::kUnknownField) + "file");
+    }
+    const std::string field = isText ? ".content" : local ? ".file" : ".url";
     if (!value) {
         // A field of another type has been reported where it stood.
-        if (!seen(isText ? Key::Content : Key::Url)) {
+        if (!seen(isText ? Key::Content : local ? Key::File : Key::Url)) {
             error(itemNow() + field, t::kNotString);
         }
+        return;
+    }
+    if (local && !isAbsoluteFilePath(*value)) {
+        error(itemNow() + field, t::kImageFileNotAbsolute);
         return;
     }
     if (value->find('\0') != std::string::npos) {
         error(itemNow() + field, t::kNulCharacter);
     }
     Section& section = m_part->sections.back();
-    section.items.push_back(isText ? Item::text(std::move(*value))
-                                   : Item::image(std::move(*value)));
+    section.items.push_back(isText  ? Item::text(std::move(*value))
+                            : local ? Item::localImage(std::move(*value))
+                                    : Item::image(std::move(*value)));
 }
 
 bool Reader::end() {

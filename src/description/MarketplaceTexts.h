@@ -65,10 +65,8 @@ inline constexpr const char* kDeepNesting =
 inline constexpr const char* kCellSeparator = " – ";
 
 // Photos to upload first.
-inline constexpr const char* kLocalPhotoNote =
-    "Zdjęcie z dysku: dodaj je do zdjęć oferty, zanim opis je pokaże.";
 inline constexpr const char* kDescriptionPhotoNote =
-    "Zdjęcie z dysku w opisie, do wgrania: dodaj je do zdjęć oferty i wstaw w opisie jego adres.";
+    "Zdjęcie z dysku w opisie: zostanie wysłane do Allegro przy publikacji.";
 inline constexpr const char* kListPhotoNote = "Zdjęcie z listy galerii: dodaj je do zdjęć oferty.";
 inline constexpr const char* kGalleryNote =
     "Galeria: Allegro pokazuje zdjęcia oferty samo, nad opisem; dodaj je przy wystawianiu.";
@@ -251,9 +249,6 @@ inline constexpr const char* kEntity =
 inline constexpr const char* kImageUrl =
     "Adres zdjęcia musi zaczynać się od http:// albo https:// i mieć nazwę serwera.";
 inline constexpr const char* kImageIp = "Adres zdjęcia nie może używać adresu IP.";
-inline constexpr const char* kLocalImage =
-    "Zdjęcie z dysku (do wgrania): Allegro pokaże je dopiero z adresu, gdy dodasz je do zdjęć "
-    "oferty.";
 inline constexpr const char* kImageBothSources =
     "Zdjęcie ma albo adres „url”, albo plik „file”, nie oba.";
 inline constexpr const char* kImageFileNotAbsolute =

@@ -1,5 +1,6 @@
 #include "description/StoredDescription.h"
 
+#include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
 
@@ -126,18 +127,11 @@ private:
             return std::nullopt;
         }
         const std::string file = json["file"].get<std::string>();
-        if (!isAbsolutePath(file)) {
+        if (!isAbsoluteFilePath(file)) {
             error(path + ".file", t::kImageFileNotAbsolute);
             return std::nullopt;
         }
         return Item::localImage(file);
-    }
-
-    // "/…" on the systems with one root, "C:\…", "C:/…" and "\\server\…" on Windows.
-    static bool isAbsolutePath(const std::string& path) {
-        const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
-                           path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-        return path.starts_with('/') || path.starts_with("\\\\") || drive;
     }
 
     ReadResult& m_result;

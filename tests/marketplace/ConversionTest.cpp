@@ -10,6 +10,7 @@
 #include "form/ControlIds.h"
 #include "support/RecordingMessageSink.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace lotrix::marketplace {
@@ -17,14 +18,14 @@ namespace {
 
 namespace mw = ids::mainWindow;
 
-// The sections as "TEXT content | IMAGE url", one line a section.
+// The sections as "TEXT content | IMAGE url | FILE path", one line a section.
 std::string shown(const MarketplaceDescription& description) {
     std::string text;
     for (const Section& section : description.sections) {
         for (std::size_t i = 0; i < section.items.size(); ++i) {
             const Item& item = section.items[i];
             text += i == 0 ? "" : " | ";
-            text += item.type == Item::Type::Text ? "TEXT " : "IMAGE ";
+            text += item.type == Item::Type::Text ? "TEXT " : item.localFile ? "FILE " : "IMAGE ";
             text += item.value;
         }
         text += '\n';
@@ -226,9 +227,24 @@ TEST(Conversion, TableRowsBecomeListItems) {
          "</ul>\n"},
         {"header in thead", "<table><thead><tr><td>A</td><td>B</td></tr></thead></table>",
          "TEXT <p><b>A – B</b></p>\n"},
-        {"lines of a cell run on",
+        {"lines of a cell keep their lines",
          "<table><tr><td>Wymiary</td><td>10 cm<br>20 cm</td></tr></table>",
-         "TEXT <ul><li><b>Wymiary:</b> 10 cm 20 cm</li></ul>\n"},
+         "TEXT <ul><li><p><b>Wymiary:</b> 10 cm</p><p>20 cm</p></li></ul>\n"},
+        {"paragraphs of a cell part their words",
+         "<table><tr><td>Złącza</td><td><p>2 × USB</p><p>HDMI</p></td></tr></table>",
+         "TEXT <ul><li><p><b>Złącza:</b> 2 × USB</p><p>HDMI</p></li></ul>\n"},
+        {"blocks of a name cell join with a blank",
+         "<table><tr><td><div>Waga</div><div>netto</div></td><td>2 kg</td></tr></table>",
+         "TEXT <ul><li><b>Waga netto:</b> 2 kg</li></ul>\n"},
+        {"lines of a row of three cells",
+         "<table><tr><td>Rama</td><td>stal<br>czarna</td><td><b>19\"</b></td></tr></table>",
+         "TEXT <ul><li><p>Rama – stal</p><p>czarna – <b>19\"</b></p></li></ul>\n"},
+        {"lines of a header row", "<table><tr><th>Model<br>2016</th><th>Cena</th></tr></table>",
+         "TEXT <p><b>Model</b></p><p><b>2016 – Cena</b></p>\n"},
+        {"a block span in a cell",
+         "<table><tr><td>Kolor</td><td>biały<span style=\"display:block\">szary</span></td>"
+         "</tr></table>",
+         "TEXT <ul><li><p><b>Kolor:</b> biały</p><p>szary</p></li></ul>\n"},
         {"empty cells are skipped",
          "<table><tr><td></td><td>Kolor</td><td> </td><td>czarny</td></tr></table>",
          "TEXT <ul><li><b>Kolor:</b> czarny</li></ul>\n"},
@@ -248,8 +264,8 @@ TEST(Conversion, TableRowsBecomeListItems) {
 
 TEST(Conversion, DroppedPiecesKeepWordsApart) {
     expectConversions({
-        {"photo from the disk between words", "Rozmiar:<img src=\"C:\\metka.jpg\">XL",
-         "TEXT <p>Rozmiar: XL</p>\n"},
+        {"photo the site cannot fetch between words",
+         "Rozmiar:<img src=\"data:image/gif;base64,R0lG\">XL", "TEXT <p>Rozmiar: XL</p>\n"},
         {"photo without an address", "a<img>b", "TEXT <p>a b</p>\n"},
         {"form control", "Ilość<input value=\"1\">sztuk", "TEXT <p>Ilość sztuk</p>\n"},
         {"script", "Zdjęcie<script>document.write('x')</script>obok", "TEXT <p>Zdjęcie obok</p>\n"},
@@ -258,6 +274,8 @@ TEST(Conversion, DroppedPiecesKeepWordsApart) {
         {"hidden block", "Rower<div style=\"display:none\">bmx</div>górski",
          "TEXT <p>Rower</p><p>górski</p>\n"},
         {"a style sheet is nothing", "Ro<style>p{}</style>wer", "TEXT <p>Rower</p>\n"},
+        {"a block span parts its words", "Rower<span style=\"display: block\">górski</span>",
+         "TEXT <p>Rower</p><p>górski</p>\n"},
     });
 }
 
@@ -297,15 +315,12 @@ TEST(Conversion, EveryLeftOutPieceIsAFindingWithItsPlace) {
                     "do listy, a komórki układu do akapitów."),
         std::string("POMINIĘTE: opis, wiersz 4: Skrypt w opisie — Allegro nie pozwala na skrypty w "
                     "opisie."),
-        std::string("POMINIĘTE: opis, wiersz 3: /home/jan/a.jpg — Zdjęcie z dysku: dodaj je do "
-                    "zdjęć oferty, "
-                    "zanim opis je pokaże."),
         std::string(
             "POMINIĘTE: opis, wiersz 3: data:image/png;base64,AA — Zdjęcie bez adresu http(s) z "
             "nazwą serwera: Allegro go nie pobierze; dodaj je do zdjęć oferty."),
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(leftOutSummary(result), "pominięto: 2 zdjęcia, 1 link, 1 tabela, 1 ukryty tekst, "
+    EXPECT_EQ(leftOutSummary(result), "pominięto: 1 zdjęcie, 1 link, 1 tabela, 1 ukryty tekst, "
                                       "1 skrypt, 1 osadzony element, 2 części formularza");
     EXPECT_EQ(leftOutSummary(MarketplaceDescription{}), "");
 }
@@ -420,7 +435,9 @@ TEST(Conversion, LocalPhotosAndTheGalleryAreToUploadFirst) {
     form.m_description = "Tekst" + galleryPhoto + web.m_photoHtml +
                          "<img src=\"http://192.168.1.5/a.jpg\">" + kDescriptionGalleryMarker;
     const MarketplaceDescription result = convertForMarketplace(form);
-    EXPECT_EQ(shown(result), "TEXT <p>Tekst</p>\n");
+    // The photos of the description stay at their place; the gallery's are only listed.
+    EXPECT_EQ(shown(result),
+              "TEXT <p>Tekst</p>\nFILE /home/jan/Aukcje/koło #2%.jpg | FILE /tmp/szkic.png\n");
     EXPECT_TRUE(result.images.empty());
     std::vector<std::string> paths;
     for (const PhotoToUpload& photo : result.photosToUpload) {
@@ -441,6 +458,75 @@ TEST(Conversion, LocalPhotosAndTheGalleryAreToUploadFirst) {
         convertForMarketplace(descriptionForm(std::string("Tekst") + kDescriptionGalleryMarker));
     ASSERT_EQ(gallery.photosToUpload.size(), 1u);
     EXPECT_EQ(gallery.photosToUpload[0].path, "");
+}
+
+TEST(Conversion, PhotosFromTheDiskStayAtTheirPlace) {
+    struct PhotoCase {
+        const char* name;
+        std::string description;
+        std::string photoDir;
+        std::string expected;
+    };
+    const std::vector<PhotoCase> cases = {
+        {"file address", "<p>Rama</p><img src=\"file:///home/jan/rama%201.jpg\"><p>Koło</p>", "",
+         "TEXT <p>Rama</p>\nFILE /home/jan/rama 1.jpg | TEXT <p>Koło</p>\n"},
+        {"Windows file address", "<img src=\"file:///C:/Aukcje/koło.jpg\">", "",
+         "FILE C:/Aukcje/koło.jpg\n"},
+        {"absolute path", "A<img src=\"/home/jan/a.jpg\">B", "",
+         "TEXT <p>A</p>\nFILE /home/jan/a.jpg | TEXT <p>B</p>\n"},
+        {"Windows path between words", "Rozmiar:<img src=\"C:\\metka.jpg\">XL", "",
+         "TEXT <p>Rozmiar:</p>\nFILE C:\\metka.jpg | TEXT <p>XL</p>\n"},
+        {"relative path from the photo folder", "<img src=\"zdjecia/dwa.jpg\">", "/dane/",
+         "FILE /dane/zdjecia/dwa.jpg\n"},
+        {"relative path with no folder to start from", "Opis<img src=\"dwa.jpg\">", "",
+         "TEXT <p>Opis</p>\n"},
+        {"web photo beside a disk photo",
+         "<img src=\"https://img.example.pl/a.jpg\"><img src=\"file:///tmp/b.jpg\">", "",
+         "IMAGE https://img.example.pl/a.jpg | FILE /tmp/b.jpg\n"},
+        {"address without its scheme", "<img src=\"//i.example.pl/a.jpg\">", "",
+         "IMAGE https://i.example.pl/a.jpg\n"},
+        {"blanks around an address", "<img src=\"  https://i.example.pl/a.jpg \">", "",
+         "IMAGE https://i.example.pl/a.jpg\n"},
+    };
+    for (const PhotoCase& c : cases) {
+        const MarketplaceDescription result =
+            convertForMarketplace(descriptionForm(c.description), c.photoDir);
+        EXPECT_EQ(shown(result), c.expected) << c.name;
+        // The window's list of photos to send still holds each disk photo.
+        for (const Section& section : result.sections) {
+            for (const Item& item : section.items) {
+                if (item.localFile) {
+                    EXPECT_TRUE(std::any_of(
+                        result.photosToUpload.begin(), result.photosToUpload.end(),
+                        [&item](const PhotoToUpload& photo) { return photo.path == item.value; }))
+                        << c.name;
+                }
+            }
+        }
+    }
+
+    // A photo at its place is no left-out piece: the check says it is sent when published.
+    const MarketplaceDescription result =
+        convertForMarketplace(descriptionForm("<p>Rama</p><img src=\"file:///home/jan/rama.jpg\">"
+                                              "<img src=\"data:image/png;base64,AA\">"));
+    std::vector<std::string> lines;
+    for (const Finding& finding : checkDescription(result)) {
+        lines.push_back(findingLine(finding));
+    }
+    for (const Finding& finding : conversionFindings(result)) {
+        if (finding.path != "formularz") {
+            lines.push_back(findingLine(finding));
+        }
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "OSTRZEŻENIE: sections[1].items[0]: Zdjęcie z dysku zostanie wysłane do Allegro "
+                  "przy publikacji: /home/jan/rama.jpg",
+                  "POMINIĘTE: opis, wiersz 1: data:image/png;base64,AA — Zdjęcie bez adresu "
+                  "http(s) z nazwą serwera: Allegro go nie pobierze; dodaj je do zdjęć oferty."}));
+    EXPECT_EQ(leftOutSummary(result), "pominięto: 1 zdjęcie, 1 część formularza");
+    ASSERT_EQ(result.photosToUpload.size(), 2u);
+    EXPECT_EQ(result.photosToUpload[0].path, "/home/jan/rama.jpg");
 }
 
 TEST(Conversion, WhatTheSiteTakesElsewhereIsListedWithAReason) {

@@ -207,10 +207,13 @@ TEST(StoredDescription, RoundTripsWithWebAndLocalPhotos) {
     ASSERT_EQ(read.description.photosToUpload.size(), 2u);
     EXPECT_EQ(read.description.photosToUpload[1].path, "C:\\Zdjęcia\\koło.jpg");
 
-    // The export keeps the local photo at its place, and the check names it.
+    // The export keeps the local photo at its place, and the check names it as sent when published.
     const std::vector<Finding> findings = checkExportText(exportJson(read.description));
-    ASSERT_TRUE(hasError(findings));
+    EXPECT_FALSE(hasError(findings));
+    ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings[0].path, "sections[1].items[0]");
+    EXPECT_EQ(findings[0].level, Finding::Level::Warning);
+    EXPECT_EQ(readExportJson(exportJson(read.description)).description.sections, edited.sections);
 }
 
 TEST(StoredDescription, BrokenFilesAreNamedWithWhatCouldBeRead) {

@@ -482,11 +482,11 @@ private slots:
         QCOMPARE(leftOut->count(), static_cast<int>(dialog->description().leftOut.size()));
         QVERIFY(leftOut->item(0)->text().contains(QStringLiteral("601 234 567")));
         QVERIFY(photos->item(0)->text().contains(QStringLiteral("rama z bliska.jpg")));
-        // The summary line counts what was left out.
+        // The summary line counts what was left out; the disk photo stays at its place.
         auto* summary = part<QLabel>(dialog, "marketplaceSummary");
-        QVERIFY2(summary->text().contains(
-                     QStringLiteral("; pominięto: 1 zdjęcie, 2 linki, 12 części formularza.")),
-                 qPrintable(summary->text()));
+        QVERIFY2(
+            summary->text().contains(QStringLiteral("; pominięto: 2 linki, 12 części formularza.")),
+            qPrintable(summary->text()));
 
         fixture.setText(mw::kDescriptionEdit,
                         QStringLiteral("Raz<img src=\"https://img.example.pl/a.jpg\">"

@@ -83,7 +83,12 @@ TEST(MarketplaceMode, ExportOfTheSavedProject) {
     EXPECT_NE(run.err.find("POMINIĘTE: formularz: Numer telefonu: 601 234 567 — "),
               std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("POMINIĘTE: opis, wiersz 2: /home/jan/Zdjęcia/rama z bliska.jpg — "),
+    // A photo from the disk keeps its place and is said to be sent when published.
+    EXPECT_NE(run.err.find("OSTRZEŻENIE: sections[3].items[0]: Zdjęcie z dysku zostanie wysłane do "
+                           "Allegro przy publikacji: /home/jan/Zdjęcia/rama z bliska.jpg\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("POMINIĘTE: opis, wiersz 2: /home/jan/Zdjęcia/rama z bliska.jpg"),
               std::string::npos)
         << run.err;
 

@@ -115,13 +115,13 @@ TEST(Photos, FollowTheDescriptionWithLocalOnesToUpload) {
     EXPECT_EQ(description.photosToUpload.size(), 1u);
     EXPECT_EQ(description.images, std::vector<std::string>{kPhoto1.value});
 
-    // The local one is named at its place: the site cannot show it yet.
+    // The local one is named at its place: it goes to the site when the offer is published.
     description.sections = {{{kPhoto2}}};
     followPhotos(description);
     const std::vector<Finding> findings = checkDescription(description);
     ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings[0].path, "sections[0].items[0]");
-    EXPECT_EQ(findings[0].level, Finding::Level::Error);
+    EXPECT_EQ(findings[0].level, Finding::Level::Warning);
 }
 
 TEST(ByteCount, IsTheCompactJsonOfTheDescriptionObject) {
