@@ -79,9 +79,13 @@ void PublishJob::checkOffer() {
                 return;
             }
             m_offerImages = offer->images;
+            std::vector<std::string> paths;
+            for (const LocalPhoto& photo : m_input.photos) {
+                paths.push_back(photo.path);
+            }
             const std::size_t total =
                 mergedImages(m_offerImages, m_input.description.images).size() +
-                m_input.photos.size();
+                mergedImages({}, paths).size();
             if (total > marketplace::kMaxImages) {
                 finish(false, formatted(texts::kTooManyPhotos, static_cast<int>(total),
                                         static_cast<int>(marketplace::kMaxImages)));
@@ -97,6 +101,13 @@ void PublishJob::upload(std::size_t index) {
         return;
     }
     const LocalPhoto& photo = m_input.photos[index];
+    // A photo shown twice goes to the site once.
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+        if (m_input.photos[earlier].path == photo.path) {
+            placeUploaded(index, m_uploaded[earlier]);
+            return;
+        }
+    }
     m_events.progress(formatted(texts::kUploading, static_cast<int>(index + 1),
                                 static_cast<int>(m_input.photos.size()), photo.path),
                       static_cast<int>(index), static_cast<int>(m_input.photos.size()));
@@ -123,16 +134,21 @@ void PublishJob::upload(std::size_t index) {
                 finish(false, failureText(answer));
                 return;
             }
-            if (sentPhoto.place && sentPhoto.place->section < m_input.description.sections.size()) {
-                auto& items = m_input.description.sections[sentPhoto.place->section].items;
-                if (sentPhoto.place->item < items.size()) {
-                    items[sentPhoto.place->item].value = *location;
-                    items[sentPhoto.place->item].localFile = false;
-                }
-            }
-            m_uploaded.push_back(*location);
-            upload(index + 1);
+            placeUploaded(index, *location);
         }));
+}
+
+void PublishJob::placeUploaded(std::size_t index, const std::string& location) {
+    const LocalPhoto& photo = m_input.photos[index];
+    if (photo.place && photo.place->section < m_input.description.sections.size()) {
+        auto& items = m_input.description.sections[photo.place->section].items;
+        if (photo.place->item < items.size()) {
+            items[photo.place->item].value = location;
+            items[photo.place->item].localFile = false;
+        }
+    }
+    m_uploaded.push_back(location);
+    upload(index + 1);
 }
 
 void PublishJob::send(int attempt) {

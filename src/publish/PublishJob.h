@@ -36,6 +36,8 @@ public:
 private:
     void checkOffer();
     void upload(std::size_t index);
+    // The site's address of the index-th photo at its place; then the next photo.
+    void placeUploaded(std::size_t index, const std::string& location);
     void send(int attempt);
     // Waits as the answer asks (or `fallbackSeconds`), ending the job instead
     // when that is longer than the program waits.

@@ -261,14 +261,23 @@ TEST(PublishPhotos, OfferPhotosFirstThenNewOnesOnce) {
     EXPECT_EQ(uploadMediaType("BM...."), "");
 }
 
-TEST(PublishPhotos, LocalPhotosOfTheFormWithAbsolutePaths) {
+TEST(PublishPhotos, LocalPhotosOfTheFormAtTheirPlacesWithAbsolutePaths) {
     AuctionForm form;
     form.m_mainHeader = "Rower";
     form.m_description = "<p>Opis</p><img src=\"file:///zdjecia/jeden.png\"><img src=\"dwa.jpg\">"
-                         "<img src=\"https://zdjecia.example.pl/web.jpg\">";
+                         "<img src=\"https://zdjecia.example.pl/web.jpg\"><img src=\"dwa.jpg\">";
     const PublishInput input = publishInputFromForm(form, "/dane/");
-    EXPECT_EQ(input.photos, (std::vector<LocalPhoto>{{"/zdjecia/jeden.png", std::nullopt},
-                                                     {"/dane/dwa.jpg", std::nullopt}}));
+    std::vector<std::string> paths;
+    for (const LocalPhoto& photo : input.photos) {
+        paths.push_back(photo.path);
+        ASSERT_TRUE(photo.place) << photo.path;
+        const marketplace::Item& item =
+            input.description.sections.at(photo.place->section).items.at(photo.place->item);
+        EXPECT_EQ(item.value, photo.path);
+        EXPECT_TRUE(item.localFile);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"/zdjecia/jeden.png", "/dane/dwa.jpg",
+                                               "/dane/dwa.jpg"}));
     EXPECT_EQ(input.description.images,
               (std::vector<std::string>{"https://zdjecia.example.pl/web.jpg"}));
 }
@@ -374,6 +383,7 @@ TEST(PublishJobRun, RefreshesUploadsAndWaitsForTheOperation) {
         {303, {{"Location", "/sale/product-offers/77"}}, {}, {}}};
     const Published result = publish(site, withLocalPhoto());
     EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.findings.empty());
     ASSERT_EQ(site.sent.size(), 7u);
     EXPECT_EQ(site.sent[0].body, "grant_type=refresh_token&refresh_token=old-refresh");
     EXPECT_EQ(header(site.sent[1], "Authorization"), "Bearer new");

@@ -95,11 +95,17 @@ TEST(PublishModes, ProjectGoesToTheOfferWithItsPhotos) {
     EXPECT_NE(published.err.find("Allegro: Allegro przyjęło opis oferty 1001.\n"),
               std::string::npos);
 
-    const ProgramOutcome exported = runs.run({"--marketplace", "--data-dir", project.string()});
     const json state = site.state();
     const json& result = state["offers"]["1001"];
-    EXPECT_EQ(result["description"], json::parse(exported.out)["description"]);
     ASSERT_EQ(result["images"].size(), 4u) << result["images"];
+    // Each photo where the seller put it: the web one, then the two from the disk.
+    const json& sections = result["description"]["sections"];
+    ASSERT_EQ(sections.size(), 3u) << sections;
+    EXPECT_EQ(sections[1]["items"],
+              json::parse(R"([{"type":"IMAGE","url":"https://zdjecia.example.pl/rower.jpg"},
+                  {"type":"IMAGE","url":)" + result["images"][2].dump() + "}]"));
+    EXPECT_EQ(sections[2]["items"],
+              json::parse(R"([{"type":"IMAGE","url":)" + result["images"][3].dump() + "}]"));
     EXPECT_EQ(result["images"][0], kOldPhoto);
     EXPECT_EQ(result["images"][1], kWebPhoto);
     const json& png = state["uploads"][result["images"][2].get<std::string>()];
