@@ -119,23 +119,23 @@ void PublishJob::upload(std::size_t index) {
     if (prepared.longerSide < kSmallPhotoSide) {
         m_events.say(formatted(texts::kPhotoSmall, photo.path));
     }
-    m_session.call(
-        uploadRequest(m_session.site(), std::move(prepared.bytes), prepared.mediaType),
-        m_lifeline.guard([this, index](const HttpResponse& answer) {
-            if (m_finished) {
-                return;
-            }
-            const LocalPhoto& sentPhoto = m_input.photos[index];
-            const std::optional<std::string> location = answer.status == 200 || answer.status == 201
-                                                            ? readUploadLocation(answer.body)
-                                                            : std::nullopt;
-            if (!location) {
-                m_events.say(formatted(texts::kUploadRefused, sentPhoto.path));
-                finish(false, failureText(answer));
-                return;
-            }
-            placeUploaded(index, *location);
-        }));
+    m_session.call(uploadRequest(m_session.site(), std::move(prepared.bytes), prepared.mediaType),
+                   m_lifeline.guard([this, index](const HttpResponse& answer) {
+                       if (m_finished) {
+                           return;
+                       }
+                       const LocalPhoto& sentPhoto = m_input.photos[index];
+                       const std::optional<std::string> location =
+                           answer.status == 200 || answer.status == 201
+                               ? readUploadLocation(answer.body)
+                               : std::nullopt;
+                       if (!location) {
+                           m_events.say(formatted(texts::kUploadRefused, sentPhoto.path));
+                           finish(false, failureText(answer));
+                           return;
+                       }
+                       placeUploaded(index, *location);
+                   }));
 }
 
 void PublishJob::placeUploaded(std::size_t index, const std::string& location) {

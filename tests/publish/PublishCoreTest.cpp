@@ -276,8 +276,8 @@ TEST(PublishPhotos, LocalPhotosOfTheFormAtTheirPlacesWithAbsolutePaths) {
         EXPECT_EQ(item.value, photo.path);
         EXPECT_TRUE(item.localFile);
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"/zdjecia/jeden.png", "/dane/dwa.jpg",
-                                               "/dane/dwa.jpg"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/zdjecia/jeden.png", "/dane/dwa.jpg", "/dane/dwa.jpg"}));
     EXPECT_EQ(input.description.images,
               (std::vector<std::string>{"https://zdjecia.example.pl/web.jpg"}));
 }

@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 #include "form/AuctionForm.h"
+#include "storage/ProjectFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
@@ -103,7 +104,8 @@ TEST(PublishModes, ProjectGoesToTheOfferWithItsPhotos) {
     ASSERT_EQ(sections.size(), 3u) << sections;
     EXPECT_EQ(sections[1]["items"],
               json::parse(R"([{"type":"IMAGE","url":"https://zdjecia.example.pl/rower.jpg"},
-                  {"type":"IMAGE","url":)" + result["images"][2].dump() + "}]"));
+                  {"type":"IMAGE","url":)" +
+                          result["images"][2].dump() + "}]"));
     EXPECT_EQ(sections[2]["items"],
               json::parse(R"([{"type":"IMAGE","url":)" + result["images"][3].dump() + "}]"));
     EXPECT_EQ(result["images"][0], kOldPhoto);
@@ -146,6 +148,64 @@ TEST(PublishModes, ProjectGoesToTheOfferWithItsPhotos) {
     EXPECT_EQ(logout.exitCode, 0) << logout.err;
     EXPECT_FALSE(fs::exists(site.keysFile()));
     EXPECT_EQ(runs.run({"--allegro-offers"}).exitCode, 1);
+}
+
+TEST(PublishModes, EveryPhotoLandsWhereTheSellerPutIt) {
+    StandInServer site("publish-three-photos", siteConfig());
+    const fs::path dir = freshDataDir("publish-three-photos-project");
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "przod.png").string()), "PNG"));
+    picture.fill(Qt::darkRed);
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "tyl.png").string()), "PNG"));
+    AuctionForm form;
+    form.m_appDir = appDirOf(dir);
+    form.m_mainHeader = "Rower górski";
+    form.m_description = std::string("<p>Rama aluminiowa.</p><img src=\"") + kWebPhoto +
+                         "\"><img src=\"file://" + (dir / "przod.png").string() + "\">";
+    const std::string path = (dir / "rower.lotrix").string();
+    RecordingMessageSink sink;
+    ASSERT_TRUE(ProjectFile::save(path, form, ProjectKeys(), sink));
+    Runs runs;
+    // The seller opens the form's description in the editor and adds a photo from the disk.
+    const ProgramOutcome exported = runs.run({"--marketplace", "--project", path});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    ProjectJson edited = ProjectJson::parse(exported.out)["description"];
+    edited["sections"].push_back({{"items",
+                                   {{{"type", "TEXT"}, {"content", "<p>Tył roweru.</p>"}},
+                                    {{"type", "IMAGE"}, {"file", (dir / "tyl.png").string()}}}}});
+    ProjectKeys keys;
+    keys.setMarketplace(edited);
+    ASSERT_TRUE(ProjectFile::save(path, form, keys, sink));
+
+    ASSERT_EQ(runs.run({"--allegro-login", "--code", "CODE42"}).exitCode, 0);
+    const ProgramOutcome published = runs.run({"--publish", "1001", "--project", path});
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+
+    const json state = site.state();
+    const json& result = state["offers"]["1001"];
+    ASSERT_EQ(result["images"].size(), 4u) << result["images"];
+    EXPECT_EQ(result["images"][0], kOldPhoto);
+    EXPECT_EQ(result["images"][1], kWebPhoto);
+    const json& front = state["uploads"][result["images"][2].get<std::string>()];
+    const json& back = state["uploads"][result["images"][3].get<std::string>()];
+    EXPECT_EQ(front["size"], readBytes(dir / "przod.png").size());
+    EXPECT_EQ(back["size"], readBytes(dir / "tyl.png").size());
+    // The description sent is the edited one, each disk photo replaced by its address.
+    json expected = edited;
+    bool frontSeen = false;
+    for (json& section : expected["sections"]) {
+        for (json& item : section["items"]) {
+            if (item.contains("file")) {
+                const bool isFront = item["file"].get<std::string>().ends_with("przod.png");
+                frontSeen = frontSeen || isFront;
+                item.erase("file");
+                item["url"] = result["images"][isFront ? 2 : 3];
+            }
+        }
+    }
+    EXPECT_TRUE(frontSeen) << edited;
+    EXPECT_EQ(result["description"], json::parse(expected.dump()));
 }
 
 struct Refusal {
