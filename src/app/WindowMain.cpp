@@ -1,16 +1,20 @@
-#include "app/WindowMain.h"
-
+// The window program's window modes: the window, and the publishing modes
+// in an event loop of their own.
 #include "ProgramInfo.h"
 #include "app/ApplicationSetup.h"
 #include "app/CMainDlg.h"
 #include "app/DataDirectoryLock.h"
 #include "app/ProjectCommands.h"
+#include "app/PublishModes.h"
+#include "cli/ProgramStart.h"
 #include "storage/DataDirectory.h"
 #include "widgets/TextFields.h"
 
 #include <QApplication>
 
 namespace lotrix {
+
+namespace {
 
 int runWindow(int argc, char** argv, const CommandLine& options) {
     QApplication app(argc, argv);
@@ -40,6 +44,19 @@ int runWindow(int argc, char** argv, const CommandLine& options) {
     // the user asks it to.
     window.exec();
     return 0;
+}
+
+} // namespace
+
+bool handsPublishingOver() {
+    return false;
+}
+
+int runWindowModes(const CommandLine& options, int argc, char** argv) {
+    if (options.mode == CommandLine::Mode::Publishing) {
+        return publish::runPublishModes(options, argc, argv);
+    }
+    return runWindow(argc, argv, options);
 }
 
 } // namespace lotrix

@@ -16,6 +16,72 @@ std::string layoutRange() {
     return "od 0 do " + std::to_string(kLayoutCount - 1);
 }
 
+// What a publishing mode takes beyond --sandbox.
+enum PublishTakes : unsigned { kTakesCode = 1U, kTakesSearch = 2U, kTakesProject = 4U };
+
+struct PublishModeRow {
+    std::string_view name;
+    PublishMode mode;
+    std::string_view value;        // its value in the usage; empty when it takes none
+    std::string_view valueMissing; // the usage error without its value
+    unsigned takes;                // PublishTakes
+};
+
+// Every mode that talks to the marketplace: a new one is a row here and its
+// handler in the program with the network.
+constexpr std::array kPublishModes = {
+    PublishModeRow{"--allegro-login", PublishMode::SignIn, {}, {}, kTakesCode},
+    PublishModeRow{"--allegro-offers", PublishMode::Offers, {}, {}, kTakesSearch},
+    PublishModeRow{"--publish", PublishMode::Publish, "NUMER_OFERTY",
+                   "--publish wymaga numeru oferty", kTakesProject},
+    PublishModeRow{"--allegro-logout", PublishMode::SignOut, {}, {}, 0},
+};
+
+struct PublishOptionRow {
+    unsigned bit;              // PublishTakes
+    std::string_view usage;    // in the usage line of a mode that takes it
+    std::string_view onlyWith; // the usage error elsewhere, before the modes that take it
+};
+
+constexpr std::array kPublishOptions = {
+    PublishOptionRow{kTakesCode, " [--code KOD]", "--code działa tylko z "},
+    PublishOptionRow{kTakesSearch, " [--search TEKST] [--status STATUS]",
+                     "--search i --status działają tylko z "},
+    PublishOptionRow{kTakesProject, " [--data-dir KATALOG] [--project PLIK.lotrix]",
+                     "--data-dir i --project działają tu tylko z "},
+};
+
+const PublishModeRow* publishModeNamed(std::string_view name) {
+    const auto* row =
+        std::find_if(kPublishModes.begin(), kPublishModes.end(),
+                     [name](const PublishModeRow& mode) { return mode.name == name; });
+    return row == kPublishModes.end() ? nullptr : row;
+}
+
+// The names of the publishing modes that take `bit` (all of them for 0),
+// "a, b i c" with `last` as " i ".
+std::string publishModeNames(unsigned bit, std::string_view last) {
+    std::vector<std::string_view> names;
+    for (const PublishModeRow& row : kPublishModes) {
+        if (bit == 0 || (row.takes & bit) != 0) {
+            names.push_back(row.name);
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? last : std::string_view(", ");
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+// The part of an argument before "=".
+std::string_view optionName(std::string_view arg) {
+    return arg.starts_with("-") ? arg.substr(0, arg.find('=')) : arg;
+}
+
 CommandLine usageError(std::string message) {
     CommandLine result;
     result.mode = CommandLine::Mode::UsageError;
@@ -40,15 +106,16 @@ bool isWindowSystemOption(const std::string& name, bool& takesValue) {
     return takesValue || std::find(alone.begin(), alone.end(), bare) != alone.end();
 }
 
-} // namespace
-
-CommandLine parseCommandLine(const std::vector<std::string>& args, Program program) {
+CommandLine parsedArguments(const std::vector<std::string>& args, Program program) {
     CommandLine result;
     bool page = program == Program::PageOnly;
     bool marketplace = false;
     bool check = false;
     bool dataDir = false;
     bool windowSystem = false;
+    const PublishModeRow* publishing = nullptr;
+    int publishingModes = 0;
+    unsigned publishingGiven = 0; // PublishTakes
     std::optional<std::string> openFile;
     std::vector<std::string> projects;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -87,6 +154,34 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             }
             check = true;
             result.checkFile = *file;
+        } else if (const PublishModeRow* row = publishModeNamed(name);
+                   row && program == Program::Window && (!row->value.empty() || !value)) {
+            publishing = row;
+            ++publishingModes;
+            result.publishing.mode = row->mode;
+            if (!row->value.empty()) {
+                const auto given = takeValue();
+                if (!given || given->empty()) {
+                    return usageError(std::string(row->valueMissing));
+                }
+                result.publishing.offerId = *given;
+            }
+        } else if (name == "--sandbox" && !value && program == Program::Window) {
+            result.publishing.sandbox = true;
+        } else if ((name == "--code" || name == "--search" || name == "--status") &&
+                   program == Program::Window) {
+            const auto text = takeValue();
+            if (!text || text->empty()) {
+                return usageError(name + " wymaga wartości");
+            }
+            if (name == "--code") {
+                result.publishing.code = *text;
+                publishingGiven |= kTakesCode;
+            } else {
+                (name == "--search" ? result.publishing.search
+                                    : result.publishing.statuses.emplace_back()) = *text;
+                publishingGiven |= kTakesSearch;
+            }
         } else if (name == "--data-dir") {
             dataDir = true;
             const auto dir = takeValue();
@@ -151,11 +246,29 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
             return usageError("nieznany argument: " + arg);
         }
     }
-    if (openFile && (page || marketplace || check)) {
+    const int localModes = int(page) + int(marketplace) + int(check);
+    if (openFile && localModes + publishingModes > 0) {
         return usageError("nieznany argument: " + *openFile);
     }
-    if (int(page) + int(marketplace) + int(check) > 1) {
+    if (localModes > 1) {
         return usageError("--page, --marketplace i --check działają tylko pojedynczo");
+    }
+    if (publishingModes > 1 || (publishingModes > 0 && localModes > 0)) {
+        return usageError(publishModeNames(0, " i ") + " działają tylko pojedynczo" +
+                          (localModes > 0 ? ", bez --page, --marketplace i --check" : ""));
+    }
+    if (publishing && (dataDir || !projects.empty())) {
+        publishingGiven |= kTakesProject;
+    }
+    for (const PublishOptionRow& option : kPublishOptions) {
+        if ((publishingGiven & option.bit) != 0 &&
+            (!publishing || (publishing->takes & option.bit) == 0)) {
+            return usageError(std::string(option.onlyWith) +
+                              publishModeNames(option.bit, " albo "));
+        }
+    }
+    if (result.publishing.sandbox && !publishing) {
+        return usageError("--sandbox działa tylko z " + publishModeNames(0, " albo "));
     }
     if (check && (dataDir || result.output || result.layout || result.windows1250Output ||
                   !projects.empty() || result.outputDir)) {
@@ -167,7 +280,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     if (!page && !marketplace && result.output) {
         return usageError("--output działa tylko z --page albo --marketplace");
     }
-    if (!page && !marketplace && !projects.empty()) {
+    if (!page && !marketplace && !publishing && !projects.empty()) {
         return usageError("--project działa tylko z --page albo --marketplace");
     }
     if (!page && !marketplace && result.outputDir) {
@@ -182,7 +295,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     if (!result.outputDir && projects.size() > 1) {
         return usageError("kilka plików projektów wymaga --output-dir");
     }
-    if ((page || marketplace || check) && windowSystem) {
+    if ((localModes > 0 || publishing) && windowSystem) {
         return usageError("opcji systemu okien nie można łączyć z trybami bez okna");
     }
     if (openFile) {
@@ -192,7 +305,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     } else if (!projects.empty()) {
         result.project = projects.front();
     }
-    if (marketplace) {
+    if (publishing) {
+        result.mode = CommandLine::Mode::Publishing;
+    } else if (marketplace) {
         result.mode = CommandLine::Mode::Marketplace;
     } else if (check) {
         result.mode = CommandLine::Mode::Check;
@@ -201,6 +316,42 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Program progr
     }
     return result;
 }
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args, Program program) {
+    CommandLine result = parsedArguments(args, program);
+    // Known even when the arguments are wrong, so that the program without
+    // the network hands them on.
+    result.namesPublishing = program == Program::Window &&
+                             std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+                                 return publishModeNamed(optionName(arg)) != nullptr;
+                             });
+    return result;
+}
+
+namespace {
+
+// The usage lines of the publishing modes, one a row.
+std::string publishModesUsage(const std::string& programName) {
+    std::string lines;
+    for (const PublishModeRow& row : kPublishModes) {
+        lines += "        " + programName + ' ' + std::string(row.name);
+        if (!row.value.empty()) {
+            lines += ' ' + std::string(row.value);
+        }
+        lines += " [--sandbox]";
+        for (const PublishOptionRow& option : kPublishOptions) {
+            if ((row.takes & option.bit) != 0) {
+                lines += option.usage;
+            }
+        }
+        lines += '\n';
+    }
+    return lines;
+}
+
+} // namespace
 
 std::string usageText(const std::string& programName, Program program) {
     if (program == Program::PageOnly) {
@@ -245,20 +396,7 @@ std::string usageText(const std::string& programName, Program program) {
            programName +
            " --page|--marketplace --project PLIK.lotrix... --output-dir KATALOG\n"
            "        " +
-           programName +
-           " --check PLIK.json\n"
-           "        " +
-           programName +
-           " --allegro-login [--sandbox] [--code KOD]\n"
-           "        " +
-           programName +
-           " --allegro-offers [--sandbox] [--search TEKST] [--status STATUS]\n"
-           "        " +
-           programName +
-           " --publish NUMER_OFERTY [--sandbox] [--data-dir KATALOG] [--project PLIK.lotrix]\n"
-           "        " +
-           programName +
-           " --allegro-logout [--sandbox]\n"
+           programName + " --check PLIK.json\n" + publishModesUsage(programName) +
            "\n"
            "--allegro-login loguje do Allegro (przy pierwszym razie rejestruje program\n"
            "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy, --publish\n"

@@ -26,16 +26,18 @@ int report(const std::vector<Finding>& findings, std::ostream& err) {
 
 } // namespace
 
-ProjectExport projectExport(const Project& project) {
-    ProjectExport result;
+ProjectDescription projectDescription(const Project& project) {
     if (project.keys.marketplace().is_null()) {
-        result.description = convertForMarketplace(project.form);
-    } else {
-        // What of a stored description cannot be read is said with the rest.
-        ReadResult stored = readStoredDescription(project.keys.marketplace().dump());
-        result.description = std::move(stored.description);
-        result.findings = std::move(stored.findings);
+        return {convertForMarketplace(project.form), {}, true};
     }
+    ReadResult stored = readStoredDescription(project.keys.marketplace().dump());
+    return {std::move(stored.description), std::move(stored.findings), false};
+}
+
+ProjectExport projectExport(const Project& project) {
+    // What of a stored description cannot be read is said with the rest.
+    ProjectDescription chosen = projectDescription(project);
+    ProjectExport result{std::move(chosen.description), std::move(chosen.findings)};
     for (Finding& finding : checkDescription(result.description)) {
         result.findings.push_back(std::move(finding));
     }

@@ -12,9 +12,17 @@
 
 namespace lotrix::marketplace {
 
-// A project's description for the marketplace and its findings, errors
-// first: its stored description (project.keys.marketplace()) when it has
-// one, else the conversion of its form.
+// The description a project goes to the marketplace with: its stored one
+// (project.keys.marketplace()) when it has one, with the findings of what
+// of it cannot be read, else the conversion of its form.
+struct ProjectDescription {
+    MarketplaceDescription description;
+    std::vector<Finding> findings;
+    bool converted = false;
+};
+ProjectDescription projectDescription(const Project& project);
+
+// A project's description and all its findings, errors first.
 struct ProjectExport {
     MarketplaceDescription description;
     std::vector<Finding> findings;

@@ -37,6 +37,7 @@ std::optional<int> runWithoutWindow(const CommandLine& options, const std::strin
     case CommandLine::Mode::Check:
         return runCheckMode(options, std::cerr);
     case CommandLine::Mode::Window:
+    case CommandLine::Mode::Publishing:
         break;
     }
     return std::nullopt;

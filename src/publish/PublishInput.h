@@ -32,9 +32,9 @@ struct PublishInput {
     std::vector<LocalPhoto> photos;
 };
 
-// The conversion of the form, with the local photos it lists; a relative
-// path is taken from `baseDir` (the data directory, with its trailing
-// separator).
+// The conversion of the form, with its photos from the disk at their places
+// and those it only lists; a relative path is taken from `baseDir` (the data
+// directory, with its trailing separator).
 PublishInput publishInputFromForm(const AuctionForm& form, const std::string& baseDir);
 
 // The description the seller edited, with its photos from the disk at their

@@ -126,6 +126,91 @@ TEST(CommandLine, SpeaksPolish) {
         << pageUsage;
 }
 
+TEST(CommandLine, PublishingModes) {
+    const CommandLine signIn = parseCommandLine({"--allegro-login", "--sandbox", "--code=K1"});
+    EXPECT_EQ(signIn.mode, Mode::Publishing);
+    EXPECT_EQ(signIn.publishing.mode, PublishMode::SignIn);
+    EXPECT_TRUE(signIn.publishing.sandbox);
+    EXPECT_EQ(signIn.publishing.code, "K1");
+
+    const CommandLine offers = parseCommandLine(
+        {"--allegro-offers", "--search", "rower górski", "--status", "ACTIVE", "--status=ENDED"});
+    EXPECT_EQ(offers.publishing.mode, PublishMode::Offers);
+    EXPECT_FALSE(offers.publishing.sandbox);
+    EXPECT_EQ(offers.publishing.search, "rower górski");
+    EXPECT_EQ(offers.publishing.statuses, (std::vector<std::string>{"ACTIVE", "ENDED"}));
+
+    const CommandLine publish =
+        parseCommandLine({"--data-dir", "/d", "--publish", "1001", "--project", "r.lotrix"});
+    EXPECT_EQ(publish.mode, Mode::Publishing);
+    EXPECT_EQ(publish.publishing.mode, PublishMode::Publish);
+    EXPECT_EQ(publish.publishing.offerId, "1001");
+    EXPECT_EQ(publish.dataDir, "/d");
+    EXPECT_EQ(publish.project, "r.lotrix");
+    EXPECT_TRUE(publish.namesPublishing);
+    EXPECT_EQ(parseCommandLine({"--allegro-logout"}).publishing.mode, PublishMode::SignOut);
+    EXPECT_FALSE(parseCommandLine({"--page"}).namesPublishing);
+
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{"--publish"}, "--publish wymaga numeru oferty"},
+        {{"--publish="}, "--publish wymaga numeru oferty"},
+        {{"--publish", "1", "--allegro-logout"},
+         "--allegro-login, --allegro-offers, --publish i --allegro-logout działają tylko "
+         "pojedynczo"},
+        {{"--allegro-login", "--allegro-login"},
+         "--allegro-login, --allegro-offers, --publish i --allegro-logout działają tylko "
+         "pojedynczo"},
+        {{"--page", "--allegro-offers"},
+         "--allegro-login, --allegro-offers, --publish i --allegro-logout działają tylko "
+         "pojedynczo, bez --page, --marketplace i --check"},
+        {{"--allegro-offers", "--code", "K"}, "--code działa tylko z --allegro-login"},
+        {{"--code", "K"}, "--code działa tylko z --allegro-login"},
+        {{"--allegro-login", "--code"}, "--code wymaga wartości"},
+        {{"--allegro-offers", "--search", ""}, "--search wymaga wartości"},
+        {{"--publish", "1", "--status", "ACTIVE"},
+         "--search i --status działają tylko z --allegro-offers"},
+        {{"--allegro-logout", "--data-dir", "/d"},
+         "--data-dir i --project działają tu tylko z --publish"},
+        {{"--allegro-offers", "--project", "a.lotrix"},
+         "--data-dir i --project działają tu tylko z --publish"},
+        {{"--sandbox"},
+         "--sandbox działa tylko z --allegro-login, --allegro-offers, --publish albo "
+         "--allegro-logout"},
+        {{"--allegro-logout=1"}, "nieznany argument: --allegro-logout=1"},
+        {{"--publish", "1", "a.lotrix"}, "nieznany argument: a.lotrix"},
+        {{"--publish", "1", "--output", "o.json"},
+         "--output działa tylko z --page albo --marketplace"},
+        {{"--publish", "1", "--project", "a", "b"}, "kilka plików projektów wymaga --output-dir"},
+        {{"--allegro-login", "-platform", "offscreen"},
+         "opcji systemu okien nie można łączyć z trybami bez okna"},
+    };
+    for (const auto& [args, error] : bad) {
+        const CommandLine result = parseCommandLine(args);
+        EXPECT_EQ(result.mode, Mode::UsageError) << args.front() << ' ' << args.back();
+        EXPECT_EQ(result.error, error) << args.front() << ' ' << args.back();
+        // Named wrongly or not, a publishing mode is the network program's to say.
+        EXPECT_EQ(result.namesPublishing, args.front() != "--code" && args.front() != "--sandbox")
+            << args.front();
+    }
+
+    // lotrix-page has no publishing modes.
+    const CommandLine pageOnly = parseCommandLine({"--publish", "1"}, Program::PageOnly);
+    EXPECT_EQ(pageOnly.error, "nieznany argument: --publish");
+    EXPECT_FALSE(pageOnly.namesPublishing);
+
+    // Each mode's usage line names what it takes.
+    const std::string usage = usageText("lotrix");
+    for (const char* line : {
+             "        lotrix --allegro-login [--sandbox] [--code KOD]\n",
+             "        lotrix --allegro-offers [--sandbox] [--search TEKST] [--status STATUS]\n",
+             "        lotrix --publish NUMER_OFERTY [--sandbox] [--data-dir KATALOG] [--project "
+             "PLIK.lotrix]\n",
+             "        lotrix --allegro-logout [--sandbox]\n",
+         }) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    }
+}
+
 TEST(CommandLine, PageProgram) {
     // lotrix-page builds the page with or without --page and has no window.
     const auto pageOnly = [](const std::vector<std::string>& args) {
