@@ -34,6 +34,8 @@ constexpr std::array kPublishModes = {
     PublishModeRow{"--allegro-offers", PublishMode::Offers, {}, {}, kTakesSearch},
     PublishModeRow{"--publish", PublishMode::Publish, "NUMER_OFERTY",
                    "--publish wymaga numeru oferty", kTakesProject},
+    PublishModeRow{"--publish-restore", PublishMode::Restore, "NUMER_OFERTY",
+                   "--publish-restore wymaga numeru oferty", kTakesProject},
     PublishModeRow{"--allegro-logout", PublishMode::SignOut, {}, {}, 0},
 };
 

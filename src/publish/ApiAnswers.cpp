@@ -147,7 +147,7 @@ std::optional<Offer> readOffer(std::string_view body) {
     if (!answer.is_object()) {
         return std::nullopt;
     }
-    Offer offer{textAt(answer, "name"), {}};
+    Offer offer{textAt(answer, "name"), {}, {}};
     if (const auto images = answer.find("images"); images != answer.end() && images->is_array()) {
         for (const json& image : *images) {
             // The offer model gives addresses; older answers give {"url": ...}.
@@ -158,6 +158,11 @@ std::optional<Offer> readOffer(std::string_view body) {
             }
         }
     }
+    const auto description = answer.find("description");
+    offer.copy = json{{"images", offer.images},
+                      {"description", description != answer.end() ? *description : json()}}
+                     .dump(2) +
+                 "\n";
     return offer;
 }
 

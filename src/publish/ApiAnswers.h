@@ -47,6 +47,8 @@ std::optional<OffersPage> readOffersPage(std::string_view body);
 struct Offer {
     std::string name;
     std::vector<std::string> images;
+    // Its photos and description as an export holds them, to be sent back.
+    std::string copy;
 };
 std::optional<Offer> readOffer(std::string_view body);
 

@@ -30,6 +30,9 @@ struct LocalPhoto {
 struct PublishInput {
     marketplace::MarketplaceDescription description;
     std::vector<LocalPhoto> photos;
+    // The description's photos replace the offer's instead of joining them,
+    // as when a kept copy goes back.
+    bool replacesPhotos = false;
 };
 
 // The conversion of the form, with its photos from the disk at their places

@@ -7,6 +7,7 @@
 #include "publish/PublishTexts.h"
 #include "publish/SiteLimits.h"
 #include "publish/SiteRefusalTexts.h"
+#include "publish/UndoTexts.h"
 #include "text/Format.h"
 
 #include <string_view>
@@ -78,7 +79,11 @@ void PublishJob::checkOffer() {
                 finish(false, answer.status == 200 ? texts::kBadAnswer : failureText(answer));
                 return;
             }
-            m_offerImages = offer->images;
+            if (m_events.keepOffer && !m_events.keepOffer(offer->copy)) {
+                finish(false, texts::kOfferNotKept);
+                return;
+            }
+            m_offerImages = m_input.replacesPhotos ? std::vector<std::string>() : offer->images;
             std::vector<std::string> paths;
             for (const LocalPhoto& photo : m_input.photos) {
                 paths.push_back(photo.path);

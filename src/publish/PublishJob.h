@@ -18,6 +18,9 @@ struct PublishEvents {
     std::function<void(const std::vector<marketplace::Finding>& findings)> findings;
     std::function<void(const std::string& text)> say;
     std::function<void(bool published)> done;
+    // Keeps the offer's photos and description (an export's text) before they
+    // are replaced; false stops the job. Without it nothing is kept.
+    std::function<bool(const std::string& copy)> keepOffer;
 };
 
 // Checks the description, checks the offer, uploads the local photos, sends

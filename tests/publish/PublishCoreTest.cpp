@@ -354,7 +354,8 @@ Published publish(ScriptedSite& site, PublishInput input) {
                                                findings.end());
                     },
                     [&](const std::string& text) { result.said.push_back(text); },
-                    [&](bool ok) { result.ok = ok; }});
+                    [&](bool ok) { result.ok = ok; },
+                    {}});
     job.start();
     return result;
 }

@@ -208,6 +208,53 @@ TEST(PublishModes, EveryPhotoLandsWhereTheSellerPutIt) {
     EXPECT_EQ(result["description"], json::parse(expected.dump()));
 }
 
+TEST(PublishModes, APublicationCanBeUndone) {
+    const json before = {
+        {"sections",
+         {{{"items", {{{"type", "TEXT"}, {"content", "<p>Stary opis roweru.</p>"}}}}}}}};
+    json config = siteConfig();
+    config["offers"][0]["description"] = before;
+    StandInServer site("publish-undo", config);
+    const fs::path project = projectWithPhotos("publish-undo-project");
+    Runs runs;
+    ASSERT_EQ(runs.run({"--allegro-login", "--code", "CODE42"}).exitCode, 0);
+    const ProgramOutcome nothingKept =
+        runs.run({"--publish-restore", "1001", "--data-dir", project.string()});
+    EXPECT_EQ(nothingKept.exitCode, 1);
+    EXPECT_NE(nothingKept.err.find("Allegro: Nie ma zachowanego opisu oferty 1001"),
+              std::string::npos)
+        << nothingKept.err;
+
+    const ProgramOutcome published =
+        runs.run({"--publish", "1001", "--data-dir", project.string()});
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    const fs::path copy = project / "kopie-ofert" / "1001.json";
+    EXPECT_NE(
+        published.err.find("Allegro: Poprzedni opis oferty zachowano w " + copy.string() + ".\n"),
+        std::string::npos)
+        << published.err;
+    EXPECT_NE(site.state()["offers"]["1001"]["description"], before);
+
+    const ProgramOutcome restored =
+        runs.run({"--publish-restore", "1001", "--data-dir", project.string()});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err;
+    EXPECT_NE(restored.err.find("Allegro: Przywrócono poprzedni opis oferty 1001.\n"),
+              std::string::npos)
+        << restored.err;
+    const json offer = site.state()["offers"]["1001"];
+    EXPECT_EQ(offer["description"], before);
+    EXPECT_EQ(offer["images"], json::array({kOldPhoto}));
+
+    writeBytes(copy, "{\"description\": 5}");
+    const ProgramOutcome broken =
+        runs.run({"--publish-restore", "1001", "--data-dir", project.string()});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("Allegro: Zachowany opis oferty w " + copy.string() +
+                              " jest uszkodzony.\n"),
+              std::string::npos)
+        << broken.err;
+}
+
 struct Refusal {
     const char* name;
     json config;
