@@ -427,8 +427,8 @@ void CMainDlg::publishToOffer() {
     publish::PublishInput input = edited
                                       ? publish::publishInputFromDescription(*edited)
                                       : publish::publishInputFromForm(shownForm(), form().m_appDir);
-    if (auto* dialog =
-            publish::openPublishDialog(this, std::move(input), m_projects->offer(), m_desktop)) {
+    if (auto* dialog = publish::openPublishDialog(this, std::move(input), m_projects->offer(),
+                                                  form().m_appDir, m_desktop)) {
         connect(dialog, &publish::CPublishDlg::offerChosen, this,
                 [this](const QString& offer) { m_projects->setOffer(coreText(offer)); });
     }

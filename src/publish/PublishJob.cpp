@@ -157,8 +157,7 @@ void PublishJob::placeUploaded(std::size_t index, const std::string& location) {
 }
 
 void PublishJob::send(int attempt) {
-    m_events.progress(texts::kSending, static_cast<int>(m_input.photos.size()),
-                      static_cast<int>(m_input.photos.size()));
+    m_events.progress(texts::kSending, 0, 0);
     marketplace::MarketplaceDescription body = m_input.description;
     body.images = mergedImages(mergedImages(m_offerImages, body.images), m_uploaded);
     m_input.description.images = body.images;
@@ -203,8 +202,7 @@ void PublishJob::waitThen(const HttpResponse& answer, std::int64_t fallbackSecon
 }
 
 void PublishJob::pollOperation(const HttpRequest& poll, int count) {
-    m_events.progress(texts::kWaiting, static_cast<int>(m_input.photos.size()),
-                      static_cast<int>(m_input.photos.size()));
+    m_events.progress(texts::kWaiting, 0, 0);
     m_session.call(poll, m_lifeline.guard([this, poll, count](const HttpResponse& answer) {
         if (m_finished) {
             return;

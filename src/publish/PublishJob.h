@@ -12,7 +12,8 @@
 namespace lotrix::publish {
 
 struct PublishEvents {
-    // A step: its text, and photos done of all for the upload step.
+    // A step: its text, and photos done of all for the upload step (0 of 0
+    // for a step of unknown length).
     std::function<void(const std::string& text, int done, int total)> progress;
     // The description's own findings, then the site's at their sections.
     std::function<void(const std::vector<marketplace::Finding>& findings)> findings;

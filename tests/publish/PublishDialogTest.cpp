@@ -57,7 +57,7 @@ private slots:
         qputenv("LOTRIX_ALLEGRO_BASE_URL", "https://allegro.example.pl");
         test::ScriptedPrompter prompter;
         RecordingLauncher launcher;
-        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, launcher);
+        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, {}, launcher);
         qputenv("LOTRIX_ALLEGRO_BASE_URL", before);
         QVERIFY(dialog == nullptr);
         QCOMPARE(prompter.messages.size(), std::size_t{1});
@@ -68,18 +68,23 @@ private slots:
         QVERIFY(launcher.opened.isEmpty());
     }
 
-    void signsInChoosesAndPublishes() {
+    void signsInChoosesPublishesAndUndoes() {
+        const nlohmann::json before = {
+            {"sections", {{{"items", {{{"type", "TEXT"}, {"content", "<p>Stary opis</p>"}}}}}}}};
         const nlohmann::json offers = {{{"id", "1001"},
                                         {"name", "Rower górski"},
                                         {"seller", "seller-1"},
-                                        {"images", {"https://a.example.pl/old.jpg"}}},
+                                        {"images", {"https://a.example.pl/old.jpg"}},
+                                        {"description", before}},
                                        {{"id", "1002"},
                                         {"name", "Kask"},
                                         {"seller", "seller-1"},
                                         {"images", nlohmann::json::array()}}};
         test::StandInServer site("publish-dialog", {{"offers", offers}, {"async_polls", 1}});
         RecordingLauncher launcher;
-        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, launcher);
+        const std::filesystem::path dataDir = test::freshDataDir("publish-dialog-data");
+        CPublishDlg* dialog =
+            openPublishDialog(nullptr, description(), {}, dataDir.string(), launcher);
         QVERIFY(dialog != nullptr);
         QSignalSpy chosen(dialog, &CPublishDlg::offerChosen);
 
@@ -97,11 +102,17 @@ private slots:
         find<QLineEdit>(dialog, "publishSearch")->setText("rower");
         find<QPushButton>(dialog, "publishSearchButton")->click();
         QTRY_COMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("Aktywna"));
         list->setCurrentItem(list->topLevelItem(0));
         find<QPushButton>(dialog, "publishChoose")->click();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0][0].toString(), QStringLiteral("1001"));
         QVERIFY(find<QLabel>(dialog, "publishSummary")->text().contains("Rower górski (1001)"));
+        QVERIFY(find<QLabel>(dialog, "publishSummary")
+                    ->text()
+                    .contains("Obecny opis oferty zostanie zastąpiony"));
+        auto* restore = find<QPushButton>(dialog, "publishRestore");
+        QVERIFY(!restore->isVisible());
 
         find<QPushButton>(dialog, "publishSend")->click();
         QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(dialog, "publishStep")->text(),
@@ -111,6 +122,16 @@ private slots:
                                                  "https://zdjecia.example.pl/rower.jpg"}));
         QCOMPARE(held["description"]["sections"][0]["items"][0]["content"],
                  "<h1>Rower</h1><p>Opis</p>");
+
+        // The description it replaced goes back, with the photos it had.
+        QVERIFY(std::filesystem::exists(dataDir / "kopie-ofert" / "1001.json"));
+        QTRY_VERIFY(restore->isVisible());
+        restore->click();
+        QTRY_COMPARE_WITH_TIMEOUT(site.state()["offers"]["1001"]["description"], before, 5000);
+        QTRY_COMPARE(find<QLabel>(dialog, "publishStep")->text(), QStringLiteral("Gotowe."));
+        QCOMPARE(site.state()["offers"]["1001"]["images"],
+                 nlohmann::json({"https://a.example.pl/old.jpg"}));
+        QVERIFY(!restore->isVisible());
         find<QPushButton>(dialog, "publishCancel")->click();
     }
 
@@ -133,7 +154,7 @@ private slots:
         std::filesystem::create_directories(site.keysFile().parent_path());
         test::writeBytes(site.keysFile(), keys);
         RecordingLauncher launcher;
-        CPublishDlg* dialog = openPublishDialog(nullptr, description(), "7", launcher);
+        CPublishDlg* dialog = openPublishDialog(nullptr, description(), "7", {}, launcher);
         QTRY_VERIFY(find<QLabel>(dialog, "publishSummary")->isVisible());
         find<QPushButton>(dialog, "publishSend")->click();
         auto* findings = find<QListWidget>(dialog, "publishFindings");

@@ -1,7 +1,10 @@
 #include "publish/qt/CPublishDlg.h"
 
 #include "publish/ApiRequests.h"
+#include "publish/OfferCopy.h"
+#include "publish/OfferStatusTexts.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
 #include "text/Format.h"
 #include "widgets/Prompter.h"
 
@@ -42,9 +45,9 @@ void CPublishDlg::StatusSink::show(const std::string&, const std::string& text) 
 }
 
 CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishInput input,
-                         std::string offerId, ProgramLauncher& launcher)
+                         std::string offerId, std::string dataDir, ProgramLauncher& launcher)
     : QDialog(parent), m_settings(settings), m_input(std::move(input)),
-      m_offerId(std::move(offerId)), m_launcher(launcher),
+      m_offerId(std::move(offerId)), m_dataDir(std::move(dataDir)), m_launcher(launcher),
       m_store(settings.site.environment, m_sink),
       m_session(settings.site, m_transport, m_store, m_sink) {
     setObjectName(QStringLiteral("publishDialog"));
@@ -115,6 +118,11 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     progressLayout->addWidget(m_step);
     progressLayout->addWidget(m_progress);
     progressLayout->addWidget(m_findings);
+    m_restore =
+        named(new QPushButton(QStringLiteral("Przywróć poprzedni opis oferty"), progressPage),
+              "publishRestore");
+    m_restore->hide();
+    progressLayout->addWidget(m_restore, 0, Qt::AlignLeft);
     m_pages->addWidget(progressPage);
 
     m_status = named(new QLabel(this), "publishStatus");
@@ -154,6 +162,7 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
         }));
     });
     connect(send, &QPushButton::clicked, this, &CPublishDlg::publish);
+    connect(m_restore, &QPushButton::clicked, this, &CPublishDlg::restore);
     connect(m_cancel, &QPushButton::clicked, this, &CPublishDlg::cancel);
 
     m_session.load(m_lifeline.guard([this](bool signedIn) {
@@ -220,8 +229,8 @@ void CPublishDlg::searchOffers() {
         [this](bool ok, const std::vector<OfferSummary>& offers, const std::string& error) {
             m_offers->clear();
             for (const OfferSummary& offer : offers) {
-                auto* item =
-                    new QTreeWidgetItem(m_offers, {qt(offer.id), qt(offer.name), qt(offer.status)});
+                auto* item = new QTreeWidgetItem(
+                    m_offers, {qt(offer.id), qt(offer.name), qt(texts::offerStatus(offer.status))});
                 if (offer.id == m_offerId) {
                     m_offers->setCurrentItem(item);
                 }
@@ -239,7 +248,12 @@ void CPublishDlg::loadPhoto(const std::string& url, int row) {
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         return;
     }
-    m_transport.send(HttpRequest{"GET", url, {{"User-Agent", userAgent()}}, {}},
+    m_transport.send(HttpRequest{"GET",
+                                 url,
+                                 {{"User-Agent", userAgent()}},
+                                 {},
+                                 {limits::kMaxAnswerBytes, m_settings.site.pace.silenceMs,
+                                  m_settings.site.pace.deadlineMs}},
                      m_lifeline.guard([this, row](const HttpResponse& answer) {
                          QPixmap photo;
                          if (answer.status != 200 ||
@@ -259,7 +273,9 @@ void CPublishDlg::confirm() {
     const std::string offer =
         m_offerName.empty() ? m_offerId : m_offerName + " (" + m_offerId + ")";
     m_summary->setText(qt(formatted(
-        "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d",
+        "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d\n"
+        "Obecny opis oferty zostanie zastąpiony tym opisem; program go zachowa, by można go było "
+        "przywrócić.",
         offer, static_cast<int>(m_input.description.sections.size()),
         static_cast<int>(m_input.photos.size()),
         static_cast<int>(m_input.description.images.size()))));
@@ -267,13 +283,29 @@ void CPublishDlg::confirm() {
 }
 
 void CPublishDlg::publish() {
+    runJob(m_input, true);
+}
+
+void CPublishDlg::restore() {
+    std::optional<PublishInput> kept =
+        restoreInput(offerCopyPath(m_dataDir, m_offerId), m_offerId, m_sink);
+    if (kept) {
+        runJob(std::move(*kept), false);
+    }
+}
+
+void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
     m_pages->setCurrentIndex(ProgressPage);
     m_findings->clear();
+    m_restore->hide();
+    m_cancel->setText(QStringLiteral("Anuluj"));
     PublishEvents events;
     events.progress = [this](const std::string& text, int done, int total) {
         m_step->setText(qt(text));
-        m_progress->setRange(0, std::max(total, 1));
-        m_progress->setValue(total == 0 ? 0 : done);
+        // A step of unknown length moves without a count.
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+        say({});
     };
     events.findings = [this](const std::vector<marketplace::Finding>& findings) {
         for (const marketplace::Finding& finding : findings) {
@@ -281,14 +313,20 @@ void CPublishDlg::publish() {
         }
     };
     events.say = [this](const std::string& text) { say(text); };
-    events.done = [this](bool published) {
+    events.done = [this, keepsOffer](bool published) {
         m_progress->setRange(0, 1);
         m_progress->setValue(published ? 1 : 0);
         m_step->setText(published ? QStringLiteral("Gotowe.") : QStringLiteral("Nie wysłano."));
+        m_restore->setVisible(published && keepsOffer);
         m_cancel->setText(QStringLiteral("Zamknij"));
     };
-    m_job =
-        std::make_unique<PublishJob>(m_session, m_photos, m_input, m_offerId, std::move(events));
+    if (keepsOffer && !m_dataDir.empty()) {
+        events.keepOffer = [this](const std::string& copy) {
+            return keepOfferCopy(offerCopyPath(m_dataDir, m_offerId), copy, m_sink);
+        };
+    }
+    m_job = std::make_unique<PublishJob>(m_session, m_photos, std::move(input), m_offerId,
+                                         std::move(events));
     m_job->start();
 }
 
@@ -303,7 +341,8 @@ void CPublishDlg::cancel() {
 }
 
 CPublishDlg* openPublishDialog(QWidget* parent, PublishInput input, const std::string& offerId,
-                               ProgramLauncher& launcher, bool sandbox) {
+                               const std::string& dataDir, ProgramLauncher& launcher,
+                               bool sandbox) {
     const std::optional<SiteSettings> settings =
         siteSettingsFromEnvironment(sandbox ? Environment::Sandbox : Environment::Production);
     if (!settings) {
@@ -311,7 +350,7 @@ CPublishDlg* openPublishDialog(QWidget* parent, PublishInput input, const std::s
                                     QString::fromUtf8(texts::kBaseUrlRefused));
         return nullptr;
     }
-    auto* dialog = new CPublishDlg(parent, *settings, std::move(input), offerId, launcher);
+    auto* dialog = new CPublishDlg(parent, *settings, std::move(input), offerId, dataDir, launcher);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return dialog;

@@ -31,7 +31,7 @@ class CPublishDlg final : public QDialog {
     Q_OBJECT
 public:
     CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishInput input,
-                std::string offerId, ProgramLauncher& launcher);
+                std::string offerId, std::string dataDir, ProgramLauncher& launcher);
     ~CPublishDlg() override;
 
 signals:
@@ -54,12 +54,16 @@ private:
     void loadPhoto(const std::string& url, int row);
     void confirm();
     void publish();
+    // Sends back the offer's description kept before the publication.
+    void restore();
+    void runJob(PublishInput input, bool keepsOffer);
     void cancel();
 
     SiteSettings m_settings;
     PublishInput m_input;
     std::string m_offerId;
     std::string m_offerName;
+    std::string m_dataDir; // where the offers' descriptions are kept for undo
     ProgramLauncher& m_launcher;
     StatusSink m_sink{*this};
     net::QtTransport m_transport;
@@ -86,12 +90,15 @@ private:
     QProgressBar* m_progress = nullptr;
     QLabel* m_step = nullptr;
     QListWidget* m_findings = nullptr;
+    QPushButton* m_restore = nullptr;
     QPushButton* m_cancel = nullptr;
 };
 
 // Opens the dialog beside `parent` for the description and its photos; the
-// offer id is the project's, empty when none was chosen yet.
+// offer id is the project's, empty when none was chosen yet; the offer's
+// description is kept in the data directory before it is replaced.
 CPublishDlg* openPublishDialog(QWidget* parent, PublishInput input, const std::string& offerId,
-                               ProgramLauncher& launcher, bool sandbox = false);
+                               const std::string& dataDir, ProgramLauncher& launcher,
+                               bool sandbox = false);
 
 } // namespace lotrix::publish
