@@ -115,6 +115,10 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
     item(ids::menu::kSellerId, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
     options->addAction(QStringLiteral("Opis dla &Allegro..."), this, &CMainDlg::onMarketplace)
         ->setObjectName(QStringLiteral("marketplaceAction"));
+    QAction* publish =
+        options->addAction(QStringLiteral("&Wyślij do oferty…"), this, &CMainDlg::publishToOffer);
+    publish->setObjectName(QStringLiteral("publishAction"));
+    publish->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     item(ids::menu::kAbout, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
 }
 
