@@ -10,6 +10,7 @@
 #include "publish/UndoTexts.h"
 #include "text/Format.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace lotrix::publish {
@@ -141,6 +142,18 @@ void PublishJob::upload(std::size_t index) {
                        }
                        placeUploaded(index, *location);
                    }));
+}
+
+std::vector<std::pair<std::string, std::string>> PublishJob::uploadedPhotos() const {
+    std::vector<std::pair<std::string, std::string>> photos;
+    for (std::size_t i = 0; i < m_uploaded.size() && i < m_input.photos.size(); ++i) {
+        if (std::none_of(photos.begin(), photos.end(), [&](const auto& known) {
+                return known.first == m_input.photos[i].path;
+            })) {
+            photos.emplace_back(m_input.photos[i].path, m_uploaded[i]);
+        }
+    }
+    return photos;
 }
 
 void PublishJob::placeUploaded(std::size_t index, const std::string& location) {

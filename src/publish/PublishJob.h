@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lotrix::publish {
@@ -36,6 +37,8 @@ public:
     void cancel();
     // What was sent, for the seller to see afterwards.
     const marketplace::MarketplaceDescription& sent() const { return m_input.description; }
+    // Each photo from the disk sent so far with the site's address for it.
+    std::vector<std::pair<std::string, std::string>> uploadedPhotos() const;
 
 private:
     void checkOffer();

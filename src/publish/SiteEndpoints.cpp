@@ -52,6 +52,17 @@ bool takesToken(const SiteEndpoints& site, std::string_view url) {
     return onBase(site.apiBase, url) || onBase(site.uploadBase, url);
 }
 
+std::string offerPageAddress(const SiteEndpoints& site, std::string_view offerId) {
+    std::string address = site.authBase + "/oferta/";
+    for (const char c : offerId) {
+        // An offer's number is digits; anything else stays out of the address.
+        if (c >= '0' && c <= '9') {
+            address += c;
+        }
+    }
+    return address;
+}
+
 std::string_view environmentName(Environment environment) {
     return environment == Environment::Sandbox ? "sandbox" : "production";
 }

@@ -39,6 +39,9 @@ std::optional<std::string> apiAddress(const SiteEndpoints& site, std::string_vie
 // host's only.
 bool takesToken(const SiteEndpoints& site, std::string_view url);
 
+// The offer's page on the site, for the seller to see it.
+std::string offerPageAddress(const SiteEndpoints& site, std::string_view offerId);
+
 // "production" or "sandbox", as in the name of the file of keys.
 std::string_view environmentName(Environment environment);
 

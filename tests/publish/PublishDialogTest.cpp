@@ -3,6 +3,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,8 +84,16 @@ private slots:
         test::StandInServer site("publish-dialog", {{"offers", offers}, {"async_polls", 1}});
         RecordingLauncher launcher;
         const std::filesystem::path dataDir = test::freshDataDir("publish-dialog-data");
-        CPublishDlg* dialog =
-            openPublishDialog(nullptr, description(), {}, dataDir.string(), launcher);
+        // With a photo from the disk added in the editor.
+        const std::string photo = (dataDir / "tyl.png").string();
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        QVERIFY(picture.save(QString::fromStdString(photo), "PNG"));
+        PublishInput input = description();
+        input.description.sections.push_back({{marketplace::Item::image(photo)}});
+        input.description.sections.back().items[0].localFile = true;
+        input.photos = {{photo, PhotoPlace{2, 0}}};
+        CPublishDlg* dialog = openPublishDialog(nullptr, input, {}, dataDir.string(), launcher);
         QVERIFY(dialog != nullptr);
         QSignalSpy chosen(dialog, &CPublishDlg::offerChosen);
 
@@ -118,8 +127,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(dialog, "publishStep")->text(),
                                   QStringLiteral("Gotowe."), 5000);
         const nlohmann::json held = site.state()["offers"]["1001"];
-        QCOMPARE(held["images"], nlohmann::json({"https://a.example.pl/old.jpg",
-                                                 "https://zdjecia.example.pl/rower.jpg"}));
+        QCOMPARE(held["images"].size(), 3u);
+        QCOMPARE(held["images"][0], "https://a.example.pl/old.jpg");
+        QCOMPARE(held["images"][1], "https://zdjecia.example.pl/rower.jpg");
+        const std::string uploaded = held["images"][2];
+        QCOMPARE(held["description"]["sections"][2]["items"][0]["url"], uploaded);
+        // The result links to the offer and says where the photo went.
+        auto* result = find<QLabel>(dialog, "publishResult");
+        QVERIFY(result->text().contains(QStringLiteral("/oferta/1001\">Zobacz ofertę 1001")));
+        QVERIFY(result->text().contains(QString::fromStdString(photo + " → " + uploaded)));
+        emit result->linkActivated(QString::fromStdString(site.base() + "/oferta/1001"));
+        QCOMPARE(launcher.opened.back().toString(),
+                 QString::fromStdString(site.base() + "/oferta/1001"));
         QCOMPARE(held["description"]["sections"][0]["items"][0]["content"],
                  "<h1>Rower</h1><p>Opis</p>");
 
@@ -160,7 +179,7 @@ private slots:
         auto* findings = find<QListWidget>(dialog, "publishFindings");
         QTRY_COMPARE_WITH_TIMEOUT(findings->count(), 1, 5000);
         QCOMPARE(findings->item(0)->text(),
-                 QStringLiteral("BŁĄD: sections[1].items[0]: Invalid HTML subset (InvalidHtml)"));
+                 QStringLiteral("BŁĄD: Sekcja 2, zdjęcie: Invalid HTML subset (InvalidHtml)"));
         QCOMPARE(find<QLabel>(dialog, "publishStatus")->text(),
                  QStringLiteral("Allegro odrzuciło opis."));
         find<QPushButton>(dialog, "publishCancel")->click();

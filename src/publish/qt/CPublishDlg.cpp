@@ -1,5 +1,6 @@
 #include "publish/qt/CPublishDlg.h"
 
+#include "description/PlaceNames.h"
 #include "publish/ApiRequests.h"
 #include "publish/OfferCopy.h"
 #include "publish/OfferStatusTexts.h"
@@ -122,6 +123,11 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
         named(new QPushButton(QStringLiteral("Przywróć poprzedni opis oferty"), progressPage),
               "publishRestore");
     m_restore->hide();
+    m_result = named(new QLabel(progressPage), "publishResult");
+    m_result->setWordWrap(true);
+    m_result->setTextFormat(Qt::RichText);
+    m_result->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    progressLayout->addWidget(m_result);
     progressLayout->addWidget(m_restore, 0, Qt::AlignLeft);
     m_pages->addWidget(progressPage);
 
@@ -163,6 +169,12 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     });
     connect(send, &QPushButton::clicked, this, &CPublishDlg::publish);
     connect(m_restore, &QPushButton::clicked, this, &CPublishDlg::restore);
+    connect(m_result, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (!m_launcher.openUrl(QUrl(link))) {
+            say("Nie można otworzyć przeglądarki; otwórz adres samodzielnie: " +
+                link.toStdString());
+        }
+    });
     connect(m_cancel, &QPushButton::clicked, this, &CPublishDlg::cancel);
 
     m_session.load(m_lifeline.guard([this](bool signedIn) {
@@ -286,6 +298,17 @@ void CPublishDlg::publish() {
     runJob(m_input, true);
 }
 
+void CPublishDlg::showResult() {
+    const std::string page = offerPageAddress(m_settings.site, m_offerId);
+    QString text = QStringLiteral("<a href=\"%1\">Zobacz ofertę %2 na Allegro</a>")
+                       .arg(qt(page).toHtmlEscaped(), qt(m_offerId).toHtmlEscaped());
+    for (const auto& [path, address] : m_job->uploadedPhotos()) {
+        text += QStringLiteral("<br>%1 → %2")
+                    .arg(qt(path).toHtmlEscaped(), qt(address).toHtmlEscaped());
+    }
+    m_result->setText(text);
+}
+
 void CPublishDlg::restore() {
     std::optional<PublishInput> kept =
         restoreInput(offerCopyPath(m_dataDir, m_offerId), m_offerId, m_sink);
@@ -298,6 +321,7 @@ void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
     m_pages->setCurrentIndex(ProgressPage);
     m_findings->clear();
     m_restore->hide();
+    m_result->clear();
     m_cancel->setText(QStringLiteral("Anuluj"));
     PublishEvents events;
     events.progress = [this](const std::string& text, int done, int total) {
@@ -309,7 +333,10 @@ void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
     };
     events.findings = [this](const std::vector<marketplace::Finding>& findings) {
         for (const marketplace::Finding& finding : findings) {
-            m_findings->addItem(qt(marketplace::findingLine(finding)));
+            // At their sections as the editor numbers them, in words.
+            marketplace::Finding placed = finding;
+            placed.path = marketplace::placeInWords(finding.path, m_job->sent().sections);
+            m_findings->addItem(qt(marketplace::findingLine(placed)));
         }
     };
     events.say = [this](const std::string& text) { say(text); };
@@ -318,6 +345,9 @@ void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
         m_progress->setValue(published ? 1 : 0);
         m_step->setText(published ? QStringLiteral("Gotowe.") : QStringLiteral("Nie wysłano."));
         m_restore->setVisible(published && keepsOffer);
+        if (published) {
+            showResult();
+        }
         m_cancel->setText(QStringLiteral("Zamknij"));
     };
     if (keepsOffer && !m_dataDir.empty()) {

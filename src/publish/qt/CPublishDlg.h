@@ -56,6 +56,8 @@ private:
     void publish();
     // Sends back the offer's description kept before the publication.
     void restore();
+    // The link to the offer and where each photo went.
+    void showResult();
     void runJob(PublishInput input, bool keepsOffer);
     void cancel();
 
@@ -90,6 +92,7 @@ private:
     QProgressBar* m_progress = nullptr;
     QLabel* m_step = nullptr;
     QListWidget* m_findings = nullptr;
+    QLabel* m_result = nullptr;
     QPushButton* m_restore = nullptr;
     QPushButton* m_cancel = nullptr;
 };
