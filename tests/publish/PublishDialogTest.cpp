@@ -3,12 +3,15 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -98,13 +101,26 @@ private slots:
         QSignalSpy chosen(dialog, &CPublishDlg::offerChosen);
 
         QTRY_VERIFY(find<QLineEdit>(dialog, "publishCode")->isVisible());
+        QCOMPARE(find<QPushButton>(dialog, "publishOpenAddress")->text(),
+                 QStringLiteral("Otwórz stronę kodu rejestracji"));
         find<QPushButton>(dialog, "publishOpenAddress")->click();
         QCOMPARE(launcher.opened.size(), 1);
         QVERIFY(launcher.opened[0].toString().endsWith("/uzytkownik/bezpieczenstwo/wygeneruj-kod"));
         find<QLineEdit>(dialog, "publishCode")->setText("CODE42");
         find<QPushButton>(dialog, "publishCodeOk")->click();
         QTRY_VERIFY(find<QProgressBar>(dialog, "publishWaiting")->isVisible());
-        QVERIFY(find<QLabel>(dialog, "publishUserCode")->text().contains("ABC123XYZ"));
+        QCOMPARE(find<QLabel>(dialog, "publishUserCode")->text(), QStringLiteral("ABC123XYZ"));
+        QCOMPARE(find<QPushButton>(dialog, "publishOpenAddress")->text(),
+                 QStringLiteral("Otwórz stronę potwierdzenia logowania"));
+        QVERIFY(QRegularExpression(QStringLiteral("^Kod jest ważny jeszcze [01]:[0-5][0-9]$"))
+                    .match(find<QLabel>(dialog, "publishCountdown")->text())
+                    .hasMatch());
+        QVERIFY(find<QLabel>(dialog, "publishApprove")
+                    ->text()
+                    .contains("href=\"http://127.0.0.1/skojarz-aplikacje?code=ABC123XYZ\""));
+        find<QPushButton>(dialog, "publishCopyCode")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABC123XYZ"));
+        QVERIFY(dialog->width() < 600);
 
         auto* list = find<QTreeWidget>(dialog, "publishOffers");
         QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, kSignInMs);

@@ -9,6 +9,8 @@
 #include "text/Format.h"
 #include "widgets/Prompter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,15 +64,27 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     m_code = named(new QLineEdit(signInPage), "publishCode");
     m_code->setPlaceholderText(QStringLiteral("Jednorazowy kod z Allegro"));
     m_codeOk = named(new QPushButton(QStringLiteral("Zarejestruj"), signInPage), "publishCodeOk");
+    m_approve = named(new QLabel(signInPage), "publishApprove");
+    m_approve->setWordWrap(true);
+    m_approve->setTextFormat(Qt::RichText);
+    m_approve->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_userCode = named(new QLabel(signInPage), "publishUserCode");
-    m_userCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_openAddress = named(new QPushButton(QStringLiteral("Otwórz stronę logowania"), signInPage),
-                          "publishOpenAddress");
+    m_userCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont large = m_userCode->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    m_userCode->setFont(large);
+    m_copyCode =
+        named(new QPushButton(QStringLiteral("Kopiuj kod"), signInPage), "publishCopyCode");
+    m_countdown = named(new QLabel(signInPage), "publishCountdown");
+    m_openAddress = named(new QPushButton(signInPage), "publishOpenAddress");
     m_waiting = named(new QProgressBar(signInPage), "publishWaiting");
     m_waiting->setRange(0, 0);
-    for (QWidget* widget : {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_codeOk),
-                            static_cast<QWidget*>(m_userCode), static_cast<QWidget*>(m_openAddress),
-                            static_cast<QWidget*>(m_waiting)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_codeOk),
+          static_cast<QWidget*>(m_approve), static_cast<QWidget*>(m_userCode),
+          static_cast<QWidget*>(m_copyCode), static_cast<QWidget*>(m_countdown),
+          static_cast<QWidget*>(m_openAddress), static_cast<QWidget*>(m_waiting)}) {
         signIn->addWidget(widget);
         widget->hide();
     }
@@ -143,6 +157,13 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
             std::exchange(m_codeAnswer, {})(m_code->text().trimmed().toStdString());
         }
     });
+    connect(m_copyCode, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(m_userCode->text());
+        say("Skopiowano kod.");
+    });
+    connect(m_approve, &QLabel::linkActivated, this, [this] { m_openAddress->click(); });
+    m_countdownTimer.setInterval(1000);
+    connect(&m_countdownTimer, &QTimer::timeout, this, &CPublishDlg::showCountdown);
     connect(m_openAddress, &QPushButton::clicked, this, [this] {
         if (!m_launcher.openUrl(QUrl(qt(m_address)))) {
             say("Nie można otworzyć przeglądarki; otwórz adres samodzielnie: " + m_address);
@@ -190,6 +211,14 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
 
 CPublishDlg::~CPublishDlg() = default;
 
+void CPublishDlg::showCountdown() {
+    const std::int64_t left =
+        std::max<std::int64_t>(m_codeDeadlineMs - m_transport.nowMs(), 0) / 1000;
+    m_countdown->setText(QStringLiteral("Kod jest ważny jeszcze %1:%2")
+                             .arg(left / 60)
+                             .arg(left % 60, 2, 10, QLatin1Char('0')));
+}
+
 void CPublishDlg::say(const std::string& text) {
     m_status->setText(qt(text));
 }
@@ -204,6 +233,7 @@ void CPublishDlg::startSignIn() {
         m_code->show();
         m_codeOk->show();
         m_codeOk->setEnabled(true);
+        m_openAddress->setText(QStringLiteral("Otwórz stronę kodu rejestracji"));
         m_openAddress->show();
     };
     events.showCode = [this](const DeviceCode& code) {
@@ -211,14 +241,26 @@ void CPublishDlg::startSignIn() {
         m_codeOk->hide();
         m_address = code.verificationUriComplete.empty() ? code.verificationUri
                                                          : code.verificationUriComplete;
-        m_userCode->setText(qt(formatted(texts::kApprove, m_address, code.userCode)));
-        m_userCode->show();
-        m_openAddress->show();
-        m_waiting->show();
+        m_approve->setText(
+            QStringLiteral("Otwórz <a href=\"%1\">%2</a> i potwierdź, że Allegro pokazuje ten kod:")
+                .arg(qt(m_address).toHtmlEscaped(), qt(m_address).toHtmlEscaped()));
+        m_userCode->setText(qt(code.userCode));
+        m_codeDeadlineMs = m_transport.nowMs() + code.expiresInSeconds * 1000;
+        showCountdown();
+        m_countdownTimer.start();
+        m_openAddress->setText(QStringLiteral("Otwórz stronę potwierdzenia logowania"));
+        for (QWidget* widget :
+             {static_cast<QWidget*>(m_approve), static_cast<QWidget*>(m_userCode),
+              static_cast<QWidget*>(m_copyCode), static_cast<QWidget*>(m_countdown),
+              static_cast<QWidget*>(m_openAddress), static_cast<QWidget*>(m_waiting)}) {
+            widget->show();
+        }
     };
     events.say = [this](const std::string& text) { say(text); };
     events.done = [this](bool signedIn) {
         m_waiting->hide();
+        m_countdownTimer.stop();
+        m_countdown->hide();
         if (!signedIn) {
             return;
         }

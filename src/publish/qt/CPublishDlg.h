@@ -11,6 +11,8 @@
 #include "publish/qt/PhotoConversion.h"
 
 #include <QDialog>
+#include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -49,6 +51,7 @@ private:
     };
 
     void say(const std::string& text);
+    void showCountdown();
     void startSignIn();
     void searchOffers();
     void loadPhoto(const std::string& url, int row);
@@ -83,7 +86,12 @@ private:
     QLabel* m_status = nullptr;
     QLineEdit* m_code = nullptr;
     QPushButton* m_codeOk = nullptr;
+    QLabel* m_approve = nullptr;
     QLabel* m_userCode = nullptr;
+    QPushButton* m_copyCode = nullptr;
+    QLabel* m_countdown = nullptr;
+    QTimer m_countdownTimer;
+    std::int64_t m_codeDeadlineMs = 0;
     QPushButton* m_openAddress = nullptr;
     QProgressBar* m_waiting = nullptr;
     QLineEdit* m_searchText = nullptr;
