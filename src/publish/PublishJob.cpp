@@ -137,7 +137,14 @@ void PublishJob::upload(std::size_t index) {
                                : std::nullopt;
                        if (!location) {
                            m_events.say(formatted(texts::kUploadRefused, sentPhoto.path));
-                           finish(false, failureText(answer));
+                           finish(false, answer.status == 200 || answer.status == 201
+                                             ? std::string(texts::kBadAnswer)
+                                             : failureText(answer));
+                           return;
+                       }
+                       // Its address goes into the offer: only one of the site's photos.
+                       if (!isSitePhoto(m_session.site(), *location)) {
+                           finish(false, formatted(texts::kForeignAddress, *location));
                            return;
                        }
                        placeUploaded(index, *location);

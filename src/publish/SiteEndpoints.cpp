@@ -11,6 +11,7 @@ SiteEndpoints endpointsFor(Environment environment) {
                 "https://api.allegro.pl.allegrosandbox.pl",
                 "https://upload.allegro.pl.allegrosandbox.pl",
                 "https://allegro.pl.allegrosandbox.pl/uzytkownik/bezpieczenstwo/wygeneruj-kod",
+                "https://a.allegroimg.allegrosandbox.pl",
                 SitePace{}};
     }
     return {environment,
@@ -18,6 +19,7 @@ SiteEndpoints endpointsFor(Environment environment) {
             "https://api.allegro.pl",
             "https://upload.allegro.pl",
             "https://allegro.pl/uzytkownik/bezpieczenstwo/wygeneruj-kod",
+            "https://a.allegroimg.com",
             SitePace{}};
 }
 
@@ -46,6 +48,12 @@ std::optional<std::string> apiAddress(const SiteEndpoints& site, std::string_vie
         return std::string(location);
     }
     return std::nullopt;
+}
+
+bool isSitePhoto(const SiteEndpoints& site, std::string_view url) {
+    return url.size() > site.photoBase.size() + 1 && url.starts_with(site.photoBase) &&
+           url[site.photoBase.size()] == '/' &&
+           url.find_first_of(" \t\r\n\"<>\\") == std::string_view::npos;
 }
 
 bool takesToken(const SiteEndpoints& site, std::string_view url) {
@@ -102,12 +110,10 @@ std::optional<SiteEndpoints> endpointsAt(Environment environment, std::string_vi
     while (trimmed.ends_with('/')) {
         trimmed.pop_back();
     }
-    return SiteEndpoints{environment,
-                         trimmed,
-                         trimmed,
-                         trimmed,
+    return SiteEndpoints{environment, trimmed, trimmed, trimmed,
                          trimmed + "/uzytkownik/bezpieczenstwo/wygeneruj-kod",
-                         SitePace{}};
+                         // The stand-in's photo addresses: no port of it serves them.
+                         "http://127.0.0.1", SitePace{}};
 }
 
 } // namespace lotrix::publish

@@ -27,6 +27,7 @@ struct SiteEndpoints {
     std::string apiBase;    // the REST API
     std::string uploadBase; // photo uploads
     std::string codePage;   // where the seller makes the one-time registration code
+    std::string photoBase;  // where the uploaded photos are
     SitePace pace;
 };
 
@@ -38,6 +39,8 @@ std::optional<std::string> apiAddress(const SiteEndpoints& site, std::string_vie
 // Whether the bearer token may go to the address: the API's and the upload
 // host's only.
 bool takesToken(const SiteEndpoints& site, std::string_view url);
+// Whether an uploaded photo's address is on the site's photo host.
+bool isSitePhoto(const SiteEndpoints& site, std::string_view url);
 
 // The offer's page on the site, for the seller to see it.
 std::string offerPageAddress(const SiteEndpoints& site, std::string_view offerId);

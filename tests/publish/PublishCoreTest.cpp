@@ -377,7 +377,7 @@ TEST(PublishJobRun, RefreshesUploadsAndWaitsForTheOperation) {
     site.answers = {
         kFreshTokens,
         {200, {}, R"({"name":"Rower","images":["https://a/old.jpg"]})", {}},
-        {201, {}, R"({"location":"https://a/new.png"})", {}},
+        {201, {}, R"({"location":"https://a.allegroimg.com/original/new.png"})", {}},
         {409, {}, {}, {}},
         {202, {{"Location", "/sale/product-offers/77/operations/1"}, {"retry-after", "2"}}, {}, {}},
         {202, {{"retry-after", "3"}}, {}, {}},
@@ -392,8 +392,10 @@ TEST(PublishJobRun, RefreshesUploadsAndWaitsForTheOperation) {
     EXPECT_EQ(site.sent[3].body, site.sent[4].body);
     const auto body = nlohmann::json::parse(site.sent[4].body);
     EXPECT_EQ(body["images"],
-              nlohmann::json::parse(R"(["https://a/old.jpg","https://a/new.png"])"));
-    EXPECT_EQ(body["description"]["sections"][1]["items"][0]["url"], "https://a/new.png");
+              nlohmann::json::parse(
+                  R"(["https://a/old.jpg","https://a.allegroimg.com/original/new.png"])"));
+    EXPECT_EQ(body["description"]["sections"][1]["items"][0]["url"],
+              "https://a.allegroimg.com/original/new.png");
     EXPECT_EQ(site.sent[5].url, "https://api.allegro.pl/sale/product-offers/77/operations/1");
     EXPECT_EQ(site.waited, (std::vector<std::int64_t>{5000, 2000, 3000}));
     EXPECT_EQ(site.kept->tokens.refresh, "new-r");
@@ -422,40 +424,54 @@ TEST(PublishJobRun, StopsBeforeSendingWhatCannotBeTaken) {
 
 TEST(PublishJobRun, EndsOnlyAsTheSiteDocuments) {
     const HttpResponse offer{200, {}, R"({"name":"Rower","images":["https://a/old.jpg"]})", {}};
-    const HttpResponse upload{201, {}, R"({"location":"https://a/new.png"})", {}};
+    const HttpResponse upload{
+        201, {}, R"({"location":"https://a.allegroimg.com/original/new.png"})", {}};
     const HttpResponse accepted{
         202, {{"Location", "/sale/product-offers/77/operations/1"}}, {}, {}};
     struct Row {
         const char* name;
-        std::vector<HttpResponse> answers; // after the offer and the upload
+        std::vector<HttpResponse> answers; // after the offer
         std::size_t sent;                  // requests in all
         std::string said;
     };
     const std::vector<Row> rows = {
         {"done on 200",
-         {accepted, {200, {}, "{}", {}}},
+         {upload, accepted, {200, {}, "{}", {}}},
          4,
          "Allegro odpowiedziało w nieznany sposób."},
         {"303 elsewhere",
-         {accepted, {303, {{"Location", "https://evil.pl/sale/product-offers/77"}}, {}, {}}},
+         {upload,
+          accepted,
+          {303, {{"Location", "https://evil.pl/sale/product-offers/77"}}, {}, {}}},
          4,
          "Allegro wskazało adres poza swoimi serwerami (https://evil.pl/sale/product-offers/77); "
          "nic tam nie zostało wysłane."},
         {"202 elsewhere",
-         {{202, {{"Location", "https://evil.pl/sale/product-offers/77/operations/1"}}, {}, {}}},
+         {upload,
+          {202, {{"Location", "https://evil.pl/sale/product-offers/77/operations/1"}}, {}, {}}},
          3,
          "Allegro wskazało adres poza swoimi serwerami "
          "(https://evil.pl/sale/product-offers/77/operations/1); nic tam nie zostało wysłane."},
         {"a day's wait",
-         {{409, {{"Retry-After", "86400"}}, {}, {}}},
+         {upload, {409, {{"Retry-After", "86400"}}, {}, {}}},
          3,
          "Allegro prosi o przerwę 86400 s; spróbuj później."},
+        {"a photo elsewhere",
+         {{201, {}, R"({"location":"https://evil.pl/x.png"})", {}}},
+         2,
+         "Allegro wskazało adres poza swoimi serwerami (https://evil.pl/x.png); nic tam nie "
+         "zostało wysłane."},
+        {"a photo host's look-alike",
+         {{201, {}, R"({"location":"https://a.allegroimg.com.evil.pl/x.png"})", {}}},
+         2,
+         "Allegro wskazało adres poza swoimi serwerami (https://a.allegroimg.com.evil.pl/x.png); "
+         "nic tam nie zostało wysłane."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ScriptedSite site;
         site.kept->tokens.expiresAtMs = site.now + 3'600'000;
-        site.answers = {offer, upload};
+        site.answers = {offer};
         site.answers.insert(site.answers.end(), row.answers.begin(), row.answers.end());
         const Published result = publish(site, withLocalPhoto());
         EXPECT_FALSE(result.ok);
@@ -518,7 +534,7 @@ TEST(PublishJobRun, SiteRefusalAtItsSectionsAndOneRetryAfter401) {
     site.answers = {{401, {}, {}, {}},
                     kFreshTokens,
                     {200, {}, R"({"name":"R","images":[]})", {}},
-                    {201, {}, R"({"location":"https://a/new.png"})", {}},
+                    {201, {}, R"({"location":"https://a.allegroimg.com/original/new.png"})", {}},
                     {422,
                      {},
                      R"({"errors":[{"code":"InvalidHtml","message":"Invalid HTML subset",
