@@ -110,10 +110,13 @@ std::optional<SiteEndpoints> endpointsAt(Environment environment, std::string_vi
     while (trimmed.ends_with('/')) {
         trimmed.pop_back();
     }
-    return SiteEndpoints{environment, trimmed, trimmed, trimmed,
+    return SiteEndpoints{environment,
+                         trimmed,
+                         trimmed,
+                         trimmed,
                          trimmed + "/uzytkownik/bezpieczenstwo/wygeneruj-kod",
-                         // The stand-in's photo addresses: no port of it serves them.
-                         "http://127.0.0.1", SitePace{}};
+                         trimmed,
+                         SitePace{}};
 }
 
 } // namespace lotrix::publish

@@ -3,6 +3,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -83,8 +84,15 @@ private slots:
                                        {{"id", "1002"},
                                         {"name", "Kask"},
                                         {"seller", "seller-1"},
-                                        {"images", nlohmann::json::array()}}};
-        test::StandInServer site("publish-dialog", {{"offers", offers}, {"async_polls", 1}});
+                                        {"images", {"/original/kask.png"}}}};
+        QByteArray png;
+        QBuffer buffer(&png);
+        QImage(64, 48, QImage::Format_RGB32).save(&buffer, "PNG");
+        test::StandInServer site(
+            "publish-dialog", {{"offers", offers},
+                               {"async_polls", 1},
+                               {"photos", {{"/original/kask.png", png.toBase64().toStdString()}}}});
+        const std::string oldPhoto = "https://a.example.pl/old.jpg";
         RecordingLauncher launcher;
         const std::filesystem::path dataDir = test::freshDataDir("publish-dialog-data");
         // With a photo from the disk added in the editor.
@@ -124,6 +132,9 @@ private slots:
 
         auto* list = find<QTreeWidget>(dialog, "publishOffers");
         QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, kSignInMs);
+        // The offers' photos come from the site's photo host, and from nowhere else.
+        QTRY_VERIFY(!list->topLevelItem(1)->icon(0).isNull());
+        QVERIFY(list->topLevelItem(0)->icon(0).isNull());
         find<QLineEdit>(dialog, "publishSearch")->setText("rower");
         find<QPushButton>(dialog, "publishSearchButton")->click();
         QTRY_COMPARE(list->topLevelItemCount(), 1);
@@ -144,7 +155,7 @@ private slots:
                                   QStringLiteral("Gotowe."), 5000);
         const nlohmann::json held = site.state()["offers"]["1001"];
         QCOMPARE(held["images"].size(), 3u);
-        QCOMPARE(held["images"][0], "https://a.example.pl/old.jpg");
+        QCOMPARE(held["images"][0], oldPhoto);
         QCOMPARE(held["images"][1], "https://zdjecia.example.pl/rower.jpg");
         const std::string uploaded = held["images"][2];
         QCOMPARE(held["description"]["sections"][2]["items"][0]["url"], uploaded);
@@ -164,8 +175,7 @@ private slots:
         restore->click();
         QTRY_COMPARE_WITH_TIMEOUT(site.state()["offers"]["1001"]["description"], before, 5000);
         QTRY_COMPARE(find<QLabel>(dialog, "publishStep")->text(), QStringLiteral("Gotowe."));
-        QCOMPARE(site.state()["offers"]["1001"]["images"],
-                 nlohmann::json({"https://a.example.pl/old.jpg"}));
+        QCOMPARE(site.state()["offers"]["1001"]["images"], nlohmann::json({oldPhoto}));
         QVERIFY(!restore->isVisible());
         find<QPushButton>(dialog, "publishCancel")->click();
     }

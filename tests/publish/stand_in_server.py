@@ -4,7 +4,9 @@
 Listens on a free loopback port, prints "PORT PID" on its first line, writes
 what it holds to the state file after every change and ends by itself after
 the time limit. The configuration (JSON) names the offers, the registration
-code and how the site behaves (see DEFAULTS). It asks for waits of 0 s unless
+code and how the site behaves (see DEFAULTS); "photos" maps paths on its
+photo host ("/original/...") to PNG bytes in Base64, and an offer's photo
+given by such a path is one of them. It asks for waits of 0 s unless
 told otherwise, so that the tests never sleep; the client's floor under the
 waits comes from the pace the tests set.
 
@@ -106,6 +108,8 @@ class Site:
         self.uploads = {}
         self.operations = {}
         self.patches = 0
+        self.base = ""
+        self.photos = {}
         self.log = []
         self.issued = []
         self.offers = {o["id"]: dict(o, description=o.get("description"), images=list(o.get("images", [])))
@@ -234,6 +238,8 @@ class Handler(BaseHTTPRequestHandler):
 
     def route(self, method, url, data):
         path = url.path
+        if path.startswith("/original/") and method == "GET":
+            return self.photo(path)
         if path in ("/auth/oauth/device", "/auth/oauth/token"):
             return self.auth(method, url, path, data)
         if not USER_AGENT.match(self.headers.get("User-Agent", "")):
@@ -340,6 +346,18 @@ class Handler(BaseHTTPRequestHandler):
         return self.answer(201, {"client_id": client_id, "client_secret": client_secret,
                                  "client_secret_expires_at": 0, "client_name": name})
 
+    def photo(self, path):
+        # The photo host: the offers' photos as they were uploaded, to anyone.
+        found = self.site.photos.get(self.site.base + path)
+        if found is None:
+            return self.errors(404, ("NotFoundException", "Not found", None))
+        self.send_response(200)
+        self.send_header("Content-Type", found[0])
+        self.send_header("Content-Length", str(len(found[1])))
+        self.end_headers()
+        self.wfile.write(found[1])
+        return None
+
     def upload(self, data):
         site = self.site
         kind = self.headers.get("Content-Type")
@@ -347,7 +365,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.errors(415, ("NotSupportedException", "Unsupported media type", None))
         if len(data) > site.config["max_upload_bytes"]:
             return self.errors(413, ("PayloadTooLarge", "Image too large", None))
-        location = "http://127.0.0.1/original/%s.%s" % (secrets.token_hex(6), kind.split("/")[1])
+        location = "%s/original/%s.%s" % (site.base, secrets.token_hex(6), kind.split("/")[1])
+        site.photos[location] = (kind, data)
         site.uploads[location] = {"sha256": hashlib.sha256(data).hexdigest(), "size": len(data),
                                   "type": kind, "expires": time.time() + 3600}
         return self.answer(201, {"location": location, "expiresAt": "2099-01-01T00:00:00Z"},
@@ -426,8 +445,9 @@ class Handler(BaseHTTPRequestHandler):
             images = images if isinstance(images, list) else []
         for i, url in enumerate(images):
             known = site.uploads.get(url)
-            own = url.startswith("http://127.0.0.1/")
-            if (own and (known is None or known["expires"] < time.time())) or not re.match(r"^https?://[^/]+", url):
+            own = url.startswith(site.base + "/")
+            missing = url not in site.photos or (known is not None and known["expires"] < time.time())
+            if (own and missing) or not re.match(r"^https?://[^/]+", url):
                 problems.append(("OfferImagesNotFoundException", "Invalid image address.", "images[%d]" % i))
         if not isinstance(sections, list) or not 1 <= len(sections) <= 100:
             return problems + [("SectionsCount", "Description must hold 1 to 100 sections", "description.sections")]
@@ -471,6 +491,13 @@ def main():
     site.save()
     Handler.site = site
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    site.base = "http://127.0.0.1:%d" % server.server_address[1]
+    # Photos named by their path on the photo host ("/original/...") are the stand-in's own.
+    for location, photo in config.get("photos", {}).items():
+        site.photos[site.base + location] = ("image/png", base64.b64decode(photo))
+    for offer in site.offers.values():
+        offer["images"] = [site.base + url if url.startswith("/original/") else url
+                           for url in offer["images"]]
     threading.Timer(config["time_limit"], lambda: os._exit(0)).start()
     print(server.server_address[1], os.getpid(), flush=True)
     server.serve_forever()

@@ -120,6 +120,8 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     m_summary = named(new QLabel(confirmPage), "publishSummary");
     m_summary->setWordWrap(true);
     auto* send = named(new QPushButton(QStringLiteral("Wyślij"), confirmPage), "publishSend");
+    m_offerPhoto = named(new QLabel(confirmPage), "publishOfferPhoto");
+    confirmLayout->addWidget(m_offerPhoto);
     confirmLayout->addWidget(m_summary);
     confirmLayout->addWidget(send);
     m_pages->addWidget(confirmPage);
@@ -179,6 +181,8 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
         }
         m_offerId = item->text(IdColumn).toStdString();
         m_offerName = item->text(NameColumn).toStdString();
+        // The offer's first photo, as the list shows it, names it at a glance.
+        m_offerPhoto->setPixmap(item->icon(IdColumn).pixmap(kPhotoSide, kPhotoSide));
         emit offerChosen(item->text(IdColumn));
         confirm();
     });
@@ -299,7 +303,8 @@ void CPublishDlg::searchOffers() {
 }
 
 void CPublishDlg::loadPhoto(const std::string& url, int row) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    // The offers' photos come from the site's photo host only.
+    if (!isSitePhoto(m_settings.site, url)) {
         return;
     }
     m_transport.send(HttpRequest{"GET",

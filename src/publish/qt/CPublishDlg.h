@@ -96,6 +96,7 @@ private:
     QProgressBar* m_waiting = nullptr;
     QLineEdit* m_searchText = nullptr;
     QTreeWidget* m_offers = nullptr;
+    QLabel* m_offerPhoto = nullptr;
     QLabel* m_summary = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_step = nullptr;
