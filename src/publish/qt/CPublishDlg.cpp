@@ -391,7 +391,7 @@ void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
         m_progress->setRange(0, 1);
         m_progress->setValue(published ? 1 : 0);
         m_step->setText(published ? QStringLiteral("Gotowe.") : QStringLiteral("Nie wysłano."));
-        m_restore->setVisible(published && keepsOffer);
+        m_restore->setVisible(published && keepsOffer && !m_dataDir.empty());
         if (published) {
             showResult();
         }
