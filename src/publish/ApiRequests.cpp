@@ -176,6 +176,8 @@ bool isOfferAddress(const SiteEndpoints& site, std::string_view offerId,
 HttpRequest uploadRequest(const SiteEndpoints& site, std::string bytes,
                           std::string_view mediaType) {
     HttpRequest request = apiRequest(site, "POST", site.uploadBase + "/sale/images");
+    request.bounds.deadlineMs +=
+        static_cast<std::int64_t>(bytes.size()) / limits::kSlowestUploadBytesPerMs;
     request.headers.emplace_back("Content-Type", std::string(mediaType));
     request.body = std::move(bytes);
     return request;

@@ -12,6 +12,9 @@ inline constexpr std::size_t kMaxAnswerBytes = std::size_t{16} * 1024 * 1024; //
 inline constexpr int kMaxJsonDepth = 64;
 inline constexpr std::int64_t kSilenceMs = 60'000;
 inline constexpr std::int64_t kRequestDeadlineMs = 180'000;
+// A photo's upload gets the time its bytes need beyond that at this speed
+// (16 kB/s), so that a slow line still sends a large one.
+inline constexpr std::int64_t kSlowestUploadBytesPerMs = 16;
 
 // A wait the site asks for (interval, Retry-After) beyond this ends the run.
 inline constexpr std::int64_t kMaxWaitSeconds = 120;
