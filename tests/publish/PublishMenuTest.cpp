@@ -26,6 +26,7 @@ private slots:
         }));
 
         fixture.window->show();
+        fixture.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
         QTest::keyClick(fixture.window.get(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE(fixture.window->findChildren<publish::CPublishDlg*>().size(), 1);
