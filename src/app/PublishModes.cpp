@@ -40,9 +40,7 @@ std::optional<PublishInput> projectInput(const CommandLine& options, MessageSink
     }
     marketplace::ProjectDescription chosen = marketplace::projectDescription(*saved);
     if (marketplace::hasError(chosen.findings)) {
-        for (const marketplace::Finding& finding : chosen.findings) {
-            std::cerr << marketplace::findingLine(finding) << '\n';
-        }
+        marketplace::writeFindings(chosen.findings, std::cerr);
         return std::nullopt;
     }
     if (chosen.converted) {
@@ -158,10 +156,7 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
             PublishEvents events;
             events.progress = [&](const std::string& text, int, int) { say(text); };
             events.findings = [](const std::vector<marketplace::Finding>& findings) {
-                for (const marketplace::Finding& finding : findings) {
-                    std::cerr << marketplace::findingLine(finding) << '\n';
-                }
-                std::cerr << std::flush;
+                marketplace::writeFindings(findings, std::cerr);
             };
             events.say = [&, restoring](const std::string& text) {
                 // The site's word of success reads as the undo it is.

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "form/PageLayout.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,7 @@ enum PublishTakes : unsigned { kTakesCode = 1U, kTakesSearch = 2U, kTakesProject
 struct PublishModeRow {
     std::string_view name;
     PublishMode mode;
+    std::string_view does;         // in the usage, after its name
     std::string_view value;        // its value in the usage; empty when it takes none
     std::string_view valueMissing; // the usage error without its value
     unsigned takes;                // PublishTakes
@@ -30,13 +32,26 @@ struct PublishModeRow {
 // Every mode that talks to the marketplace: a new one is a row here and its
 // handler in the program with the network.
 constexpr std::array kPublishModes = {
-    PublishModeRow{"--allegro-login", PublishMode::SignIn, {}, {}, kTakesCode},
-    PublishModeRow{"--allegro-offers", PublishMode::Offers, {}, {}, kTakesSearch},
-    PublishModeRow{"--publish", PublishMode::Publish, "NUMER_OFERTY",
-                   "--publish wymaga numeru oferty", kTakesProject},
-    PublishModeRow{"--publish-restore", PublishMode::Restore, "NUMER_OFERTY",
+    PublishModeRow{"--allegro-login",
+                   PublishMode::SignIn,
+                   "loguje do Allegro (przy pierwszym razie rejestruje program kodem "
+                   "jednorazowym)",
+                   {},
+                   {},
+                   kTakesCode},
+    PublishModeRow{"--allegro-offers",
+                   PublishMode::Offers,
+                   "wypisuje oferty sprzedawcy",
+                   {},
+                   {},
+                   kTakesSearch},
+    PublishModeRow{"--publish", PublishMode::Publish, "wysyła opis projektu ze zdjęciami do oferty",
+                   "NUMER_OFERTY", "--publish wymaga numeru oferty", kTakesProject},
+    PublishModeRow{"--publish-restore", PublishMode::Restore,
+                   "przywraca opis i zdjęcia oferty sprzed ostatniego wysłania", "NUMER_OFERTY",
                    "--publish-restore wymaga numeru oferty", kTakesProject},
-    PublishModeRow{"--allegro-logout", PublishMode::SignOut, {}, {}, 0},
+    PublishModeRow{
+        "--allegro-logout", PublishMode::SignOut, "zapomina klucze logowania", {}, {}, 0},
 };
 
 struct PublishOptionRow {
@@ -353,6 +368,37 @@ std::string publishModesUsage(const std::string& programName) {
     return lines;
 }
 
+// `text` in lines of at most `width` characters, broken at its spaces.
+std::string wrapped(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t lineLength = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        const std::size_t length = utf8::length(word);
+        if (lineLength > 0 && lineLength + 1 + length > width) {
+            lines += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += length;
+        start = end + 1;
+    }
+    return lines + '\n';
+}
+
+// What the publishing modes do, in words.
+std::string publishModesText() {
+    std::string words;
+    for (const PublishModeRow& row : kPublishModes) {
+        words += (words.empty() ? "" : ", ") + std::string(row.name) + ' ' + std::string(row.does);
+    }
+    return wrapped(words + "; --sandbox wybiera serwis testowy Allegro.", 76);
+}
+
 } // namespace
 
 std::string usageText(const std::string& programName, Program program) {
@@ -398,12 +444,8 @@ std::string usageText(const std::string& programName, Program program) {
            programName +
            " --page|--marketplace --project PLIK.lotrix... --output-dir KATALOG\n"
            "        " +
-           programName + " --check PLIK.json\n" + publishModesUsage(programName) +
-           "\n"
-           "--allegro-login loguje do Allegro (przy pierwszym razie rejestruje program\n"
-           "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy, --publish\n"
-           "wysyła opis projektu ze zdjęciami do oferty, --allegro-logout zapomina\n"
-           "klucze logowania; --sandbox wybiera serwis testowy Allegro.\n"
+           programName + " --check PLIK.json\n" + publishModesUsage(programName) + "\n" +
+           publishModesText() +
            "\n"
            "Bez --page, --marketplace i --check otwiera się okno z projektem\n"
            "PROJEKT.lotrix, a bez niego z projektem otwartym przy ostatnim zamknięciu.\n"

@@ -177,12 +177,8 @@ int runMarketplaceBatch(const CommandLine& options, std::ostream& err) {
     return Batch(options, err)
         .run([](Project& project, MessageSink&, std::ostream& findings, const std::string& prefix) {
             const marketplace::ProjectExport exported = marketplace::projectExport(project);
-            for (const marketplace::Finding& finding : exported.findings) {
-                findings << prefix << marketplace::findingLine(finding) << '\n';
-            }
-            findings << std::flush;
             Built built;
-            built.failed = marketplace::hasError(exported.findings);
+            built.failed = marketplace::writeFindings(exported.findings, findings, prefix);
             built.outputs.push_back({".json", marketplace::exportJson(exported.description)});
             built.outputs.push_back({".html", marketplace::exportHtml(exported.description)});
             return built;

@@ -14,24 +14,21 @@
 
 namespace lotrix::marketplace {
 
-namespace {
-
-int report(const std::vector<Finding>& findings, std::ostream& err) {
-    for (const Finding& finding : findings) {
-        err << findingLine(finding) << '\n';
-    }
-    err << std::flush;
-    return hasError(findings) ? 1 : 0;
-}
-
-} // namespace
-
 ProjectDescription projectDescription(const Project& project) {
     if (project.keys.marketplace().is_null()) {
         return {convertForMarketplace(project.form), {}, true};
     }
     ReadResult stored = readStoredDescription(project.keys.marketplace().dump());
     return {std::move(stored.description), std::move(stored.findings), false};
+}
+
+bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
+                   const std::string& prefix) {
+    for (const Finding& finding : findings) {
+        err << prefix << findingLine(finding) << '\n';
+    }
+    err << std::flush;
+    return hasError(findings);
 }
 
 ProjectExport projectExport(const Project& project) {
@@ -52,7 +49,7 @@ int runMarketplaceExport(const Project& project, const std::optional<std::string
                          std::ostream& out, std::ostream& err, MessageSink& messages) {
     const ProjectExport built = projectExport(project);
     const MarketplaceDescription& description = built.description;
-    const int status = report(built.findings, err);
+    const int status = writeFindings(built.findings, err) ? 1 : 0;
     if (output) {
         return writeExport(*output, description, messages) ? status : 1;
     }
@@ -73,7 +70,7 @@ int runMarketplaceCheck(const std::string& file, std::ostream& err, MessageSink&
             finding.path = file;
         }
     }
-    return report(findings, err);
+    return writeFindings(findings, err) ? 1 : 0;
 }
 
 } // namespace lotrix::marketplace

@@ -29,6 +29,11 @@ struct ProjectExport {
 };
 ProjectExport projectExport(const Project& project);
 
+// Each finding on a line of its own, "POZIOM: ścieżka: komunikat" after
+// `prefix`; returns whether one is an error.
+bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
+                   const std::string& prefix = {});
+
 // The export of a loaded project, projectExport's. The JSON goes to `out`,
 // or to `output` with its reading page beside it; each finding to `err` as
 // "POZIOM: ścieżka: komunikat". Returns 0

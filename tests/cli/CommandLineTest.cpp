@@ -205,7 +205,7 @@ TEST(CommandLine, PublishingModes) {
     EXPECT_EQ(pageOnly.error, "nieznany argument: --publish");
     EXPECT_FALSE(pageOnly.namesPublishing);
 
-    // Each mode's usage line names what it takes.
+    // Each mode's usage line names what it takes, and the words after them say what it does.
     const std::string usage = usageText("lotrix");
     for (const char* line : {
              "        lotrix --allegro-login [--sandbox] [--code KOD]\n",
@@ -215,6 +215,11 @@ TEST(CommandLine, PublishingModes) {
              "        lotrix --publish-restore NUMER_OFERTY [--sandbox] [--data-dir KATALOG] "
              "[--project PLIK.lotrix]\n",
              "        lotrix --allegro-logout [--sandbox]\n",
+             "\n--allegro-login loguje do Allegro (przy pierwszym razie rejestruje program\n"
+             "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy, --publish\n"
+             "wysyła opis projektu ze zdjęciami do oferty, --publish-restore przywraca\n"
+             "opis i zdjęcia oferty sprzed ostatniego wysłania, --allegro-logout zapomina\n"
+             "klucze logowania; --sandbox wybiera serwis testowy Allegro.\n\n",
          }) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
