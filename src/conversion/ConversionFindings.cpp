@@ -1,5 +1,6 @@
 #include "conversion/ConversionFindings.h"
 
+#include "conversion/DecorationTexts.h"
 #include "description/MarketplaceTexts.h"
 
 #include <algorithm>
@@ -64,8 +65,9 @@ std::string leftOutSummary(const MarketplaceDescription& description) {
     const auto unplaced = std::count_if(
         description.photosToUpload.begin(), description.photosToUpload.end(),
         [&placed](const PhotoToUpload& photo) { return placed.count(photo.path) == 0; });
-    std::array<std::pair<std::size_t, const t::CountedNoun*>, 7> counts = {{
+    std::array<std::pair<std::size_t, const t::CountedNoun*>, 8> counts = {{
         {static_cast<std::size_t>(unplaced), &t::kPhotoNoun},
+        {0, &t::kDecorationNoun},
         {0, &t::kLinkNoun},
         {0, &t::kTableNoun},
         {0, &t::kHiddenTextNoun},
@@ -76,22 +78,25 @@ std::string leftOutSummary(const MarketplaceDescription& description) {
     for (const LeftOut& entry : description.leftOut) {
         switch (entry.kind) {
         case LeftOut::Kind::Link:
-            ++counts[1].first;
-            break;
-        case LeftOut::Kind::Table:
             ++counts[2].first;
             break;
-        case LeftOut::Kind::HiddenText:
+        case LeftOut::Kind::Table:
             ++counts[3].first;
             break;
-        case LeftOut::Kind::Script:
+        case LeftOut::Kind::HiddenText:
             ++counts[4].first;
             break;
-        case LeftOut::Kind::Embedded:
+        case LeftOut::Kind::Script:
             ++counts[5].first;
             break;
-        case LeftOut::Kind::FormPart:
+        case LeftOut::Kind::Embedded:
             ++counts[6].first;
+            break;
+        case LeftOut::Kind::FormPart:
+            ++counts[7].first;
+            break;
+        case LeftOut::Kind::Decoration:
+            ++counts[1].first;
             break;
         }
     }

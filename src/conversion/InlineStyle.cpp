@@ -106,6 +106,8 @@ std::optional<double> fontSizePx(const std::string& value, double parentPx) {
 
 InlineStyle readInlineStyle(std::string_view style, double parentPx) {
     InlineStyle read;
+    bool heightZero = false;
+    bool overflowHidden = false;
     while (!style.empty()) {
         const std::size_t semicolon = style.find(';');
         const std::string_view declaration = style.substr(0, semicolon);
@@ -132,8 +134,14 @@ InlineStyle readInlineStyle(std::string_view style, double parentPx) {
             if (const auto px = fontSizePx(value, parentPx)) {
                 read.fontPx = px;
             }
+        } else if (name == "height" || name == "max-height") {
+            heightZero = value == "0" || value == "0px";
+        } else if (name == "overflow") {
+            overflowHidden = value == "hidden";
         }
     }
+    // A box of no height that clips what overflows shows nothing.
+    read.displayNone = read.displayNone || (heightZero && overflowHidden);
     return read;
 }
 

@@ -11,7 +11,7 @@ inline constexpr double kDefaultFontPx = 16;
 // What the conversion reads of an element's style attribute: whether its
 // content shows at all or as a block, whether it is bold, and its font size.
 struct InlineStyle {
-    bool displayNone = false;
+    bool displayNone = false;    // or a height of 0 that hides what overflows
     bool displayBlock = false;   // an element laid out as a block of its own
     std::optional<bool> visible; // visibility, when the style sets it
     bool bold = false;

@@ -1,14 +1,23 @@
 #include "conversion/MarketplaceConverter.h"
 
+#include "conversion/Decoration.h"
+#include "conversion/DecorationTexts.h"
 #include "conversion/FormLeftOuts.h"
 #include "conversion/HtmlParse.h"
+#include "conversion/HtmlTree.h"
 #include "conversion/InlineStyle.h"
+#include "conversion/MarkupTexts.h"
 #include "conversion/NestingBound.h"
+#include "conversion/Quotes.h"
+#include "conversion/StyleSheets.h"
+#include "conversion/Superscripts.h"
+#include "conversion/TableRows.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
 #include "text/HtmlEscapes.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -24,74 +33,6 @@ namespace {
 
 namespace t = texts;
 
-// What each tag is to the conversion.
-enum TagRole : std::uint8_t {
-    kNoRole = 0,
-    kUnseen = 1,   // never shown: head elements, templates
-    kEmbedded = 2, // a frame, object, form control: left out
-    kBlock = 4,    // ends a paragraph
-    kList = 8,
-    kHeading = 16, // h3 to h6: a bold paragraph
-    kBoldTag = 32,
-    kLayout = 64, // a table cell holding one makes its row part of a layout
-};
-
-using RoleTable = std::array<std::uint8_t, GUMBO_TAG_LAST + 1>;
-
-RoleTable makeRoles() {
-    RoleTable roles{};
-    const auto set = [&](std::uint8_t role, std::initializer_list<GumboTag> tags) {
-        for (const GumboTag tag : tags) {
-            roles[tag] |= role;
-        }
-    };
-    set(kUnseen, {GUMBO_TAG_STYLE, GUMBO_TAG_META, GUMBO_TAG_LINK, GUMBO_TAG_TITLE, GUMBO_TAG_BASE,
-                  GUMBO_TAG_NOSCRIPT, GUMBO_TAG_TEMPLATE, GUMBO_TAG_HEAD});
-    set(kEmbedded, {GUMBO_TAG_IFRAME, GUMBO_TAG_OBJECT, GUMBO_TAG_EMBED, GUMBO_TAG_APPLET,
-                    GUMBO_TAG_VIDEO, GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_SVG,
-                    GUMBO_TAG_MATH, GUMBO_TAG_INPUT, GUMBO_TAG_SELECT, GUMBO_TAG_TEXTAREA,
-                    GUMBO_TAG_BUTTON, GUMBO_TAG_FRAMESET, GUMBO_TAG_FRAME});
-    set(kBlock, {GUMBO_TAG_P,          GUMBO_TAG_DIV,      GUMBO_TAG_CENTER,  GUMBO_TAG_MARQUEE,
-                 GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE,      GUMBO_TAG_TABLE,   GUMBO_TAG_CAPTION,
-                 GUMBO_TAG_TR,         GUMBO_TAG_TD,       GUMBO_TAG_TH,      GUMBO_TAG_LI,
-                 GUMBO_TAG_DL,         GUMBO_TAG_DT,       GUMBO_TAG_DD,      GUMBO_TAG_ADDRESS,
-                 GUMBO_TAG_ARTICLE,    GUMBO_TAG_ASIDE,    GUMBO_TAG_SECTION, GUMBO_TAG_HEADER,
-                 GUMBO_TAG_FOOTER,     GUMBO_TAG_NAV,      GUMBO_TAG_MAIN,    GUMBO_TAG_FIGURE,
-                 GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIELDSET, GUMBO_TAG_LEGEND,  GUMBO_TAG_FORM,
-                 GUMBO_TAG_DETAILS,    GUMBO_TAG_SUMMARY,  GUMBO_TAG_HGROUP,  GUMBO_TAG_BODY,
-                 GUMBO_TAG_UL,         GUMBO_TAG_OL,       GUMBO_TAG_MENU,    GUMBO_TAG_DIR,
-                 GUMBO_TAG_H1,         GUMBO_TAG_H2,       GUMBO_TAG_H3,      GUMBO_TAG_H4,
-                 GUMBO_TAG_H5,         GUMBO_TAG_H6,       GUMBO_TAG_HR,      GUMBO_TAG_FRAMESET});
-    set(kList, {GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR});
-    set(kHeading, {GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6});
-    set(kBoldTag, {GUMBO_TAG_B, GUMBO_TAG_STRONG});
-    set(kLayout,
-        {GUMBO_TAG_TABLE, GUMBO_TAG_IMG, GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_MENU, GUMBO_TAG_DIR,
-         GUMBO_TAG_DL, GUMBO_TAG_HR, GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3, GUMBO_TAG_H4,
-         GUMBO_TAG_H5, GUMBO_TAG_H6, GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE});
-    return roles;
-}
-
-bool has(GumboTag tag, TagRole role) {
-    static const RoleTable roles = makeRoles();
-    return (roles[tag] & role) != 0;
-}
-
-// A row with more text than this is a layout holding a description, not a
-// name and its value.
-constexpr std::size_t kMaxRowText = 500;
-// How much of a hidden text its left-out entry quotes.
-constexpr std::size_t kHiddenQuote = 60;
-
-std::string_view attribute(const GumboElement& element, const char* name) {
-    const GumboAttribute* found = gumbo_get_attribute(&element.attributes, name);
-    return found != nullptr ? std::string_view(found->value) : std::string_view();
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isGalleryMarker(const GumboElement& element) {
     if (element.tag != GUMBO_TAG_UNKNOWN) {
         return false;
@@ -99,73 +40,6 @@ bool isGalleryMarker(const GumboElement& element) {
     GumboStringPiece name = element.original_tag;
     gumbo_tag_from_original_text(&name);
     return lowerText(std::string_view(name.data, name.length)) == "galeria";
-}
-
-const GumboNode* childAt(const GumboNode* node, unsigned index) {
-    return static_cast<const GumboNode*>(node->v.element.children.data[index]);
-}
-
-// Appends up to `limit` bytes of the text below `node`, ending on a whole character.
-void appendQuote(const GumboNode* node, std::string& quote, std::size_t limit) {
-    std::vector<std::pair<const GumboNode*, unsigned>> stack{{node, 0}};
-    while (!stack.empty() && quote.size() < limit) {
-        auto& [top, next] = stack.back();
-        if (top->type == GUMBO_NODE_TEXT || top->type == GUMBO_NODE_CDATA) {
-            for (const char c : std::string_view(top->v.text.text)) {
-                if (isBlank(c)) {
-                    if (!quote.empty() && quote.back() != ' ') {
-                        quote += ' ';
-                    }
-                } else if (quote.size() < limit ||
-                           (static_cast<unsigned char>(c) & 0xC0U) == 0x80U) {
-                    quote += c;
-                }
-            }
-            stack.pop_back();
-        } else if (top->type == GUMBO_NODE_ELEMENT && next < top->v.element.children.length) {
-            const GumboNode* child = childAt(top, next++);
-            stack.emplace_back(child, 0);
-        } else {
-            stack.pop_back();
-        }
-    }
-}
-
-// The rows of the tables below `root` that hold a layout (a photo, a list, a
-// nested table, long text) rather than a name and its value; one walk.
-std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
-    struct Frame {
-        const GumboNode* node;
-        unsigned next = 0;
-        bool layout = false;
-        std::size_t text = 0;
-    };
-    std::unordered_set<const GumboNode*> rows;
-    std::vector<Frame> stack{{root}};
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next < top.node->v.element.children.length) {
-            const GumboNode* child = childAt(top.node, top.next++);
-            if (child->type == GUMBO_NODE_ELEMENT) {
-                top.layout = top.layout || has(child->v.element.tag, kLayout);
-                stack.push_back({child});
-            } else if (child->type == GUMBO_NODE_TEXT) {
-                top.text += std::string_view(child->v.text.text).size();
-            }
-            continue;
-        }
-        const Frame done = top;
-        stack.pop_back();
-        const bool layout = done.layout || done.text > kMaxRowText;
-        if (done.node->v.element.tag == GUMBO_TAG_TR && layout) {
-            rows.insert(done.node);
-        }
-        if (!stack.empty()) {
-            stack.back().layout = stack.back().layout || layout;
-            stack.back().text += done.text;
-        }
-    }
-    return rows;
 }
 
 class Converter {
@@ -207,6 +81,8 @@ private:
         kTable = 128,
     };
 
+    enum class Raised : std::uint8_t { No, Up, Down };
+
     struct Frame {
         const GumboNode* node;
         unsigned next = 0;
@@ -214,23 +90,13 @@ private:
         Mode mode = Mode::Paragraph;
         double fontPx = kDefaultFontPx;
         bool visible = true;
+        Raised raised = Raised::No; // inside <sup> or <sub>
+        bool pre = false;           // inside <pre>: its line breaks are kept
     };
 
     struct Run {
         std::string html;
         bool bold = false;
-    };
-
-    struct Line {
-        std::string html;
-        std::string plain; // without bold, for a name or a header
-    };
-    using Cell = std::vector<Line>;
-
-    struct RowState {
-        bool header = false;
-        std::vector<Cell> cells;
-        Cell lines; // of the cell being read
     };
 
     // A run of text blocks, or one image.
@@ -269,10 +135,10 @@ private:
         const char* places[] = {t::kPlaceMainHeader, t::kPlaceDescHeader};
         for (std::size_t i = 0; i < std::size(headers); ++i) {
             std::string_view text = *headers[i].first;
-            while (!text.empty() && isBlank(text.front())) {
+            while (!text.empty() && isHtmlBlank(text.front())) {
                 text.remove_prefix(1);
             }
-            while (!text.empty() && isBlank(text.back())) {
+            while (!text.empty() && isHtmlBlank(text.back())) {
                 text.remove_suffix(1);
             }
             if (text == *headers[i].second) {
@@ -361,6 +227,7 @@ private:
                 {here(1), formatted(t::kDeepNesting, std::to_string(kMaxNesting))});
         }
         const HtmlParse parse(source);
+        m_hiddenClasses = hiddenClasses(parse.root());
         m_mode = mode;
         m_seesLayoutRows = mode == Mode::Paragraph;
         walk(parse.root());
@@ -382,14 +249,14 @@ private:
             if (top.next < top.node->v.element.children.length) {
                 const GumboNode* child = childAt(top.node, top.next++);
                 if (child->type == GUMBO_NODE_ELEMENT) {
-                    Frame frame{child, 0, 0, m_mode, top.fontPx, top.visible};
+                    Frame frame{child, 0, 0, m_mode, top.fontPx, top.visible, top.raised, top.pre};
                     if (enter(child, frame)) {
                         stack.push_back(frame);
                     }
                 } else if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_CDATA ||
                            child->type == GUMBO_NODE_WHITESPACE) {
                     if (top.visible && top.fontPx >= 1) {
-                        appendText(child->v.text.text);
+                        appendShown(child->v.text.text, top);
                     } else {
                         hideText(child, child->v.text.start_pos.line);
                     }
@@ -406,25 +273,44 @@ private:
         if (node->type == GUMBO_NODE_WHITESPACE) {
             return;
         }
-        std::string quote;
-        appendQuote(node, quote, kHiddenQuote);
-        if (quote.ends_with(' ')) {
-            quote.pop_back();
-        }
+        std::string quote = quoteOf(node);
         if (quote.empty()) {
             return;
         }
         auto& leftOut = m_out.leftOut;
         if (m_hiddenOpen && !leftOut.empty() && leftOut.back().kind == LeftOut::Kind::HiddenText) {
             std::string& what = leftOut.back().what;
-            if (what.size() < kHiddenQuote + std::string_view(t::kHiddenText).size() + 8) {
-                what.insert(what.size() - std::string_view("”").size(), " " + quote);
+            const std::size_t end = what.size() - std::string_view("”").size();
+            if (what.size() < kQuoteBytes + std::string_view(t::kHiddenText).size() + 8) {
+                what.insert(end, " " + quote);
+            } else if (!std::string_view(what).substr(0, end).ends_with(t::kCutQuote)) {
+                what.insert(end, t::kCutQuote);
             }
             return;
         }
         leaveOut(LeftOut::Kind::HiddenText, here(line),
                  std::string(t::kHiddenText) + " „" + quote + "”", t::kKeywordsReason);
         m_hiddenOpen = true;
+    }
+
+    // A photo in hidden text is left out with it, and said.
+    void hidePhotos(const GumboNode* node, unsigned line) {
+        std::vector<const GumboNode*> stack{node};
+        while (!stack.empty()) {
+            const GumboNode* top = stack.back();
+            stack.pop_back();
+            if (top->type != GUMBO_NODE_ELEMENT) {
+                continue;
+            }
+            if (top->v.element.tag == GUMBO_TAG_IMG) {
+                const std::string_view src = attribute(top->v.element, "src");
+                leaveOut(LeftOut::Kind::HiddenText, here(line),
+                         std::string(t::kHiddenPhoto) + " " + std::string(src), t::kKeywordsReason);
+            }
+            for (unsigned i = top->v.element.children.length; i > 0; --i) {
+                stack.push_back(childAt(top, i - 1));
+            }
+        }
     }
 
     // Takes out what the walk does not enter: a dropped inline element
@@ -441,101 +327,168 @@ private:
     bool enter(const GumboNode* node, Frame& frame) {
         const GumboElement& element = node->v.element;
         const GumboTag tag = element.tag;
+        const TagKind kind = kindOf(tag);
         const unsigned line = element.start_pos.line;
-        if (has(tag, kUnseen)) {
+        if (kind == TagKind::Unseen) {
             return false;
         }
-        if (tag == GUMBO_TAG_FONT) {
+        if (kind == TagKind::Font) {
             if (const auto px = fontElementPx(attribute(element, "size"))) {
                 frame.fontPx = *px;
             }
         }
-        const std::string_view styleText = attribute(element, "style");
-        const InlineStyle style = readInlineStyle(styleText, frame.fontPx);
+        const InlineStyle style = readInlineStyle(attribute(element, "style"), frame.fontPx);
         frame.fontPx = style.fontPx.value_or(frame.fontPx);
         frame.visible = style.visible.value_or(frame.visible);
-        if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr) {
+        if (style.displayNone || gumbo_get_attribute(&element.attributes, "hidden") != nullptr ||
+            (!m_hiddenClasses.empty() &&
+             hasHiddenClass(attribute(element, "class"), m_hiddenClasses))) {
             hideText(node, line);
+            hidePhotos(node, line);
             dropElement(tag);
             return false;
         }
-        if (tag == GUMBO_TAG_SCRIPT) {
+        switch (kind) {
+        case TagKind::Script:
             readScript(element, line);
             dropElement(tag);
             return false;
-        }
-        if (has(tag, kEmbedded)) {
+        case TagKind::Noscript:
+            if (const std::string quote = quoteOf(node); !quote.empty()) {
+                leaveOut(LeftOut::Kind::Script, here(line),
+                         std::string(t::kNoscriptText) + " „" + quote + "”", t::kNoscriptReason);
+            }
+            dropElement(tag);
+            return false;
+        case TagKind::Embedded:
             leaveOut(LeftOut::Kind::Embedded, here(line), t::kEmbedded, t::kEmbeddedReason);
             dropElement(tag);
             return false;
-        }
-        if (tag == GUMBO_TAG_IMG) {
-            addImage(attribute(element, "src"), line);
+        case TagKind::Image:
+            enterImage(element, line);
             return false;
-        }
-        if (tag == GUMBO_TAG_BR) {
-            if (m_mode == Mode::Paragraph) {
-                flushParagraph();
-            } else {
-                m_space = true;
-            }
+        case TagKind::LineBreak:
+            lineBreak();
             return false;
-        }
-        if (tag == GUMBO_TAG_HR) {
+        case TagKind::Rule:
             flushParagraph();
             return false;
+        case TagKind::Link:
+            enterLink(element, line);
+            break;
+        case TagKind::Table:
+            leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
+            break;
+        case TagKind::Strike:
+            if (const std::string quote = quoteOf(node); !quote.empty()) {
+                m_out.warnings.push_back({here(line), formatted(t::kStrikeShownPlain, quote)});
+            }
+            break;
+        case TagKind::Raised:
+            frame.raised = tag == GUMBO_TAG_SUP ? Raised::Up : Raised::Down;
+            break;
+        case TagKind::Pre:
+            frame.pre = true;
+            break;
+        default:
+            break;
         }
         if (isGalleryMarker(element)) {
             addGallery(line);
         }
-        if (tag == GUMBO_TAG_A) {
-            const std::string_view href = attribute(element, "href");
-            if (!href.empty() && !href.starts_with('#')) {
-                leaveOut(LeftOut::Kind::Link, here(line), t::kLinkPrefix + std::string(href),
-                         t::kLinkReason);
-                m_links.emplace_back(m_out.leftOut.size() - 1, percentEncodedUrl(href));
+        enterStructure(node, kind, style, frame);
+        return true;
+    }
+
+    void enterImage(const GumboElement& element, unsigned line) {
+        const std::string_view src = attribute(element, "src");
+        const Decoration decoration =
+            decorationOf(src, attribute(element, "width"), attribute(element, "height"));
+        if (decoration.kind == DecorationKind::None) {
+            addImage(src, line);
+        } else {
+            leaveOutDecoration(decoration, line);
+        }
+    }
+
+    void enterLink(const GumboElement& element, unsigned line) {
+        const std::string_view href = attribute(element, "href");
+        if (!href.empty() && !href.starts_with('#')) {
+            leaveOut(LeftOut::Kind::Link, here(line), t::kLinkPrefix + std::string(href),
+                     t::kLinkReason);
+            m_links.emplace_back(m_out.leftOut.size() - 1, percentEncodedUrl(href));
+        }
+    }
+
+    // What an element is in the description's structure: a row read as a
+    // name and value, a list, an item, a heading or a paragraph break.
+    void enterStructure(const GumboNode* node, TagKind kind, const InlineStyle& style,
+                        Frame& frame) {
+        const GumboTag tag = node->v.element.tag;
+        const auto block = [&] {
+            if (has(tag, kBlock) || style.displayBlock) {
+                flushParagraph();
+                frame.exit |= kFlush;
             }
-        }
-        if (tag == GUMBO_TAG_TABLE) {
-            leaveOut(LeftOut::Kind::Table, here(line), t::kTable, t::kTableReason);
-        }
-        if (m_row != nullptr) {
-            enterInRow(tag, style, frame.exit);
-        } else if (tag == GUMBO_TAG_TR && m_mode == Mode::Paragraph &&
-                   m_layoutRows.count(node) == 0 && enterRow(node)) {
-            frame.exit |= kRow;
-        } else if (has(tag, kList)) {
-            enterList(tag, frame.exit);
-        } else if (tag == GUMBO_TAG_LI && m_listDepth > 0) {
-            flushParagraph();
-            closeListItem();
-            frame.exit |= kListItem;
-        } else if ((tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2) && m_listDepth == 0 &&
-                   m_mode == Mode::Paragraph) {
-            flushParagraph();
-            m_mode = tag == GUMBO_TAG_H1 ? Mode::Heading1 : Mode::Heading2;
-            frame.exit |= kMode;
-        } else if (has(tag, kHeading) || tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2) {
+        };
+        const auto boldHeading = [&] {
             flushParagraph();
             ++m_bold;
             frame.exit |= kFlush | kBold;
-        } else if (has(tag, kBlock) || style.displayBlock) {
-            flushParagraph();
-            frame.exit |= kFlush;
+        };
+        if (m_row != nullptr) {
+            enterInRow(tag, style, frame.exit);
+        } else {
+            switch (kind) {
+            case TagKind::Row:
+                if (m_mode == Mode::Paragraph && m_layoutRows.count(node) == 0 && enterRow(node)) {
+                    frame.exit |= kRow;
+                } else {
+                    block();
+                }
+                break;
+            case TagKind::List:
+                enterList(tag, frame.exit);
+                break;
+            case TagKind::ListItem:
+                if (m_listDepth > 0) {
+                    flushParagraph();
+                    closeListItem();
+                    frame.exit |= kListItem;
+                } else {
+                    block();
+                }
+                break;
+            case TagKind::TopHeading:
+                if (m_listDepth == 0 && m_mode == Mode::Paragraph) {
+                    flushParagraph();
+                    m_mode = tag == GUMBO_TAG_H1 ? Mode::Heading1 : Mode::Heading2;
+                    frame.exit |= kMode;
+                } else {
+                    boldHeading();
+                }
+                break;
+            case TagKind::Heading:
+                boldHeading();
+                break;
+            default:
+                block();
+                break;
+            }
         }
-        if (tag == GUMBO_TAG_TABLE) {
+        if (kind == TagKind::Table) {
             // A row's kind depends on all below it, so each outermost table
             // is looked through once before its rows are read.
             if (m_tablesOpen++ == 0 && m_seesLayoutRows) {
                 m_layoutRows = layoutRows(node);
             }
+            m_tableColumns.push_back(columnsInUse(node));
             frame.exit |= kTable;
         }
-        if (has(tag, kBoldTag) || style.bold) {
+        if (kind == TagKind::Bold || style.bold) {
             ++m_bold;
             frame.exit |= kBold;
         }
-        return true;
     }
 
     void leave(const Frame& frame) {
@@ -565,6 +518,7 @@ private:
             if (--m_tablesOpen == 0) {
                 m_layoutRows.clear();
             }
+            m_tableColumns.pop_back();
             if (m_listDepth == 0) {
                 closeTableList();
             }
@@ -587,8 +541,8 @@ private:
     }
 
     // A table row of names and values: one list item, or a bold paragraph
-    // for a header row. False for a row of one ordinary cell, which stays
-    // paragraphs as a layout.
+    // for a header row. False for a row of one ordinary cell or two columns
+    // of text, which stay paragraphs as a layout.
     bool enterRow(const GumboNode* node) {
         const GumboElement& row = node->v.element;
         std::size_t cells = 0;
@@ -602,10 +556,12 @@ private:
             }
         }
         const GumboNode* parent = node->parent;
-        const bool header =
-            (cells > 0 && allHeaders) || (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
-                                          parent->v.element.tag == GUMBO_TAG_THEAD);
-        if (cells == 0 || (cells == 1 && !header)) {
+        const bool header = (cells > 0 && allHeaders) ||
+                            (parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
+                             parent->v.element.tag == GUMBO_TAG_THEAD) ||
+                            (cells > 1 && isFirstRow(node) && isAllBold(node));
+        if (cells == 0 || (cells == 1 && !header) ||
+            (cells == 2 && !header && isColumnLayout(node))) {
             return false;
         }
         flushParagraph();
@@ -643,48 +599,32 @@ private:
 
     void endCell() {
         endCellLine();
-        if (!m_row->lines.empty()) {
-            m_row->cells.push_back(std::move(m_row->lines));
-        }
+        // An empty cell keeps its column, so the values after it stay under their headers.
+        m_row->cells.push_back(std::move(m_row->lines));
         m_row->lines.clear();
     }
 
-    // The paragraphs of a row: its cells one after the other, a line of a
-    // cell's value starting a paragraph of its own.
-    static std::vector<std::string> rowParagraphs(const RowState& row) {
-        std::vector<std::string> paragraphs(1);
-        const bool pair = !row.header && row.cells.size() == 2;
-        for (std::size_t c = 0; c < row.cells.size(); ++c) {
-            const Cell& cell = row.cells[c];
-            if (pair && c == 0) {
-                std::string name;
-                for (const Line& line : cell) {
-                    name += (name.empty() ? "" : " ") + line.plain;
-                }
-                paragraphs.back() = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> ";
-                continue;
-            }
-            if (!pair && c > 0) {
-                paragraphs.back() += t::kCellSeparator;
-            }
-            for (std::size_t l = 0; l < cell.size(); ++l) {
-                if (l > 0) {
-                    paragraphs.emplace_back();
-                }
-                paragraphs.back() += row.header ? cell[l].plain : cell[l].html;
-            }
-        }
-        if (row.header) {
-            for (std::string& paragraph : paragraphs) {
-                paragraph = "<b>" + paragraph + "</b>";
-            }
-        }
-        return paragraphs;
-    }
-
     void endRow() {
-        RowState row = std::move(*m_row);
+        TableRow row = std::move(*m_row);
         m_row = nullptr;
+        // Columns no row fills are spacers of the layout.
+        if (!m_tableColumns.empty()) {
+            const std::vector<bool>& used = m_tableColumns.back();
+            std::size_t column = 0;
+            std::erase_if(row.cells, [&](const TableCell&) {
+                const bool spacer = column < used.size() && !used[column];
+                ++column;
+                return spacer;
+            });
+        }
+        row.columns = row.cells.size();
+        while (!row.cells.empty() && row.cells.back().empty()) {
+            row.cells.pop_back();
+        }
+        // A value without its name goes on the row above it: the value alone.
+        if (row.columns == 2 && row.cells.size() == 2 && row.cells.front().empty()) {
+            row.cells.erase(row.cells.begin());
+        }
         if (row.cells.empty()) {
             return;
         }
@@ -743,10 +683,10 @@ private:
 
     void addImage(std::string_view src, unsigned line) {
         // A browser ignores the blanks around an address.
-        while (!src.empty() && isBlank(src.front())) {
+        while (!src.empty() && isHtmlBlank(src.front())) {
             src.remove_prefix(1);
         }
-        while (!src.empty() && isBlank(src.back())) {
+        while (!src.empty() && isHtmlBlank(src.back())) {
             src.remove_suffix(1);
         }
         if (src.empty()) {
@@ -777,7 +717,9 @@ private:
     // no file (a data: address, a web address the site cannot fetch).
     std::string diskPath(std::string_view src) const {
         if (src.size() >= 5 && lowerText(src.substr(0, 5)) == "file:") {
-            return pathFromFileUrl(src);
+            // "file:C:" names a drive, no file; "%C8" alone decodes to no character.
+            std::string path = pathFromFileUrl(src);
+            return isAbsoluteFilePath(path) && utf8::isValid(path) ? path : std::string();
         }
         if (src.starts_with("//")) {
             return {};
@@ -793,6 +735,19 @@ private:
         return m_photoDir + std::string(src);
     }
 
+    // A picture of the template stays out of the offer's photos, and is said.
+    void leaveOutDecoration(const Decoration& decoration, unsigned line) {
+        const bool sized = decoration.width && decoration.height;
+        std::string what =
+            sized ? formatted(t::kDecorationSized, decoration.file,
+                              std::to_string(*decoration.width), std::to_string(*decoration.height))
+                  : formatted(t::kDecoration, decoration.file);
+        leaveOut(LeftOut::Kind::Decoration, here(line), std::move(what),
+                 decoration.kind == DecorationKind::Small ? t::kDecorationSmallReason
+                                                          : t::kDecorationNameReason);
+        m_space = true;
+    }
+
     void placeImage(Item image) {
         flushParagraph();
         closeListItem();
@@ -801,18 +756,51 @@ private:
         m_pieces.push_back({true, std::move(image), {}});
     }
 
+    void appendShown(std::string_view text, const Frame& frame) {
+        // The parser leaves a byte of no character for a number reference too
+        // large ("&#6666666666"); it reads as U+FFFD, as the export writes it.
+        if (!utf8::isValid(text)) {
+            const std::string valid = utf8::encode(utf8::decode(text));
+            appendShown(valid, frame);
+            return;
+        }
+        if (frame.raised != Raised::No) {
+            appendText(raisedText(text, frame.raised == Raised::Up));
+            return;
+        }
+        if (!frame.pre) {
+            appendText(text);
+            return;
+        }
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+             end = text.find('\n')) {
+            appendText(text.substr(0, end));
+            lineBreak();
+            text.remove_prefix(end + 1);
+        }
+        appendText(text);
+    }
+
+    void lineBreak() {
+        if (m_mode == Mode::Paragraph) {
+            flushParagraph();
+        } else {
+            m_space = true;
+        }
+    }
+
     // Blanks collapse as in a browser: one between words, none at the ends of a block.
     void appendText(std::string_view text) {
         const bool bold = m_bold > 0 && m_mode == Mode::Paragraph;
         std::size_t i = 0;
         while (i < text.size()) {
-            if (isBlank(text[i])) {
+            if (isHtmlBlank(text[i])) {
                 m_space = true;
                 ++i;
                 continue;
             }
             std::size_t end = i;
-            while (end < text.size() && !isBlank(text[end])) {
+            while (end < text.size() && !isHtmlBlank(text[end])) {
                 ++end;
             }
             // The blank between two runs stays outside the bold one.
@@ -913,6 +901,17 @@ private:
         return items;
     }
 
+    // A short text of one block right after the photo at `index`.
+    bool captionAfter(std::size_t index) const {
+        constexpr std::size_t kLongestCaption = 200;
+        if (index + 1 >= m_pieces.size() || m_pieces[index + 1].image) {
+            return false;
+        }
+        const auto& blocks = m_pieces[index + 1].blocks;
+        return blocks.size() == 1 && blocks.front().size() <= kLongestCaption &&
+               blocks.front().starts_with("<p>");
+    }
+
     void buildSections() {
         auto& sections = m_out.sections;
         for (std::size_t i = 0; i < m_pieces.size(); ++i) {
@@ -924,9 +923,10 @@ private:
             } else {
                 Section section;
                 section.items.push_back(std::move(piece.item));
-                if (i + 1 < m_pieces.size() && m_pieces[i + 1].image) {
+                // Two photos side by side, unless the second has a caption to keep beside it.
+                if (i + 1 < m_pieces.size() && m_pieces[i + 1].image && !captionAfter(i + 1)) {
                     section.items.push_back(std::move(m_pieces[++i].item));
-                } else if (i + 1 < m_pieces.size()) {
+                } else if (i + 1 < m_pieces.size() && !m_pieces[i + 1].image) {
                     texts = textItems(m_pieces[++i].blocks);
                     section.items.push_back(Item::text(std::move(texts.front())));
                     first = 1;
@@ -954,10 +954,12 @@ private:
     std::string m_listHtml;
     std::vector<std::string> m_itemParagraphs;
     std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
+    std::vector<std::vector<bool>> m_tableColumns;     // the columns in use of each open table
+    std::unordered_set<std::string> m_hiddenClasses;   // by the text's style sheets
     int m_tablesOpen = 0;
     bool m_seesLayoutRows = false; // the headers read every row as names and values
-    RowState m_rowState;
-    RowState* m_row = nullptr; // the table row being read as one item
+    TableRow m_rowState;
+    TableRow* m_row = nullptr; // the table row being read as one item
     std::string m_tableItems;
     bool m_galleryAdded = false;
     std::unordered_set<std::string> m_leftOutKeys;

@@ -1,10 +1,11 @@
 #include "description/MarketplaceChecker.h"
 
 #include "description/CompactJson.h"
+#include "description/ContactTexts.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
-#include "description/LocalPhotoTexts.h"
 #include "description/MarketplaceTexts.h"
+#include "description/PhotoCheckTexts.h"
 #include "text/Format.h"
 
 #include <algorithm>
@@ -267,11 +268,11 @@ bool isWordStart(std::string_view text, std::size_t at) {
     return at == 0 || !isWordByte(text[at - 1]);
 }
 
-// A phrase of a warning matches at the start of a word; a whole-word phrase
-// also at its end.
+// A phrase of a warning matches as whole words; a stem (a prefix of the
+// words it starts) only where no product word begins with it.
 struct Phrase {
     std::string_view text;
-    bool wholeWord = false;
+    bool stem = false;
     const char* warning = nullptr;
 };
 
@@ -286,21 +287,49 @@ public:
                 m_byFirst[static_cast<unsigned char>(phrase.text[0])].push_back(phrase);
             }
         };
+        // Forms of the words, not their stems: "telefon" and "kontakt" begin
+        // "telefonu" of a charger and "kontaktron" of a sensor.
         add(t::kContactPrompt, {{"zadzwoń"},
                                 {"zadzwon"},
+                                {"zadzwonić"},
+                                {"zadzwonic"},
                                 {"dzwoń"},
+                                {"dzwon"},
+                                {"dzwonić"},
+                                {"dzwonic"},
                                 {"napisz do mnie"},
                                 {"napisz na"},
-                                {"skontaktuj"},
+                                {"pisz na"},
+                                {"skontaktuj", true},
+                                {"skontaktow", true},
                                 {"kontakt"},
+                                {"kontaktu"},
+                                {"kontaktowy"},
+                                {"kontaktowe"},
+                                {"kontaktowo"},
+                                {"kontaktować"},
+                                {"kontaktowac"},
+                                {"kontaktuj"},
+                                {"kontaktujcie"},
                                 {"gadu-gadu"},
-                                {"gg", true},
-                                {"telefon"},
-                                {"tel", true},
+                                {"gadu gadu"},
+                                {"gg"},
+                                {"telefonicznie"},
+                                {"telefoniczny"},
+                                {"telefonicznego"},
+                                {"tel"},
                                 {"e-mail"},
+                                {"e-maila"},
+                                {"e-mailem"},
                                 {"email"},
-                                {"mail", true},
+                                {"emaila"},
+                                {"emailem"},
+                                {"mail"},
+                                {"maila"},
+                                {"mailem"},
                                 {"whatsapp"},
+                                {"skype"},
+                                {"skypie"},
                                 {"messenger"},
                                 {"poza allegro"},
                                 {"kup poza"},
@@ -309,22 +338,22 @@ public:
                                 {"moim sklepie"},
                                 {"sklep internetowy"},
                                 {"sklepie internetowym"}});
-        add(t::kConditionsPhrase, {{"wysyłk"},
-                                   {"wysyłam"},
-                                   {"przesyłk"},
-                                   {"kurier"},
-                                   {"paczkomat"},
-                                   {"pobranie"},
-                                   {"za pobraniem"},
-                                   {"odbiór osobisty"},
-                                   {"zwrot"},
-                                   {"reklamacj"},
-                                   {"gwarancj"},
-                                   {"rękojmi"},
-                                   {"ean", true},
-                                   {"płatnoś"},
-                                   {"przelew"},
-                                   {"numer konta"}});
+        add(t::kConditionsPhrase, {{"wysyłk", true},
+                                   {"wysyłam", true},
+                                   {"przesyłk", true},
+                                   {"kurier", true},
+                                   {"paczkomat", true},
+                                   {"pobranie", true},
+                                   {"za pobraniem", true},
+                                   {"odbiór osobisty", true},
+                                   {"zwrot", true},
+                                   {"reklamacj", true},
+                                   {"gwarancj", true},
+                                   {"rękojmi", true},
+                                   {"ean"},
+                                   {"płatnoś", true},
+                                   {"przelew", true},
+                                   {"numer konta", true}});
     }
 
     // The warning of a phrase that starts at `at`, or none.
@@ -337,7 +366,10 @@ public:
                 continue;
             }
             const std::size_t after = at + phrase.text.size();
-            if (!phrase.wholeWord || after >= lower.size() || !isWordByte(lower[after])) {
+            // "GG-45" is a plug, "gg" a messenger: a hyphen joins words too.
+            const bool joined =
+                after + 1 < lower.size() && lower[after] == '-' && isWordByte(lower[after + 1]);
+            if (phrase.stem || after >= lower.size() || (!isWordByte(lower[after]) && !joined)) {
                 found(phrase.warning);
             }
         }
@@ -402,34 +434,40 @@ std::string_view trimmedToken(std::string_view token) {
 }
 
 // Phone numbers as they are written in Poland: +48 or 0048 and nine digits,
-// or nine digits in groups of 3-3-3 or 2-3-2-2 after a word that announces
-// a phone. Bare digit groups are years, sizes, prices and catalogue numbers
-// far more often than phones, and are left alone.
-class PhoneNumbers {
+// a bracketed area code and seven digits, or, after a word that announces a
+// phone, nine digits in groups of 3-3-3, 2-3-2-2 or 3-2-2-2, with the
+// trunk 0 before them or not. Bare digit groups are years, sizes, prices
+// and catalogue numbers far more often than phones, and are left alone.
+// Messenger numbers and Skype names count after their word only.
+class ContactNumbers {
 public:
-    explicit PhoneNumbers(std::string_view lower) : m_text(lower) {}
+    explicit ContactNumbers(std::string_view lower) : m_text(lower) {}
 
     // Whether a phone number starts at `at`, a word start.
-    bool startsAt(std::size_t at) const {
+    bool phoneAt(std::size_t at) const {
         const char c = m_text[at];
         if (c == '+' || c == '0') {
             return countryNumberAt(at);
         }
-        if (c != 't' && c != 'z' && c != 'k') {
+        if (c == '(') {
+            return areaNumberAt(at);
+        }
+        if (c != 't' && c != 'z' && c != 'k' && c != 'f') {
             return false;
         }
-        static constexpr std::array<std::string_view, 5> announcing = {"telefon", "tel.", "tel",
-                                                                       "zadzwoń", "kom."};
+        static constexpr std::array<std::string_view, 9> announcing = {
+            "telefon", "tel.", "tel", "zadzwoń", "kom.", "kom", "komórk", "fax", "faks"};
         for (const std::string_view word : announcing) {
             if (m_text.substr(at, word.size()) != word) {
                 continue;
             }
             std::size_t end = at + word.size();
-            // "telefonu", "telefonicznie"; "tel" and "kom." stand alone.
-            while (word == "telefon" && end < m_text.size() && isWordByte(m_text[end])) {
+            // "telefonu", "telefonicznie", "komórka"; the others stand alone.
+            const bool stem = word == "telefon" || word == "komórk";
+            while (stem && end < m_text.size() && isWordByte(m_text[end])) {
                 ++end;
             }
-            if (word == "tel" && end < m_text.size() && isWordByte(m_text[end])) {
+            if (!stem && !word.ends_with('.') && end < m_text.size() && isWordByte(m_text[end])) {
                 continue;
             }
             return announcedNumberAt(skipFillers(end));
@@ -437,13 +475,60 @@ public:
         return false;
     }
 
+    // "gg 1234567", "Gadu-Gadu: 765432": a messenger number after its word.
+    bool messengerAt(std::size_t at) const {
+        for (const std::string_view word : {std::string_view("gg"), std::string_view("gadu-gadu"),
+                                            std::string_view("gadu gadu")}) {
+            const std::size_t after = at + word.size();
+            if (m_text.substr(at, word.size()) != word ||
+                (after < m_text.size() && isWordByte(m_text[after]))) {
+                continue;
+            }
+            std::size_t end = skipFillers(after);
+            const std::size_t first = end;
+            while (digitAt(end)) {
+                ++end;
+            }
+            constexpr std::size_t kShortest = 3;
+            constexpr std::size_t kLongest = 10;
+            return end - first >= kShortest && end - first <= kLongest;
+        }
+        return false;
+    }
+
+    // "skype: jan.kowalski", "Skype jan_kowalski82": a name after the word,
+    // told from ordinary words by a colon before it or a mark or digit in it.
+    bool skypeAt(std::size_t at) const {
+        static constexpr std::string_view kWord = "skype";
+        if (m_text.substr(at, kWord.size()) != kWord) {
+            return false;
+        }
+        std::size_t end = at + kWord.size();
+        bool colon = false;
+        while (end < m_text.size() &&
+               std::string_view(" \t:-").find(m_text[end]) != std::string_view::npos) {
+            colon = colon || m_text[end] == ':';
+            ++end;
+        }
+        const std::size_t first = end;
+        bool marked = false;
+        while (end < m_text.size() &&
+               (isAsciiAlnum(m_text[end]) ||
+                std::string_view("._-").find(m_text[end]) != std::string_view::npos)) {
+            marked = marked || !isAsciiAlpha(m_text[end]);
+            ++end;
+        }
+        constexpr std::size_t kShortest = 3;
+        return end - first >= kShortest && isAsciiAlpha(m_text[first]) && (colon || marked);
+    }
+
 private:
     bool digitAt(std::size_t at) const { return at < m_text.size() && isDigit(m_text[at]); }
 
     // Past blanks and marks, and words such as "nr" and "pod" before a number.
     std::size_t skipFillers(std::size_t at) const {
-        static constexpr std::array<std::string_view, 5> fillers = {"nr", "numer", "pod",
-                                                                    "kontaktowy", "kom"};
+        static constexpr std::array<std::string_view, 9> fillers = {
+            "nr", "numer", "pod", "kontaktowy", "kom", "fax", "faks", "komórkowy", "stacjonarny"};
         constexpr int kMostFillers = 3;
         for (int round = 0; round <= kMostFillers; ++round) {
             while (at < m_text.size() &&
@@ -482,13 +567,46 @@ private:
         return !digitAt(at);
     }
 
+    bool nineDigitsAt(std::size_t at) const {
+        return groupsAt(at, {3, 3, 3}) || groupsAt(at, {2, 3, 2, 2}) || groupsAt(at, {3, 2, 2, 2});
+    }
+
     bool announcedNumberAt(std::size_t at) const {
         if (at < m_text.size() && (m_text[at] == '+' || m_text[at] == '0')) {
             if (countryNumberAt(at)) {
                 return true;
             }
         }
-        return groupsAt(at, {3, 3, 3}) || groupsAt(at, {2, 3, 2, 2});
+        if (at < m_text.size() && m_text[at] == '(') {
+            return areaNumberAt(at);
+        }
+        if (nineDigitsAt(at)) {
+            return true;
+        }
+        // The trunk 0 of the old dialling: "0601234567", "0 601 22 33 44".
+        if (at < m_text.size() && m_text[at] == '0') {
+            const std::size_t next =
+                at + 1 < m_text.size() && m_text[at + 1] == ' ' ? at + 2 : at + 1;
+            return nineDigitsAt(next);
+        }
+        return false;
+    }
+
+    // "(22) 654 32 10", "(058) 341-22-33": an area code in brackets, then seven digits.
+    bool areaNumberAt(std::size_t at) const {
+        std::size_t end = at + 1;
+        if (digitAt(end) && m_text[end] == '0') {
+            ++end;
+        }
+        if (!digitAt(end) || !digitAt(end + 1) || end + 2 >= m_text.size() ||
+            m_text[end + 2] != ')') {
+            return false;
+        }
+        end += 3;
+        if (end < m_text.size() && m_text[end] == ' ') {
+            ++end;
+        }
+        return groupsAt(end, {3, 2, 2}) || groupsAt(end, {3, 4});
     }
 
     // +48 or 0048, then nine digits; between two of them at most a blank
@@ -520,14 +638,43 @@ private:
     std::string_view m_text;
 };
 
+// Every Unicode space as a plain blank: a non-breaking space between a word
+// and a number or address parts them for a reader as any blank does.
+void plainSpaces(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = [&](std::size_t k) {
+            return k < text.size() ? static_cast<unsigned char>(text[k]) : 0U;
+        };
+        // U+00A0; U+2000 to U+200A, U+202F, U+205F and U+3000.
+        const bool two = b(i) == 0xC2 && b(i + 1) == 0xA0;
+        const bool three = (b(i) == 0xE2 && b(i + 1) == 0x80 &&
+                            ((b(i + 2) >= 0x80 && b(i + 2) <= 0x8A) || b(i + 2) == 0xAF)) ||
+                           (b(i) == 0xE2 && b(i + 1) == 0x81 && b(i + 2) == 0x9F) ||
+                           (b(i) == 0xE3 && b(i + 1) == 0x80 && b(i + 2) == 0x80);
+        const std::size_t length = two ? 2 : three ? 3 : 0;
+        if (length == 0) {
+            out += text[i];
+        } else {
+            out += ' ';
+            i += length - 1;
+        }
+    }
+    text = std::move(out);
+}
+
 void checkWords(std::string_view content, const std::string& path, std::vector<Finding>& findings) {
     std::string lower = plainText(content);
     lowerInPlace(lower);
+    plainSpaces(lower);
     const PhraseTable& phrases = phraseTable();
-    const PhoneNumbers phones(lower);
+    const ContactNumbers numbers(lower);
     bool web = false;
     bool email = false;
     bool phone = false;
+    bool messenger = false;
+    bool skype = false;
     bool contact = false;
     bool conditions = false;
     std::size_t tokenStart = std::string::npos;
@@ -549,7 +696,9 @@ void checkWords(std::string_view content, const std::string& path, std::vector<F
         phrases.matchAt(lower, i, [&](const char* warning) {
             (warning == t::kContactPrompt ? contact : conditions) = true;
         });
-        phone = phone || phones.startsAt(i);
+        phone = phone || numbers.phoneAt(i);
+        messenger = messenger || numbers.messengerAt(i);
+        skype = skype || numbers.skypeAt(i);
     }
     const auto warn = [&](bool found, const char* message) {
         if (found) {
@@ -559,6 +708,8 @@ void checkWords(std::string_view content, const std::string& path, std::vector<F
     warn(web, t::kWebAddress);
     warn(email, t::kEmailAddress);
     warn(phone, t::kPhoneNumber);
+    warn(messenger, t::kMessengerNumber);
+    warn(skype, t::kSkypeName);
     warn(contact, t::kContactPrompt);
     warn(conditions, t::kConditionsPhrase);
 }
@@ -567,7 +718,8 @@ void checkImageUrl(const std::string& url, const std::string& path,
                    std::vector<Finding>& findings) {
     switch (imageUrlProblem(url)) {
     case ImageUrlProblem::NotWebAddress:
-        findings.push_back({Finding::Level::Error, path, t::kImageUrl});
+        findings.push_back({Finding::Level::Error, path,
+                            url.find(' ') != std::string::npos ? t::kImageUrlBlank : t::kImageUrl});
         break;
     case ImageUrlProblem::IpAddress:
         findings.push_back({Finding::Level::Error, path, t::kImageIp});

@@ -34,7 +34,7 @@ struct Section {
 // A part of the form or of the description that the marketplace takes
 // elsewhere or not at all, with where it goes on the site.
 struct LeftOut {
-    enum class Kind { FormPart, Link, Table, HiddenText, Script, Embedded };
+    enum class Kind { FormPart, Link, Table, HiddenText, Script, Embedded, Decoration };
     Kind kind = Kind::FormPart;
     std::string place; // "formularz", "opis, wiersz 3"
     std::string what;

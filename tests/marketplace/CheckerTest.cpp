@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace lotrix::marketplace {
 namespace {
@@ -114,6 +115,10 @@ TEST(Checker, EachRuleOnce) {
          withImage("file:///home/jan/a.jpg"),
          {{Level::Error, "sections[1].items[0]"}, {Level::Error, "images[0]"}},
          "http"},
+        {"blank inside an address",
+         withImage("https://img.example.pl/rower 1.jpg"),
+         {{Level::Error, "sections[1].items[0]"}, {Level::Error, "images[0]"}},
+         "odstęp w środku"},
         {"no host name",
          withImage("https:///a.jpg"),
          {{Level::Error, "sections[1].items[0]"}, {Level::Error, "images[0]"}},
@@ -315,6 +320,67 @@ TEST(Checker, PhoneNumbersAsWrittenInPoland) {
             found = found || finding.message.starts_with("Numer telefonu w opisie");
         }
         EXPECT_EQ(found, c.phone) << c.text;
+    }
+}
+
+struct ContactCase {
+    std::string text;
+    std::set<std::string> kinds;
+};
+
+// The kinds of contact data the check names in a text, by the start of each warning.
+std::set<std::string> contactKinds(const std::string& text) {
+    static const std::vector<std::string> kinds = {
+        "Numer telefonu", "Numer Gadu-Gadu", "Adres e-mail", "Skype", "Adres strony", "Zachęta"};
+    std::set<std::string> found;
+    for (const Finding& finding : checkDescription(accepted("<p>" + text + "</p>"))) {
+        for (const std::string& kind : kinds) {
+            if (finding.message.starts_with(kind)) {
+                found.insert(kind);
+            }
+        }
+    }
+    return found;
+}
+
+// Lines of real offers: the contact data in them named by kind, through
+// every kind of space, and the product words that only look like it.
+TEST(Checker, ContactDataByKindWithoutFalseAlarms) {
+    const std::vector<ContactCase> cases = {
+        {"&nbsp;&nbsp;tel. 601 234 567, Sklep:&nbsp;www.sklep-abc.pl",
+         {"Numer telefonu", "Adres strony", "Zachęta"}},
+        {"Telefon:&nbsp;601&nbsp;234&nbsp;567", {"Numer telefonu"}},
+        {"Telefon:\u2009601\u202F234\u2009567", {"Numer telefonu"}},
+        {"Biuro czynne 8-16, tel. (22) 654 32 10", {"Numer telefonu", "Zachęta"}},
+        {"Sklep stacjonarny: (058) 341-22-33", {"Numer telefonu"}},
+        {"kom. 0601234567 (po 17)", {"Numer telefonu"}},
+        {"Zamówienia: 0 601 22 33 44", {}},
+        {"Telefon 0 601 22 33 44", {"Numer telefonu"}},
+        {"tel./fax 58 341 22 33", {"Numer telefonu", "Zachęta"}},
+        {"Komórka: 512 345 678", {"Numer telefonu"}},
+        {"GG: 1234567, pytania tylko przez Allegro", {"Numer Gadu-Gadu", "Zachęta"}},
+        {"nr gadu-gadu 7654321", {"Numer Gadu-Gadu", "Zachęta"}},
+        {"Skype: jan.kowalski", {"Skype", "Zachęta"}},
+        {"skype jan_kowalski82", {"Skype", "Zachęta"}},
+        {"Pisz na e-mail:&nbsp;sklep@example.pl", {"Adres e-mail", "Zachęta"}},
+        {"Zapraszam do kontaktu", {"Zachęta"}},
+        {"Zadzwoń, doradzimy", {"Zachęta"}},
+        // Product words and numbers.
+        {"Etui na telefon Samsung Galaxy S7", {}},
+        {"Ładowarka do telefonu, kabel 1 m", {}},
+        {"Kontaktron magnetyczny do drzwi", {}},
+        {"Uchwyt telefonu na rower, obrót 360 stopni", {}},
+        {"Smartfon 6,1 cala, pamięć 128 GB, telefony z Dual SIM", {}},
+        {"Komoda 120 160 200 cm, 3 szuflady", {}},
+        {"Hotel 601 234 567 metrów od plaży", {}},
+        {"Skype dla firm nie jest w zestawie", {"Zachęta"}},
+        {"Wymiary (30) 120 x 60 cm", {}},
+        {"Gramatura 80 g, format A4\u00A0(210 x 297 mm)", {}},
+        {"Kabel GG-45 kat. 7, 10 m", {}},
+        {"Kamera samochodowa, e-mailing w zestawie nie działa", {}},
+    };
+    for (const ContactCase& c : cases) {
+        EXPECT_EQ(contactKinds(c.text), c.kinds) << c.text;
     }
 }
 

@@ -233,9 +233,19 @@ TEST(Conversion, TableRowsBecomeListItems) {
         {"paragraphs of a cell part their words",
          "<table><tr><td>Złącza</td><td><p>2 × USB</p><p>HDMI</p></td></tr></table>",
          "TEXT <ul><li><p><b>Złącza:</b> 2 × USB</p><p>HDMI</p></li></ul>\n"},
-        {"blocks of a name cell join with a blank",
-         "<table><tr><td><div>Waga</div><div>netto</div></td><td>2 kg</td></tr></table>",
+        {"a name of two words on two lines",
+         "<table><tr><td>Waga<br>netto</td><td>2 kg</td></tr></table>",
          "TEXT <ul><li><b>Waga netto:</b> 2 kg</li></ul>\n"},
+        {"two columns of text are two blocks",
+         "<table><tr><td><p>Rower kupiony w 2015 roku.</p><p>Serwisowany co rok.</p></td>"
+         "<td><p>Odbiór w Krakowie albo wysyłka kurierem.</p></td></tr></table>",
+         "TEXT <p>Rower kupiony w 2015 roku.</p><p>Serwisowany co rok.</p>"
+         "<p>Odbiór w Krakowie albo wysyłka kurierem.</p>\n"},
+        {"a long first column is no name",
+         "<table><tr><td>Sprzedaję rower po synu, który wyrósł z niego po dwóch sezonach jazdy "
+         "po lesie</td><td>Stan bardzo dobry</td></tr></table>",
+         "TEXT <p>Sprzedaję rower po synu, który wyrósł z niego po dwóch sezonach jazdy po "
+         "lesie</p><p>Stan bardzo dobry</p>\n"},
         {"lines of a row of three cells",
          "<table><tr><td>Rama</td><td>stal<br>czarna</td><td><b>19\"</b></td></tr></table>",
          "TEXT <ul><li><p>Rama – stal</p><p>czarna – <b>19\"</b></p></li></ul>\n"},
@@ -245,7 +255,17 @@ TEST(Conversion, TableRowsBecomeListItems) {
          "<table><tr><td>Kolor</td><td>biały<span style=\"display:block\">szary</span></td>"
          "</tr></table>",
          "TEXT <ul><li><p><b>Kolor:</b> biały</p><p>szary</p></li></ul>\n"},
-        {"empty cells are skipped",
+        {"an empty cell keeps its column",
+         "<table><tr><th>Rozmiar</th><th>Długość</th><th>Szerokość</th></tr>"
+         "<tr><td>43</td><td></td><td>10 cm</td></tr></table>",
+         "TEXT <p><b>Rozmiar – Długość – Szerokość</b></p><ul><li>43 –  – 10 cm</li></ul>\n"},
+        {"a value without its name",
+         "<table><tr><td>Złącza</td><td>USB</td></tr><tr><td></td><td>HDMI</td></tr></table>",
+         "TEXT <ul><li><b>Złącza:</b> USB</li><li>HDMI</li></ul>\n"},
+        {"a name without its value",
+         "<table><tr><td>Waga</td><td>2 kg</td></tr><tr><td>Kolor</td><td></td></tr></table>",
+         "TEXT <ul><li><b>Waga:</b> 2 kg</li><li>Kolor</li></ul>\n"},
+        {"empty spacer columns are skipped",
          "<table><tr><td></td><td>Kolor</td><td> </td><td>czarny</td></tr></table>",
          "TEXT <ul><li><b>Kolor:</b> czarny</li></ul>\n"},
         {"a layout cell stays paragraphs",
@@ -274,6 +294,20 @@ TEST(Conversion, DroppedPiecesKeepWordsApart) {
         {"hidden block", "Rower<div style=\"display:none\">bmx</div>górski",
          "TEXT <p>Rower</p><p>górski</p>\n"},
         {"a style sheet is nothing", "Ro<style>p{}</style>wer", "TEXT <p>Rower</p>\n"},
+        {"text hidden by a class of a style sheet",
+         "<style>/* szablon */ .ukryj { display: none }</style><p>Rower</p><p class=\"ukryj\">bmx "
+         "tanio</p>",
+         "TEXT <p>Rower</p>\n"},
+        {"a class among others, after a tag name",
+         "<style>td{color:red} p.k, .slowa{font-size:0px}</style>Rower "
+         "<span class=\"duze SLOWA\">bmx</span>górski",
+         "TEXT <p>Rower górski</p>\n"},
+        {"a class that hides nothing", "<style>.x{color:red}</style><p class=\"x\">Rower</p>",
+         "TEXT <p>Rower</p>\n"},
+        {"a clipped box of no height",
+         "Rower<div style=\"height:0;overflow:hidden\">bmx tanio</div>górski",
+         "TEXT <p>Rower</p><p>górski</p>\n"},
+        {"a number reference too large", "Cena &#6666666666 zł", "TEXT <p>Cena \uFFFD zł</p>\n"},
         {"a block span parts its words", "Rower<span style=\"display: block\">górski</span>",
          "TEXT <p>Rower</p><p>górski</p>\n"},
     });
@@ -478,6 +512,9 @@ TEST(Conversion, PhotosFromTheDiskStayAtTheirPlace) {
          "TEXT <p>Rozmiar:</p>\nFILE C:\\metka.jpg | TEXT <p>XL</p>\n"},
         {"relative path from the photo folder", "<img src=\"zdjecia/dwa.jpg\">", "/dane/",
          "FILE /dane/zdjecia/dwa.jpg\n"},
+        {"a file address of a drive alone", "Opis<img src=file:C:>", "", "TEXT <p>Opis</p>\n"},
+        {"a file address of no characters", "Opis<img src=\"file:///a%C8.jpg\">", "",
+         "TEXT <p>Opis</p>\n"},
         {"relative path with no folder to start from", "Opis<img src=\"dwa.jpg\">", "",
          "TEXT <p>Opis</p>\n"},
         {"web photo beside a disk photo",
@@ -527,6 +564,136 @@ TEST(Conversion, PhotosFromTheDiskStayAtTheirPlace) {
     EXPECT_EQ(leftOutSummary(result), "pominięto: 1 zdjęcie, 1 część formularza");
     ASSERT_EQ(result.photosToUpload.size(), 2u);
     EXPECT_EQ(result.photosToUpload[0].path, "/home/jan/rama.jpg");
+}
+
+TEST(Conversion, DecorativePicturesAreLeftOutAndNamed) {
+    struct DecorationCase {
+        const char* name;
+        std::string description;
+        std::string expected;
+        std::vector<std::string> leftOut; // what of each left-out picture
+    };
+    const std::vector<DecorationCase> cases = {
+        {"spacer between words",
+         "Rower<img src=\"https://s.example.pl/spacer.gif\" width=\"10\" height=\"1\">górski",
+         "TEXT <p>Rower górski</p>\n",
+         {"Ozdobny obrazek spacer.gif (10 × 1 px)"}},
+        {"a 1×1 counter",
+         "<p>Opis</p><img src=\"http://licznik.example.pl/c.php?id=7\" width=1 height=1>",
+         "TEXT <p>Opis</p>\n",
+         {"Ozdobny obrazek c.php (1 × 1 px)"}},
+        {"bullets before lines stay out of the sections",
+         "<img src=\"https://s.example.pl/img/bullet.gif\"> Rama stalowa<br>"
+         "<img src=\"https://s.example.pl/img/bullet.gif\"> Koła 26 cali",
+         "TEXT <p>Rama stalowa</p><p>Koła 26 cali</p>\n",
+         {"Ozdobny obrazek bullet.gif"}},
+        {"the other offers button",
+         "<p>Zobacz</p><img src=\"https://s.example.pl/inne_aukcje.png\">",
+         "TEXT <p>Zobacz</p>\n",
+         {"Ozdobny obrazek inne_aukcje.png"}},
+        {"a banner of one low side",
+         "<img src=\"https://s.example.pl/top.jpg\" width=\"468\" height=\"60px\"><p>Opis</p>",
+         "TEXT <p>Opis</p>\n",
+         {"Ozdobny obrazek top.jpg (468 × 60 px)"}},
+        {"a photo of the item with its sizes",
+         "<img src=\"https://s.example.pl/rower.jpg\" width=\"600\" height=\"450\">",
+         "IMAGE https://s.example.pl/rower.jpg\n",
+         {}},
+        {"a photo scaled by percent",
+         "<img src=\"https://s.example.pl/rama.jpg\" width=\"50%\">",
+         "IMAGE https://s.example.pl/rama.jpg\n",
+         {}},
+    };
+    for (const DecorationCase& c : cases) {
+        const MarketplaceDescription result = convertForMarketplace(descriptionForm(c.description));
+        EXPECT_EQ(shown(result), c.expected) << c.name;
+        std::vector<std::string> leftOut;
+        for (const LeftOut& entry : result.leftOut) {
+            if (entry.kind == LeftOut::Kind::Decoration) {
+                leftOut.push_back(entry.what);
+                EXPECT_EQ(entry.place, "opis, wiersz 1") << c.name;
+                EXPECT_FALSE(entry.reason.empty()) << c.name;
+            }
+        }
+        EXPECT_EQ(leftOut, c.leftOut) << c.name;
+        for (const std::string& image : result.images) {
+            EXPECT_EQ(image.find("spacer"), std::string::npos) << c.name;
+        }
+    }
+    const MarketplaceDescription two = convertForMarketplace(
+        descriptionForm("<img src=\"https://s.example.pl/a.gif\" width=\"5\" height=\"5\">"
+                        "<img src=\"https://s.example.pl/b.gif\" width=\"5\" height=\"5\">Opis"));
+    EXPECT_EQ(leftOutSummary(two), "pominięto: 2 ozdobne obrazki, 1 część formularza");
+}
+
+TEST(Conversion, MarkupTheDescriptionCannotHoldKeepsItsText) {
+    expectConversions({
+        {"a first row of bold cells is a header",
+         "<table><tr><td><b>Parametr</b></td><td><strong>Wartość</strong></td></tr>"
+         "<tr><td>Waga</td><td>2 kg</td></tr></table>",
+         "TEXT <p><b>Parametr – Wartość</b></p><ul><li><b>Waga:</b> 2 kg</li></ul>\n"},
+        {"bold names alone make no header",
+         "<table><tr><td><b>Waga</b></td><td>2 kg</td></tr></table>",
+         "TEXT <ul><li><b>Waga:</b> 2 kg</li></ul>\n"},
+        {"superscript digits", "<p>0,5 m<sup>3</sup>, 2 cm<sup>2</sup></p>",
+         "TEXT <p>0,5 m³, 2 cm²</p>\n"},
+        {"subscript digits", "<p>CO<sub>2</sub></p>", "TEXT <p>CO₂</p>\n"},
+        {"a superscript without its character", "<p>x<sup>n</sup></p>", "TEXT <p>x^n</p>\n"},
+        {"preformatted lines", "<pre>Kolor: grafit\nRozmiar: 42</pre>",
+         "TEXT <p>Kolor: grafit</p><p>Rozmiar: 42</p>\n"},
+        {"a caption stays beside its photo",
+         "<img src=\"https://a.example.pl/1.jpg\"><img src=\"https://a.example.pl/2.jpg\">"
+         "<p>Rama z bliska</p>",
+         "IMAGE https://a.example.pl/1.jpg\nIMAGE https://a.example.pl/2.jpg | TEXT <p>Rama z "
+         "bliska</p>\n"},
+        {"a long text after two photos is no caption",
+         "<img src=\"https://a.example.pl/1.jpg\"><img src=\"https://a.example.pl/2.jpg\">"
+         "<p>Opis</p><p>Dalej</p>",
+         "IMAGE https://a.example.pl/1.jpg | IMAGE https://a.example.pl/2.jpg\nTEXT "
+         "<p>Opis</p><p>Dalej</p>\n"},
+        {"a struck-out price keeps its text", "<p>Cena <s>1200 zł</s> 899 zł</p>",
+         "TEXT <p>Cena 1200 zł 899 zł</p>\n"},
+        {"noscript text", "<p>Opis</p><noscript>Włącz skrypty</noscript>", "TEXT <p>Opis</p>\n"},
+    });
+
+    const auto findings = [](const std::string& html) {
+        std::vector<std::string> lines;
+        for (const Finding& finding :
+             conversionFindings(convertForMarketplace(descriptionForm(html)))) {
+            if (finding.path != "formularz") {
+                lines.push_back(findingLine(finding));
+            }
+        }
+        return lines;
+    };
+    EXPECT_EQ(
+        findings("<style>.x{visibility:hidden}</style><p>Opis</p><p class=\"x\">rower bmx</p>"),
+        (std::vector<std::string>{
+            "POMINIĘTE: opis, wiersz 1: Ukryty tekst „rower bmx” — Ukryty tekst jest "
+            "zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w tytule i "
+            "parametrach oferty."}));
+    EXPECT_EQ(findings("<p>Cena <strike>1200 zł</strike> 899 zł</p>"),
+              (std::vector<std::string>{
+                  "OSTRZEŻENIE: opis, wiersz 1: Przekreślony tekst („1200 zł”) jest w opisie "
+                  "zwykłym tekstem: kupujący może wziąć starą cenę za obecną; napisz na przykład "
+                  "„wcześniej 1200 zł”."}));
+    EXPECT_EQ(findings("<p>Opis</p>\n<noscript><p>Włącz obsługę skryptów</p></noscript>"),
+              (std::vector<std::string>{
+                  "POMINIĘTE: opis, wiersz 2: Tekst dla przeglądarek bez skryptów „Włącz obsługę "
+                  "skryptów” — Opis na Allegro nie ma skryptów, więc i tekstu, który je "
+                  "zastępuje."}));
+    const std::vector<std::string> hidden =
+        findings("<p>Opis</p><div style=\"display:none\">rower rowery górskie kross giant merida "
+                 "trek scott cube specialized tanio<img src=\"https://s.example.pl/r.jpg\"></div>");
+    ASSERT_EQ(hidden.size(), 2u);
+    EXPECT_EQ(hidden[0],
+              "POMINIĘTE: opis, wiersz 1: Ukryty tekst „rower rowery górskie kross giant merida "
+              "trek scott cube…” — Ukryty tekst jest zabroniony; słowa, po których "
+              "kupujący znajdą ofertę, wpisz w tytule i parametrach oferty.");
+    EXPECT_EQ(hidden[1],
+              "POMINIĘTE: opis, wiersz 1: Zdjęcie w ukrytym tekście https://s.example.pl/r.jpg — "
+              "Ukryty tekst jest zabroniony; słowa, po których kupujący znajdą ofertę, wpisz w "
+              "tytule i parametrach oferty.");
 }
 
 TEST(Conversion, WhatTheSiteTakesElsewhereIsListedWithAReason) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lotrix::marketplace {
+
+// Why a picture of a page is part of its template rather than a photo of
+// the item for sale.
+enum class DecorationKind {
+    None,
+    Small, // a side of it given under 100 px: a spacer, counter, bullet or banner
+    Named, // its file is named as a spacer, bullet, button, icon or banner is
+};
+
+struct Decoration {
+    DecorationKind kind = DecorationKind::None;
+    std::string file;                 // the file name of the address
+    std::optional<int> width, height; // in pixels, where the page gives them
+};
+
+// A picture by its address and its width and height attributes as written.
+Decoration decorationOf(std::string_view src, std::string_view width, std::string_view height);
+
+} // namespace lotrix::marketplace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gumbo.h>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+// Table rows read as the description's list items: a name and its value,
+// a header, or cells side by side.
+namespace lotrix::marketplace {
+
+struct CellLine {
+    std::string html;
+    std::string plain; // without bold, for a name or a header
+};
+using TableCell = std::vector<CellLine>;
+
+struct TableRow {
+    bool header = false;
+    std::vector<TableCell> cells; // an empty one where a cell holds no text
+    TableCell lines;              // of the cell being read
+    std::size_t columns = 0;      // its cells, empty ones at its end included
+};
+
+// The paragraphs of a row: its cells one after the other, a line of a
+// cell's value starting a paragraph of its own.
+std::vector<std::string> rowParagraphs(const TableRow& row);
+
+// The first row of its table body.
+bool isFirstRow(const GumboNode* row);
+
+// Every word of the row bold: a header of a table made of ordinary cells.
+bool isAllBold(const GumboNode* row);
+
+// A row of two cells whose first holds no name of a value: text of a
+// column layout, with more words or lines than a name has.
+bool isColumnLayout(const GumboNode* row);
+
+// For each column of a table, whether a cell of it holds text or a
+// picture in some row: a column empty in all is a spacer of the layout.
+std::vector<bool> columnsInUse(const GumboNode* table);
+
+// The rows of the tables below `root` that hold a layout (a photo, a list, a
+// nested table, long text) rather than a name and its value; one walk.
+std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root);
+
+} // namespace lotrix::marketplace
