@@ -186,8 +186,8 @@ TEST(PublishRequests, OnlyTheSitesHostsAreAsked) {
     EXPECT_GT(request.bounds.deadlineMs, request.bounds.silenceMs);
     EXPECT_EQ(refreshRequest(kSite, kClient, "r").bounds.maxBytes, 16u * 1024 * 1024);
     // A large photo gets the time a slow line needs for it.
-    EXPECT_EQ(uploadRequest(kSite, std::string(16'000'000, 'x'), "image/png").bounds.deadlineMs,
-              request.bounds.deadlineMs + 1'000'000);
+    EXPECT_EQ(uploadRequest(kSite, std::string(1'600'000, 'x'), "image/png").bounds.deadlineMs,
+              request.bounds.deadlineMs + 100'000);
 }
 
 TEST(PublishAnswers, SiteErrorsLandAtTheirSectionsAndItems) {
