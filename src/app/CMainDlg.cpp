@@ -115,6 +115,10 @@ void CMainDlg::buildMenu(QMenuBar* menu) {
     item(ids::menu::kSellerId, QStringLiteral("Numer sprzedającego..."), &CMainDlg::onSellerId);
     options->addAction(QStringLiteral("Opis dla &Allegro..."), this, &CMainDlg::onMarketplace)
         ->setObjectName(QStringLiteral("marketplaceAction"));
+    QAction* publish =
+        options->addAction(QStringLiteral("&Wyślij do oferty…"), this, &CMainDlg::publishToOffer);
+    publish->setObjectName(QStringLiteral("publishAction"));
+    publish->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     item(ids::menu::kAbout, QStringLiteral("&O programie..."), &CMainDlg::onAbout);
 }
 
@@ -429,8 +433,8 @@ void CMainDlg::publishToOffer() {
     publish::PublishInput input = edited
                                       ? publish::publishInputFromDescription(*edited)
                                       : publish::publishInputFromForm(shownForm(), form().m_appDir);
-    if (auto* dialog =
-            publish::openPublishDialog(this, std::move(input), m_projects->offer(), m_desktop)) {
+    if (auto* dialog = publish::openPublishDialog(this, std::move(input), m_projects->offer(),
+                                                  form().m_appDir, m_desktop)) {
         connect(dialog, &publish::CPublishDlg::offerChosen, this,
                 [this](const QString& offer) { m_projects->setOffer(coreText(offer)); });
     }

@@ -4,11 +4,13 @@
 #include "cli/PageMode.h"
 #include "cli/StreamMessageSink.h"
 #include "net/qt/QtTransport.h"
+#include "publish/OfferCopy.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishJob.h"
 #include "publish/PublishTexts.h"
 #include "publish/SignIn.h"
 #include "publish/SiteSettings.h"
+#include "publish/UndoTexts.h"
 #include "publish/qt/KeychainStore.h"
 #include "publish/qt/PhotoConversion.h"
 #include "storage/DataDirectory.h"
@@ -42,8 +44,9 @@ std::optional<PublishInput> projectInput(const CommandLine& options, MessageSink
         return std::nullopt;
     }
     if (chosen.converted) {
-        return publishInputFromConversion(
-            std::move(chosen.description),
+        // Converted again with the photo folder, so relative photo paths find their files.
+        return publishInputFromForm(
+            saved->form,
             DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir);
     }
     return publishInputFromDescription(std::move(chosen.description));
@@ -70,9 +73,14 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
     }
 
     StreamMessageSink messages(std::cerr);
+    const std::string copyPath = offerCopyPath(
+        DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir,
+        publishing.offerId);
     std::optional<PublishInput> input;
-    if (publishing.mode == PublishMode::Publish) {
-        input = projectInput(options, messages);
+    if (publishing.mode == PublishMode::Publish || publishing.mode == PublishMode::Restore) {
+        input = publishing.mode == PublishMode::Publish
+                    ? projectInput(options, messages)
+                    : restoreInput(copyPath, publishing.offerId, messages);
         if (!input) {
             return 1;
         }
@@ -142,14 +150,30 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
                 });
             search->start();
             return;
-        case PublishMode::Publish: {
+        case PublishMode::Publish:
+        case PublishMode::Restore: {
+            const bool restoring = publishing.mode == PublishMode::Restore;
             PublishEvents events;
             events.progress = [&](const std::string& text, int, int) { say(text); };
             events.findings = [](const std::vector<marketplace::Finding>& findings) {
                 marketplace::writeFindings(findings, std::cerr);
             };
-            events.say = say;
+            events.say = [&, restoring](const std::string& text) {
+                // The site's word of success reads as the undo it is.
+                say(restoring && text == formatted(texts::kPublished, publishing.offerId)
+                        ? formatted(texts::kRestored, publishing.offerId)
+                        : text);
+            };
             events.done = exitWith;
+            if (!restoring) {
+                events.keepOffer = [&](const std::string& copy) {
+                    if (!keepOfferCopy(copyPath, copy, messages)) {
+                        return false;
+                    }
+                    say(formatted(texts::kOfferKept, copyPath));
+                    return true;
+                };
+            }
             job = std::make_unique<PublishJob>(session, photos, std::move(*input),
                                                publishing.offerId, std::move(events));
             job->start();

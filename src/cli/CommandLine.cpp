@@ -47,6 +47,9 @@ constexpr std::array kPublishModes = {
                    kTakesSearch},
     PublishModeRow{"--publish", PublishMode::Publish, "wysyła opis projektu ze zdjęciami do oferty",
                    "NUMER_OFERTY", "--publish wymaga numeru oferty", kTakesProject},
+    PublishModeRow{"--publish-restore", PublishMode::Restore,
+                   "przywraca opis i zdjęcia oferty sprzed ostatniego wysłania", "NUMER_OFERTY",
+                   "--publish-restore wymaga numeru oferty", kTakesProject},
     PublishModeRow{
         "--allegro-logout", PublishMode::SignOut, "zapomina klucze logowania", {}, {}, 0},
 };

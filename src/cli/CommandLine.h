@@ -8,7 +8,7 @@ namespace lotrix {
 
 // The modes that talk to the marketplace, each a row of the parser's table
 // and a handler in the program with the network.
-enum class PublishMode { SignIn, Offers, Publish, SignOut };
+enum class PublishMode { SignIn, Offers, Publish, Restore, SignOut };
 
 // What the publishing modes read besides --data-dir and --project.
 struct PublishOptions {
@@ -17,7 +17,7 @@ struct PublishOptions {
     std::optional<std::string> code;   // --code: the registration's one-time code
     std::string search;                // --search
     std::vector<std::string> statuses; // --status, each one given
-    std::string offerId;               // the value of --publish
+    std::string offerId;               // the value of --publish or --publish-restore
 };
 
 struct CommandLine {

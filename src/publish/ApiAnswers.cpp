@@ -1,6 +1,10 @@
 #include "publish/ApiAnswers.h"
 
+#include "publish/SiteLimits.h"
+
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -10,7 +14,37 @@ namespace {
 
 using nlohmann::json;
 
+// Nesting counted before parsing, as the parser itself has no bound on it.
+bool withinDepth(std::string_view body, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : body) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) {
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 json parsed(std::string_view body) {
+    if (body.size() > limits::kMaxAnswerBytes || !withinDepth(body, limits::kMaxJsonDepth)) {
+        return json::value_t::discarded;
+    }
     return json::parse(body, nullptr, false);
 }
 
@@ -22,10 +56,15 @@ std::string textAt(const json& object, const char* key) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// A whole number, those beyond the signed range taken as its end.
 std::optional<std::int64_t> numberAt(const json& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_number_integer()) {
         return std::nullopt;
+    }
+    if (found->is_number_unsigned()) {
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(
+            found->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
     }
     return found->get<std::int64_t>();
 }
@@ -45,9 +84,9 @@ std::optional<DeviceCode> readDeviceCode(std::string_view body) {
         !expires || *expires <= 0) {
         return std::nullopt;
     }
-    code.expiresInSeconds = *expires;
+    code.expiresInSeconds = std::min(*expires, limits::kMaxDeviceCodeSeconds);
     // RFC 8628: 5 s when the server names no interval.
-    code.intervalSeconds = std::max<std::int64_t>(numberAt(answer, "interval").value_or(5), 1);
+    code.intervalSeconds = std::max<std::int64_t>(numberAt(answer, "interval").value_or(5), 0);
     return code;
 }
 
@@ -61,7 +100,8 @@ std::optional<Tokens> readTokens(std::string_view body, std::int64_t nowMs) {
     if (tokens.access.empty() || tokens.refresh.empty() || !expires) {
         return std::nullopt;
     }
-    tokens.expiresAtMs = nowMs + *expires * 1000;
+    tokens.expiresAtMs =
+        nowMs + std::clamp<std::int64_t>(*expires, 0, limits::kMaxTokenLifeSeconds) * 1000;
     return tokens;
 }
 
@@ -107,7 +147,7 @@ std::optional<Offer> readOffer(std::string_view body) {
     if (!answer.is_object()) {
         return std::nullopt;
     }
-    Offer offer{textAt(answer, "name"), {}};
+    Offer offer{textAt(answer, "name"), {}, {}};
     if (const auto images = answer.find("images"); images != answer.end() && images->is_array()) {
         for (const json& image : *images) {
             // The offer model gives addresses; older answers give {"url": ...}.
@@ -118,6 +158,11 @@ std::optional<Offer> readOffer(std::string_view body) {
             }
         }
     }
+    const auto description = answer.find("description");
+    offer.copy = json{{"images", offer.images},
+                      {"description", description != answer.end() ? *description : json()}}
+                     .dump(2) +
+                 "\n";
     return offer;
 }
 
@@ -129,17 +174,23 @@ std::optional<std::string> readUploadLocation(std::string_view body) {
     return location;
 }
 
-int retryAfterSeconds(const HttpResponse& response, int fallback) {
+std::int64_t retryAfterSeconds(const HttpResponse& response, std::int64_t fallback) {
     const std::optional<std::string> value = headerValue(response.headers, "Retry-After");
-    int seconds = 0;
-    if (!value) {
+    if (!value || value->empty() ||
+        !std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return fallback;
     }
+    std::int64_t seconds = 0;
     const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), seconds);
-    if (ec != std::errc() || seconds < 0) {
-        return fallback;
+    // All digits, so the only failure is a number past the range.
+    return ec == std::errc() ? seconds : std::numeric_limits<std::int64_t>::max();
+}
+
+std::optional<std::int64_t> siteWaitMs(std::int64_t seconds, const SitePace& pace) {
+    if (seconds > limits::kMaxWaitSeconds) {
+        return std::nullopt;
     }
-    return seconds;
+    return std::max(std::max<std::int64_t>(seconds, 0) * 1000, pace.minWaitMs);
 }
 
 std::vector<SiteError> readSiteErrors(std::string_view body) {

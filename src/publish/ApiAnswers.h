@@ -47,14 +47,20 @@ std::optional<OffersPage> readOffersPage(std::string_view body);
 struct Offer {
     std::string name;
     std::vector<std::string> images;
+    // Its photos and description as an export holds them, to be sent back.
+    std::string copy;
 };
 std::optional<Offer> readOffer(std::string_view body);
 
 // The address of an uploaded photo.
 std::optional<std::string> readUploadLocation(std::string_view body);
 
-// Seconds from a Retry-After (or retry-after) header; `fallback` without one.
-int retryAfterSeconds(const HttpResponse& response, int fallback);
+// Seconds from a Retry-After (or retry-after) header, those past the range
+// taken as its end; `fallback` without one.
+std::int64_t retryAfterSeconds(const HttpResponse& response, std::int64_t fallback);
+// The milliseconds to wait for a wait the site asked for, at least the
+// pace's floor; nothing when it is longer than the program waits.
+std::optional<std::int64_t> siteWaitMs(std::int64_t seconds, const SitePace& pace);
 
 struct SiteError {
     std::string code;

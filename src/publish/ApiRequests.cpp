@@ -1,6 +1,7 @@
 #include "publish/ApiRequests.h"
 
 #include "ProgramInfo.h"
+#include "publish/SiteLimits.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -33,23 +34,30 @@ std::string base64(std::string_view bytes) {
     return out;
 }
 
-HttpRequest formRequest(std::string url, const ClientKeys& client, std::string body) {
+net::AnswerBounds boundsFor(const SiteEndpoints& site) {
+    return {limits::kMaxAnswerBytes, site.pace.silenceMs, site.pace.deadlineMs};
+}
+
+HttpRequest formRequest(const SiteEndpoints& site, std::string url, const ClientKeys& client,
+                        std::string body) {
     return {"POST",
             std::move(url),
             {{"Authorization", "Basic " + base64(client.clientId + ":" + client.clientSecret)},
              {"Content-Type", "application/x-www-form-urlencoded"},
              {"Accept", "application/json"},
              {"User-Agent", userAgent()}},
-            std::move(body)};
+            std::move(body),
+            boundsFor(site)};
 }
 
-HttpRequest apiRequest(std::string method, std::string url) {
+HttpRequest apiRequest(const SiteEndpoints& site, std::string method, std::string url) {
     return {std::move(method),
             std::move(url),
             {{"Accept", std::string(kVendorType)},
              {"Accept-Language", "pl-PL"},
              {"User-Agent", userAgent()}},
-            {}};
+            {},
+            boundsFor(site)};
 }
 
 } // namespace
@@ -86,7 +94,8 @@ HttpRequest registerRequest(const SiteEndpoints& site, std::string_view code,
             {{"Content-Type", "application/json"},
              {"Accept", "application/json"},
              {"User-Agent", userAgent()}},
-            body.dump()};
+            body.dump(),
+            boundsFor(site)};
 }
 
 std::string newClientName() {
@@ -101,7 +110,7 @@ std::string newClientName() {
 }
 
 HttpRequest deviceCodeRequest(const SiteEndpoints& site, const ClientKeys& client) {
-    return formRequest(site.authBase + "/auth/oauth/device", client,
+    return formRequest(site, site.authBase + "/auth/oauth/device", client,
                        "client_id=" + percentEncoded(client.clientId) +
                            "&scope=" + percentEncoded(kScopes));
 }
@@ -109,14 +118,14 @@ HttpRequest deviceCodeRequest(const SiteEndpoints& site, const ClientKeys& clien
 HttpRequest deviceTokenRequest(const SiteEndpoints& site, const ClientKeys& client,
                                std::string_view deviceCode) {
     return formRequest(
-        site.authBase + "/auth/oauth/token", client,
+        site, site.authBase + "/auth/oauth/token", client,
         "grant_type=" + percentEncoded("urn:ietf:params:oauth:grant-type:device_code") +
             "&device_code=" + percentEncoded(deviceCode));
 }
 
 HttpRequest refreshRequest(const SiteEndpoints& site, const ClientKeys& client,
                            std::string_view refreshToken) {
-    return formRequest(site.authBase + "/auth/oauth/token", client,
+    return formRequest(site, site.authBase + "/auth/oauth/token", client,
                        "grant_type=refresh_token&refresh_token=" + percentEncoded(refreshToken));
 }
 
@@ -130,32 +139,45 @@ HttpRequest offersRequest(const SiteEndpoints& site, std::string_view search,
     for (const std::string& status : statuses) {
         url += "&publication.status=" + percentEncoded(status);
     }
-    return apiRequest("GET", std::move(url));
+    return apiRequest(site, "GET", std::move(url));
 }
 
 HttpRequest offerRequest(const SiteEndpoints& site, std::string_view offerId) {
-    return apiRequest("GET", site.apiBase + "/sale/product-offers/" + percentEncoded(offerId));
+    return apiRequest(site, "GET",
+                      site.apiBase + "/sale/product-offers/" + percentEncoded(offerId));
 }
 
 HttpRequest patchOfferRequest(const SiteEndpoints& site, std::string_view offerId,
                               std::string body) {
     HttpRequest request =
-        apiRequest("PATCH", site.apiBase + "/sale/product-offers/" + percentEncoded(offerId));
+        apiRequest(site, "PATCH", site.apiBase + "/sale/product-offers/" + percentEncoded(offerId));
     request.headers.emplace_back("Content-Type", std::string(kVendorType));
     request.body = std::move(body);
     return request;
 }
 
-HttpRequest operationRequest(const SiteEndpoints& site, std::string_view location) {
-    if (location.starts_with("http://") || location.starts_with("https://")) {
-        return apiRequest("GET", std::string(location));
+std::optional<HttpRequest> operationRequest(const SiteEndpoints& site, std::string_view offerId,
+                                            std::string_view location) {
+    std::optional<std::string> address = apiAddress(site, location);
+    const std::string operations =
+        site.apiBase + "/sale/product-offers/" + percentEncoded(offerId) + "/operations/";
+    if (!address || !address->starts_with(operations) || address->size() == operations.size()) {
+        return std::nullopt;
     }
-    return apiRequest("GET", site.apiBase + std::string(location));
+    return apiRequest(site, "GET", std::move(*address));
+}
+
+bool isOfferAddress(const SiteEndpoints& site, std::string_view offerId,
+                    std::string_view location) {
+    return apiAddress(site, location) ==
+           site.apiBase + "/sale/product-offers/" + percentEncoded(offerId);
 }
 
 HttpRequest uploadRequest(const SiteEndpoints& site, std::string bytes,
                           std::string_view mediaType) {
-    HttpRequest request = apiRequest("POST", site.uploadBase + "/sale/images");
+    HttpRequest request = apiRequest(site, "POST", site.uploadBase + "/sale/images");
+    request.bounds.deadlineMs +=
+        static_cast<std::int64_t>(bytes.size()) / limits::kSlowestUploadBytesPerMs;
     request.headers.emplace_back("Content-Type", std::string(mediaType));
     request.body = std::move(bytes);
     return request;

@@ -4,6 +4,7 @@
 #include "publish/PublishServices.h"
 #include "publish/SiteEndpoints.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,13 @@ HttpRequest offersRequest(const SiteEndpoints& site, std::string_view search,
 HttpRequest offerRequest(const SiteEndpoints& site, std::string_view offerId);
 HttpRequest patchOfferRequest(const SiteEndpoints& site, std::string_view offerId,
                               std::string body);
-// The operation's address as the site gave it in Location, made absolute.
-HttpRequest operationRequest(const SiteEndpoints& site, std::string_view location);
+// The state of the offer's change at the Location the site gave, made
+// absolute; nothing when it names another host or no operation of the offer.
+std::optional<HttpRequest> operationRequest(const SiteEndpoints& site, std::string_view offerId,
+                                            std::string_view location);
+// Whether a Location names the offer itself on the API's host, as the site's
+// 303 ends a change.
+bool isOfferAddress(const SiteEndpoints& site, std::string_view offerId, std::string_view location);
 HttpRequest uploadRequest(const SiteEndpoints& site, std::string bytes, std::string_view mediaType);
 
 } // namespace lotrix::publish

@@ -2,6 +2,8 @@
 
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
+#include "publish/SiteRefusalTexts.h"
 #include "text/Format.h"
 
 namespace lotrix::publish {
@@ -12,6 +14,17 @@ constexpr std::size_t kMaxListed = 10'000'000;
 } // namespace
 
 std::string failureText(const HttpResponse& answer) {
+    switch (answer.failure) {
+    case HttpResponse::Failure::Refused:
+        return answer.error;
+    case HttpResponse::Failure::TooLarge:
+        return texts::kAnswerTooLarge;
+    case HttpResponse::Failure::TooSlow:
+        return texts::kAnswerTooSlow;
+    case HttpResponse::Failure::None:
+    case HttpResponse::Failure::NoAnswer:
+        break;
+    }
     if (answer.status == 0) {
         return formatted(texts::kNoConnection, answer.error);
     }
@@ -32,6 +45,8 @@ OfferSearch::OfferSearch(Session& session, std::string search, std::vector<std::
 
 void OfferSearch::start() {
     m_offers.clear();
+    m_pages = 0;
+    m_lastPage.clear();
     fetch(0);
 }
 
@@ -47,11 +62,19 @@ void OfferSearch::fetch(std::size_t offset) {
                            m_done(false, {}, texts::kBadAnswer);
                            return;
                        }
+                       // A site that ignores the offset repeats its page: the
+                       // list ends there, as it does at the page cap.
+                       if (page->offers == m_lastPage) {
+                           m_done(true, std::move(m_offers), {});
+                           return;
+                       }
                        const std::size_t got = page->offers.size();
                        m_offers.insert(m_offers.end(), page->offers.begin(), page->offers.end());
+                       m_lastPage = std::move(page->offers);
                        const std::size_t next = offset + got;
                        if (got == 0 || next >= page->totalCount ||
-                           next + kOffersPageSize > kMaxListed) {
+                           next + kOffersPageSize > kMaxListed ||
+                           ++m_pages >= limits::kMaxOfferPages) {
                            m_done(true, std::move(m_offers), {});
                            return;
                        }

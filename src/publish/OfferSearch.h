@@ -25,6 +25,8 @@ private:
     std::vector<std::string> m_statuses;
     Done m_done;
     std::vector<OfferSummary> m_offers;
+    std::vector<OfferSummary> m_lastPage;
+    std::size_t m_pages = 0;
     Lifeline m_lifeline;
 };
 

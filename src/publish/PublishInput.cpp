@@ -9,12 +9,10 @@
 namespace lotrix::publish {
 
 PublishInput publishInputFromForm(const AuctionForm& form, const std::string& baseDir) {
-    return publishInputFromConversion(marketplace::convertForMarketplace(form), baseDir);
-}
-
-PublishInput publishInputFromConversion(marketplace::MarketplaceDescription converted,
-                                        const std::string& baseDir) {
-    PublishInput input{std::move(converted), {}};
+    // The description's photos from the disk go at their places; those the
+    // form only lists join the offer's photos.
+    PublishInput input =
+        publishInputFromDescription(marketplace::convertForMarketplace(form, baseDir));
     for (const marketplace::PhotoToUpload& photo : input.description.photosToUpload) {
         if (photo.path.empty()) {
             continue;
@@ -23,9 +21,10 @@ PublishInput publishInputFromConversion(marketplace::MarketplaceDescription conv
         if (path.is_relative()) {
             path = os::toPath(baseDir) / path;
         }
-        LocalPhoto local{os::toUtf8(path.lexically_normal()), std::nullopt};
-        if (std::find(input.photos.begin(), input.photos.end(), local) == input.photos.end()) {
-            input.photos.push_back(std::move(local));
+        std::string normal = os::toUtf8(path.lexically_normal());
+        if (std::none_of(input.photos.begin(), input.photos.end(),
+                         [&](const LocalPhoto& known) { return known.path == normal; })) {
+            input.photos.push_back({std::move(normal), std::nullopt});
         }
     }
     return input;

@@ -30,15 +30,15 @@ struct LocalPhoto {
 struct PublishInput {
     marketplace::MarketplaceDescription description;
     std::vector<LocalPhoto> photos;
+    // The description's photos replace the offer's instead of joining them,
+    // as when a kept copy goes back.
+    bool replacesPhotos = false;
 };
 
-// The conversion of the form, with the local photos it lists; a relative
-// path is taken from `baseDir` (the data directory, with its trailing
-// separator).
+// The conversion of the form, with its photos from the disk at their places
+// and those it only lists; a relative path is taken from `baseDir` (the data
+// directory, with its trailing separator).
 PublishInput publishInputFromForm(const AuctionForm& form, const std::string& baseDir);
-// The same from the form's conversion made already.
-PublishInput publishInputFromConversion(marketplace::MarketplaceDescription converted,
-                                        const std::string& baseDir);
 
 // The description the seller edited, with its photos from the disk at their
 // IMAGE items.

@@ -5,8 +5,12 @@
 #include "publish/ApiRequests.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
+#include "publish/SiteRefusalTexts.h"
+#include "publish/UndoTexts.h"
 #include "text/Format.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace lotrix::publish {
@@ -14,9 +18,8 @@ namespace lotrix::publish {
 namespace {
 
 constexpr int kMaxRetries = 3;
-constexpr int kBusyWaitSeconds = 5;
-constexpr int kOperationPollSeconds = 1;
-constexpr std::int64_t kOperationLimitMs = 120'000;
+constexpr std::int64_t kBusyWaitSeconds = 5;
+constexpr std::int64_t kOperationPollSeconds = 1;
 // The site recommends photos at least this long on their longer side.
 constexpr int kSmallPhotoSide = 500;
 constexpr std::string_view kUploadedStandIn = "https://a.allegroimg.com/original/lotrix-";
@@ -37,7 +40,9 @@ void PublishJob::start() {
         if (const auto& place = m_input.photos[i].place;
             place && place->section < checked.sections.size() &&
             place->item < checked.sections[place->section].items.size()) {
-            checked.sections[place->section].items[place->item].value = address;
+            marketplace::Item& item = checked.sections[place->section].items[place->item];
+            item.value = address;
+            item.localFile = false;
         }
         checked.images.push_back(address);
     }
@@ -75,10 +80,18 @@ void PublishJob::checkOffer() {
                 finish(false, answer.status == 200 ? texts::kBadAnswer : failureText(answer));
                 return;
             }
-            m_offerImages = offer->images;
+            if (m_events.keepOffer && !m_events.keepOffer(offer->copy)) {
+                finish(false, texts::kOfferNotKept);
+                return;
+            }
+            m_offerImages = m_input.replacesPhotos ? std::vector<std::string>() : offer->images;
+            std::vector<std::string> paths;
+            for (const LocalPhoto& photo : m_input.photos) {
+                paths.push_back(photo.path);
+            }
             const std::size_t total =
                 mergedImages(m_offerImages, m_input.description.images).size() +
-                m_input.photos.size();
+                mergedImages({}, paths).size();
             if (total > marketplace::kMaxImages) {
                 finish(false, formatted(texts::kTooManyPhotos, static_cast<int>(total),
                                         static_cast<int>(marketplace::kMaxImages)));
@@ -94,6 +107,13 @@ void PublishJob::upload(std::size_t index) {
         return;
     }
     const LocalPhoto& photo = m_input.photos[index];
+    // A photo shown twice goes to the site once.
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+        if (m_input.photos[earlier].path == photo.path) {
+            placeUploaded(index, m_uploaded[earlier]);
+            return;
+        }
+    }
     m_events.progress(formatted(texts::kUploading, static_cast<int>(index + 1),
                                 static_cast<int>(m_input.photos.size()), photo.path),
                       static_cast<int>(index), static_cast<int>(m_input.photos.size()));
@@ -105,35 +125,59 @@ void PublishJob::upload(std::size_t index) {
     if (prepared.longerSide < kSmallPhotoSide) {
         m_events.say(formatted(texts::kPhotoSmall, photo.path));
     }
-    m_session.call(
-        uploadRequest(m_session.site(), std::move(prepared.bytes), prepared.mediaType),
-        m_lifeline.guard([this, index](const HttpResponse& answer) {
-            if (m_finished) {
-                return;
-            }
-            const LocalPhoto& sentPhoto = m_input.photos[index];
-            const std::optional<std::string> location = answer.status == 200 || answer.status == 201
-                                                            ? readUploadLocation(answer.body)
-                                                            : std::nullopt;
-            if (!location) {
-                m_events.say(formatted(texts::kUploadRefused, sentPhoto.path));
-                finish(false, failureText(answer));
-                return;
-            }
-            if (sentPhoto.place && sentPhoto.place->section < m_input.description.sections.size()) {
-                auto& items = m_input.description.sections[sentPhoto.place->section].items;
-                if (sentPhoto.place->item < items.size()) {
-                    items[sentPhoto.place->item].value = *location;
-                }
-            }
-            m_uploaded.push_back(*location);
-            upload(index + 1);
-        }));
+    m_session.call(uploadRequest(m_session.site(), std::move(prepared.bytes), prepared.mediaType),
+                   m_lifeline.guard([this, index](const HttpResponse& answer) {
+                       if (m_finished) {
+                           return;
+                       }
+                       const LocalPhoto& sentPhoto = m_input.photos[index];
+                       const std::optional<std::string> location =
+                           answer.status == 200 || answer.status == 201
+                               ? readUploadLocation(answer.body)
+                               : std::nullopt;
+                       if (!location) {
+                           m_events.say(formatted(texts::kUploadRefused, sentPhoto.path));
+                           finish(false, answer.status == 200 || answer.status == 201
+                                             ? std::string(texts::kBadAnswer)
+                                             : failureText(answer));
+                           return;
+                       }
+                       // Its address goes into the offer: only one of the site's photos.
+                       if (!isSitePhoto(m_session.site(), *location)) {
+                           finish(false, formatted(texts::kForeignAddress, *location));
+                           return;
+                       }
+                       placeUploaded(index, *location);
+                   }));
+}
+
+std::vector<std::pair<std::string, std::string>> PublishJob::uploadedPhotos() const {
+    std::vector<std::pair<std::string, std::string>> photos;
+    for (std::size_t i = 0; i < m_uploaded.size() && i < m_input.photos.size(); ++i) {
+        if (std::none_of(photos.begin(), photos.end(), [&](const auto& known) {
+                return known.first == m_input.photos[i].path;
+            })) {
+            photos.emplace_back(m_input.photos[i].path, m_uploaded[i]);
+        }
+    }
+    return photos;
+}
+
+void PublishJob::placeUploaded(std::size_t index, const std::string& location) {
+    const LocalPhoto& photo = m_input.photos[index];
+    if (photo.place && photo.place->section < m_input.description.sections.size()) {
+        auto& items = m_input.description.sections[photo.place->section].items;
+        if (photo.place->item < items.size()) {
+            items[photo.place->item].value = location;
+            items[photo.place->item].localFile = false;
+        }
+    }
+    m_uploaded.push_back(location);
+    upload(index + 1);
 }
 
 void PublishJob::send(int attempt) {
-    m_events.progress(texts::kSending, static_cast<int>(m_input.photos.size()),
-                      static_cast<int>(m_input.photos.size()));
+    m_events.progress(texts::kSending, 0, 0);
     marketplace::MarketplaceDescription body = m_input.description;
     body.images = mergedImages(mergedImages(m_offerImages, body.images), m_uploaded);
     m_input.description.images = body.images;
@@ -146,58 +190,72 @@ void PublishJob::send(int attempt) {
             if (answer.status == 200) {
                 finish(true, formatted(texts::kPublished, m_offerId));
             } else if (answer.status == 202) {
-                const auto location = headerValue(answer.headers, "Location");
-                if (!location) {
-                    finish(false, texts::kBadAnswer);
+                const std::string location =
+                    headerValue(answer.headers, "Location").value_or(std::string());
+                std::optional<HttpRequest> poll =
+                    operationRequest(m_session.site(), m_offerId, location);
+                if (!poll) {
+                    finish(false, location.empty() ? std::string(texts::kBadAnswer)
+                                                   : formatted(texts::kForeignAddress, location));
                     return;
                 }
-                const std::int64_t deadline = m_session.transport().nowMs() + kOperationLimitMs;
-                m_session.transport().after(
-                    std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds),
-                    m_lifeline.guard([this, location = *location, deadline] {
-                        pollOperation(location, deadline);
-                    }));
+                waitThen(answer, kOperationPollSeconds,
+                         [this, poll = std::move(*poll)] { pollOperation(poll, 1); });
             } else if ((answer.status == 409 || answer.status == 429) && attempt < kMaxRetries) {
                 m_events.say(answer.status == 409 ? texts::kBusy : texts::kTooFast);
-                m_session.transport().after(
-                    std::int64_t{1000} * retryAfterSeconds(answer, kBusyWaitSeconds),
-                    m_lifeline.guard([this, attempt] { send(attempt + 1); }));
+                waitThen(answer, kBusyWaitSeconds, [this, attempt] { send(attempt + 1); });
             } else {
                 refuse(answer);
             }
         }));
 }
 
-void PublishJob::pollOperation(const std::string& location, std::int64_t deadlineMs) {
-    m_events.progress(texts::kWaiting, static_cast<int>(m_input.photos.size()),
-                      static_cast<int>(m_input.photos.size()));
-    m_session.call(operationRequest(m_session.site(), location),
-                   m_lifeline.guard([this, location, deadlineMs](const HttpResponse& answer) {
-                       if (m_finished) {
-                           return;
-                       }
-                       if (answer.status == 303 || answer.status == 200) {
-                           finish(true, formatted(texts::kPublished, m_offerId));
-                           return;
-                       }
-                       if (answer.status != 202) {
-                           refuse(answer);
-                           return;
-                       }
-                       const std::int64_t waitMs =
-                           std::int64_t{1000} * retryAfterSeconds(answer, kOperationPollSeconds);
-                       if (m_session.transport().nowMs() + waitMs > deadlineMs) {
-                           finish(false, texts::kOperationTimeout);
-                           return;
-                       }
-                       m_session.transport().after(waitMs,
-                                                   m_lifeline.guard([this, location, deadlineMs] {
-                                                       pollOperation(location, deadlineMs);
-                                                   }));
-                   }));
+void PublishJob::waitThen(const HttpResponse& answer, std::int64_t fallbackSeconds,
+                          std::function<void()> then) {
+    const std::int64_t seconds = retryAfterSeconds(answer, fallbackSeconds);
+    const std::optional<std::int64_t> waitMs = siteWaitMs(seconds, m_session.site().pace);
+    if (!waitMs) {
+        finish(false, formatted(texts::kPauseAsked, std::to_string(seconds)));
+        return;
+    }
+    m_session.transport().after(*waitMs, m_lifeline.guard(std::move(then)));
+}
+
+void PublishJob::pollOperation(const HttpRequest& poll, int count) {
+    m_events.progress(texts::kWaiting, 0, 0);
+    m_session.call(poll, m_lifeline.guard([this, poll, count](const HttpResponse& answer) {
+        if (m_finished) {
+            return;
+        }
+        // The site ends a change with a 303 to the offer, or a 422 with errors.
+        if (answer.status == 303) {
+            const std::string location =
+                headerValue(answer.headers, "Location").value_or(std::string());
+            if (isOfferAddress(m_session.site(), m_offerId, location)) {
+                finish(true, formatted(texts::kPublished, m_offerId));
+            } else {
+                finish(false, formatted(texts::kForeignAddress, location));
+            }
+            return;
+        }
+        if (answer.status != 202) {
+            refuse(answer);
+            return;
+        }
+        if (count >= limits::kMaxOperationPolls) {
+            finish(false, texts::kOperationTimeout);
+            return;
+        }
+        waitThen(answer, kOperationPollSeconds,
+                 [this, poll, count] { pollOperation(poll, count + 1); });
+    }));
 }
 
 void PublishJob::refuse(const HttpResponse& answer) {
+    if (answer.status >= 200 && answer.status < 400) {
+        finish(false, texts::kBadAnswer);
+        return;
+    }
     const std::vector<SiteError> errors = readSiteErrors(answer.body);
     if (answer.status == 422 || answer.status == 400) {
         if (!errors.empty()) {

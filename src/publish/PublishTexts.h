@@ -8,10 +8,9 @@ namespace lotrix::publish::texts {
 inline constexpr const char* kCaption = "Allegro";
 
 inline constexpr const char* kNoRegistration =
-    "Ta kompilacja programu nie ma rejestracji w Allegro (brak Software Statement ID), więc nie "
-    "może się zalogować. Ustaw zmienną LOTRIX_ALLEGRO_SOFTWARE_STATEMENT_ID albo zbuduj program "
-    "z -DLOTRIX_ALLEGRO_SOFTWARE_STATEMENT_ID=...; identyfikator przyznaje Allegro twórcy "
-    "programu.";
+    "Ta kompilacja programu nie ma rejestracji w Allegro, więc nie może wysyłać opisów do ofert. "
+    "Opis można wstawić samodzielnie: w oknie „Opis dla Allegro” wybierz „Kopiuj całość” i wklej "
+    "opis w edytorze opisu oferty na stronie Allegro.";
 inline constexpr const char* kCodeNeeded =
     "Pierwsze logowanie rejestruje ten komputer w Allegro. Wygeneruj jednorazowy kod na stronie "
     "%s (ważny 2 minuty) i podaj go.";
@@ -54,7 +53,7 @@ inline constexpr const char* kRefused = "Allegro odrzuciło opis.";
 inline constexpr const char* kBusy = "Allegro wciąż przetwarza poprzednią zmianę oferty.";
 inline constexpr const char* kTooFast = "Allegro prosi o wolniejsze wysyłanie.";
 inline constexpr const char* kOperationTimeout =
-    "Allegro nie skończyło zmiany oferty w ciągu 120 s; sprawdź ofertę na stronie.";
+    "Allegro nie skończyło zmiany oferty w wyznaczonym czasie; sprawdź ofertę na stronie.";
 inline constexpr const char* kNoConnection = "Brak połączenia z Allegro: %s";
 inline constexpr const char* kSiteAnswer = "Allegro odpowiedziało błędem %d.";
 inline constexpr const char* kBadAnswer = "Allegro odpowiedziało w nieznany sposób.";

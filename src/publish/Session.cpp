@@ -3,6 +3,8 @@
 #include "publish/ApiAnswers.h"
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteRefusalTexts.h"
+#include "text/Format.h"
 
 namespace lotrix::publish {
 
@@ -33,6 +35,10 @@ void Session::forget(std::function<void(bool)> done) {
 }
 
 void Session::call(HttpRequest request, const std::function<void(HttpResponse)>& done) {
+    if (!takesToken(m_site, request.url)) {
+        done(refusedAnswer(formatted(texts::kForeignAddress, request.url)));
+        return;
+    }
     if (!m_credentials.signedIn()) {
         done(HttpResponse{401, {}, {}, texts::kNotSignedIn});
         return;
@@ -41,13 +47,14 @@ void Session::call(HttpRequest request, const std::function<void(HttpResponse)>&
         send(std::move(request), false, done);
         return;
     }
-    refresh([this, request = std::move(request), done](bool fresh) mutable {
-        if (!fresh) {
-            done(HttpResponse{401, {}, {}, texts::kSessionEnded});
-            return;
-        }
-        send(std::move(request), true, done);
-    });
+    refresh(
+        [this, request = std::move(request), done](std::optional<HttpResponse> failure) mutable {
+            if (failure) {
+                done(std::move(*failure));
+                return;
+            }
+            send(std::move(request), true, done);
+        });
 }
 
 void Session::send(HttpRequest request, bool retried,
@@ -61,9 +68,10 @@ void Session::send(HttpRequest request, bool retried,
                              done(std::move(answer));
                              return;
                          }
-                         refresh([this, request = std::move(request), done](bool fresh) mutable {
-                             if (!fresh) {
-                                 done(HttpResponse{401, {}, {}, texts::kSessionEnded});
+                         refresh([this, request = std::move(request),
+                                  done](std::optional<HttpResponse> failure) mutable {
+                             if (failure) {
+                                 done(std::move(*failure));
                                  return;
                              }
                              send(std::move(request), true, done);
@@ -71,16 +79,16 @@ void Session::send(HttpRequest request, bool retried,
                      }));
 }
 
-void Session::refresh(std::function<void(bool)> then) {
+void Session::refresh(std::function<void(std::optional<HttpResponse>)> then) {
     m_afterRefresh.push_back(std::move(then));
     if (m_refreshing) {
         return;
     }
     m_refreshing = true;
-    const auto finish = [this](bool fresh) {
+    const auto finish = [this](const std::optional<HttpResponse>& failure) {
         m_refreshing = false;
         for (const auto& waiting : std::exchange(m_afterRefresh, {})) {
-            waiting(fresh);
+            waiting(failure);
         }
     };
     m_transport.send(refreshRequest(m_site, m_credentials.client, m_credentials.tokens.refresh),
@@ -89,19 +97,37 @@ void Session::refresh(std::function<void(bool)> then) {
                          if (answer.status == 200) {
                              tokens = readTokens(answer.body, m_transport.nowMs());
                          }
-                         if (!tokens) {
-                             // A refused refresh token cannot be used again: the seller signs in
-                             // anew.
-                             if (answer.status != 0) {
-                                 m_credentials.tokens = {};
-                                 m_store.save(m_credentials, [](bool) {});
-                             }
-                             finish(false);
+                         if (tokens) {
+                             m_credentials.tokens = *tokens;
+                             m_store.save(m_credentials, [this, finish](bool saved) {
+                                 if (!saved) {
+                                     m_messages.show(texts::kCaption, texts::kKeysNotSaved);
+                                 }
+                                 finish(std::nullopt);
+                             });
                              return;
                          }
-                         m_credentials.tokens = *tokens;
-                         m_store.save(m_credentials, [finish](bool) { finish(true); });
+                         // Only the site's word that the grant is void ends the sign-in; a
+                         // passing fault (5xx, 429, a redirect, no answer) keeps the tokens.
+                         if ((answer.status == 400 || answer.status == 401) &&
+                             authError(answer.body) == "invalid_grant") {
+                             m_credentials.tokens = {};
+                             m_store.save(m_credentials, [](bool) {});
+                             finish(HttpResponse{401, {}, {}, texts::kSessionEnded});
+                             return;
+                         }
+                         const std::string reason =
+                             answer.status != 0 ? formatted(texts::kSiteAnswer, answer.status)
+                                                : answer.error;
+                         finish(refusedAnswer(formatted(texts::kRefreshFailed, reason)));
                      }));
+}
+
+HttpResponse refusedAnswer(std::string text) {
+    HttpResponse answer;
+    answer.error = std::move(text);
+    answer.failure = HttpResponse::Failure::Refused;
+    return answer;
 }
 
 } // namespace lotrix::publish

@@ -5,6 +5,8 @@
 #include "publish/SiteEndpoints.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace lotrix::publish {
@@ -32,7 +34,8 @@ public:
 
 private:
     void send(HttpRequest request, bool retried, const std::function<void(HttpResponse)>& done);
-    void refresh(std::function<void(bool)> then);
+    // `then` hears nothing when the tokens are fresh, or the answer to give.
+    void refresh(std::function<void(std::optional<HttpResponse>)> then);
 
     SiteEndpoints m_site;
     Transport& m_transport;
@@ -40,8 +43,11 @@ private:
     MessageSink& m_messages;
     Credentials m_credentials;
     bool m_refreshing = false;
-    std::vector<std::function<void(bool)>> m_afterRefresh;
+    std::vector<std::function<void(std::optional<HttpResponse>)>> m_afterRefresh;
     Lifeline m_lifeline;
 };
+
+// An answer for a request the program did not send, with the text saying why.
+HttpResponse refusedAnswer(std::string text);
 
 } // namespace lotrix::publish

@@ -2,7 +2,11 @@
 
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
+#include "publish/SiteRefusalTexts.h"
 #include "text/Format.h"
+
+#include <algorithm>
 
 namespace lotrix::publish {
 
@@ -15,7 +19,9 @@ void SignIn::start() {
     if (m_developerKeys) {
         Credentials credentials = m_session.credentials();
         credentials.client = *m_developerKeys;
-        m_session.keep(credentials, m_lifeline.guard([this](bool) { requestDeviceCode(); }));
+        m_session.keep(credentials, m_lifeline.guard([this](bool saved) {
+            whenSaved(saved, [this] { requestDeviceCode(); });
+        }));
         return;
     }
     if (!m_session.credentials().client.clientId.empty()) {
@@ -59,33 +65,39 @@ void SignIn::registerInstallation(const std::string& code) {
                 return;
             }
             m_events.say(texts::kRegistered);
-            m_session.keep(Credentials{*keys, {}},
-                           m_lifeline.guard([this](bool) { requestDeviceCode(); }));
+            m_session.keep(Credentials{*keys, {}}, m_lifeline.guard([this](bool saved) {
+                whenSaved(saved, [this] { requestDeviceCode(); });
+            }));
         }));
 }
 
 void SignIn::requestDeviceCode() {
     Transport& transport = m_session.transport();
-    transport.send(deviceCodeRequest(m_session.site(), m_session.credentials().client),
-                   m_lifeline.guard([this, &transport](const HttpResponse& answer) {
-                       if (m_finished) {
-                           return;
-                       }
-                       if (answer.status == 401) {
-                           finish(false, texts::kClientRefused);
-                           return;
-                       }
-                       const std::optional<DeviceCode> code =
-                           answer.status == 200 ? readDeviceCode(answer.body) : std::nullopt;
-                       if (!code) {
-                           finish(false, texts::kBadAnswer);
-                           return;
-                       }
-                       m_flow.emplace(*code, transport.nowMs());
-                       m_events.showCode(*code);
-                       m_flow->checkExpiry(transport.nowMs());
-                       transport.after(m_flow->intervalMs(), m_lifeline.guard([this] { poll(); }));
-                   }));
+    transport.send(
+        deviceCodeRequest(m_session.site(), m_session.credentials().client),
+        m_lifeline.guard([this, &transport](const HttpResponse& answer) {
+            if (m_finished) {
+                return;
+            }
+            if (answer.status == 401) {
+                finish(false, texts::kClientRefused);
+                return;
+            }
+            const std::optional<DeviceCode> code =
+                answer.status == 200 ? readDeviceCode(answer.body) : std::nullopt;
+            if (!code) {
+                finish(false, texts::kBadAnswer);
+                return;
+            }
+            if (!siteWaitMs(code->intervalSeconds, m_session.site().pace)) {
+                finish(false, formatted(texts::kPauseAsked, std::to_string(code->intervalSeconds)));
+                return;
+            }
+            m_flow.emplace(*code, transport.nowMs());
+            m_events.showCode(*code);
+            m_flow->checkExpiry(transport.nowMs());
+            waitThenPoll(m_flow->intervalMs());
+        }));
 }
 
 void SignIn::poll() {
@@ -105,14 +117,19 @@ void SignIn::poll() {
             }
             switch (m_flow->onAnswer(answer, transport.nowMs())) {
             case DeviceFlow::State::Waiting:
-                transport.after(m_flow->nextPollAtMs() - transport.nowMs(),
-                                m_lifeline.guard([this] { poll(); }));
+                if (m_flow->intervalMs() > limits::kMaxWaitSeconds * 1000) {
+                    finish(false, formatted(texts::kPauseAsked,
+                                            std::to_string(m_flow->intervalMs() / 1000)));
+                    return;
+                }
+                waitThenPoll(m_flow->nextPollAtMs() - transport.nowMs());
                 return;
             case DeviceFlow::State::Authorized: {
                 Credentials credentials = m_session.credentials();
                 credentials.tokens = *m_flow->tokens();
-                m_session.keep(credentials,
-                               m_lifeline.guard([this](bool) { finish(true, texts::kSignedIn); }));
+                m_session.keep(credentials, m_lifeline.guard([this](bool saved) {
+                    whenSaved(saved, [this] { finish(true, texts::kSignedIn); });
+                }));
                 return;
             }
             case DeviceFlow::State::Denied:
@@ -129,14 +146,25 @@ void SignIn::poll() {
         }));
 }
 
-void SignIn::finish(bool signedIn, const char* text) {
+void SignIn::waitThenPoll(std::int64_t ms) {
+    m_session.transport().after(std::max(ms, m_session.site().pace.minWaitMs),
+                                m_lifeline.guard([this] { poll(); }));
+}
+
+void SignIn::whenSaved(bool saved, const std::function<void()>& then) {
+    if (saved) {
+        then();
+    } else {
+        finish(false, texts::kKeysNotSaved);
+    }
+}
+
+void SignIn::finish(bool signedIn, const std::string& text) {
     if (m_finished) {
         return;
     }
     m_finished = true;
-    if (text != nullptr) {
-        m_events.say(text);
-    }
+    m_events.say(text);
     m_events.done(signedIn);
 }
 

@@ -37,7 +37,10 @@ private:
     void registerInstallation(const std::string& code);
     void requestDeviceCode();
     void poll();
-    void finish(bool signedIn, const char* text);
+    void waitThenPoll(std::int64_t ms);
+    // After a save of the keys: on, or the end when they were not kept.
+    void whenSaved(bool saved, const std::function<void()>& then);
+    void finish(bool signedIn, const std::string& text);
 
     Session& m_session;
     std::string m_softwareStatementId;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "publish/SiteLimits.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +11,15 @@ namespace lotrix::publish {
 
 enum class Environment { Production, Sandbox };
 
+// How long the program waits on the site. The stand-in's tests run quicker:
+// no floor under the waits it asks for, and short deadlines.
+struct SitePace {
+    std::int64_t minWaitMs = limits::kMinWaitMs;
+    std::int64_t silenceMs = limits::kSilenceMs;
+    std::int64_t deadlineMs = limits::kRequestDeadlineMs;
+};
+SitePace quickPace();
+
 // The three hosts a session talks to, as bases without a trailing slash.
 struct SiteEndpoints {
     Environment environment = Environment::Production;
@@ -15,9 +27,23 @@ struct SiteEndpoints {
     std::string apiBase;    // the REST API
     std::string uploadBase; // photo uploads
     std::string codePage;   // where the seller makes the one-time registration code
+    std::string photoBase;  // where the uploaded photos are
+    SitePace pace;
 };
 
 SiteEndpoints endpointsFor(Environment environment);
+
+// The address a Location names when it is on the API's host (a path, or an
+// address on apiBase); nothing for any other place.
+std::optional<std::string> apiAddress(const SiteEndpoints& site, std::string_view location);
+// Whether the bearer token may go to the address: the API's and the upload
+// host's only.
+bool takesToken(const SiteEndpoints& site, std::string_view url);
+// Whether an uploaded photo's address is on the site's photo host.
+bool isSitePhoto(const SiteEndpoints& site, std::string_view url);
+
+// The offer's page on the site, for the seller to see it.
+std::string offerPageAddress(const SiteEndpoints& site, std::string_view offerId);
 
 // "production" or "sandbox", as in the name of the file of keys.
 std::string_view environmentName(Environment environment);

@@ -13,6 +13,10 @@ std::optional<SiteSettings> siteSettingsFromEnvironment(Environment environment)
             return std::nullopt;
         }
         settings.site = *local;
+        // The stand-in's tests ask for no waits and end slow answers soon.
+        if (os::environmentValue("LOTRIX_ALLEGRO_PACE") == "quick") {
+            settings.site.pace = quickPace();
+        }
     }
     if (std::string id = os::environmentValue("LOTRIX_ALLEGRO_SOFTWARE_STATEMENT_ID");
         !id.empty()) {

@@ -16,7 +16,8 @@ struct SiteSettings {
     std::optional<ClientKeys> developerKeys; // the sandbox's LOTRIX_ALLEGRO_CLIENT_ID and _SECRET
 };
 
-// Nothing when LOTRIX_ALLEGRO_BASE_URL names an address off the loopback interface.
+// Nothing when LOTRIX_ALLEGRO_BASE_URL names an address off the loopback
+// interface; with such a base, LOTRIX_ALLEGRO_PACE=quick sets the quick pace.
 std::optional<SiteSettings> siteSettingsFromEnvironment(Environment environment);
 
 } // namespace lotrix::publish

@@ -272,9 +272,10 @@ private slots:
         for (QAction* action : f.window->findChildren<QMenu*>().constFirst()->actions()) {
             items << action->text();
         }
-        QCOMPARE(items, QStringList({"A&dresy stron z obiektami",
-                                     "Adres do przeglądarki internetowej", "Numer sprzedającego...",
-                                     "Opis dla &Allegro...", "&O programie..."}));
+        QCOMPARE(items,
+                 QStringList({"A&dresy stron z obiektami", "Adres do przeglądarki internetowej",
+                              "Numer sprzedającego...", "Opis dla &Allegro...",
+                              "&Wyślij do oferty…", "&O programie..."}));
     }
 };
 

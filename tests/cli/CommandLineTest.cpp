@@ -149,19 +149,26 @@ TEST(CommandLine, PublishingModes) {
     EXPECT_EQ(publish.project, "r.lotrix");
     EXPECT_TRUE(publish.namesPublishing);
     EXPECT_EQ(parseCommandLine({"--allegro-logout"}).publishing.mode, PublishMode::SignOut);
+    const CommandLine restore = parseCommandLine({"--publish-restore", "1001", "--data-dir", "/d"});
+    EXPECT_EQ(restore.publishing.mode, PublishMode::Restore);
+    EXPECT_EQ(restore.publishing.offerId, "1001");
     EXPECT_FALSE(parseCommandLine({"--page"}).namesPublishing);
 
     const std::pair<std::vector<std::string>, const char*> bad[] = {
         {{"--publish"}, "--publish wymaga numeru oferty"},
         {{"--publish="}, "--publish wymaga numeru oferty"},
+        {{"--publish-restore"}, "--publish-restore wymaga numeru oferty"},
         {{"--publish", "1", "--allegro-logout"},
-         "--allegro-login, --allegro-offers, --publish i --allegro-logout działają tylko "
+         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
+         "działają tylko "
          "pojedynczo"},
         {{"--allegro-login", "--allegro-login"},
-         "--allegro-login, --allegro-offers, --publish i --allegro-logout działają tylko "
+         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
+         "działają tylko "
          "pojedynczo"},
         {{"--page", "--allegro-offers"},
-         "--allegro-login, --allegro-offers, --publish i --allegro-logout działają tylko "
+         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
+         "działają tylko "
          "pojedynczo, bez --page, --marketplace i --check"},
         {{"--allegro-offers", "--code", "K"}, "--code działa tylko z --allegro-login"},
         {{"--code", "K"}, "--code działa tylko z --allegro-login"},
@@ -170,12 +177,12 @@ TEST(CommandLine, PublishingModes) {
         {{"--publish", "1", "--status", "ACTIVE"},
          "--search i --status działają tylko z --allegro-offers"},
         {{"--allegro-logout", "--data-dir", "/d"},
-         "--data-dir i --project działają tu tylko z --publish"},
+         "--data-dir i --project działają tu tylko z --publish albo --publish-restore"},
         {{"--allegro-offers", "--project", "a.lotrix"},
-         "--data-dir i --project działają tu tylko z --publish"},
+         "--data-dir i --project działają tu tylko z --publish albo --publish-restore"},
         {{"--sandbox"},
-         "--sandbox działa tylko z --allegro-login, --allegro-offers, --publish albo "
-         "--allegro-logout"},
+         "--sandbox działa tylko z --allegro-login, --allegro-offers, --publish, "
+         "--publish-restore albo --allegro-logout"},
         {{"--allegro-logout=1"}, "nieznany argument: --allegro-logout=1"},
         {{"--publish", "1", "a.lotrix"}, "nieznany argument: a.lotrix"},
         {{"--publish", "1", "--output", "o.json"},
@@ -205,10 +212,13 @@ TEST(CommandLine, PublishingModes) {
              "        lotrix --allegro-offers [--sandbox] [--search TEKST] [--status STATUS]\n",
              "        lotrix --publish NUMER_OFERTY [--sandbox] [--data-dir KATALOG] [--project "
              "PLIK.lotrix]\n",
+             "        lotrix --publish-restore NUMER_OFERTY [--sandbox] [--data-dir KATALOG] "
+             "[--project PLIK.lotrix]\n",
              "        lotrix --allegro-logout [--sandbox]\n",
              "\n--allegro-login loguje do Allegro (przy pierwszym razie rejestruje program\n"
              "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy, --publish\n"
-             "wysyła opis projektu ze zdjęciami do oferty, --allegro-logout zapomina\n"
+             "wysyła opis projektu ze zdjęciami do oferty, --publish-restore przywraca\n"
+             "opis i zdjęcia oferty sprzed ostatniego wysłania, --allegro-logout zapomina\n"
              "klucze logowania; --sandbox wybiera serwis testowy Allegro.\n\n",
          }) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;

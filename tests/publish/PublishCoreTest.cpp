@@ -8,9 +8,11 @@
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -30,7 +32,7 @@ TEST(PublishRequests, ApiRequestsCarryTheSitesHeaders) {
     const std::vector<HttpRequest> requests = {
         offersRequest(kSite, "rower górski", {"ACTIVE", "INACTIVE"}, 200),
         offerRequest(kSite, "123"), patchOfferRequest(kSite, "123", "{}"),
-        operationRequest(kSite, "/sale/product-offers/123/operations/9"),
+        *operationRequest(kSite, "123", "/sale/product-offers/123/operations/9"),
         uploadRequest(kSite, "\xFF\xD8\xFF", "image/jpeg")};
     for (const HttpRequest& request : requests) {
         SCOPED_TRACE(request.url);
@@ -116,6 +118,78 @@ TEST(PublishAnswers, ReadsWhatTheSiteSends) {
     EXPECT_EQ(retryAfterSeconds({429, {{"Retry-After", "soon"}}, {}, {}}, 1), 1);
 }
 
+TEST(PublishAnswers, NumbersAndWaitsWithoutOverflow) {
+    EXPECT_EQ(
+        readTokens(R"({"access_token":"a","refresh_token":"r","expires_in":9223372036854775807})",
+                   1000)
+            ->expiresAtMs,
+        1000 + 86'400'000);
+    EXPECT_EQ(
+        readTokens(R"({"access_token":"a","refresh_token":"r","expires_in":18446744073709551615})",
+                   0)
+            ->expiresAtMs,
+        86'400'000);
+    const auto code = readDeviceCode(R"({"device_code":"d","user_code":"U","expires_in":1e300,
+        "interval":18446744073709551615,"verification_uri":"https://allegro.pl/x"})");
+    EXPECT_FALSE(code); // a life that is no whole number
+    const auto weeks = readDeviceCode(R"({"device_code":"d","user_code":"U","expires_in":99999999,
+        "interval":18446744073709551615,"verification_uri":"https://allegro.pl/x"})");
+    ASSERT_TRUE(weeks);
+    EXPECT_EQ(weeks->expiresInSeconds, 3600);
+    EXPECT_EQ(weeks->intervalSeconds, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(retryAfterSeconds({409, {{"Retry-After", "99999999999999999999"}}, {}, {}}, 1),
+              std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(retryAfterSeconds({409, {{"Retry-After", "-5"}}, {}, {}}, 1), 1);
+    const SitePace pace;
+    EXPECT_EQ(siteWaitMs(0, pace), 1000);
+    EXPECT_EQ(siteWaitMs(120, pace), 120'000);
+    EXPECT_EQ(siteWaitMs(121, pace), std::nullopt);
+    EXPECT_EQ(siteWaitMs(std::numeric_limits<std::int64_t>::max(), pace), std::nullopt);
+    EXPECT_EQ(siteWaitMs(0, quickPace()), 0);
+    // Nesting past the cap reads as no answer, however it is hidden in strings.
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    EXPECT_FALSE(readOffer(R"({"name":"R","x":)" + deep + "}"));
+    EXPECT_TRUE(
+        readOffer(R"({"name":"[[[[","x":)" + std::string(60, '[') + std::string(60, ']') + "}"));
+}
+
+TEST(PublishRequests, OnlyTheSitesHostsAreAsked) {
+    const SiteEndpoints local = *endpointsAt(Environment::Production, "http://127.0.0.1:8080");
+    for (const SiteEndpoints* site : {&kSite, &local}) {
+        SCOPED_TRACE(site->apiBase);
+        EXPECT_EQ(operationRequest(*site, "77", "/sale/product-offers/77/operations/1")->url,
+                  site->apiBase + "/sale/product-offers/77/operations/1");
+        EXPECT_TRUE(
+            operationRequest(*site, "77", site->apiBase + "/sale/product-offers/77/operations/1"));
+        for (const std::string& elsewhere :
+             {std::string("http://api.allegro.pl/sale/product-offers/77/operations/1"),
+              std::string("https://api.allegro.pl.evil.pl/sale/product-offers/77/operations/1"),
+              std::string("https://api.allegro.pl@evil.pl/sale/product-offers/77/operations/1"),
+              std::string("http://127.0.0.1:8081/sale/product-offers/77/operations/1"),
+              std::string("//evil.pl/sale/product-offers/77/operations/1"),
+              std::string("/sale/product-offers/78/operations/1"),
+              std::string("/sale/product-offers/77/operations/"), std::string()}) {
+            EXPECT_FALSE(operationRequest(*site, "77", elsewhere)) << elsewhere;
+            EXPECT_FALSE(isOfferAddress(*site, "77", elsewhere)) << elsewhere;
+        }
+        EXPECT_TRUE(isOfferAddress(*site, "77", "/sale/product-offers/77"));
+        EXPECT_FALSE(isOfferAddress(*site, "77", "/sale/product-offers/77/x"));
+        EXPECT_TRUE(takesToken(*site, site->uploadBase + "/sale/images"));
+        EXPECT_FALSE(takesToken(*site, site->authBase + "x/auth/oauth/token"));
+    }
+    EXPECT_FALSE(takesToken(kSite, "https://allegro.pl/auth/oauth/token"));
+    EXPECT_FALSE(takesToken(kSite, "https://a.allegroimg.com/original/1.jpg"));
+    // Every request is bounded in size and time.
+    const HttpRequest request = offerRequest(kSite, "77");
+    EXPECT_EQ(request.bounds.maxBytes, 16u * 1024 * 1024);
+    EXPECT_GT(request.bounds.silenceMs, 0);
+    EXPECT_GT(request.bounds.deadlineMs, request.bounds.silenceMs);
+    EXPECT_EQ(refreshRequest(kSite, kClient, "r").bounds.maxBytes, 16u * 1024 * 1024);
+    // A large photo gets the time a slow line needs for it.
+    EXPECT_EQ(uploadRequest(kSite, std::string(1'600'000, 'x'), "image/png").bounds.deadlineMs,
+              request.bounds.deadlineMs + 100'000);
+}
+
 TEST(PublishAnswers, SiteErrorsLandAtTheirSectionsAndItems) {
     const auto findings = siteFindings(readSiteErrors(R"({"errors":[
         {"code":"InvalidHtml","message":"Invalid tag","userMessage":"Niedozwolony znacznik",
@@ -190,14 +264,23 @@ TEST(PublishPhotos, OfferPhotosFirstThenNewOnesOnce) {
     EXPECT_EQ(uploadMediaType("BM...."), "");
 }
 
-TEST(PublishPhotos, LocalPhotosOfTheFormWithAbsolutePaths) {
+TEST(PublishPhotos, LocalPhotosOfTheFormAtTheirPlacesWithAbsolutePaths) {
     AuctionForm form;
     form.m_mainHeader = "Rower";
     form.m_description = "<p>Opis</p><img src=\"file:///zdjecia/jeden.png\"><img src=\"dwa.jpg\">"
-                         "<img src=\"https://zdjecia.example.pl/web.jpg\">";
+                         "<img src=\"https://zdjecia.example.pl/web.jpg\"><img src=\"dwa.jpg\">";
     const PublishInput input = publishInputFromForm(form, "/dane/");
-    EXPECT_EQ(input.photos, (std::vector<LocalPhoto>{{"/zdjecia/jeden.png", std::nullopt},
-                                                     {"/dane/dwa.jpg", std::nullopt}}));
+    std::vector<std::string> paths;
+    for (const LocalPhoto& photo : input.photos) {
+        paths.push_back(photo.path);
+        ASSERT_TRUE(photo.place) << photo.path;
+        const marketplace::Item& item =
+            input.description.sections.at(photo.place->section).items.at(photo.place->item);
+        EXPECT_EQ(item.value, photo.path);
+        EXPECT_TRUE(item.localFile);
+    }
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/zdjecia/jeden.png", "/dane/dwa.jpg", "/dane/dwa.jpg"}));
     EXPECT_EQ(input.description.images,
               (std::vector<std::string>{"https://zdjecia.example.pl/web.jpg"}));
 }
@@ -274,7 +357,8 @@ Published publish(ScriptedSite& site, PublishInput input) {
                                                findings.end());
                     },
                     [&](const std::string& text) { result.said.push_back(text); },
-                    [&](bool ok) { result.ok = ok; }});
+                    [&](bool ok) { result.ok = ok; },
+                    {}});
     job.start();
     return result;
 }
@@ -283,6 +367,7 @@ PublishInput withLocalPhoto() {
     PublishInput input;
     input.description.sections = {{{marketplace::Item::text("<p>Opis</p>")}},
                                   {{marketplace::Item::image("/zdjecia/a.png")}}};
+    input.description.sections[1].items[0].localFile = true;
     input.photos = {{"/zdjecia/a.png", PhotoPlace{1, 0}}};
     return input;
 }
@@ -295,13 +380,14 @@ TEST(PublishJobRun, RefreshesUploadsAndWaitsForTheOperation) {
     site.answers = {
         kFreshTokens,
         {200, {}, R"({"name":"Rower","images":["https://a/old.jpg"]})", {}},
-        {201, {}, R"({"location":"https://a/new.png"})", {}},
+        {201, {}, R"({"location":"https://a.allegroimg.com/original/new.png"})", {}},
         {409, {}, {}, {}},
         {202, {{"Location", "/sale/product-offers/77/operations/1"}, {"retry-after", "2"}}, {}, {}},
         {202, {{"retry-after", "3"}}, {}, {}},
         {303, {{"Location", "/sale/product-offers/77"}}, {}, {}}};
     const Published result = publish(site, withLocalPhoto());
     EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.findings.empty());
     ASSERT_EQ(site.sent.size(), 7u);
     EXPECT_EQ(site.sent[0].body, "grant_type=refresh_token&refresh_token=old-refresh");
     EXPECT_EQ(header(site.sent[1], "Authorization"), "Bearer new");
@@ -309,8 +395,10 @@ TEST(PublishJobRun, RefreshesUploadsAndWaitsForTheOperation) {
     EXPECT_EQ(site.sent[3].body, site.sent[4].body);
     const auto body = nlohmann::json::parse(site.sent[4].body);
     EXPECT_EQ(body["images"],
-              nlohmann::json::parse(R"(["https://a/old.jpg","https://a/new.png"])"));
-    EXPECT_EQ(body["description"]["sections"][1]["items"][0]["url"], "https://a/new.png");
+              nlohmann::json::parse(
+                  R"(["https://a/old.jpg","https://a.allegroimg.com/original/new.png"])"));
+    EXPECT_EQ(body["description"]["sections"][1]["items"][0]["url"],
+              "https://a.allegroimg.com/original/new.png");
     EXPECT_EQ(site.sent[5].url, "https://api.allegro.pl/sale/product-offers/77/operations/1");
     EXPECT_EQ(site.waited, (std::vector<std::int64_t>{5000, 2000, 3000}));
     EXPECT_EQ(site.kept->tokens.refresh, "new-r");
@@ -337,13 +425,119 @@ TEST(PublishJobRun, StopsBeforeSendingWhatCannotBeTaken) {
                                    "część zdjęć oferty albo opisu.");
 }
 
+TEST(PublishJobRun, EndsOnlyAsTheSiteDocuments) {
+    const HttpResponse offer{200, {}, R"({"name":"Rower","images":["https://a/old.jpg"]})", {}};
+    const HttpResponse upload{
+        201, {}, R"({"location":"https://a.allegroimg.com/original/new.png"})", {}};
+    const HttpResponse accepted{
+        202, {{"Location", "/sale/product-offers/77/operations/1"}}, {}, {}};
+    struct Row {
+        const char* name;
+        std::vector<HttpResponse> answers; // after the offer
+        std::size_t sent;                  // requests in all
+        std::string said;
+    };
+    const std::vector<Row> rows = {
+        {"done on 200",
+         {upload, accepted, {200, {}, "{}", {}}},
+         4,
+         "Allegro odpowiedziało w nieznany sposób."},
+        {"303 elsewhere",
+         {upload,
+          accepted,
+          {303, {{"Location", "https://evil.pl/sale/product-offers/77"}}, {}, {}}},
+         4,
+         "Allegro wskazało adres poza swoimi serwerami (https://evil.pl/sale/product-offers/77); "
+         "nic tam nie zostało wysłane."},
+        {"202 elsewhere",
+         {upload,
+          {202, {{"Location", "https://evil.pl/sale/product-offers/77/operations/1"}}, {}, {}}},
+         3,
+         "Allegro wskazało adres poza swoimi serwerami "
+         "(https://evil.pl/sale/product-offers/77/operations/1); nic tam nie zostało wysłane."},
+        {"a day's wait",
+         {upload, {409, {{"Retry-After", "86400"}}, {}, {}}},
+         3,
+         "Allegro prosi o przerwę 86400 s; spróbuj później."},
+        {"a photo elsewhere",
+         {{201, {}, R"({"location":"https://evil.pl/x.png"})", {}}},
+         2,
+         "Allegro wskazało adres poza swoimi serwerami (https://evil.pl/x.png); nic tam nie "
+         "zostało wysłane."},
+        {"a photo host's look-alike",
+         {{201, {}, R"({"location":"https://a.allegroimg.com.evil.pl/x.png"})", {}}},
+         2,
+         "Allegro wskazało adres poza swoimi serwerami (https://a.allegroimg.com.evil.pl/x.png); "
+         "nic tam nie zostało wysłane."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedSite site;
+        site.kept->tokens.expiresAtMs = site.now + 3'600'000;
+        site.answers = {offer};
+        site.answers.insert(site.answers.end(), row.answers.begin(), row.answers.end());
+        const Published result = publish(site, withLocalPhoto());
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(site.sent.size(), row.sent);
+        ASSERT_FALSE(result.said.empty());
+        EXPECT_EQ(result.said.back(), row.said);
+    }
+
+    // Polls with no wait stop at their count.
+    ScriptedSite polled;
+    polled.kept->tokens.expiresAtMs = polled.now + 3'600'000;
+    polled.answers = {offer, upload, accepted};
+    polled.answers.insert(polled.answers.end(), 100,
+                          HttpResponse{202, {{"Retry-After", "0"}}, {}, {}});
+    const Published tooLong = publish(polled, withLocalPhoto());
+    EXPECT_FALSE(tooLong.ok);
+    EXPECT_EQ(polled.sent.size(), 3u + 60u);
+    EXPECT_EQ(
+        tooLong.said.back(),
+        "Allegro nie skończyło zmiany oferty w wyznaczonym czasie; sprawdź ofertę na stronie.");
+    EXPECT_EQ(std::count(polled.waited.begin(), polled.waited.end(), 1000), 60);
+}
+
+TEST(PublishSession, APassingFaultKeepsTheSignInAndAVoidGrantEndsIt) {
+    struct Row {
+        HttpResponse answer;
+        bool kept;
+    };
+    for (const Row& row : {Row{{503, {}, {}, {}}, true}, Row{{429, {}, {}, {}}, true},
+                           Row{{302, {{"Location", "https://evil.pl/"}}, {}, {}}, true},
+                           Row{{0, {}, {}, "timeout"}, true},
+                           Row{{400, {}, R"({"error":"invalid_grant"})", {}}, false}}) {
+        SCOPED_TRACE(row.answer.status);
+        ScriptedSite site;
+        site.answers = {row.answer};
+        test::RecordingMessageSink sink;
+        Session session(kSite, site, site, sink);
+        session.load([](bool) {});
+        HttpResponse answer;
+        session.call(offerRequest(kSite, "77"), [&](HttpResponse a) { answer = std::move(a); });
+        EXPECT_EQ(site.sent.size(), 1u);
+        EXPECT_EQ(site.kept->tokens.refresh.empty(), !row.kept);
+        EXPECT_EQ(answer.status, row.kept ? 0 : 401);
+    }
+    // An address off the API's hosts never gets the token.
+    ScriptedSite site;
+    test::RecordingMessageSink sink;
+    Session session(kSite, site, site, sink);
+    session.load([](bool) {});
+    HttpResponse answer;
+    session.call({"GET", "https://evil.pl/sale/offers"},
+                 [&](HttpResponse a) { answer = std::move(a); });
+    EXPECT_TRUE(site.sent.empty());
+    EXPECT_EQ(answer.failure, HttpResponse::Failure::Refused);
+}
+
 TEST(PublishJobRun, SiteRefusalAtItsSectionsAndOneRetryAfter401) {
     ScriptedSite site;
     site.kept->tokens.expiresAtMs = site.now + 3'600'000;
     site.answers = {{401, {}, {}, {}},
                     kFreshTokens,
                     {200, {}, R"({"name":"R","images":[]})", {}},
-                    {201, {}, R"({"location":"https://a/new.png"})", {}},
+                    {201, {}, R"({"location":"https://a.allegroimg.com/original/new.png"})", {}},
                     {422,
                      {},
                      R"({"errors":[{"code":"InvalidHtml","message":"Invalid HTML subset",

@@ -3,11 +3,16 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -57,7 +62,7 @@ private slots:
         qputenv("LOTRIX_ALLEGRO_BASE_URL", "https://allegro.example.pl");
         test::ScriptedPrompter prompter;
         RecordingLauncher launcher;
-        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, launcher);
+        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, {}, launcher);
         qputenv("LOTRIX_ALLEGRO_BASE_URL", before);
         QVERIFY(dialog == nullptr);
         QCOMPARE(prompter.messages.size(), std::size_t{1});
@@ -68,49 +73,110 @@ private slots:
         QVERIFY(launcher.opened.isEmpty());
     }
 
-    void signsInChoosesAndPublishes() {
+    void signsInChoosesPublishesAndUndoes() {
+        const nlohmann::json before = {
+            {"sections", {{{"items", {{{"type", "TEXT"}, {"content", "<p>Stary opis</p>"}}}}}}}};
         const nlohmann::json offers = {{{"id", "1001"},
                                         {"name", "Rower górski"},
                                         {"seller", "seller-1"},
-                                        {"images", {"https://a.example.pl/old.jpg"}}},
+                                        {"images", {"https://a.example.pl/old.jpg"}},
+                                        {"description", before}},
                                        {{"id", "1002"},
                                         {"name", "Kask"},
                                         {"seller", "seller-1"},
-                                        {"images", nlohmann::json::array()}}};
-        test::StandInServer site("publish-dialog", {{"offers", offers}, {"async_polls", 1}});
+                                        {"images", {"/original/kask.png"}}}};
+        QByteArray png;
+        QBuffer buffer(&png);
+        QImage(64, 48, QImage::Format_RGB32).save(&buffer, "PNG");
+        test::StandInServer site(
+            "publish-dialog", {{"offers", offers},
+                               {"async_polls", 1},
+                               {"photos", {{"/original/kask.png", png.toBase64().toStdString()}}}});
+        const std::string oldPhoto = "https://a.example.pl/old.jpg";
         RecordingLauncher launcher;
-        CPublishDlg* dialog = openPublishDialog(nullptr, description(), {}, launcher);
+        const std::filesystem::path dataDir = test::freshDataDir("publish-dialog-data");
+        // With a photo from the disk added in the editor.
+        const std::string photo = (dataDir / "tyl.png").string();
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        QVERIFY(picture.save(QString::fromStdString(photo), "PNG"));
+        PublishInput input = description();
+        input.description.sections.push_back({{marketplace::Item::image(photo)}});
+        input.description.sections.back().items[0].localFile = true;
+        input.photos = {{photo, PhotoPlace{2, 0}}};
+        CPublishDlg* dialog = openPublishDialog(nullptr, input, {}, dataDir.string(), launcher);
         QVERIFY(dialog != nullptr);
         QSignalSpy chosen(dialog, &CPublishDlg::offerChosen);
 
         QTRY_VERIFY(find<QLineEdit>(dialog, "publishCode")->isVisible());
+        QCOMPARE(find<QPushButton>(dialog, "publishOpenAddress")->text(),
+                 QStringLiteral("Otwórz stronę kodu rejestracji"));
         find<QPushButton>(dialog, "publishOpenAddress")->click();
         QCOMPARE(launcher.opened.size(), 1);
         QVERIFY(launcher.opened[0].toString().endsWith("/uzytkownik/bezpieczenstwo/wygeneruj-kod"));
         find<QLineEdit>(dialog, "publishCode")->setText("CODE42");
         find<QPushButton>(dialog, "publishCodeOk")->click();
         QTRY_VERIFY(find<QProgressBar>(dialog, "publishWaiting")->isVisible());
-        QVERIFY(find<QLabel>(dialog, "publishUserCode")->text().contains("ABC123XYZ"));
+        QCOMPARE(find<QLabel>(dialog, "publishUserCode")->text(), QStringLiteral("ABC123XYZ"));
+        QCOMPARE(find<QPushButton>(dialog, "publishOpenAddress")->text(),
+                 QStringLiteral("Otwórz stronę potwierdzenia logowania"));
+        QVERIFY(QRegularExpression(QStringLiteral("^Kod jest ważny jeszcze [01]:[0-5][0-9]$"))
+                    .match(find<QLabel>(dialog, "publishCountdown")->text())
+                    .hasMatch());
+        QVERIFY(find<QLabel>(dialog, "publishApprove")
+                    ->text()
+                    .contains("href=\"http://127.0.0.1/skojarz-aplikacje?code=ABC123XYZ\""));
+        find<QPushButton>(dialog, "publishCopyCode")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABC123XYZ"));
+        QVERIFY(dialog->width() < 600);
 
         auto* list = find<QTreeWidget>(dialog, "publishOffers");
         QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, kSignInMs);
+        // The offers' photos come from the site's photo host, and from nowhere else.
+        QTRY_VERIFY(!list->topLevelItem(1)->icon(0).isNull());
+        QVERIFY(list->topLevelItem(0)->icon(0).isNull());
         find<QLineEdit>(dialog, "publishSearch")->setText("rower");
         find<QPushButton>(dialog, "publishSearchButton")->click();
         QTRY_COMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("Aktywna"));
         list->setCurrentItem(list->topLevelItem(0));
         find<QPushButton>(dialog, "publishChoose")->click();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0][0].toString(), QStringLiteral("1001"));
         QVERIFY(find<QLabel>(dialog, "publishSummary")->text().contains("Rower górski (1001)"));
+        QVERIFY(find<QLabel>(dialog, "publishSummary")
+                    ->text()
+                    .contains("Obecny opis oferty zostanie zastąpiony"));
+        auto* restore = find<QPushButton>(dialog, "publishRestore");
+        QVERIFY(!restore->isVisible());
 
         find<QPushButton>(dialog, "publishSend")->click();
         QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(dialog, "publishStep")->text(),
                                   QStringLiteral("Gotowe."), 5000);
         const nlohmann::json held = site.state()["offers"]["1001"];
-        QCOMPARE(held["images"], nlohmann::json({"https://a.example.pl/old.jpg",
-                                                 "https://zdjecia.example.pl/rower.jpg"}));
+        QCOMPARE(held["images"].size(), 3u);
+        QCOMPARE(held["images"][0], oldPhoto);
+        QCOMPARE(held["images"][1], "https://zdjecia.example.pl/rower.jpg");
+        const std::string uploaded = held["images"][2];
+        QCOMPARE(held["description"]["sections"][2]["items"][0]["url"], uploaded);
+        // The result links to the offer and says where the photo went.
+        auto* result = find<QLabel>(dialog, "publishResult");
+        QVERIFY(result->text().contains(QStringLiteral("/oferta/1001\">Zobacz ofertę 1001")));
+        QVERIFY(result->text().contains(QString::fromStdString(photo + " → " + uploaded)));
+        emit result->linkActivated(QString::fromStdString(site.base() + "/oferta/1001"));
+        QCOMPARE(launcher.opened.back().toString(),
+                 QString::fromStdString(site.base() + "/oferta/1001"));
         QCOMPARE(held["description"]["sections"][0]["items"][0]["content"],
                  "<h1>Rower</h1><p>Opis</p>");
+
+        // The description it replaced goes back, with the photos it had.
+        QVERIFY(std::filesystem::exists(dataDir / "kopie-ofert" / "1001.json"));
+        QTRY_VERIFY(restore->isVisible());
+        restore->click();
+        QTRY_COMPARE_WITH_TIMEOUT(site.state()["offers"]["1001"]["description"], before, 5000);
+        QTRY_COMPARE(find<QLabel>(dialog, "publishStep")->text(), QStringLiteral("Gotowe."));
+        QCOMPARE(site.state()["offers"]["1001"]["images"], nlohmann::json({oldPhoto}));
+        QVERIFY(!restore->isVisible());
         find<QPushButton>(dialog, "publishCancel")->click();
     }
 
@@ -133,13 +199,13 @@ private slots:
         std::filesystem::create_directories(site.keysFile().parent_path());
         test::writeBytes(site.keysFile(), keys);
         RecordingLauncher launcher;
-        CPublishDlg* dialog = openPublishDialog(nullptr, description(), "7", launcher);
+        CPublishDlg* dialog = openPublishDialog(nullptr, description(), "7", {}, launcher);
         QTRY_VERIFY(find<QLabel>(dialog, "publishSummary")->isVisible());
         find<QPushButton>(dialog, "publishSend")->click();
         auto* findings = find<QListWidget>(dialog, "publishFindings");
         QTRY_COMPARE_WITH_TIMEOUT(findings->count(), 1, 5000);
         QCOMPARE(findings->item(0)->text(),
-                 QStringLiteral("BŁĄD: sections[1].items[0]: Invalid HTML subset (InvalidHtml)"));
+                 QStringLiteral("BŁĄD: Sekcja 2, zdjęcie: Invalid HTML subset (InvalidHtml)"));
         QCOMPARE(find<QLabel>(dialog, "publishStatus")->text(),
                  QStringLiteral("Allegro odrzuciło opis."));
         find<QPushButton>(dialog, "publishCancel")->click();

@@ -22,6 +22,8 @@ StandInServer::StandInServer(const std::string& name, const nlohmann::json& conf
     ::setenv("LOTRIX_ALLEGRO_BASE_URL", base().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (m_dir / "config").string().c_str(), 1);
     ::setenv("LOTRIX_ALLEGRO_SOFTWARE_STATEMENT_ID", "ssid-test", 1);
+    // The stand-in asks for no waits, and the program takes them without its floor.
+    ::setenv("LOTRIX_ALLEGRO_PACE", "quick", 1);
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     ::unsetenv("LOTRIX_ALLEGRO_CLIENT_ID");
     ::unsetenv("LOTRIX_ALLEGRO_CLIENT_SECRET");

@@ -4,7 +4,19 @@
 Listens on a free loopback port, prints "PORT PID" on its first line, writes
 what it holds to the state file after every change and ends by itself after
 the time limit. The configuration (JSON) names the offers, the registration
-code and how the site behaves (see DEFAULTS).
+code and how the site behaves (see DEFAULTS); "photos" maps paths on its
+photo host ("/original/...") to PNG bytes in Base64, and an offer's photo
+given by such a path is one of them. It asks for waits of 0 s unless
+told otherwise, so that the tests never sleep; the client's floor under the
+waits comes from the pace the tests set.
+
+Its hostile mode: "hostile" is a list of rules, each answering the requests
+it matches ("method", "path" a regular expression) in its own way, the
+first "times" of them (all without it):
+  "status", "headers" (an object), "body" (JSON) or "raw" (text)
+      a fixed answer;
+  "trickle": S  the answer's declared bytes one every S seconds, never all;
+  "flood": N    N bytes of "[" with no length, as long as the client reads.
 """
 import base64
 import hashlib
@@ -25,7 +37,8 @@ DEFAULTS = {
     "time_limit": 60,
     "software_statement_id": "ssid-test",
     "registration_code": "CODE42",
-    "interval": 1,
+    "interval": 0,
+    "retry_after": 0,
     "expires_in": 60,
     "approve_after_polls": 1,
     "deny": False,
@@ -37,6 +50,7 @@ DEFAULTS = {
     "busy_patches": 0,  # this many PATCHes answer 409 first
     "throttled_patches": 0,  # this many PATCHes answer 429 first
     "max_upload_bytes": 1 << 20,
+    "hostile": [],
 }
 ALLOWED = {"top": {"h1", "h2", "p", "ul", "ol"}, "p": {"b"}, "ul": {"li"}, "ol": {"li"},
            "li": {"b", "p"}, "h1": set(), "h2": set(), "b": set()}
@@ -94,6 +108,8 @@ class Site:
         self.uploads = {}
         self.operations = {}
         self.patches = 0
+        self.base = ""
+        self.photos = {}
         self.log = []
         self.issued = []
         self.offers = {o["id"]: dict(o, description=o.get("description"), images=list(o.get("images", [])))
@@ -106,6 +122,15 @@ class Site:
         with open(temp, "w", encoding="utf-8") as f:
             json.dump(state, f, ensure_ascii=False, indent=1)
         os.replace(temp, self.state_file)
+
+    def hostile_rule(self, method, path):
+        for rule in self.config["hostile"]:
+            if rule.get("method", method) == method and re.fullmatch(rule["path"], path) and \
+                    rule.get("times", 1) > 0:
+                if "times" in rule:
+                    rule["times"] -= 1
+                return rule
+        return None
 
     def secret(self, kind):
         value = "%s-%s" % (kind, secrets.token_hex(12))
@@ -135,7 +160,7 @@ class Handler(BaseHTTPRequestHandler):
         body = {"errors": [{"code": c, "message": m, "details": None, "path": p, "userMessage": m,
                             "metadata": {}} for c, m, p in errors]}
         # The stand-in asks for a short wait, so that the tests stay quick.
-        headers = [("Retry-After", "1")] if status == 409 else []
+        headers = [("Retry-After", str(self.site.config["retry_after"]))] if status == 409 else []
         self.answer(status, body, headers=headers, content_type=VENDOR)
 
     def body(self):
@@ -159,10 +184,47 @@ class Handler(BaseHTTPRequestHandler):
             site.log.append({"method": method, "path": url.path,
                              "user_agent": self.headers.get("User-Agent", ""),
                              "authorization": (self.headers.get("Authorization") or " ").split(" ")[0]})
+            rule = site.hostile_rule(method, url.path)
             try:
-                self.route(method, url, data)
+                if rule is None:
+                    self.route(method, url, data)
             finally:
                 site.save()
+        if rule is not None:
+            self.hostile(rule)
+
+    def hostile(self, rule):
+        try:
+            if "trickle" in rule:
+                self.send_response(200)
+                self.send_header("Content-Type", VENDOR)
+                self.send_header("Content-Length", "1000")
+                self.end_headers()
+                for _ in range(1000):
+                    self.wfile.write(b" ")
+                    self.wfile.flush()
+                    time.sleep(rule["trickle"])
+            elif "flood" in rule:
+                self.send_response(200)
+                self.send_header("Content-Type", VENDOR)
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.close_connection = True
+                piece = b"[" * 65536
+                for _ in range(rule["flood"] // len(piece)):
+                    self.wfile.write(piece)
+            else:
+                data = rule["raw"].encode() if "raw" in rule else (
+                    json.dumps(rule["body"]).encode() if "body" in rule else b"")
+                self.send_response(rule.get("status", 200))
+                self.send_header("Content-Type", VENDOR)
+                for name, value in rule.get("headers", {}).items():
+                    self.send_header(name, value)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
 
     def basic_client(self):
         header = self.headers.get("Authorization", "")
@@ -176,6 +238,8 @@ class Handler(BaseHTTPRequestHandler):
 
     def route(self, method, url, data):
         path = url.path
+        if path.startswith("/original/") and method == "GET":
+            return self.photo(path)
         if path in ("/auth/oauth/device", "/auth/oauth/token"):
             return self.auth(method, url, path, data)
         if not USER_AGENT.match(self.headers.get("User-Agent", "")):
@@ -282,6 +346,18 @@ class Handler(BaseHTTPRequestHandler):
         return self.answer(201, {"client_id": client_id, "client_secret": client_secret,
                                  "client_secret_expires_at": 0, "client_name": name})
 
+    def photo(self, path):
+        # The photo host: the offers' photos as they were uploaded, to anyone.
+        found = self.site.photos.get(self.site.base + path)
+        if found is None:
+            return self.errors(404, ("NotFoundException", "Not found", None))
+        self.send_response(200)
+        self.send_header("Content-Type", found[0])
+        self.send_header("Content-Length", str(len(found[1])))
+        self.end_headers()
+        self.wfile.write(found[1])
+        return None
+
     def upload(self, data):
         site = self.site
         kind = self.headers.get("Content-Type")
@@ -289,7 +365,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.errors(415, ("NotSupportedException", "Unsupported media type", None))
         if len(data) > site.config["max_upload_bytes"]:
             return self.errors(413, ("PayloadTooLarge", "Image too large", None))
-        location = "http://127.0.0.1/original/%s.%s" % (secrets.token_hex(6), kind.split("/")[1])
+        location = "%s/original/%s.%s" % (site.base, secrets.token_hex(6), kind.split("/")[1])
+        site.photos[location] = (kind, data)
         site.uploads[location] = {"sha256": hashlib.sha256(data).hexdigest(), "size": len(data),
                                   "type": kind, "expires": time.time() + 3600}
         return self.answer(201, {"location": location, "expiresAt": "2099-01-01T00:00:00Z"},
@@ -321,7 +398,7 @@ class Handler(BaseHTTPRequestHandler):
             return self.errors(409, ("OperationInProgress", "The previous change is still processing", None))
         if site.patches <= site.config["busy_patches"] + site.config["throttled_patches"]:
             self.send_response(429)
-            self.send_header("Retry-After", "1")
+            self.send_header("Retry-After", str(site.config["retry_after"]))
             self.send_header("Content-Length", "0")
             self.end_headers()
             return None
@@ -336,7 +413,7 @@ class Handler(BaseHTTPRequestHandler):
         site.operations[operation] = {"offer": offer["id"], "left": site.config["async_polls"], "request": request}
         return self.answer(202, {"offer": {"id": offer["id"]}}, content_type=VENDOR,
                            headers=[("Location", "/sale/product-offers/%s/operations/%s" % (offer["id"], operation)),
-                                    ("retry-after", "1")])
+                                    ("retry-after", str(site.config["retry_after"]))])
 
     def operation(self, offer, operation_id):
         site = self.site
@@ -346,7 +423,8 @@ class Handler(BaseHTTPRequestHandler):
         if operation["left"] > 0:
             operation["left"] -= 1
             return self.answer(202, {"offer": {"id": offer["id"]}, "operation": {"id": operation_id,
-                                     "status": "IN_PROGRESS"}}, headers=[("retry-after", "1")], content_type=VENDOR)
+                                     "status": "IN_PROGRESS"}}, headers=[("retry-after", str(site.config["retry_after"]))],
+                               content_type=VENDOR)
         operation["left"] = -1
         if site.config["async_errors"]:
             return self.errors(422, *[(e["code"], e["message"], e["path"]) for e in site.config["async_errors"]])
@@ -367,8 +445,9 @@ class Handler(BaseHTTPRequestHandler):
             images = images if isinstance(images, list) else []
         for i, url in enumerate(images):
             known = site.uploads.get(url)
-            own = url.startswith("http://127.0.0.1/")
-            if (own and (known is None or known["expires"] < time.time())) or not re.match(r"^https?://[^/]+", url):
+            own = url.startswith(site.base + "/")
+            missing = url not in site.photos or (known is not None and known["expires"] < time.time())
+            if (own and missing) or not re.match(r"^https?://[^/]+", url):
                 problems.append(("OfferImagesNotFoundException", "Invalid image address.", "images[%d]" % i))
         if not isinstance(sections, list) or not 1 <= len(sections) <= 100:
             return problems + [("SectionsCount", "Description must hold 1 to 100 sections", "description.sections")]
@@ -412,6 +491,13 @@ def main():
     site.save()
     Handler.site = site
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    site.base = "http://127.0.0.1:%d" % server.server_address[1]
+    # Photos named by their path on the photo host ("/original/...") are the stand-in's own.
+    for location, photo in config.get("photos", {}).items():
+        site.photos[site.base + location] = ("image/png", base64.b64decode(photo))
+    for offer in site.offers.values():
+        offer["images"] = [site.base + url if url.startswith("/original/") else url
+                           for url in offer["images"]]
     threading.Timer(config["time_limit"], lambda: os._exit(0)).start()
     print(server.server_address[1], os.getpid(), flush=True)
     server.serve_forever()

@@ -4,17 +4,30 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace lotrix::net {
 
 namespace {
-// A request that gets no answer in this time fails instead of waiting on.
-constexpr int kTransferTimeoutMs = 60'000;
+
+// Qt's timers take an int of milliseconds: longer asks are cut to that,
+// never wrapped round.
+int timerMs(std::int64_t ms) {
+    return static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
+}
+
+// What a reply has taken so far, and why it was ended early if it was.
+struct Reading {
+    QByteArray body;
+    HttpResponse::Failure failure = HttpResponse::Failure::None;
+};
+
 } // namespace
 
 QtTransport::QtTransport() {
     m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    m_network.setTransferTimeout(kTransferTimeoutMs);
 }
 
 void QtTransport::send(HttpRequest request, std::function<void(HttpResponse)> done) {
@@ -22,26 +35,73 @@ void QtTransport::send(HttpRequest request, std::function<void(HttpResponse)> do
     for (const auto& [name, value] : request.headers) {
         qrequest.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
+    const AnswerBounds bounds = request.bounds;
+    if (bounds.silenceMs > 0) {
+        qrequest.setTransferTimeout(timerMs(bounds.silenceMs));
+    }
     const QByteArray body = QByteArray::fromStdString(request.body);
     QNetworkReply* reply =
         m_network.sendCustomRequest(qrequest, QByteArray::fromStdString(request.method), body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        HttpResponse answer;
-        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        for (const auto& [name, value] : reply->rawHeaderPairs()) {
-            answer.headers.emplace_back(name.toStdString(), value.toStdString());
+    auto reading = std::make_shared<Reading>();
+    const auto endWith = [reply, reading](HttpResponse::Failure failure) {
+        if (reading->failure == HttpResponse::Failure::None) {
+            reading->failure = failure;
         }
-        answer.body = reply->readAll().toStdString();
-        if (answer.status == 0) {
-            answer.error = reply->errorString().toStdString();
+        reply->abort();
+    };
+    // Taken in pieces as they come, so an answer past the cap never fills memory.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, bounds, endWith] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (bounds.maxBytes > 0 && length.isValid() &&
+            length.toULongLong() > static_cast<qulonglong>(bounds.maxBytes)) {
+            endWith(HttpResponse::Failure::TooLarge);
         }
-        done(std::move(answer));
     });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, bounds, reading, endWith] {
+        reading->body += reply->readAll();
+        if (bounds.maxBytes > 0 &&
+            static_cast<std::size_t>(reading->body.size()) > bounds.maxBytes) {
+            reading->body.clear();
+            endWith(HttpResponse::Failure::TooLarge);
+        }
+    });
+    if (bounds.deadlineMs > 0) {
+        QTimer::singleShot(timerMs(bounds.deadlineMs), reply,
+                           [endWith] { endWith(HttpResponse::Failure::TooSlow); });
+    }
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, bounds, reading, done = std::move(done)] {
+            reply->deleteLater();
+            reading->body += reply->readAll();
+            if (bounds.maxBytes > 0 &&
+                static_cast<std::size_t>(reading->body.size()) > bounds.maxBytes) {
+                reading->failure = HttpResponse::Failure::TooLarge;
+            }
+            HttpResponse answer;
+            if (reading->failure != HttpResponse::Failure::None) {
+                answer.failure = reading->failure;
+                answer.error = reply->errorString().toStdString();
+                done(std::move(answer));
+                return;
+            }
+            answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            for (const auto& [name, value] : reply->rawHeaderPairs()) {
+                answer.headers.emplace_back(name.toStdString(), value.toStdString());
+            }
+            answer.body = reading->body.toStdString();
+            if (answer.status == 0) {
+                answer.failure = reply->error() == QNetworkReply::OperationCanceledError ||
+                                         reply->error() == QNetworkReply::TimeoutError
+                                     ? HttpResponse::Failure::TooSlow
+                                     : HttpResponse::Failure::NoAnswer;
+                answer.error = reply->errorString().toStdString();
+            }
+            done(std::move(answer));
+        });
 }
 
 void QtTransport::after(std::int64_t ms, std::function<void()> then) {
-    QTimer::singleShot(static_cast<int>(std::max<std::int64_t>(ms, 0)), &m_timers, std::move(then));
+    QTimer::singleShot(timerMs(ms), &m_timers, std::move(then));
 }
 
 std::int64_t QtTransport::nowMs() const {

@@ -1,10 +1,16 @@
 #include "publish/qt/CPublishDlg.h"
 
+#include "description/PlaceNames.h"
 #include "publish/ApiRequests.h"
+#include "publish/OfferCopy.h"
+#include "publish/OfferStatusTexts.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
 #include "text/Format.h"
 #include "widgets/Prompter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -42,9 +48,9 @@ void CPublishDlg::StatusSink::show(const std::string&, const std::string& text) 
 }
 
 CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishInput input,
-                         std::string offerId, ProgramLauncher& launcher)
+                         std::string offerId, std::string dataDir, ProgramLauncher& launcher)
     : QDialog(parent), m_settings(settings), m_input(std::move(input)),
-      m_offerId(std::move(offerId)), m_launcher(launcher),
+      m_offerId(std::move(offerId)), m_dataDir(std::move(dataDir)), m_launcher(launcher),
       m_store(settings.site.environment, m_sink),
       m_session(settings.site, m_transport, m_store, m_sink) {
     setObjectName(QStringLiteral("publishDialog"));
@@ -58,15 +64,27 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     m_code = named(new QLineEdit(signInPage), "publishCode");
     m_code->setPlaceholderText(QStringLiteral("Jednorazowy kod z Allegro"));
     m_codeOk = named(new QPushButton(QStringLiteral("Zarejestruj"), signInPage), "publishCodeOk");
+    m_approve = named(new QLabel(signInPage), "publishApprove");
+    m_approve->setWordWrap(true);
+    m_approve->setTextFormat(Qt::RichText);
+    m_approve->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_userCode = named(new QLabel(signInPage), "publishUserCode");
-    m_userCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_openAddress = named(new QPushButton(QStringLiteral("Otwórz stronę logowania"), signInPage),
-                          "publishOpenAddress");
+    m_userCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont large = m_userCode->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    m_userCode->setFont(large);
+    m_copyCode =
+        named(new QPushButton(QStringLiteral("Kopiuj kod"), signInPage), "publishCopyCode");
+    m_countdown = named(new QLabel(signInPage), "publishCountdown");
+    m_openAddress = named(new QPushButton(signInPage), "publishOpenAddress");
     m_waiting = named(new QProgressBar(signInPage), "publishWaiting");
     m_waiting->setRange(0, 0);
-    for (QWidget* widget : {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_codeOk),
-                            static_cast<QWidget*>(m_userCode), static_cast<QWidget*>(m_openAddress),
-                            static_cast<QWidget*>(m_waiting)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_codeOk),
+          static_cast<QWidget*>(m_approve), static_cast<QWidget*>(m_userCode),
+          static_cast<QWidget*>(m_copyCode), static_cast<QWidget*>(m_countdown),
+          static_cast<QWidget*>(m_openAddress), static_cast<QWidget*>(m_waiting)}) {
         signIn->addWidget(widget);
         widget->hide();
     }
@@ -102,6 +120,8 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     m_summary = named(new QLabel(confirmPage), "publishSummary");
     m_summary->setWordWrap(true);
     auto* send = named(new QPushButton(QStringLiteral("Wyślij"), confirmPage), "publishSend");
+    m_offerPhoto = named(new QLabel(confirmPage), "publishOfferPhoto");
+    confirmLayout->addWidget(m_offerPhoto);
     confirmLayout->addWidget(m_summary);
     confirmLayout->addWidget(send);
     m_pages->addWidget(confirmPage);
@@ -115,6 +135,16 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     progressLayout->addWidget(m_step);
     progressLayout->addWidget(m_progress);
     progressLayout->addWidget(m_findings);
+    m_restore =
+        named(new QPushButton(QStringLiteral("Przywróć poprzedni opis oferty"), progressPage),
+              "publishRestore");
+    m_restore->hide();
+    m_result = named(new QLabel(progressPage), "publishResult");
+    m_result->setWordWrap(true);
+    m_result->setTextFormat(Qt::RichText);
+    m_result->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    progressLayout->addWidget(m_result);
+    progressLayout->addWidget(m_restore, 0, Qt::AlignLeft);
     m_pages->addWidget(progressPage);
 
     m_status = named(new QLabel(this), "publishStatus");
@@ -129,6 +159,13 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
             std::exchange(m_codeAnswer, {})(m_code->text().trimmed().toStdString());
         }
     });
+    connect(m_copyCode, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(m_userCode->text());
+        say("Skopiowano kod.");
+    });
+    connect(m_approve, &QLabel::linkActivated, this, [this] { m_openAddress->click(); });
+    m_countdownTimer.setInterval(1000);
+    connect(&m_countdownTimer, &QTimer::timeout, this, &CPublishDlg::showCountdown);
     connect(m_openAddress, &QPushButton::clicked, this, [this] {
         if (!m_launcher.openUrl(QUrl(qt(m_address)))) {
             say("Nie można otworzyć przeglądarki; otwórz adres samodzielnie: " + m_address);
@@ -144,6 +181,8 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
         }
         m_offerId = item->text(IdColumn).toStdString();
         m_offerName = item->text(NameColumn).toStdString();
+        // The offer's first photo, as the list shows it, names it at a glance.
+        m_offerPhoto->setPixmap(item->icon(IdColumn).pixmap(kPhotoSide, kPhotoSide));
         emit offerChosen(item->text(IdColumn));
         confirm();
     });
@@ -154,6 +193,13 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
         }));
     });
     connect(send, &QPushButton::clicked, this, &CPublishDlg::publish);
+    connect(m_restore, &QPushButton::clicked, this, &CPublishDlg::restore);
+    connect(m_result, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (!m_launcher.openUrl(QUrl(link))) {
+            say("Nie można otworzyć przeglądarki; otwórz adres samodzielnie: " +
+                link.toStdString());
+        }
+    });
     connect(m_cancel, &QPushButton::clicked, this, &CPublishDlg::cancel);
 
     m_session.load(m_lifeline.guard([this](bool signedIn) {
@@ -169,6 +215,14 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
 
 CPublishDlg::~CPublishDlg() = default;
 
+void CPublishDlg::showCountdown() {
+    const std::int64_t left =
+        std::max<std::int64_t>(m_codeDeadlineMs - m_transport.nowMs(), 0) / 1000;
+    m_countdown->setText(QStringLiteral("Kod jest ważny jeszcze %1:%2")
+                             .arg(left / 60)
+                             .arg(left % 60, 2, 10, QLatin1Char('0')));
+}
+
 void CPublishDlg::say(const std::string& text) {
     m_status->setText(qt(text));
 }
@@ -183,6 +237,7 @@ void CPublishDlg::startSignIn() {
         m_code->show();
         m_codeOk->show();
         m_codeOk->setEnabled(true);
+        m_openAddress->setText(QStringLiteral("Otwórz stronę kodu rejestracji"));
         m_openAddress->show();
     };
     events.showCode = [this](const DeviceCode& code) {
@@ -190,14 +245,26 @@ void CPublishDlg::startSignIn() {
         m_codeOk->hide();
         m_address = code.verificationUriComplete.empty() ? code.verificationUri
                                                          : code.verificationUriComplete;
-        m_userCode->setText(qt(formatted(texts::kApprove, m_address, code.userCode)));
-        m_userCode->show();
-        m_openAddress->show();
-        m_waiting->show();
+        m_approve->setText(
+            QStringLiteral("Otwórz <a href=\"%1\">%2</a> i potwierdź, że Allegro pokazuje ten kod:")
+                .arg(qt(m_address).toHtmlEscaped(), qt(m_address).toHtmlEscaped()));
+        m_userCode->setText(qt(code.userCode));
+        m_codeDeadlineMs = m_transport.nowMs() + code.expiresInSeconds * 1000;
+        showCountdown();
+        m_countdownTimer.start();
+        m_openAddress->setText(QStringLiteral("Otwórz stronę potwierdzenia logowania"));
+        for (QWidget* widget :
+             {static_cast<QWidget*>(m_approve), static_cast<QWidget*>(m_userCode),
+              static_cast<QWidget*>(m_copyCode), static_cast<QWidget*>(m_countdown),
+              static_cast<QWidget*>(m_openAddress), static_cast<QWidget*>(m_waiting)}) {
+            widget->show();
+        }
     };
     events.say = [this](const std::string& text) { say(text); };
     events.done = [this](bool signedIn) {
         m_waiting->hide();
+        m_countdownTimer.stop();
+        m_countdown->hide();
         if (!signedIn) {
             return;
         }
@@ -220,8 +287,8 @@ void CPublishDlg::searchOffers() {
         [this](bool ok, const std::vector<OfferSummary>& offers, const std::string& error) {
             m_offers->clear();
             for (const OfferSummary& offer : offers) {
-                auto* item =
-                    new QTreeWidgetItem(m_offers, {qt(offer.id), qt(offer.name), qt(offer.status)});
+                auto* item = new QTreeWidgetItem(
+                    m_offers, {qt(offer.id), qt(offer.name), qt(texts::offerStatus(offer.status))});
                 if (offer.id == m_offerId) {
                     m_offers->setCurrentItem(item);
                 }
@@ -236,10 +303,16 @@ void CPublishDlg::searchOffers() {
 }
 
 void CPublishDlg::loadPhoto(const std::string& url, int row) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    // The offers' photos come from the site's photo host only.
+    if (!isSitePhoto(m_settings.site, url)) {
         return;
     }
-    m_transport.send(HttpRequest{"GET", url, {{"User-Agent", userAgent()}}, {}},
+    m_transport.send(HttpRequest{"GET",
+                                 url,
+                                 {{"User-Agent", userAgent()}},
+                                 {},
+                                 {limits::kMaxAnswerBytes, m_settings.site.pace.silenceMs,
+                                  m_settings.site.pace.deadlineMs}},
                      m_lifeline.guard([this, row](const HttpResponse& answer) {
                          QPixmap photo;
                          if (answer.status != 200 ||
@@ -259,7 +332,9 @@ void CPublishDlg::confirm() {
     const std::string offer =
         m_offerName.empty() ? m_offerId : m_offerName + " (" + m_offerId + ")";
     m_summary->setText(qt(formatted(
-        "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d",
+        "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d\n"
+        "Obecny opis oferty zostanie zastąpiony tym opisem; program go zachowa, by można go było "
+        "przywrócić.",
         offer, static_cast<int>(m_input.description.sections.size()),
         static_cast<int>(m_input.photos.size()),
         static_cast<int>(m_input.description.images.size()))));
@@ -267,28 +342,68 @@ void CPublishDlg::confirm() {
 }
 
 void CPublishDlg::publish() {
+    runJob(m_input, true);
+}
+
+void CPublishDlg::showResult() {
+    const std::string page = offerPageAddress(m_settings.site, m_offerId);
+    QString text = QStringLiteral("<a href=\"%1\">Zobacz ofertę %2 na Allegro</a>")
+                       .arg(qt(page).toHtmlEscaped(), qt(m_offerId).toHtmlEscaped());
+    for (const auto& [path, address] : m_job->uploadedPhotos()) {
+        text += QStringLiteral("<br>%1 → %2")
+                    .arg(qt(path).toHtmlEscaped(), qt(address).toHtmlEscaped());
+    }
+    m_result->setText(text);
+}
+
+void CPublishDlg::restore() {
+    std::optional<PublishInput> kept =
+        restoreInput(offerCopyPath(m_dataDir, m_offerId), m_offerId, m_sink);
+    if (kept) {
+        runJob(std::move(*kept), false);
+    }
+}
+
+void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
     m_pages->setCurrentIndex(ProgressPage);
     m_findings->clear();
+    m_restore->hide();
+    m_result->clear();
+    m_cancel->setText(QStringLiteral("Anuluj"));
     PublishEvents events;
     events.progress = [this](const std::string& text, int done, int total) {
         m_step->setText(qt(text));
-        m_progress->setRange(0, std::max(total, 1));
-        m_progress->setValue(total == 0 ? 0 : done);
+        // A step of unknown length moves without a count.
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+        say({});
     };
     events.findings = [this](const std::vector<marketplace::Finding>& findings) {
         for (const marketplace::Finding& finding : findings) {
-            m_findings->addItem(qt(marketplace::findingLine(finding)));
+            // At their sections as the editor numbers them, in words.
+            marketplace::Finding placed = finding;
+            placed.path = marketplace::placeInWords(finding.path, m_job->sent().sections);
+            m_findings->addItem(qt(marketplace::findingLine(placed)));
         }
     };
     events.say = [this](const std::string& text) { say(text); };
-    events.done = [this](bool published) {
+    events.done = [this, keepsOffer](bool published) {
         m_progress->setRange(0, 1);
         m_progress->setValue(published ? 1 : 0);
         m_step->setText(published ? QStringLiteral("Gotowe.") : QStringLiteral("Nie wysłano."));
+        m_restore->setVisible(published && keepsOffer && !m_dataDir.empty());
+        if (published) {
+            showResult();
+        }
         m_cancel->setText(QStringLiteral("Zamknij"));
     };
-    m_job =
-        std::make_unique<PublishJob>(m_session, m_photos, m_input, m_offerId, std::move(events));
+    if (keepsOffer && !m_dataDir.empty()) {
+        events.keepOffer = [this](const std::string& copy) {
+            return keepOfferCopy(offerCopyPath(m_dataDir, m_offerId), copy, m_sink);
+        };
+    }
+    m_job = std::make_unique<PublishJob>(m_session, m_photos, std::move(input), m_offerId,
+                                         std::move(events));
     m_job->start();
 }
 
@@ -303,7 +418,8 @@ void CPublishDlg::cancel() {
 }
 
 CPublishDlg* openPublishDialog(QWidget* parent, PublishInput input, const std::string& offerId,
-                               ProgramLauncher& launcher, bool sandbox) {
+                               const std::string& dataDir, ProgramLauncher& launcher,
+                               bool sandbox) {
     const std::optional<SiteSettings> settings =
         siteSettingsFromEnvironment(sandbox ? Environment::Sandbox : Environment::Production);
     if (!settings) {
@@ -311,7 +427,7 @@ CPublishDlg* openPublishDialog(QWidget* parent, PublishInput input, const std::s
                                     QString::fromUtf8(texts::kBaseUrlRefused));
         return nullptr;
     }
-    auto* dialog = new CPublishDlg(parent, *settings, std::move(input), offerId, launcher);
+    auto* dialog = new CPublishDlg(parent, *settings, std::move(input), offerId, dataDir, launcher);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return dialog;

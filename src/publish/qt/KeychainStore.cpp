@@ -1,11 +1,14 @@
 #include "publish/qt/KeychainStore.h"
 
 #include "publish/PublishTexts.h"
+#include "storage/FileSystem.h"
 #include "text/Format.h"
 
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <qt6keychain/keychain.h>
+#include <system_error>
 
 namespace lotrix::publish {
 
@@ -89,7 +92,10 @@ void KeychainStore::save(const Credentials& credentials, std::function<void(bool
             done(saveCredentialsFile(m_file, credentials, m_messages));
             return;
         }
-        done(true);
+        // Keys kept in the file before the store was there leave it once moved.
+        std::error_code ec;
+        done(!std::filesystem::exists(os::toPath(m_file), ec) ||
+             removeCredentialsFile(m_file, m_messages));
     });
 }
 
