@@ -19,7 +19,8 @@ ProjectDescription projectDescription(const Project& project, const BlockSource&
     if (std::optional<Expanded> stored = storedDescriptionOf(project, blocks)) {
         return {std::move(stored->description), std::move(stored->findings), false};
     }
-    return {convertForMarketplace(project.form), {}, true};
+    // A relative photo path of the form starts in its data directory.
+    return {convertForMarketplace(project.form, project.form.m_appDir), {}, true};
 }
 
 ProjectDescription projectDescription(const Project& project) {

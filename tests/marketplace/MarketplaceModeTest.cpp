@@ -104,6 +104,27 @@ TEST(MarketplaceMode, ExportOfTheSavedProject) {
 
 // Hostile outputs: a device gets the JSON alone, a companion that cannot be
 // written leaves the JSON as it was, and what killed runs left goes.
+// A photo the form names by a path relative to its data directory is that
+// directory's file, at its place in the export, as publishing sends it.
+TEST(MarketplaceMode, ARelativePhotoPathStartsInTheDataDirectory) {
+    AuctionForm form;
+    form.m_description = R"(<p>Rama</p><img src="zdjecia/rama.jpg"><p>Koła</p>)";
+    const fs::path dir = savedProject("marketplace-relative-photo", form);
+    Outcome run = runProgram({"--marketplace", "--data-dir", dir.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const ReadResult read = readExportJson(run.out);
+    std::vector<Item> photos;
+    for (const Section& section : read.description.sections) {
+        for (const Item& item : section.items) {
+            if (item.type == Item::Type::Image) {
+                photos.push_back(item);
+            }
+        }
+    }
+    EXPECT_EQ(photos,
+              std::vector<Item>{Item::localImage(test::appDirOf(dir) + "zdjecia/rama.jpg")});
+}
+
 TEST(MarketplaceMode, OutputsThatAreNoPlainPair) {
     const fs::path dir = savedProject("marketplace-outputs", test::sellerForm());
     std::error_code ec;
