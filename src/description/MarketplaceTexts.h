@@ -151,7 +151,7 @@ inline constexpr const char* kPhotoLoading = "Wczytywanie zdjęcia…";
 // Filled with the reason.
 inline constexpr const char* kPhotoNotShown = "Nie można pokazać zdjęcia: %1";
 inline constexpr const char* kPhotoTooLarge = "plik ma ponad 20 MB";
-inline constexpr const char* kToUpload = "do wgrania";
+inline constexpr const char* kToUpload = "do wysłania";
 inline constexpr const char* kEmptyEditor = "Opis nie ma sekcji: dodaj pierwszą.";
 inline constexpr const char* kCopyAll = "Kopiuj całość";
 inline constexpr const char* kExport = "Eksportuj…";

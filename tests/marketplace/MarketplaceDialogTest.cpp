@@ -396,7 +396,7 @@ private slots:
         QVERIFY(part<PhotoView>(dialog, "marketplaceImage0")->showsPicture());
         QVERIFY(part<QLabel>(dialog, "marketplaceImageUpload0")
                     ->text()
-                    .contains(QStringLiteral("do wgrania")));
+                    .contains(QStringLiteral("do wysłania")));
         auto* photos = part<QListWidget>(dialog, "marketplacePhotos");
         QCOMPARE(photos->count(), 1);
         QVERIFY(photos->item(0)->text().startsWith(file));
