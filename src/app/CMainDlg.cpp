@@ -405,11 +405,17 @@ void CMainDlg::onMarketplace() {
                 &CMainDlg::keepEditedDescription);
         connect(m_marketplaceDlg, &CMarketplaceDlg::publishRequested, this,
                 &CMainDlg::publishToOffer);
+        m_marketplaceDlg->setFields(m_projects->fields());
+        connect(m_marketplaceDlg, &CMarketplaceDlg::fieldsChanged, this,
+                [this] { m_projects->setFields(m_marketplaceDlg->fields()); });
     }
     m_marketplaceDlg->showBeside();
 }
 
 void CMainDlg::takeStoredDescription() {
+    if (m_marketplaceDlg != nullptr) {
+        m_marketplaceDlg->setFields(m_projects->fields());
+    }
     const ProjectJson& stored = m_projects->marketplace();
     if (stored.is_null()) {
         setMarketplaceDescription(std::nullopt);
