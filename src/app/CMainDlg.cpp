@@ -1,7 +1,9 @@
 #include "app/CMainDlg.h"
 
+#include "app/BlocksDialogTexts.h"
 #include "app/CAboutDlg.h"
 #include "app/CAddressesDlg.h"
+#include "app/CBlocksDlg.h"
 #include "app/CBrowserPathDlg.h"
 #include "app/CLayoutDlg.h"
 #include "app/CSellerIdDlg.h"
@@ -35,11 +37,13 @@
 #include "widgets/StatusLine.h"
 #include "widgets/TextFields.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -94,6 +98,23 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     m_projects = std::make_unique<ProjectCommands>(*this, *menu, [this] { return shownForm(); });
     connect(m_projects.get(), &ProjectCommands::keysReplaced, this,
             &CMainDlg::takeStoredDescription);
+    QAction* blocksItem =
+        findChild<QMenu*>(QStringLiteral("projectMenu"))->addAction(qtText(blockstexts::kMenuItem));
+    blocksItem->setObjectName(QStringLiteral("projectBlocks"));
+    connect(blocksItem, &QAction::triggered, this, [this] {
+        auto* dialog = new CBlocksDlg(form().m_appDir, m_messages, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &CBlocksDlg::editRequested, this, [this](const std::string& name) {
+            onMarketplace();
+            m_marketplaceDlg->editBlock(name);
+        });
+        connect(dialog, &CBlocksDlg::blocksChanged, this, [this] {
+            if (m_marketplaceDlg != nullptr) {
+                m_marketplaceDlg->refreshBlocks();
+            }
+        });
+        dialog->show();
+    });
     m_projects->reopenLast();
 
     setFixedSize(sizeHint());

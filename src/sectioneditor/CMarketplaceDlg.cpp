@@ -850,11 +850,16 @@ void CMarketplaceDlg::insertBlock(const std::string& name) {
         [&](auto& sections) { return mp::insertSection(sections, at, std::move(section)); }, at);
 }
 
-// The block's sections in an editor of their own, saved to the block's file.
+void CMarketplaceDlg::refreshBlocks() {
+    m_blocks.reset();
+    showAll(true);
+}
+
 void CMarketplaceDlg::editBlock(const std::string& name) {
     if (m_form == nullptr) {
         return;
     }
+    m_blocks.reset(); // the file may be newer than what was read
     auto* editor = new CMarketplaceDlg(m_source, *m_form, m_messages, m_status, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setObjectName(QStringLiteral("marketplaceBlockEditor"));
@@ -870,10 +875,7 @@ void CMarketplaceDlg::editBlock(const std::string& name) {
     mp::MarketplaceDescription block;
     block.sections = blocks()(name).sections;
     editor->setStoredDescription(block);
-    connect(editor, &CMarketplaceDlg::blockSaved, this, [this] {
-        m_blocks.reset();
-        showAll(true);
-    });
+    connect(editor, &CMarketplaceDlg::blockSaved, this, &CMarketplaceDlg::refreshBlocks);
     editor->resize(size());
     editor->show();
 }

@@ -76,6 +76,11 @@ public:
     const ProjectFields& fields() const;
     void setFields(const ProjectFields& fields);
 
+    // The block's sections in an editor of their own, saved to its file.
+    void editBlock(const std::string& name);
+    // Reads the blocks again: they were made, renamed or deleted.
+    void refreshBlocks();
+
 signals:
     void storedDescriptionChanged();
     void fieldsChanged();
@@ -118,7 +123,6 @@ private:
     void recreate();
     void fillBlockMenu(QMenu& menu);
     void insertBlock(const std::string& name);
-    void editBlock(const std::string& name);
     void saveBlock();
     marketplace::DirectoryBlocks& blocks();
     void expand();
