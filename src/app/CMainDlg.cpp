@@ -10,6 +10,7 @@
 #include "app/CommandShortcuts.h"
 #include "app/ProjectCommands.h"
 #include "colour/qt/ColourCommands.h"
+#include "description/Expansion.h"
 #include "description/StoredDescription.h"
 #include "editors/qt/CRightClickDlg.h"
 #include "editors/qt/EditorCommands.h"
@@ -456,7 +457,14 @@ void CMainDlg::keepEditedDescription() {
 }
 
 void CMainDlg::publishToOffer() {
-    const std::optional<marketplace::MarketplaceDescription> edited = marketplaceDescription();
+    std::optional<marketplace::MarketplaceDescription> edited = marketplaceDescription();
+    if (edited) {
+        // The site gets the blocks' sections and the fields filled.
+        marketplace::DirectoryBlocks blocks(form().m_appDir);
+        edited = marketplace::expandDescription(*edited, std::ref(blocks),
+                                                {m_projects->fields(), shownForm().m_mainHeader})
+                     .description;
+    }
     publish::PublishInput input = edited
                                       ? publish::publishInputFromDescription(*edited)
                                       : publish::publishInputFromForm(shownForm(), form().m_appDir);

@@ -552,6 +552,7 @@ std::optional<mp::MarketplaceDescription> CMarketplaceDlg::storedDescription() c
 void CMarketplaceDlg::setStoredDescription(
     const std::optional<mp::MarketplaceDescription>& stored) {
     m_undo.clear();
+    m_blocks.reset(); // another project, perhaps after the blocks changed
     m_formAtEdit = formDescriptionOf(m_source());
     m_formChanged->hide();
     if (stored) {
