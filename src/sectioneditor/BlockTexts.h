@@ -16,6 +16,9 @@ inline constexpr const char* kBlockEditorTitle = "Blok „%1”";
 inline constexpr const char* kSaveBlock = "Zapisz blok";
 inline constexpr const char* kBlockSaved = "Zapisano blok „%1”.";
 inline constexpr const char* kBlockNotSaved = "Nie zapisano bloku „%1”.";
+inline constexpr const char* kUnsavedBlock =
+    "Zmiany bloku „%1” nie są zapisane. Zapisać je przed zamknięciem?";
+inline constexpr const char* kDropChanges = "Odrzuć zmiany";
 
 inline constexpr const char* kFieldsGroup = "Pola projektu ({{nazwa}} w tekście)";
 inline constexpr const char* kFieldName = "Nazwa";

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -887,6 +888,7 @@ void CMarketplaceDlg::saveBlock() {
     const QString name = qtText(m_blockName);
     if (blocks::save(m_source().m_appDir, m_blockName, stored["sections"], m_messages)) {
         report(coreText(qtText(b::kBlockSaved).arg(name)));
+        m_undo.setClean();
         emit blockSaved();
     } else {
         report(coreText(qtText(b::kBlockNotSaved).arg(name)));
@@ -1047,6 +1049,22 @@ void CMarketplaceDlg::placeBeside(const QWidget& window) {
     const int x =
         std::max(area.left(), std::min(place.left(), area.right() + 1 - (width() + frame.width())));
     move(x, place.top());
+}
+
+void CMarketplaceDlg::closeEvent(QCloseEvent* event) {
+    if (!m_blockName.empty() && !m_undo.isClean()) {
+        const int answer = Prompter::current().ask(
+            this, windowTitle(), qtText(b::kUnsavedBlock).arg(qtText(m_blockName)),
+            {qtText(b::kSaveBlock), qtText(b::kDropChanges), qtText(t::kCancel)});
+        if (answer == 0) {
+            saveBlock();
+        }
+        if (answer == 2 || (answer == 0 && !m_undo.isClean())) {
+            event->ignore();
+            return;
+        }
+    }
+    QDialog::closeEvent(event);
 }
 
 void CMarketplaceDlg::hideEvent(QHideEvent* event) {

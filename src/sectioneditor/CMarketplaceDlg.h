@@ -92,6 +92,8 @@ signals:
 protected:
     // Keeps its place and size for the next run.
     void hideEvent(QHideEvent* event) override;
+    // A block's editor asks before its unsaved changes are dropped.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     static LiveConversion::Conversion defaultConversion();

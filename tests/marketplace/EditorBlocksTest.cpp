@@ -273,6 +273,48 @@ private slots:
         // The project still refers to it by name.
         QCOMPARE(dialog->storedDescription()->sections[0].block.text(), "wysylka");
     }
+
+    void closingABlockWithChangesAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<std::size_t>("sectionsInFile");
+        QTest::newRow("saved") << QStringLiteral("Zapisz blok") << true << std::size_t{1};
+        QTest::newRow("dropped") << QStringLiteral("Odrzuć zmiany") << true << std::size_t{2};
+        QTest::newRow("cancelled") << QStringLiteral("Anuluj") << false << std::size_t{2};
+    }
+
+    void closingABlockWithChangesAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        QFETCH(std::size_t, sectionsInFile);
+        WindowFixture f("editor-block-close");
+        saveBlock(f, "wysylka", {textSection(kShipping), textSection(kReturns)});
+        CMarketplaceDlg* dialog = f.openMarketplace();
+        QVERIFY(dialog != nullptr);
+        dialog->editBlock("wysylka");
+        QPointer<CMarketplaceDlg> editor =
+            dialog->findChild<CMarketplaceDlg*>(QStringLiteral("marketplaceBlockEditor"));
+        QVERIFY(editor != nullptr);
+        named<QPushButton>(editor, "marketplaceRemove")->click();
+        f.prompter.answerQuestion(answer);
+        editor->close();
+        QCOMPARE(f.prompter.questions.size(), std::size_t{1});
+        QCOMPARE(f.prompter.questions[0].text,
+                 QStringLiteral(
+                     "Zmiany bloku „wysylka” nie są zapisane. Zapisać je przed zamknięciem?"));
+        QCOMPARE(f.prompter.questions[0].buttons,
+                 (QStringList{QStringLiteral("Zapisz blok"), QStringLiteral("Odrzuć zmiany"),
+                              QStringLiteral("Anuluj")}));
+        QCOMPARE(editor->isVisible(), !closes);
+        QCOMPARE(blocks::read(appDirOf(f.dir), "wysylka").sections.size(), sectionsInFile);
+        if (!closes) {
+            // Once saved, it closes without a question.
+            named<QPushButton>(editor, "marketplaceSaveBlock")->click();
+            editor->close();
+            QCOMPARE(f.prompter.questions.size(), std::size_t{1});
+            QVERIFY(!editor->isVisible());
+        }
+    }
 };
 
 QTEST_MAIN(EditorBlocksTest)
