@@ -1,13 +1,16 @@
 #include "app/CMainDlg.h"
 
+#include "app/BlocksDialogTexts.h"
 #include "app/CAboutDlg.h"
 #include "app/CAddressesDlg.h"
+#include "app/CBlocksDlg.h"
 #include "app/CBrowserPathDlg.h"
 #include "app/CLayoutDlg.h"
 #include "app/CSellerIdDlg.h"
 #include "app/CommandShortcuts.h"
 #include "app/ProjectCommands.h"
 #include "colour/qt/ColourCommands.h"
+#include "description/Expansion.h"
 #include "description/StoredDescription.h"
 #include "editors/qt/CRightClickDlg.h"
 #include "editors/qt/EditorCommands.h"
@@ -35,11 +38,13 @@
 #include "widgets/StatusLine.h"
 #include "widgets/TextFields.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -94,6 +99,23 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     m_projects = std::make_unique<ProjectCommands>(*this, *menu, [this] { return shownForm(); });
     connect(m_projects.get(), &ProjectCommands::keysReplaced, this,
             &CMainDlg::takeStoredDescription);
+    QAction* blocksItem =
+        findChild<QMenu*>(QStringLiteral("projectMenu"))->addAction(qtText(blockstexts::kMenuItem));
+    blocksItem->setObjectName(QStringLiteral("projectBlocks"));
+    connect(blocksItem, &QAction::triggered, this, [this] {
+        auto* dialog = new CBlocksDlg(form().m_appDir, m_messages, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &CBlocksDlg::editRequested, this, [this](const std::string& name) {
+            onMarketplace();
+            m_marketplaceDlg->editBlock(name);
+        });
+        connect(dialog, &CBlocksDlg::blocksChanged, this, [this] {
+            if (m_marketplaceDlg != nullptr) {
+                m_marketplaceDlg->refreshBlocks();
+            }
+        });
+        dialog->show();
+    });
     m_projects->reopenLast();
 
     setFixedSize(sizeHint());
@@ -405,11 +427,17 @@ void CMainDlg::onMarketplace() {
                 &CMainDlg::keepEditedDescription);
         connect(m_marketplaceDlg, &CMarketplaceDlg::publishRequested, this,
                 &CMainDlg::publishToOffer);
+        m_marketplaceDlg->setFields(m_projects->fields());
+        connect(m_marketplaceDlg, &CMarketplaceDlg::fieldsChanged, this,
+                [this] { m_projects->setFields(m_marketplaceDlg->fields()); });
     }
     m_marketplaceDlg->showBeside();
 }
 
 void CMainDlg::takeStoredDescription() {
+    if (m_marketplaceDlg != nullptr) {
+        m_marketplaceDlg->setFields(m_projects->fields());
+    }
     const ProjectJson& stored = m_projects->marketplace();
     if (stored.is_null()) {
         setMarketplaceDescription(std::nullopt);
@@ -429,7 +457,14 @@ void CMainDlg::keepEditedDescription() {
 }
 
 void CMainDlg::publishToOffer() {
-    const std::optional<marketplace::MarketplaceDescription> edited = marketplaceDescription();
+    std::optional<marketplace::MarketplaceDescription> edited = marketplaceDescription();
+    if (edited) {
+        // The site gets the blocks' sections and the fields filled.
+        marketplace::DirectoryBlocks blocks(form().m_appDir);
+        edited = marketplace::expandDescription(*edited, std::ref(blocks),
+                                                {m_projects->fields(), shownForm().m_mainHeader})
+                     .description;
+    }
     publish::PublishInput input = edited
                                       ? publish::publishInputFromDescription(*edited)
                                       : publish::publishInputFromForm(shownForm(), form().m_appDir);

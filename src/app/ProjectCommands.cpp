@@ -339,6 +339,11 @@ void ProjectCommands::setOffer(std::string id) {
     refreshTitle();
 }
 
+void ProjectCommands::setFields(ProjectFields fields) {
+    m_keys.setFields(std::move(fields));
+    refreshTitle();
+}
+
 void ProjectCommands::exportSnapshot() {
     if (!m_host.maySaveData() || !m_host.pull()) {
         m_host.status().report(status::kProjectNotSaved);

@@ -49,6 +49,8 @@ public:
     void setMarketplace(ProjectJson value);
     const std::string& offer() const { return m_keys.offer(); }
     void setOffer(std::string id);
+    const ProjectFields& fields() const { return m_keys.fields(); }
+    void setFields(ProjectFields fields);
 
 signals:
     // Another project (or a new one) took the window: its reserved keys changed.

@@ -7,12 +7,16 @@
 #include "description/CompactJson.h"
 #include "description/MarketplaceExport.h"
 #include "description/MarketplaceTexts.h"
+#include "description/StoredDescription.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
+#include "sectioneditor/BlockFrame.h"
+#include "sectioneditor/BlockTexts.h"
 #include "sectioneditor/DescriptionPreview.h"
 #include "sectioneditor/EditCommand.h"
 #include "sectioneditor/EditorPlacement.h"
 #include "sectioneditor/ExportPromptTexts.h"
+#include "sectioneditor/FieldTable.h"
 #include "sectioneditor/FindingColours.h"
 #include "sectioneditor/FindingList.h"
 #include "sectioneditor/FormChangeTexts.h"
@@ -23,6 +27,7 @@
 #include "sectioneditor/PhotoView.h"
 #include "sectioneditor/PreviewTexts.h"
 #include "sectioneditor/SectionTextEdit.h"
+#include "storage/BlockFiles.h"
 #include "widgets/FolderMemory.h"
 #include "widgets/Prompter.h"
 #include "widgets/TextFields.h"
@@ -33,6 +38,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -64,6 +70,7 @@ namespace t = marketplace::texts;
 namespace h = historytexts;
 namespace f = formchangetexts;
 namespace p = previewtexts;
+namespace b = blocktexts;
 namespace mp = marketplace;
 using mp::Layout;
 
@@ -175,8 +182,8 @@ LiveConversion::Conversion CMarketplaceDlg::defaultConversion() {
 CMarketplaceDlg::CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& messages,
                                  StatusReport& status, QWidget* parent,
                                  LiveConversion::Conversion conversion)
-    : QDialog(parent), m_source(std::move(source)), m_messages(messages), m_status(status),
-      m_live(std::move(conversion), this) {
+    : QDialog(parent), m_source(std::move(source)), m_form(&form), m_messages(messages),
+      m_status(status), m_live(std::move(conversion), this) {
     setObjectName(QStringLiteral("marketplaceDialog"));
     setWindowTitle(qtText(t::kExportTitle));
     setModal(false);
@@ -190,7 +197,7 @@ CMarketplaceDlg::CMarketplaceDlg(FormSource source, QWidget& form, MessageSink& 
     connect(&m_updateTimer, &QTimer::timeout, this, [this] {
         if (!m_edited) {
             m_live.request(m_source());
-        } else {
+        } else if (m_blockName.empty()) {
             m_formChanged->setVisible(formDescriptionOf(m_source()) != m_formAtEdit);
         }
     });
@@ -259,6 +266,18 @@ void CMarketplaceDlg::buildParts() {
     }
     add->setMenu(addMenu);
     commands->addWidget(add);
+    auto* insertBlock = new QToolButton(this);
+    insertBlock->setObjectName(QStringLiteral("marketplaceInsertBlock"));
+    insertBlock->setText(qtText(b::kInsertBlock));
+    insertBlock->setPopupMode(QToolButton::InstantPopup);
+    insertBlock->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* blockMenu = new QMenu(insertBlock);
+    blockMenu->setObjectName(QStringLiteral("marketplaceBlockMenu"));
+    // The data directory's blocks as they are when the menu opens.
+    connect(blockMenu, &QMenu::aboutToShow, this, [this, blockMenu] { fillBlockMenu(*blockMenu); });
+    insertBlock->setMenu(blockMenu);
+    commands->addWidget(insertBlock);
+    m_insertBlock = insertBlock;
     QPushButton* up = buttonIn(this, commands, t::kMoveUp, "marketplaceMoveUp");
     QPushButton* down = buttonIn(this, commands, t::kMoveDown, "marketplaceMoveDown");
     QPushButton* duplicate = buttonIn(this, commands, t::kDuplicate, "marketplaceDuplicate");
@@ -330,13 +349,21 @@ void CMarketplaceDlg::buildParts() {
                 setPhoto(item, mp::Item::localImage(coreText(QFileInfo(path).absoluteFilePath())));
             });
 
+    m_blockFrame = new BlockFrame(this);
+    m_blockFrame->hide();
+    connect(m_blockFrame, &BlockFrame::editRequested, this, &CMarketplaceDlg::editBlock);
+
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("marketplaceSummary"));
     m_summary->setWordWrap(true);
 
     m_preview = new DescriptionPreview(m_photos, this);
     m_preview->setObjectName(QStringLiteral("marketplacePreview"));
-    connect(m_preview, &DescriptionPreview::sectionClicked, this, &CMarketplaceDlg::select);
+    connect(m_preview, &DescriptionPreview::sectionClicked, this, [this](std::size_t index) {
+        if (index < m_storedOf.size()) {
+            select(m_storedOf[index]);
+        }
+    });
 
     auto* left = new QWidget(this);
     auto* leftColumn = new QVBoxLayout(left);
@@ -345,7 +372,9 @@ void CMarketplaceDlg::buildParts() {
     leftColumn->addLayout(layoutRow);
     leftColumn->addWidget(m_sectionList, 1);
     leftColumn->addWidget(m_items, 2);
+    leftColumn->addWidget(m_blockFrame, 2);
     leftColumn->addWidget(m_summary);
+    leftColumn->addWidget(m_fieldTable);
 
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
@@ -353,6 +382,12 @@ void CMarketplaceDlg::buildParts() {
     m_findingList = listIn<FindingList>(side, column, t::kFindingsGroup, "marketplaceFindings");
     m_leftOutList = listIn(side, column, t::kLeftOutGroup, "marketplaceLeftOut");
     m_photoList = listIn(side, column, t::kPhotosGroup, "marketplacePhotos");
+    m_fieldTable = new FieldTable(this);
+    connect(m_fieldTable, &FieldTable::refused, this, &CMarketplaceDlg::report);
+    connect(m_fieldTable, &FieldTable::fieldsChanged, this, [this] {
+        showAll(false);
+        emit fieldsChanged();
+    });
     // The preview the largest part of the column, the lists a few lines each.
     m_preview->setMinimumHeight(kPreviewMinimumHeight);
     // The page as a computer or a phone shows it.
@@ -392,6 +427,9 @@ void CMarketplaceDlg::buildParts() {
     QPushButton* copyAll = buttonIn(this, buttons, t::kCopyAll, "marketplaceCopy");
     QPushButton* exportFiles = buttonIn(this, buttons, t::kExport, "marketplaceSave");
     QPushButton* publish = buttonIn(this, buttons, t::kPublish, "marketplacePublish");
+    m_saveBlock = buttonIn(this, buttons, b::kSaveBlock, "marketplaceSaveBlock");
+    m_saveBlock->hide();
+    connect(m_saveBlock, &QPushButton::clicked, this, &CMarketplaceDlg::saveBlock);
     buttons->addStretch();
     QPushButton* close = buttonIn(this, buttons, t::kClose, "marketplaceClose");
 
@@ -462,11 +500,10 @@ void CMarketplaceDlg::buildParts() {
                 focusItem(item);
             });
     connect(copyAll, &QPushButton::clicked, this,
-            [this] { copy(m_description.sections, qtText(t::kCopiedAll)); });
+            [this] { copy(m_expanded.sections, qtText(t::kCopiedAll)); });
     connect(copySection, &QPushButton::clicked, this, [this] {
         if (m_selected < m_description.sections.size()) {
-            copy({m_description.sections[m_selected]},
-                 qtText(t::kCopiedSection).arg(m_selected + 1));
+            copy(expandedOf(m_selected), qtText(t::kCopiedSection).arg(m_selected + 1));
         }
     });
     connect(exportFiles, &QPushButton::clicked, this, &CMarketplaceDlg::save);
@@ -516,6 +553,7 @@ std::optional<mp::MarketplaceDescription> CMarketplaceDlg::storedDescription() c
 void CMarketplaceDlg::setStoredDescription(
     const std::optional<mp::MarketplaceDescription>& stored) {
     m_undo.clear();
+    m_blocks.reset(); // another project, perhaps after the blocks changed
     m_formAtEdit = formDescriptionOf(m_source());
     m_formChanged->hide();
     if (stored) {
@@ -604,7 +642,8 @@ void CMarketplaceDlg::moveSelected(int by) {
 }
 
 void CMarketplaceDlg::changeSelectedLayout(int index) {
-    if (m_selected >= m_description.sections.size() || index < 0) {
+    if (m_selected >= m_description.sections.size() || index < 0 ||
+        !m_description.sections[m_selected].block.empty()) {
         return;
     }
     const Layout layout = kLayoutEntries[index].layout;
@@ -693,17 +732,7 @@ void CMarketplaceDlg::recreate() {
 void CMarketplaceDlg::showAll(bool showInEditor) {
     m_stateLabel->setText(qtText(m_edited ? t::kEdited : t::kFollowsForm));
     m_recreate->setEnabled(m_edited);
-    m_findings = mp::checkDescription(m_description);
-    // A photo from the disk is on its way to the offer, listed below, not an
-    // error; it is one only in what goes to the site without publishing.
-    std::erase_if(m_findings, [this](const mp::Finding& finding) {
-        const auto section = mp::sectionOfPath(finding.path);
-        const auto item = mp::itemOfPath(finding.path);
-        return finding.level == mp::Finding::Level::Warning && section && item &&
-               *section < m_description.sections.size() &&
-               *item < m_description.sections[*section].items.size() &&
-               m_description.sections[*section].items[*item].localFile;
-    });
+    expand();
     // What was left out has lists of its own below.
     for (mp::Finding& finding : mp::conversionFindings(m_description)) {
         if (finding.level == mp::Finding::Level::Warning) {
@@ -727,6 +756,143 @@ void CMarketplaceDlg::showAll(bool showInEditor) {
         m_photoList->addItem(qtText(path + " — " + photo.note));
     }
     m_previewTimer.start();
+}
+
+void CMarketplaceDlg::expand() {
+    mp::Expanded expanded = mp::expandDescription(m_description, std::ref(blocks()),
+                                                  {fields(), m_source().m_mainHeader});
+    m_expanded = std::move(expanded.description);
+    m_storedOf.clear();
+    for (std::size_t s = 0; s < m_description.sections.size(); ++s) {
+        const mp::Section& section = m_description.sections[s];
+        std::size_t count = 1;
+        if (!section.block.empty()) {
+            const mp::BlockContent& block = blocks()(section.block.text());
+            count = static_cast<std::size_t>(std::ranges::count_if(
+                block.sections, [](const mp::Section& inner) { return inner.block.empty(); }));
+        }
+        m_storedOf.insert(m_storedOf.end(), count, s);
+    }
+    m_findings = mp::checkDescription(m_expanded);
+    // A photo from the disk is on its way to the offer, listed below, not an
+    // error; it is one only in what goes to the site without publishing.
+    std::erase_if(m_findings, [this](const mp::Finding& finding) {
+        const auto section = mp::sectionOfPath(finding.path);
+        const auto item = mp::itemOfPath(finding.path);
+        return finding.level == mp::Finding::Level::Warning && section && item &&
+               *section < m_expanded.sections.size() &&
+               *item < m_expanded.sections[*section].items.size() &&
+               m_expanded.sections[*section].items[*item].localFile;
+    });
+    // The blocks' findings name the stored section already; the fields'
+    // name an expanded item, like the checker's.
+    std::vector<mp::Finding> blockFindings;
+    for (mp::Finding& finding : expanded.findings) {
+        (mp::itemOfPath(finding.path) ? m_findings : blockFindings).push_back(std::move(finding));
+    }
+    // The list shows the stored sections: a finding inside a block is the block's.
+    for (mp::Finding& finding : m_findings) {
+        const auto section = mp::sectionOfPath(finding.path);
+        if (!section || *section >= m_storedOf.size()) {
+            continue;
+        }
+        const std::size_t stored = m_storedOf[*section];
+        const std::string rest = finding.path.substr(mp::sectionPath(*section).size());
+        finding.path = mp::sectionPath(stored) +
+                       (m_description.sections[stored].block.empty() ? rest : std::string());
+    }
+    std::ranges::move(blockFindings, std::back_inserter(m_findings));
+}
+
+std::vector<mp::Section> CMarketplaceDlg::expandedOf(std::size_t index) const {
+    std::vector<mp::Section> sections;
+    for (std::size_t e = 0; e < m_storedOf.size() && e < m_expanded.sections.size(); ++e) {
+        if (m_storedOf[e] == index) {
+            sections.push_back(m_expanded.sections[e]);
+        }
+    }
+    return sections;
+}
+
+mp::DirectoryBlocks& CMarketplaceDlg::blocks() {
+    if (!m_blocks) {
+        m_blocks.emplace(m_source().m_appDir);
+    }
+    return *m_blocks;
+}
+
+const ProjectFields& CMarketplaceDlg::fields() const {
+    return m_fieldTable->fields();
+}
+
+void CMarketplaceDlg::setFields(const ProjectFields& fields) {
+    m_fieldTable->setFields(fields);
+    showAll(false);
+}
+
+void CMarketplaceDlg::fillBlockMenu(QMenu& menu) {
+    menu.clear();
+    m_blocks.reset(); // the seller may have changed them since
+    const std::vector<std::string> names = blocks::list(m_source().m_appDir);
+    if (names.empty()) {
+        menu.addAction(qtText(b::kNoBlocks))->setEnabled(false);
+    }
+    for (const std::string& name : names) {
+        connect(menu.addAction(qtText(name)), &QAction::triggered, this,
+                [this, name] { insertBlock(name); });
+    }
+}
+
+void CMarketplaceDlg::insertBlock(const std::string& name) {
+    const std::size_t at = m_description.sections.empty() ? 0 : m_selected + 1;
+    mp::Section section;
+    section.block = name;
+    editList(
+        b::kInserting,
+        [&](auto& sections) { return mp::insertSection(sections, at, std::move(section)); }, at);
+}
+
+void CMarketplaceDlg::refreshBlocks() {
+    m_blocks.reset();
+    showAll(true);
+}
+
+void CMarketplaceDlg::editBlock(const std::string& name) {
+    if (m_form == nullptr) {
+        return;
+    }
+    m_blocks.reset(); // the file may be newer than what was read
+    auto* editor = new CMarketplaceDlg(m_source, *m_form, m_messages, m_status, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setObjectName(QStringLiteral("marketplaceBlockEditor"));
+    editor->setWindowTitle(qtText(b::kBlockEditorTitle).arg(qtText(name)));
+    editor->m_blockName = name;
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             editor->m_recreate, editor->m_stateLabel, editor->m_insertBlock, editor->m_fieldTable,
+             editor->findChild<QWidget*>(QStringLiteral("marketplacePublish"))}) {
+        part->hide();
+    }
+    editor->m_saveBlock->show();
+    editor->m_fieldTable->setFields(fields());
+    mp::MarketplaceDescription block;
+    block.sections = blocks()(name).sections;
+    editor->setStoredDescription(block);
+    connect(editor, &CMarketplaceDlg::blockSaved, this, &CMarketplaceDlg::refreshBlocks);
+    editor->resize(size());
+    editor->show();
+}
+
+void CMarketplaceDlg::saveBlock() {
+    const ProjectJson stored =
+        ProjectJson::parse(mp::storedDescriptionJson(m_description.sections));
+    const QString name = qtText(m_blockName);
+    if (blocks::save(m_source().m_appDir, m_blockName, stored["sections"], m_messages)) {
+        report(coreText(qtText(b::kBlockSaved).arg(name)));
+        m_undo.setClean();
+        emit blockSaved();
+    } else {
+        report(coreText(qtText(b::kBlockNotSaved).arg(name)));
+    }
 }
 
 void CMarketplaceDlg::showList() {
@@ -755,6 +921,11 @@ void CMarketplaceDlg::showRow(std::size_t index) {
     QListWidgetItem* row = m_sectionList->item(static_cast<int>(index));
     const std::optional<Layout> layout = mp::layoutOf(section);
     QStringList parts;
+    if (!section.block.empty()) {
+        parts << qtText(b::kBlockRow).arg(qtText(section.block.text()));
+        row->setIcon(QIcon());
+        row->setToolTip(QString());
+    }
     for (const mp::Item& item : section.items) {
         if (item.type == mp::Item::Type::Text) {
             QString text = qtText(mp::clipboardText({mp::Section{{item}}})).simplified();
@@ -790,37 +961,45 @@ void CMarketplaceDlg::showRow(std::size_t index) {
 void CMarketplaceDlg::showEditor() {
     m_showing = true;
     const bool any = m_selected < m_description.sections.size();
-    m_layoutList->setEnabled(any);
+    const mp::Section* section = any ? &m_description.sections[m_selected] : nullptr;
+    const bool block = section != nullptr && !section->block.empty();
+    // A block is edited on its own, never in place.
+    m_layoutList->setEnabled(any && !block);
     if (any) {
-        if (const auto layout = mp::layoutOf(m_description.sections[m_selected])) {
+        if (const auto layout = mp::layoutOf(*section)) {
             m_layoutList->setCurrentIndex(static_cast<int>(&entryOf(*layout) - kLayoutEntries));
         }
     }
-    m_items->showSection(any ? &m_description.sections[m_selected] : nullptr);
+    m_items->setVisible(!block);
+    m_blockFrame->setVisible(block);
+    if (block) {
+        m_blockFrame->showBlock(section->block.text(), blocks()(section->block.text()));
+    } else {
+        m_items->showSection(section);
+    }
     m_showing = false;
 }
 
 void CMarketplaceDlg::showCounters() {
     // The photos the description shows are counted, not left out.
-    mp::MarketplaceDescription unshown = m_description;
+    mp::MarketplaceDescription unshown = m_expanded;
     std::erase_if(unshown.photosToUpload, [this](const mp::PhotoToUpload& photo) {
-        return std::ranges::any_of(m_description.sections, [&](const mp::Section& section) {
+        return std::ranges::any_of(m_expanded.sections, [&](const mp::Section& section) {
             return std::ranges::any_of(section.items, [&](const mp::Item& item) {
                 return item.localFile && item.value == photo.path;
             });
         });
     });
     const std::string leftOut = mp::leftOutSummary(unshown);
-    const std::size_t photos = mp::photoCount(m_description.sections).all();
-    const std::size_t bytes = mp::countedBytes(m_description.sections);
+    const std::size_t photos = mp::photoCount(m_expanded.sections).all();
+    const std::size_t bytes = mp::countedBytes(m_expanded.sections);
     const QString summary = qtText(leftOut.empty() ? t::kSummary : t::kSummaryWithLeftOut)
-                                .arg(m_description.sections.size())
+                                .arg(m_expanded.sections.size())
                                 .arg(photos)
                                 .arg(bytes)
                                 .arg(mp::kMaxDescriptionBytes);
     m_summary->setText(leftOut.empty() ? summary : summary.arg(qtText(leftOut)));
-    showCounter(m_sectionCount, t::kSectionCounter, m_description.sections.size(),
-                mp::kMaxSections);
+    showCounter(m_sectionCount, t::kSectionCounter, m_expanded.sections.size(), mp::kMaxSections);
     showCounter(m_photoCount, t::kPhotoCounter, photos, mp::kMaxImages);
     showCounter(m_byteCount, t::kByteCounter, bytes, mp::kMaxDescriptionBytes);
 }
@@ -831,7 +1010,7 @@ void CMarketplaceDlg::showFindings() {
 
 void CMarketplaceDlg::showPreview() {
     m_preview->showPage(qtText(mp::layoutHtml(
-        m_description, m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage)));
+        m_expanded, m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage)));
 }
 
 void CMarketplaceDlg::select(std::size_t index) {
@@ -872,6 +1051,22 @@ void CMarketplaceDlg::placeBeside(const QWidget& window) {
     move(x, place.top());
 }
 
+void CMarketplaceDlg::closeEvent(QCloseEvent* event) {
+    if (!m_blockName.empty() && !m_undo.isClean()) {
+        const int answer = Prompter::current().ask(
+            this, windowTitle(), qtText(b::kUnsavedBlock).arg(qtText(m_blockName)),
+            {qtText(b::kSaveBlock), qtText(b::kDropChanges), qtText(t::kCancel)});
+        if (answer == 0) {
+            saveBlock();
+        }
+        if (answer == 2 || (answer == 0 && !m_undo.isClean())) {
+            event->ignore();
+            return;
+        }
+    }
+    QDialog::closeEvent(event);
+}
+
 void CMarketplaceDlg::hideEvent(QHideEvent* event) {
     if (QSettings* settings = programSettings()) {
         settings->setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
@@ -901,7 +1096,7 @@ void CMarketplaceDlg::copy(const std::vector<mp::Section>& sections, const QStri
 void CMarketplaceDlg::save() {
     namespace e = exportprompts;
     const std::string project = m_projectPath ? coreText(m_projectPath()) : std::string();
-    if (const std::size_t disk = mp::photoCount(m_description.sections).disk; disk > 0) {
+    if (const std::size_t disk = mp::photoCount(m_expanded.sections).disk; disk > 0) {
         const int answer = Prompter::current().ask(
             this, qtText(t::kExportTitle), qtText(e::kDiskPhotosQuestion).arg(disk),
             {qtText(t::kPublish), qtText(e::kSaveToFinish), qtText(t::kCancel)});
@@ -929,7 +1124,7 @@ void CMarketplaceDlg::save() {
         return;
     }
     const std::string path = coreText(file);
-    if (mp::writeExport(path, m_description, m_messages)) {
+    if (mp::writeExport(path, m_expanded, m_messages)) {
         report(coreText(qtText(t::kExported).arg(file, qtText(mp::htmlPathBeside(path)))));
     } else {
         report(t::kNotExported);
@@ -947,7 +1142,7 @@ void CMarketplaceDlg::saveToFinish(const std::string& project) {
     if (file.isEmpty()) {
         return;
     }
-    if (mp::writeDescriptionToFinish(coreText(file), m_description, m_messages)) {
+    if (mp::writeDescriptionToFinish(coreText(file), m_expanded, m_messages)) {
         report(coreText(qtText(e::kSavedToFinish).arg(file)));
     } else {
         report(t::kNotExported);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/TextBlocks.h"
+#include "description/Expansion.h"
 #include "description/MarketplaceChecker.h"
 #include "description/MarketplaceDescription.h"
 #include "description/SectionLayout.h"
@@ -8,6 +9,7 @@
 #include "net/qt/QtTransport.h"
 #include "sectioneditor/EditorState.h"
 #include "sectioneditor/LiveConversion.h"
+#include "storage/ProjectFile.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -20,13 +22,16 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QPushButton;
 class QVBoxLayout;
 
 namespace lotrix {
 
 class MessageSink;
+class BlockFrame;
 class DescriptionPreview;
+class FieldTable;
 class FindingList;
 class ItemEditors;
 class StatusReport;
@@ -63,15 +68,32 @@ public:
     std::optional<marketplace::MarketplaceDescription> storedDescription() const;
     void setStoredDescription(const std::optional<marketplace::MarketplaceDescription>& stored);
     std::size_t currentSection() const { return m_selected; }
+    // The description as the site gets it: the blocks' sections in place
+    // and the fields filled.
+    const marketplace::MarketplaceDescription& expanded() const { return m_expanded; }
+
+    // The project's fields, filling {{name}} in the texts.
+    const ProjectFields& fields() const;
+    void setFields(const ProjectFields& fields);
+
+    // The block's sections in an editor of their own, saved to its file.
+    void editBlock(const std::string& name);
+    // Reads the blocks again: they were made, renamed or deleted.
+    void refreshBlocks();
 
 signals:
     void storedDescriptionChanged();
+    void fieldsChanged();
+    // A block was saved to its file; every editor that shows it reads it again.
+    void blockSaved();
     // "Wyślij do oferty…": the window publishes what the editor shows.
     void publishRequested();
 
 protected:
     // Keeps its place and size for the next run.
     void hideEvent(QHideEvent* event) override;
+    // A block's editor asks before its unsaved changes are dropped.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     static LiveConversion::Conversion defaultConversion();
@@ -101,6 +123,13 @@ private:
     void setPhoto(std::size_t item, marketplace::Item photo);
     void choosePhotoFile(std::size_t item);
     void recreate();
+    void fillBlockMenu(QMenu& menu);
+    void insertBlock(const std::string& name);
+    void saveBlock();
+    marketplace::DirectoryBlocks& blocks();
+    void expand();
+    // The expanded sections that stored section `index` stands for.
+    std::vector<marketplace::Section> expandedOf(std::size_t index) const;
 
     void showAll(bool showInEditor);
     void showList();
@@ -118,6 +147,13 @@ private:
     void saveToFinish(const std::string& project);
 
     FormSource m_source;
+    QPointer<QWidget> m_form;
+    // The block this editor edits, empty when it edits the project's description.
+    std::string m_blockName;
+    std::optional<marketplace::DirectoryBlocks> m_blocks;
+    marketplace::MarketplaceDescription m_expanded;
+    // For each expanded section, the stored section it comes from.
+    std::vector<std::size_t> m_storedOf;
     std::function<QString()> m_projectPath;
     MessageSink& m_messages;
     StatusReport& m_status;
@@ -146,6 +182,10 @@ private:
     QListWidget* m_sectionList = nullptr;
     QComboBox* m_layoutList = nullptr;
     ItemEditors* m_items = nullptr;
+    BlockFrame* m_blockFrame = nullptr;
+    FieldTable* m_fieldTable = nullptr;
+    QWidget* m_insertBlock = nullptr;
+    QPushButton* m_saveBlock = nullptr;
     DescriptionPreview* m_preview = nullptr;
     QPushButton* m_phonePreview = nullptr;
     QLabel* m_sectionCount = nullptr;
