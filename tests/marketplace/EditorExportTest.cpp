@@ -3,6 +3,7 @@
 #include "description/ExportCheck.h"
 #include "description/MarketplaceJson.h"
 #include "description/StoredDescription.h"
+#include "marketplace/EditorFixture.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 
 #include <QApplication>
@@ -13,19 +14,13 @@
 #include <QtTest>
 
 using namespace lotrix;
+using lotrix::test::openEdited;
+using lotrix::test::part;
 using lotrix::test::WindowFixture;
 
 namespace {
 
 namespace mp = marketplace;
-
-CMarketplaceDlg* openEdited(WindowFixture& fixture, std::vector<mp::Section> sections) {
-    mp::MarketplaceDescription stored;
-    stored.sections = std::move(sections);
-    mp::followPhotos(stored);
-    fixture.window->setMarketplaceDescription(stored);
-    return fixture.openMarketplace();
-}
 
 void clickExport(CMarketplaceDlg* dialog) {
     dialog->findChild<QPushButton*>(QStringLiteral("marketplaceSave"))->click();

@@ -1,6 +1,7 @@
 #include "app/WindowTestSupport.h"
 #include "conversion/TextBlocks.h"
 #include "description/StoredDescription.h"
+#include "marketplace/EditorFixture.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 #include "sectioneditor/SectionTextEdit.h"
 
@@ -14,26 +15,13 @@
 #include <QtTest>
 
 using namespace lotrix;
+using lotrix::test::openEdited;
+using lotrix::test::part;
 using lotrix::test::WindowFixture;
 
 namespace {
 
 namespace mp = marketplace;
-
-template <class T> T* part(CMarketplaceDlg* dialog, const QString& name) {
-    return dialog->findChild<T*>(name);
-}
-
-CMarketplaceDlg* openEdited(WindowFixture& fixture, std::vector<mp::Section> sections) {
-    mp::MarketplaceDescription stored;
-    stored.sections = std::move(sections);
-    mp::followPhotos(stored);
-    fixture.window->setMarketplaceDescription(stored);
-    CMarketplaceDlg* dialog = fixture.openMarketplace();
-    // Its keys are shortcuts of its window, which takes them only when active.
-    QApplication::setActiveWindow(dialog);
-    return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
-}
 
 std::string storedText(CMarketplaceDlg* dialog, std::size_t section = 0) {
     return dialog->description().sections.at(section).items.at(0).value;

@@ -6,6 +6,7 @@
 #include "description/CompactJson.h"
 #include "description/MarketplaceJson.h"
 #include "description/StoredDescription.h"
+#include "marketplace/EditorFixture.h"
 #include "marketplace/SellerForm.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 #include "sectioneditor/EditorPlacement.h"
@@ -38,13 +39,11 @@
 #include <sstream>
 
 using namespace lotrix;
+using lotrix::test::openEdited;
+using lotrix::test::part;
 using lotrix::test::WindowFixture;
 
 namespace {
-
-template <class T> T* part(CMarketplaceDlg* dialog, const char* name) {
-    return dialog->findChild<T*>(QString::fromLatin1(name));
-}
 
 namespace mp = marketplace;
 namespace mw = ids::mainWindow;
@@ -55,18 +54,6 @@ void typeSellerForm(WindowFixture& fixture) {
     form.m_appDir = fixture.window->form().m_appDir;
     fixture.window->form() = form;
     fixture.window->push();
-}
-
-// The editor opened on a description of its own.
-CMarketplaceDlg* openEdited(WindowFixture& fixture, std::vector<mp::Section> sections) {
-    mp::MarketplaceDescription stored;
-    stored.sections = std::move(sections);
-    mp::followPhotos(stored);
-    fixture.window->setMarketplaceDescription(stored);
-    CMarketplaceDlg* dialog = fixture.openMarketplace();
-    // Its keys are shortcuts of its window, which takes them only when active.
-    QApplication::setActiveWindow(dialog);
-    return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
 }
 
 int sectionCount(CMarketplaceDlg* dialog) {
