@@ -1,10 +1,13 @@
 #include "conversion/Decoration.h"
 
+#include "conversion/HtmlTree.h"
+#include "conversion/InlineStyle.h"
 #include "description/HtmlText.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
 namespace lotrix::marketplace {
 
@@ -33,7 +36,67 @@ std::optional<int> pixels(std::string_view value) {
     return number;
 }
 
+struct Sizes {
+    std::string width, height;
+};
+
+Sizes sizesOf(const GumboElement& element) {
+    const InlineStyle style = readInlineStyle(attribute(element, "style"), kDefaultFontPx);
+    const std::string_view width = attribute(element, "width");
+    const std::string_view height = attribute(element, "height");
+    return {width.empty() ? style.width : std::string(width),
+            height.empty() ? style.height : std::string(height)};
+}
+
+// Whether anything but `image` shows in `cell`: text or another picture.
+bool holdsMore(const GumboNode* cell, const GumboNode* image) {
+    std::vector<const GumboNode*> stack{cell};
+    while (!stack.empty()) {
+        const GumboNode* node = stack.back();
+        stack.pop_back();
+        if (node->type == GUMBO_NODE_TEXT) {
+            return true;
+        }
+        if (node->type != GUMBO_NODE_ELEMENT || node == image) {
+            continue;
+        }
+        if (node->v.element.tag == GUMBO_TAG_IMG) {
+            return true;
+        }
+        for (unsigned i = 0; i < node->v.element.children.length; ++i) {
+            stack.push_back(childAt(node, i));
+        }
+    }
+    return false;
+}
+
+// The table cell around `image` that shows nothing else, or null.
+const GumboNode* soleHolder(const GumboNode* image) {
+    for (const GumboNode* node = image->parent; node != nullptr && node->type == GUMBO_NODE_ELEMENT;
+         node = node->parent) {
+        const GumboTag tag = node->v.element.tag;
+        if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
+            return holdsMore(node, image) ? nullptr : node;
+        }
+        if (has(tag, kBlock)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+Decoration decorationOf(const GumboNode* image) {
+    const GumboElement& element = image->v.element;
+    Sizes sizes = sizesOf(element);
+    if (sizes.width.empty() && sizes.height.empty()) {
+        if (const GumboNode* holder = soleHolder(image)) {
+            sizes = sizesOf(holder->v.element);
+        }
+    }
+    return decorationOf(attribute(element, "src"), sizes.width, sizes.height);
+}
 
 Decoration decorationOf(std::string_view src, std::string_view width, std::string_view height) {
     Decoration result;

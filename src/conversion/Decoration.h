@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gumbo.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,12 @@ struct Decoration {
     std::optional<int> width, height; // in pixels, where the page gives them
 };
 
-// A picture by its address and its width and height attributes as written.
+// A picture by its address and its width and height as written.
 Decoration decorationOf(std::string_view src, std::string_view width, std::string_view height);
+
+// An <img> by its address and its sizes: its attributes, else those its style
+// sets, else those of the table cell it alone fills (a spacer cell's picture
+// often has none of its own).
+Decoration decorationOf(const GumboNode* image);
 
 } // namespace lotrix::marketplace

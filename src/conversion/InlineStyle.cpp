@@ -136,6 +136,11 @@ InlineStyle readInlineStyle(std::string_view style, double parentPx) {
             }
         } else if (name == "height" || name == "max-height") {
             heightZero = value == "0" || value == "0px";
+            if (name == "height") {
+                read.height = value;
+            }
+        } else if (name == "width") {
+            read.width = value;
         } else if (name == "overflow") {
             overflowHidden = value == "hidden";
         }

@@ -365,7 +365,7 @@ private:
             dropElement(tag);
             return false;
         case TagKind::Image:
-            enterImage(element, line);
+            enterImage(node, line);
             return false;
         case TagKind::LineBreak:
             lineBreak();
@@ -400,12 +400,10 @@ private:
         return true;
     }
 
-    void enterImage(const GumboElement& element, unsigned line) {
-        const std::string_view src = attribute(element, "src");
-        const Decoration decoration =
-            decorationOf(src, attribute(element, "width"), attribute(element, "height"));
+    void enterImage(const GumboNode* node, unsigned line) {
+        const Decoration decoration = decorationOf(node);
         if (decoration.kind == DecorationKind::None) {
-            addImage(src, line);
+            addImage(attribute(node->v.element, "src"), line);
         } else {
             leaveOutDecoration(decoration, line);
         }

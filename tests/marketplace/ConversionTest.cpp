@@ -591,6 +591,21 @@ TEST(Conversion, DecorativePicturesAreLeftOutAndNamed) {
          "<img src=\"https://s.example.pl/top.jpg\" width=\"468\" height=\"60px\"><p>Opis</p>",
          "TEXT <p>Opis</p>\n",
          {"Ozdobny obrazek top.jpg (468 × 60 px)"}},
+        {"sizes set by a style",
+         "<p>Opis<img src=\"https://s.example.pl/kreska.gif\" style=\"width:10px;height:1px\">"
+         "</p>",
+         "TEXT <p>Opis</p>\n",
+         {"Ozdobny obrazek kreska.gif (10 × 1 px)"}},
+        {"a bullet alone in a small cell",
+         "<table><tr><td width=\"8\" style=\"height:8px\"><a href=\"#\"><img "
+         "src=\"https://s.example.pl/kropka.gif\"></a></td><td>Rama stalowa</td></tr></table>",
+         "TEXT <ul><li>Rama stalowa</li></ul>\n",
+         {"Ozdobny obrazek kropka.gif (8 × 8 px)"}},
+        {"a photo beside text takes no size of its cell",
+         "<table><tr><td width=\"40\"><img src=\"https://s.example.pl/rama.jpg\">Rama</td>"
+         "</tr></table>",
+         "IMAGE https://s.example.pl/rama.jpg | TEXT <p>Rama</p>\n",
+         {}},
         {"a photo of the item with its sizes",
          "<img src=\"https://s.example.pl/rower.jpg\" width=\"600\" height=\"450\">",
          "IMAGE https://s.example.pl/rower.jpg\n",
