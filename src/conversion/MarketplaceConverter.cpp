@@ -435,7 +435,7 @@ private:
             frame.exit |= kFlush | kBold;
         };
         if (m_row != nullptr) {
-            enterInRow(tag, style, frame.exit);
+            enterInRow(node->v.element, style, frame.exit);
         } else {
             switch (kind) {
             case TagKind::Row:
@@ -570,12 +570,15 @@ private:
     }
 
     // Inside a cell a block or a line break ends a line of the cell's value.
-    void enterInRow(GumboTag tag, const InlineStyle& style, unsigned& exit) {
+    void enterInRow(const GumboElement& element, const InlineStyle& style, unsigned& exit) {
+        const GumboTag tag = element.tag;
         if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
             m_space = false;
             m_row->lines.clear();
+            m_row->spans.push_back(columnSpan(element));
             exit |= kCell;
         } else if (has(tag, kBlock) || style.displayBlock) {
+            m_row->listed = m_row->listed || tag == GUMBO_TAG_UL || tag == GUMBO_TAG_OL;
             endCellLine();
             exit |= kFlush;
         }
@@ -607,13 +610,7 @@ private:
         m_row = nullptr;
         // Columns no row fills are spacers of the layout.
         if (!m_tableColumns.empty()) {
-            const std::vector<bool>& used = m_tableColumns.back();
-            std::size_t column = 0;
-            std::erase_if(row.cells, [&](const TableCell&) {
-                const bool spacer = column < used.size() && !used[column];
-                ++column;
-                return spacer;
-            });
+            dropSpacerCells(row, m_tableColumns.back());
         }
         row.columns = row.cells.size();
         while (!row.cells.empty() && row.cells.back().empty()) {
@@ -625,6 +622,16 @@ private:
         }
         if (row.cells.empty()) {
             return;
+        }
+        // A list holds no list: inside one the values stay lines of their item.
+        if (m_listDepth == 0) {
+            std::vector<std::string> blocks = valueListBlocks(row);
+            for (std::string& block : blocks) {
+                emitBlock(std::move(block));
+            }
+            if (!blocks.empty()) {
+                return;
+            }
         }
         const std::vector<std::string> paragraphs = rowParagraphs(row);
         std::string inner;

@@ -4,6 +4,8 @@
 #include "conversion/InlineStyle.h"
 #include "description/MarketplaceTexts.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -18,19 +20,66 @@ constexpr std::size_t kMaxRowText = 500;
 // The longest name of a value in a row: "Długość wkładki", "Kompatybilność z systemami".
 constexpr std::size_t kMaxNameText = 80;
 
+// A browser reads no colspan above this.
+constexpr std::size_t kMaxColumnSpan = 1000;
+
+// A line longer than this, or one ending as a sentence or a clause does, is
+// a line of a value of several lines rather than one of a list of values.
+constexpr std::size_t kMaxListedValue = 40;
+
+bool isPair(const TableRow& row) {
+    return !row.header && row.columns == 2 && row.cells.size() == 2;
+}
+
+std::string boldName(const TableCell& cell) {
+    std::string name;
+    for (const CellLine& line : cell) {
+        name += (name.empty() ? "" : " ") + line.plain;
+    }
+    return "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b>";
+}
+
+bool isShortValue(const CellLine& line) {
+    const std::string& text = line.plain;
+    return text.size() <= kMaxListedValue && !text.ends_with('.') && !text.ends_with(',') &&
+           !text.ends_with(';') && !text.ends_with(':');
+}
+
+const GumboNode* firstCell(const GumboNode* row) {
+    for (unsigned i = 0; i < row->v.element.children.length; ++i) {
+        const GumboNode* child = childAt(row, i);
+        if (child->type == GUMBO_NODE_ELEMENT &&
+            (child->v.element.tag == GUMBO_TAG_TD || child->v.element.tag == GUMBO_TAG_TH)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+std::vector<std::string> valueListBlocks(const TableRow& row) {
+    if (!isPair(row) || row.cells.back().size() < 2) {
+        return {};
+    }
+    const TableCell& values = row.cells.back();
+    if (!row.listed && !std::all_of(values.begin(), values.end(), isShortValue)) {
+        return {};
+    }
+    std::string items;
+    for (const CellLine& line : values) {
+        items += "<li>" + line.html + "</li>";
+    }
+    return {"<p>" + boldName(row.cells.front()) + "</p>", "<ul>" + items + "</ul>"};
+}
 
 std::vector<std::string> rowParagraphs(const TableRow& row) {
     std::vector<std::string> paragraphs(1);
-    const bool pair = !row.header && row.columns == 2 && row.cells.size() == 2;
+    const bool pair = isPair(row);
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
         const TableCell& cell = row.cells[c];
         if (pair && c == 0) {
-            std::string name;
-            for (const CellLine& line : cell) {
-                name += (name.empty() ? "" : " ") + line.plain;
-            }
-            paragraphs.back() = "<b>" + name + (name.ends_with(':') ? "" : ":") + "</b> ";
+            paragraphs.back() = boldName(cell) + " ";
             continue;
         }
         if (!pair && c > 0) {
@@ -86,15 +135,7 @@ bool isAllBold(const GumboNode* row) {
 }
 
 bool isColumnLayout(const GumboNode* row) {
-    const GumboNode* first = nullptr;
-    const GumboElement& element = row->v.element;
-    for (unsigned i = 0; i < element.children.length && first == nullptr; ++i) {
-        const GumboNode* child = childAt(row, i);
-        if (child->type == GUMBO_NODE_ELEMENT &&
-            (child->v.element.tag == GUMBO_TAG_TD || child->v.element.tag == GUMBO_TAG_TH)) {
-            first = child;
-        }
-    }
+    const GumboNode* first = firstCell(row);
     if (first == nullptr) {
         return false;
     }
@@ -148,6 +189,64 @@ bool isCell(const GumboNode* node) {
 
 } // namespace
 
+bool isValueList(const GumboNode* list) {
+    const GumboNode* cell = list->parent;
+    while (cell != nullptr && cell->type == GUMBO_NODE_ELEMENT &&
+           cell->v.element.tag != GUMBO_TAG_TD && cell->v.element.tag != GUMBO_TAG_TH) {
+        if (has(cell->v.element.tag, kLayout)) {
+            return false;
+        }
+        cell = cell->parent;
+    }
+    if (cell == nullptr || cell->type != GUMBO_NODE_ELEMENT || cell->parent == nullptr) {
+        return false;
+    }
+    const GumboNode* row = cell->parent;
+    const GumboNode* first = firstCell(row);
+    std::size_t cells = 0;
+    bool last = false;
+    for (unsigned i = 0; i < row->v.element.children.length; ++i) {
+        const GumboNode* child = childAt(row, i);
+        if (isCell(child)) {
+            ++cells;
+            last = child == cell;
+        }
+    }
+    if (cells != 2 || !last || first == cell) {
+        return false;
+    }
+    std::size_t text = 0;
+    std::vector<const GumboNode*> stack{first};
+    while (!stack.empty()) {
+        const GumboNode* node = stack.back();
+        stack.pop_back();
+        if (node->type == GUMBO_NODE_TEXT) {
+            text += std::string_view(node->v.text.text).size();
+        } else if (node->type == GUMBO_NODE_ELEMENT) {
+            if (has(node->v.element.tag, kLayout)) {
+                return false;
+            }
+            for (unsigned i = 0; i < node->v.element.children.length; ++i) {
+                stack.push_back(childAt(node, i));
+            }
+        }
+    }
+    return text > 0 && text <= kMaxNameText;
+}
+
+std::size_t columnSpan(const GumboElement& cell) {
+    std::string_view value = attribute(cell, "colspan");
+    while (!value.empty() && value.front() == ' ') {
+        value.remove_prefix(1);
+    }
+    std::size_t span = 1;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), span);
+    if (ec != std::errc() || end == value.data() || span == 0) {
+        return 1;
+    }
+    return std::min(span, kMaxColumnSpan);
+}
+
 std::vector<bool> columnsInUse(const GumboNode* table) {
     std::vector<bool> used;
     const auto readRow = [&used](const GumboNode* row) {
@@ -157,11 +256,14 @@ std::vector<bool> columnsInUse(const GumboNode* table) {
             if (!isCell(cell)) {
                 continue;
             }
-            if (column >= used.size()) {
-                used.resize(column + 1, false);
+            const std::size_t span = columnSpan(cell->v.element);
+            if (column + span > used.size()) {
+                used.resize(column + span, false);
             }
-            used[column] = used[column] || holdsContent(cell);
-            ++column;
+            if (span == 1) {
+                used[column] = used[column] || holdsContent(cell);
+            }
+            column += span;
         }
     };
     for (unsigned i = 0; i < table->v.element.children.length; ++i) {
@@ -183,6 +285,26 @@ std::vector<bool> columnsInUse(const GumboNode* table) {
     return used;
 }
 
+void dropSpacerCells(TableRow& row, const std::vector<bool>& used) {
+    std::vector<TableCell> cells;
+    std::vector<std::size_t> spans;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const std::size_t span = i < row.spans.size() ? row.spans[i] : 1;
+        bool spacer = row.cells[i].empty();
+        for (std::size_t c = column; spacer && c < column + span; ++c) {
+            spacer = c < used.size() && !used[c];
+        }
+        column += span;
+        if (!spacer) {
+            cells.push_back(std::move(row.cells[i]));
+            spans.push_back(span);
+        }
+    }
+    row.cells = std::move(cells);
+    row.spans = std::move(spans);
+}
+
 std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
     struct Frame {
         const GumboNode* node;
@@ -197,7 +319,9 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
         if (top.next < top.node->v.element.children.length) {
             const GumboNode* child = childAt(top.node, top.next++);
             if (child->type == GUMBO_NODE_ELEMENT) {
-                top.layout = top.layout || has(child->v.element.tag, kLayout);
+                const GumboTag tag = child->v.element.tag;
+                const bool list = tag == GUMBO_TAG_UL || tag == GUMBO_TAG_OL;
+                top.layout = top.layout || (has(tag, kLayout) && !(list && isValueList(child)));
                 stack.push_back({child});
             } else if (child->type == GUMBO_NODE_TEXT) {
                 top.text += std::string_view(child->v.text.text).size();

@@ -17,14 +17,25 @@ using TableCell = std::vector<CellLine>;
 
 struct TableRow {
     bool header = false;
-    std::vector<TableCell> cells; // an empty one where a cell holds no text
-    TableCell lines;              // of the cell being read
-    std::size_t columns = 0;      // its cells, empty ones at its end included
+    std::vector<TableCell> cells;   // an empty one where a cell holds no text
+    std::vector<std::size_t> spans; // the columns each cell spans
+    TableCell lines;                // of the cell being read
+    std::size_t columns = 0;        // its cells, empty ones at its end included
+    bool listed = false;            // a cell holds a list
 };
 
 // The paragraphs of a row: its cells one after the other, a line of a
 // cell's value starting a paragraph of its own.
 std::vector<std::string> rowParagraphs(const TableRow& row);
+
+// A name and a value made of short values, each on its line or an item of
+// a list: the name as a bold paragraph, then a list of one item a value.
+// Empty for any other row.
+std::vector<std::string> valueListBlocks(const TableRow& row);
+
+// A list in the value cell of a row of two cells whose first holds a short
+// name: values of that name, not a layout.
+bool isValueList(const GumboNode* list);
 
 // The first row of its table body.
 bool isFirstRow(const GumboNode* row);
@@ -36,9 +47,16 @@ bool isAllBold(const GumboNode* row);
 // column layout, with more words or lines than a name has.
 bool isColumnLayout(const GumboNode* row);
 
+// The columns a cell spans, as a browser reads its colspan.
+std::size_t columnSpan(const GumboElement& cell);
+
 // For each column of a table, whether a cell of it holds text or a
 // picture in some row: a column empty in all is a spacer of the layout.
+// A cell spanning columns says nothing of which of them is the spacer.
 std::vector<bool> columnsInUse(const GumboNode* table);
+
+// Takes out the empty cells of `row` standing in spacer columns only.
+void dropSpacerCells(TableRow& row, const std::vector<bool>& used);
 
 // The rows of the tables below `root` that hold a layout (a photo, a list, a
 // nested table, long text) rather than a name and its value; one walk.
