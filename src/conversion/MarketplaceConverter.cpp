@@ -609,10 +609,11 @@ private:
         TableRow row = std::move(*m_row);
         m_row = nullptr;
         // Columns no row fills are spacers of the layout.
-        if (!m_tableColumns.empty()) {
+        if (m_tableColumns.empty()) {
+            row.columns = row.cells.size();
+        } else {
             dropSpacerCells(row, m_tableColumns.back());
         }
-        row.columns = row.cells.size();
         while (!row.cells.empty() && row.cells.back().empty()) {
             row.cells.pop_back();
         }

@@ -104,8 +104,18 @@ bool isFirstRow(const GumboNode* row) {
     const GumboVector& siblings = row->parent->v.element.children;
     for (unsigned i = 0; i < siblings.length; ++i) {
         const auto* sibling = static_cast<const GumboNode*>(siblings.data[i]);
-        if (sibling->type == GUMBO_NODE_ELEMENT && sibling->v.element.tag == GUMBO_TAG_TR) {
-            return sibling == row;
+        if (sibling->type != GUMBO_NODE_ELEMENT || sibling->v.element.tag != GUMBO_TAG_TR) {
+            continue;
+        }
+        if (sibling == row) {
+            return true;
+        }
+        const GumboVector& cells = sibling->v.element.children;
+        for (unsigned k = 0; k < cells.length; ++k) {
+            const auto* cell = static_cast<const GumboNode*>(cells.data[k]);
+            if (cell->type == GUMBO_NODE_ELEMENT && cell->v.element.tag == GUMBO_TAG_TD) {
+                return false;
+            }
         }
     }
     return false;
@@ -201,13 +211,15 @@ bool isValueList(const GumboNode* list) {
     if (cell == nullptr || cell->type != GUMBO_NODE_ELEMENT || cell->parent == nullptr) {
         return false;
     }
+    // Empty cells beside them are spacers of the layout.
     const GumboNode* row = cell->parent;
-    const GumboNode* first = firstCell(row);
+    const GumboNode* first = nullptr;
     std::size_t cells = 0;
     bool last = false;
     for (unsigned i = 0; i < row->v.element.children.length; ++i) {
         const GumboNode* child = childAt(row, i);
-        if (isCell(child)) {
+        if (isCell(child) && holdsContent(child)) {
+            first = first == nullptr ? child : first;
             ++cells;
             last = child == cell;
         }
@@ -289,16 +301,18 @@ void dropSpacerCells(TableRow& row, const std::vector<bool>& used) {
     std::vector<TableCell> cells;
     std::vector<std::size_t> spans;
     std::size_t column = 0;
+    row.columns = 0;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
         const std::size_t span = i < row.spans.size() ? row.spans[i] : 1;
-        bool spacer = row.cells[i].empty();
-        for (std::size_t c = column; spacer && c < column + span; ++c) {
-            spacer = c < used.size() && !used[c];
+        std::size_t inUse = 0;
+        for (std::size_t c = column; c < column + span; ++c) {
+            inUse += c >= used.size() || used[c] ? 1 : 0;
         }
         column += span;
-        if (!spacer) {
+        if (!row.cells[i].empty() || inUse > 0) {
             cells.push_back(std::move(row.cells[i]));
             spans.push_back(span);
+            row.columns += std::max<std::size_t>(inUse, 1);
         }
     }
     row.cells = std::move(cells);

@@ -37,7 +37,8 @@ std::vector<std::string> valueListBlocks(const TableRow& row);
 // name: values of that name, not a layout.
 bool isValueList(const GumboNode* list);
 
-// The first row of its table body.
+// The first row of its table body, or one after header cells only: a table
+// titled by a <th> spanning it may name its columns in bold below.
 bool isFirstRow(const GumboNode* row);
 
 // Every word of the row bold: a header of a table made of ordinary cells.
@@ -55,7 +56,8 @@ std::size_t columnSpan(const GumboElement& cell);
 // A cell spanning columns says nothing of which of them is the spacer.
 std::vector<bool> columnsInUse(const GumboNode* table);
 
-// Takes out the empty cells of `row` standing in spacer columns only.
+// Takes out the empty cells of `row` standing in spacer columns only, and
+// counts its columns without them.
 void dropSpacerCells(TableRow& row, const std::vector<bool>& used);
 
 // The rows of the tables below `root` that hold a layout (a photo, a list, a

@@ -278,6 +278,19 @@ TEST(Conversion, TableRowsBecomeListItems) {
          "<table><tr><td></td><td>Kolor</td><td>czarny</td></tr>"
          "<tr><td colspan=\"3\">Wysyłka w 24 h</td></tr></table>",
          "TEXT <ul><li><b>Kolor:</b> czarny</li></ul><p>Wysyłka w 24 h</p>\n"},
+        {"bold names of the columns under a title",
+         "<table><tr><th colspan=\"2\">Dane</th></tr><tr><td><b>Cecha</b></td><td><b>Wartość</b>"
+         "</td></tr><tr><td>Kolor</td><td>czarny</td></tr></table>",
+         "TEXT <p><b>Dane</b></p><p><b>Cecha – Wartość</b></p><ul><li><b>Kolor:</b> czarny</li>"
+         "</ul>\n"},
+        {"a list beside a spacer column",
+         "<table><tr><td>Programy</td><td></td><td><ul><li>Bawełna</li><li>Wełna</li></ul></td>"
+         "</tr></table>",
+         "TEXT <p><b>Programy:</b></p><ul><li>Bawełna</li><li>Wełna</li></ul>\n"},
+        {"a value spanning two columns of three",
+         "<table><tr><th>Element</th><th>Stan</th><th>Uwagi</th></tr>"
+         "<tr><td>Obudowa</td><td colspan=\"2\">rysa</td></tr></table>",
+         "TEXT <p><b>Element – Stan – Uwagi</b></p><ul><li>Obudowa – rysa</li></ul>\n"},
         {"a header spanning two columns",
          "<table><tr><th colspan=\"2\">Dane techniczne</th></tr>"
          "<tr><td>Kolor</td><td>czarny</td></tr></table>",
