@@ -229,7 +229,6 @@ private:
         const HtmlParse parse(source);
         m_hiddenClasses = hiddenClasses(parse.root());
         m_mode = mode;
-        m_seesLayoutRows = mode == Mode::Paragraph;
         walk(parse.root());
         flushParagraph();
         closeListItem();
@@ -439,7 +438,7 @@ private:
         } else {
             switch (kind) {
             case TagKind::Row:
-                if (m_mode == Mode::Paragraph && m_layoutRows.count(node) == 0 && enterRow(node)) {
+                if (m_mode == Mode::Paragraph && !m_tables.isLayoutRow(node) && enterRow(node)) {
                     frame.exit |= kRow;
                 } else {
                     block();
@@ -475,12 +474,8 @@ private:
             }
         }
         if (kind == TagKind::Table) {
-            // A row's kind depends on all below it, so each outermost table
-            // is looked through once before its rows are read.
-            if (m_tablesOpen++ == 0 && m_seesLayoutRows) {
-                m_layoutRows = layoutRows(node);
-            }
-            m_tableColumns.push_back(columnsInUse(node));
+            // The headers read every row as a name and its value.
+            m_tables.enter(node, m_place == nullptr);
             frame.exit |= kTable;
         }
         if (kind == TagKind::Bold || style.bold) {
@@ -513,10 +508,7 @@ private:
             flushParagraph();
         }
         if ((frame.exit & kTable) != 0) {
-            if (--m_tablesOpen == 0) {
-                m_layoutRows.clear();
-            }
-            m_tableColumns.pop_back();
+            m_tables.leave();
             if (m_listDepth == 0) {
                 closeTableList();
             }
@@ -609,11 +601,7 @@ private:
         TableRow row = std::move(*m_row);
         m_row = nullptr;
         // Columns no row fills are spacers of the layout.
-        if (m_tableColumns.empty()) {
-            row.columns = row.cells.size();
-        } else {
-            dropSpacerCells(row, m_tableColumns.back());
-        }
+        m_tables.dropSpacerCells(row);
         while (!row.cells.empty() && row.cells.back().empty()) {
             row.cells.pop_back();
         }
@@ -960,11 +948,8 @@ private:
     std::string m_listTag;
     std::string m_listHtml;
     std::vector<std::string> m_itemParagraphs;
-    std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
-    std::vector<std::vector<bool>> m_tableColumns;     // the columns in use of each open table
-    std::unordered_set<std::string> m_hiddenClasses;   // by the text's style sheets
-    int m_tablesOpen = 0;
-    bool m_seesLayoutRows = false; // the headers read every row as names and values
+    std::unordered_set<std::string> m_hiddenClasses; // by the text's style sheets
+    OpenTables m_tables;
     TableRow m_rowState;
     TableRow* m_row = nullptr; // the table row being read as one item
     std::string m_tableItems;

@@ -297,6 +297,8 @@ std::vector<bool> columnsInUse(const GumboNode* table) {
     return used;
 }
 
+namespace {
+
 void dropSpacerCells(TableRow& row, const std::vector<bool>& used) {
     std::vector<TableCell> cells;
     std::vector<std::size_t> spans;
@@ -318,6 +320,8 @@ void dropSpacerCells(TableRow& row, const std::vector<bool>& used) {
     row.cells = std::move(cells);
     row.spans = std::move(spans);
 }
+
+} // namespace
 
 std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
     struct Frame {
@@ -354,6 +358,30 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
         }
     }
     return rows;
+}
+
+void OpenTables::enter(const GumboNode* table, bool withLayouts) {
+    // A row's kind depends on all below it, so each outermost table is
+    // looked through once before its rows are read.
+    if (m_columns.empty() && withLayouts) {
+        m_layoutRows = layoutRows(table);
+    }
+    m_columns.push_back(columnsInUse(table));
+}
+
+void OpenTables::leave() {
+    m_columns.pop_back();
+    if (m_columns.empty()) {
+        m_layoutRows.clear();
+    }
+}
+
+void OpenTables::dropSpacerCells(TableRow& row) const {
+    if (m_columns.empty()) {
+        row.columns = row.cells.size();
+    } else {
+        marketplace::dropSpacerCells(row, m_columns.back());
+    }
 }
 
 } // namespace lotrix::marketplace

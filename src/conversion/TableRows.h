@@ -56,12 +56,27 @@ std::size_t columnSpan(const GumboElement& cell);
 // A cell spanning columns says nothing of which of them is the spacer.
 std::vector<bool> columnsInUse(const GumboNode* table);
 
-// Takes out the empty cells of `row` standing in spacer columns only, and
-// counts its columns without them.
-void dropSpacerCells(TableRow& row, const std::vector<bool>& used);
-
 // The rows of the tables below `root` that hold a layout (a photo, a list, a
 // nested table, long text) rather than a name and its value; one walk.
 std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root);
+
+// The tables open at a point of the walk: what their rows are read by.
+class OpenTables {
+public:
+    // `withLayouts`: the text's rows may be names and values, so the
+    // outermost table is looked through for its layout rows once.
+    void enter(const GumboNode* table, bool withLayouts);
+    void leave();
+
+    bool isLayoutRow(const GumboNode* row) const { return m_layoutRows.count(row) != 0; }
+
+    // Takes out the empty cells of a row of the innermost table standing in
+    // its spacer columns only, and counts the row's columns without them.
+    void dropSpacerCells(TableRow& row) const;
+
+private:
+    std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
+    std::vector<std::vector<bool>> m_columns;          // the columns in use of each open table
+};
 
 } // namespace lotrix::marketplace
