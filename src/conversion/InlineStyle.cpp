@@ -1,5 +1,6 @@
 #include "conversion/InlineStyle.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -123,8 +124,12 @@ InlineStyle readInlineStyle(std::string_view style, double parentPx) {
         }
         if (name == "display") {
             read.displayNone = value == "none";
-            read.displayBlock = value == "block" || value == "list-item" || value == "flex" ||
-                                value == "grid" || value == "table";
+            // Each a box of its own: a browser never runs its words into a
+            // neighbour's. An inline-block runs on in its line, a price badge.
+            static constexpr std::array<std::string_view, 8> kBoxes = {
+                "block", "list-item", "flex",       "grid",
+                "table", "table-row", "table-cell", "flow-root"};
+            read.displayBlock = std::find(kBoxes.begin(), kBoxes.end(), value) != kBoxes.end();
         } else if (name == "visibility") {
             read.visible = value != "hidden" && value != "collapse";
         } else if (name == "font-weight") {

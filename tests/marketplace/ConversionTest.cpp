@@ -351,6 +351,10 @@ TEST(Conversion, DroppedPiecesKeepWordsApart) {
         {"a number reference too large", "Cena &#6666666666 zł", "TEXT <p>Cena \uFFFD zł</p>\n"},
         {"a block span parts its words", "Rower<span style=\"display: block\">górski</span>",
          "TEXT <p>Rower</p><p>górski</p>\n"},
+        {"cells of a style part their words",
+         "<span style=\"display:table-cell\">Rower</span><span style=\"display:table-cell\">"
+         "górski</span> <span style=\"display:inline-block\">bmx</span> 26\"",
+         "TEXT <p>Rower</p><p>górski</p><p>bmx 26\"</p>\n"},
     });
 }
 
