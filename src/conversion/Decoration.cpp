@@ -87,6 +87,23 @@ const GumboNode* soleHolder(const GumboNode* image) {
 
 } // namespace
 
+std::optional<Decoration> backgroundOf(const GumboElement& element) {
+    std::string_view src = attribute(element, "background");
+    const InlineStyle style = readInlineStyle(attribute(element, "style"), kDefaultFontPx);
+    if (src.empty()) {
+        src = style.backgroundUrl;
+    }
+    while (!src.empty() && isHtmlBlank(src.front())) {
+        src.remove_prefix(1);
+    }
+    if (src.empty()) {
+        return std::nullopt;
+    }
+    Decoration result = decorationOf(src, {}, {});
+    result.kind = DecorationKind::Background;
+    return result;
+}
+
 Decoration decorationOf(const GumboNode* image) {
     const GumboElement& element = image->v.element;
     Sizes sizes = sizesOf(element);

@@ -11,8 +11,9 @@ namespace lotrix::marketplace {
 // the item for sale.
 enum class DecorationKind {
     None,
-    Small, // a side of it given under 100 px: a spacer, counter, bullet or banner
-    Named, // its file is named as a spacer, bullet, button, icon or banner is
+    Small,      // a side of it given under 100 px: a spacer, counter, bullet or banner
+    Named,      // its file is named as a spacer, bullet, button, icon or banner is
+    Background, // the background of an element
 };
 
 struct Decoration {
@@ -28,5 +29,9 @@ Decoration decorationOf(std::string_view src, std::string_view width, std::strin
 // sets, else those of the table cell it alone fills (a spacer cell's picture
 // often has none of its own).
 Decoration decorationOf(const GumboNode* image);
+
+// The picture an element's background attribute or its style's background
+// shows, or nothing.
+std::optional<Decoration> backgroundOf(const GumboElement& element);
 
 } // namespace lotrix::marketplace

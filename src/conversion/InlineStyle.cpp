@@ -103,6 +103,22 @@ std::optional<double> fontSizePx(const std::string& value, double parentPx) {
     return std::nullopt;
 }
 
+// The address of "url(...)" in a value, its quotes taken off; its case kept.
+std::string urlOf(std::string_view value) {
+    const std::string lower = lowerAscii(value);
+    const std::size_t start = lower.find("url(");
+    if (start == std::string::npos) {
+        return {};
+    }
+    std::string_view inside = value.substr(start + 4);
+    inside = trimmed(inside.substr(0, inside.find(')')));
+    if (inside.size() >= 2 && (inside.front() == '"' || inside.front() == '\'') &&
+        inside.back() == inside.front()) {
+        inside = trimmed(inside.substr(1, inside.size() - 2));
+    }
+    return std::string(inside);
+}
+
 } // namespace
 
 InlineStyle readInlineStyle(std::string_view style, double parentPx) {
@@ -118,6 +134,10 @@ InlineStyle readInlineStyle(std::string_view style, double parentPx) {
             continue;
         }
         const std::string name = lowerAscii(trimmed(declaration.substr(0, colon)));
+        if (name == "background" || name == "background-image") {
+            read.backgroundUrl = urlOf(trimmed(declaration.substr(colon + 1)));
+            continue;
+        }
         std::string value = lowerAscii(trimmed(declaration.substr(colon + 1)));
         if (const auto important = value.find('!'); important != std::string::npos) {
             value = std::string(trimmed(std::string_view(value).substr(0, important)));

@@ -11,7 +11,7 @@ inline constexpr double kDefaultFontPx = 16;
 
 // What the conversion reads of an element's style attribute: whether its
 // content shows at all or as a block, whether it is bold, its font size and
-// the width and height it sets.
+// the width, height and background picture it sets.
 struct InlineStyle {
     bool displayNone = false;    // or a height of 0 that hides what overflows
     bool displayBlock = false;   // an element laid out as a block of its own
@@ -19,6 +19,7 @@ struct InlineStyle {
     bool bold = false;
     std::optional<double> fontPx; // the size it gives, in CSS pixels
     std::string width, height;    // as written, lower case: the size of a picture or its holder
+    std::string backgroundUrl;    // of a background picture, as written
 };
 
 // Reads "name: value; ..." as a browser does: names in any case, the last

@@ -395,6 +395,9 @@ private:
         if (isGalleryMarker(element)) {
             addGallery(line);
         }
+        if (const auto background = backgroundOf(element)) {
+            leaveOutDecoration(*background, line);
+        }
         enterStructure(node, kind, style, frame);
         return true;
     }
@@ -405,6 +408,7 @@ private:
             addImage(attribute(node->v.element, "src"), line);
         } else {
             leaveOutDecoration(decoration, line);
+            m_space = true;
         }
     }
 
@@ -732,6 +736,12 @@ private:
 
     // A picture of the template stays out of the offer's photos, and is said.
     void leaveOutDecoration(const Decoration& decoration, unsigned line) {
+        if (decoration.kind == DecorationKind::Background) {
+            leaveOut(LeftOut::Kind::Decoration, here(line),
+                     formatted(t::kBackgroundPicture, decoration.file),
+                     t::kBackgroundPictureReason);
+            return;
+        }
         const bool sized = decoration.width && decoration.height;
         std::string what =
             sized ? formatted(t::kDecorationSized, decoration.file,
@@ -740,7 +750,6 @@ private:
         leaveOut(LeftOut::Kind::Decoration, here(line), std::move(what),
                  decoration.kind == DecorationKind::Small ? t::kDecorationSmallReason
                                                           : t::kDecorationNameReason);
-        m_space = true;
     }
 
     void placeImage(Item image) {

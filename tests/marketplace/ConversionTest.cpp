@@ -655,6 +655,11 @@ TEST(Conversion, DecorativePicturesAreLeftOutAndNamed) {
          "</tr></table>",
          "IMAGE https://s.example.pl/rama.jpg | TEXT <p>Rama</p>\n",
          {}},
+        {"backgrounds of a table and a cell",
+         "<table background=\"https://s.example.pl/tlo.jpg\"><tr><td style=\"background: #fff "
+         "URL( 'https://s.example.pl/Gora.gif' ) repeat-x\">Opis</td></tr></table>",
+         "TEXT <p>Opis</p>\n",
+         {"Obrazek tła tlo.jpg", "Obrazek tła Gora.gif"}},
         {"a photo of the item with its sizes",
          "<img src=\"https://s.example.pl/rower.jpg\" width=\"600\" height=\"450\">",
          "IMAGE https://s.example.pl/rower.jpg\n",

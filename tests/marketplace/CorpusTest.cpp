@@ -198,7 +198,7 @@ TEST(Corpus, NoShownWordLostOrGluedAndNoDecorationAsAPhoto) {
          {"https://zdjecia.sklep-ola.example.pl/poscel/roze-1.jpg"},
          {"Numer telefonu", "Numer Gadu-Gadu", "Adres e-mail", "Skype", "Adres strony"},
          {"slowa", "ukryte"},
-         14},
+         16},
     };
     for (const CorpusCase& c : cases) {
         const std::string bytes =
