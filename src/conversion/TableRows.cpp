@@ -172,25 +172,8 @@ bool isColumnLayout(const GumboNode* row) {
 
 namespace {
 
-bool holdsContent(const GumboNode* cell) {
-    std::vector<const GumboNode*> stack{cell};
-    while (!stack.empty()) {
-        const GumboNode* node = stack.back();
-        stack.pop_back();
-        if (node->type == GUMBO_NODE_TEXT) {
-            return true;
-        }
-        if (node->type == GUMBO_NODE_ELEMENT) {
-            if (node->v.element.tag == GUMBO_TAG_IMG) {
-                return true;
-            }
-            for (unsigned i = 0; i < node->v.element.children.length; ++i) {
-                stack.push_back(childAt(node, i));
-            }
-        }
-    }
-    return false;
-}
+// A name of a value is a few words: a cell of more elements than this is none.
+constexpr std::size_t kMaxNameNodes = 64;
 
 bool isCell(const GumboNode* node) {
     return node->type == GUMBO_NODE_ELEMENT &&
@@ -199,7 +182,39 @@ bool isCell(const GumboNode* node) {
 
 } // namespace
 
-bool isValueList(const GumboNode* list) {
+FilledCells filledCells(const GumboNode* root) {
+    struct Frame {
+        const GumboNode* node;
+        unsigned next = 0;
+        bool filled = false;
+    };
+    FilledCells cells;
+    std::vector<Frame> stack{{root}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next < top.node->v.element.children.length) {
+            const GumboNode* child = childAt(top.node, top.next++);
+            if (child->type == GUMBO_NODE_TEXT) {
+                top.filled = true;
+            } else if (child->type == GUMBO_NODE_ELEMENT) {
+                top.filled = top.filled || child->v.element.tag == GUMBO_TAG_IMG;
+                stack.push_back({child});
+            }
+            continue;
+        }
+        const Frame done = top;
+        stack.pop_back();
+        if (done.filled && isCell(done.node)) {
+            cells.insert(done.node);
+        }
+        if (!stack.empty()) {
+            stack.back().filled = stack.back().filled || done.filled;
+        }
+    }
+    return cells;
+}
+
+bool isValueList(const GumboNode* list, const FilledCells& filled) {
     const GumboNode* cell = list->parent;
     while (cell != nullptr && cell->type == GUMBO_NODE_ELEMENT &&
            cell->v.element.tag != GUMBO_TAG_TD && cell->v.element.tag != GUMBO_TAG_TH) {
@@ -218,7 +233,7 @@ bool isValueList(const GumboNode* list) {
     bool last = false;
     for (unsigned i = 0; i < row->v.element.children.length; ++i) {
         const GumboNode* child = childAt(row, i);
-        if (isCell(child) && holdsContent(child)) {
+        if (isCell(child) && filled.count(child) != 0) {
             first = first == nullptr ? child : first;
             ++cells;
             last = child == cell;
@@ -228,10 +243,14 @@ bool isValueList(const GumboNode* list) {
         return false;
     }
     std::size_t text = 0;
+    std::size_t nodes = 0;
     std::vector<const GumboNode*> stack{first};
     while (!stack.empty()) {
         const GumboNode* node = stack.back();
         stack.pop_back();
+        if (++nodes > kMaxNameNodes) {
+            return false;
+        }
         if (node->type == GUMBO_NODE_TEXT) {
             text += std::string_view(node->v.text.text).size();
         } else if (node->type == GUMBO_NODE_ELEMENT) {
@@ -259,9 +278,9 @@ std::size_t columnSpan(const GumboElement& cell) {
     return std::min(span, kMaxColumnSpan);
 }
 
-std::vector<bool> columnsInUse(const GumboNode* table) {
+std::vector<bool> columnsInUse(const GumboNode* table, const FilledCells& filled) {
     std::vector<bool> used;
-    const auto readRow = [&used](const GumboNode* row) {
+    const auto readRow = [&used, &filled](const GumboNode* row) {
         std::size_t column = 0;
         for (unsigned i = 0; i < row->v.element.children.length; ++i) {
             const GumboNode* cell = childAt(row, i);
@@ -273,7 +292,7 @@ std::vector<bool> columnsInUse(const GumboNode* table) {
                 used.resize(column + span, false);
             }
             if (span == 1) {
-                used[column] = used[column] || holdsContent(cell);
+                used[column] = used[column] || filled.count(cell) != 0;
             }
             column += span;
         }
@@ -323,7 +342,7 @@ void dropSpacerCells(TableRow& row, const std::vector<bool>& used) {
 
 } // namespace
 
-std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
+std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root, const FilledCells& filled) {
     struct Frame {
         const GumboNode* node;
         unsigned next = 0;
@@ -339,7 +358,8 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
             if (child->type == GUMBO_NODE_ELEMENT) {
                 const GumboTag tag = child->v.element.tag;
                 const bool list = tag == GUMBO_TAG_UL || tag == GUMBO_TAG_OL;
-                top.layout = top.layout || (has(tag, kLayout) && !(list && isValueList(child)));
+                top.layout =
+                    top.layout || (has(tag, kLayout) && !(list && isValueList(child, filled)));
                 stack.push_back({child});
             } else if (child->type == GUMBO_NODE_TEXT) {
                 top.text += std::string_view(child->v.text.text).size();
@@ -363,16 +383,20 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root) {
 void OpenTables::enter(const GumboNode* table, bool withLayouts) {
     // A row's kind depends on all below it, so each outermost table is
     // looked through once before its rows are read.
-    if (m_columns.empty() && withLayouts) {
-        m_layoutRows = layoutRows(table);
+    if (m_columns.empty()) {
+        m_filled = filledCells(table);
+        if (withLayouts) {
+            m_layoutRows = layoutRows(table, m_filled);
+        }
     }
-    m_columns.push_back(columnsInUse(table));
+    m_columns.push_back(columnsInUse(table, m_filled));
 }
 
 void OpenTables::leave() {
     m_columns.pop_back();
     if (m_columns.empty()) {
         m_layoutRows.clear();
+        m_filled.clear();
     }
 }
 

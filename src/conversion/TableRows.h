@@ -33,9 +33,13 @@ std::vector<std::string> rowParagraphs(const TableRow& row);
 // Empty for any other row.
 std::vector<std::string> valueListBlocks(const TableRow& row);
 
+// The table cells below `root` that hold text or a picture; one walk.
+using FilledCells = std::unordered_set<const GumboNode*>;
+FilledCells filledCells(const GumboNode* root);
+
 // A list in the value cell of a row of two cells whose first holds a short
 // name: values of that name, not a layout.
-bool isValueList(const GumboNode* list);
+bool isValueList(const GumboNode* list, const FilledCells& filled);
 
 // The first row of its table body, or one after header cells only: a table
 // titled by a <th> spanning it may name its columns in bold below.
@@ -54,11 +58,11 @@ std::size_t columnSpan(const GumboElement& cell);
 // For each column of a table, whether a cell of it holds text or a
 // picture in some row: a column empty in all is a spacer of the layout.
 // A cell spanning columns says nothing of which of them is the spacer.
-std::vector<bool> columnsInUse(const GumboNode* table);
+std::vector<bool> columnsInUse(const GumboNode* table, const FilledCells& filled);
 
 // The rows of the tables below `root` that hold a layout (a photo, a list, a
 // nested table, long text) rather than a name and its value; one walk.
-std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root);
+std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root, const FilledCells& filled);
 
 // The tables open at a point of the walk: what their rows are read by.
 class OpenTables {
@@ -75,6 +79,7 @@ public:
     void dropSpacerCells(TableRow& row) const;
 
 private:
+    FilledCells m_filled;                              // of the outermost open table
     std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
     std::vector<std::vector<bool>> m_columns;          // the columns in use of each open table
 };
