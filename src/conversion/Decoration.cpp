@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <vector>
 
 namespace lotrix::marketplace {
 
@@ -48,43 +47,6 @@ Sizes sizesOf(const GumboElement& element) {
             height.empty() ? style.height : std::string(height)};
 }
 
-// Whether anything but `image` shows in `cell`: text or another picture.
-bool holdsMore(const GumboNode* cell, const GumboNode* image) {
-    std::vector<const GumboNode*> stack{cell};
-    while (!stack.empty()) {
-        const GumboNode* node = stack.back();
-        stack.pop_back();
-        if (node->type == GUMBO_NODE_TEXT) {
-            return true;
-        }
-        if (node->type != GUMBO_NODE_ELEMENT || node == image) {
-            continue;
-        }
-        if (node->v.element.tag == GUMBO_TAG_IMG) {
-            return true;
-        }
-        for (unsigned i = 0; i < node->v.element.children.length; ++i) {
-            stack.push_back(childAt(node, i));
-        }
-    }
-    return false;
-}
-
-// The table cell around `image` that shows nothing else, or null.
-const GumboNode* soleHolder(const GumboNode* image) {
-    for (const GumboNode* node = image->parent; node != nullptr && node->type == GUMBO_NODE_ELEMENT;
-         node = node->parent) {
-        const GumboTag tag = node->v.element.tag;
-        if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
-            return holdsMore(node, image) ? nullptr : node;
-        }
-        if (has(tag, kBlock)) {
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<Decoration> backgroundOf(const GumboElement& element) {
@@ -104,13 +66,11 @@ std::optional<Decoration> backgroundOf(const GumboElement& element) {
     return result;
 }
 
-Decoration decorationOf(const GumboNode* image) {
+Decoration decorationOf(const GumboNode* image, const GumboNode* holder) {
     const GumboElement& element = image->v.element;
     Sizes sizes = sizesOf(element);
-    if (sizes.width.empty() && sizes.height.empty()) {
-        if (const GumboNode* holder = soleHolder(image)) {
-            sizes = sizesOf(holder->v.element);
-        }
+    if (sizes.width.empty() && sizes.height.empty() && holder != nullptr) {
+        sizes = sizesOf(holder->v.element);
     }
     return decorationOf(attribute(element, "src"), sizes.width, sizes.height);
 }

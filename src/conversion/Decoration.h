@@ -26,9 +26,9 @@ struct Decoration {
 Decoration decorationOf(std::string_view src, std::string_view width, std::string_view height);
 
 // An <img> by its address and its sizes: its attributes, else those its style
-// sets, else those of the table cell it alone fills (a spacer cell's picture
-// often has none of its own).
-Decoration decorationOf(const GumboNode* image);
+// sets, else those of `holder`, the table cell it alone fills, where there is
+// one (a spacer cell's picture often has no sizes of its own).
+Decoration decorationOf(const GumboNode* image, const GumboNode* holder);
 
 // The picture an element's background attribute or its style's background
 // shows, or nothing.

@@ -403,7 +403,7 @@ private:
     }
 
     void enterImage(const GumboNode* node, unsigned line) {
-        const Decoration decoration = decorationOf(node);
+        const Decoration decoration = decorationOf(node, m_tables.pictureHolder(node));
         if (decoration.kind == DecorationKind::None) {
             addImage(attribute(node->v.element, "src"), line);
         } else {

@@ -182,33 +182,45 @@ bool isCell(const GumboNode* node) {
 
 } // namespace
 
-FilledCells filledCells(const GumboNode* root) {
+CellContents cellContents(const GumboNode* root) {
     struct Frame {
         const GumboNode* node;
         unsigned next = 0;
-        bool filled = false;
+        unsigned pieces = 0; // of text and pictures, counted up to two
+        bool picture = false;
     };
-    FilledCells cells;
+    CellContents cells;
     std::vector<Frame> stack{{root}};
+    const auto add = [](Frame& frame, unsigned pieces, bool picture) {
+        if (pieces == 0) {
+            return;
+        }
+        frame.picture = frame.pieces == 0 && pieces == 1 && picture;
+        frame.pieces = std::min(frame.pieces + pieces, 2U);
+    };
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next < top.node->v.element.children.length) {
             const GumboNode* child = childAt(top.node, top.next++);
             if (child->type == GUMBO_NODE_TEXT) {
-                top.filled = true;
+                add(top, 1, false);
+            } else if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_IMG) {
+                add(top, 1, true);
             } else if (child->type == GUMBO_NODE_ELEMENT) {
-                top.filled = top.filled || child->v.element.tag == GUMBO_TAG_IMG;
                 stack.push_back({child});
             }
             continue;
         }
         const Frame done = top;
         stack.pop_back();
-        if (done.filled && isCell(done.node)) {
-            cells.insert(done.node);
+        if (done.pieces > 0 && isCell(done.node)) {
+            cells.filled.insert(done.node);
+            if (done.pieces == 1 && done.picture) {
+                cells.onePicture.insert(done.node);
+            }
         }
         if (!stack.empty()) {
-            stack.back().filled = stack.back().filled || done.filled;
+            add(stack.back(), done.pieces, done.picture);
         }
     }
     return cells;
@@ -384,20 +396,33 @@ void OpenTables::enter(const GumboNode* table, bool withLayouts) {
     // A row's kind depends on all below it, so each outermost table is
     // looked through once before its rows are read.
     if (m_columns.empty()) {
-        m_filled = filledCells(table);
+        m_cells = cellContents(table);
         if (withLayouts) {
-            m_layoutRows = layoutRows(table, m_filled);
+            m_layoutRows = layoutRows(table, m_cells.filled);
         }
     }
-    m_columns.push_back(columnsInUse(table, m_filled));
+    m_columns.push_back(columnsInUse(table, m_cells.filled));
 }
 
 void OpenTables::leave() {
     m_columns.pop_back();
     if (m_columns.empty()) {
         m_layoutRows.clear();
-        m_filled.clear();
+        m_cells = {};
     }
+}
+
+const GumboNode* OpenTables::pictureHolder(const GumboNode* image) const {
+    for (const GumboNode* node = image->parent; node != nullptr && node->type == GUMBO_NODE_ELEMENT;
+         node = node->parent) {
+        if (isCell(node)) {
+            return m_cells.onePicture.count(node) != 0 ? node : nullptr;
+        }
+        if (has(node->v.element.tag, kBlock)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void OpenTables::dropSpacerCells(TableRow& row) const {

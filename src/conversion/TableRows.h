@@ -33,9 +33,14 @@ std::vector<std::string> rowParagraphs(const TableRow& row);
 // Empty for any other row.
 std::vector<std::string> valueListBlocks(const TableRow& row);
 
-// The table cells below `root` that hold text or a picture; one walk.
 using FilledCells = std::unordered_set<const GumboNode*>;
-FilledCells filledCells(const GumboNode* root);
+
+// What the table cells below `root` hold; one walk.
+struct CellContents {
+    FilledCells filled;                              // text or a picture
+    std::unordered_set<const GumboNode*> onePicture; // one picture and nothing else
+};
+CellContents cellContents(const GumboNode* root);
 
 // A list in the value cell of a row of two cells whose first holds a short
 // name: values of that name, not a layout.
@@ -74,12 +79,16 @@ public:
 
     bool isLayoutRow(const GumboNode* row) const { return m_layoutRows.count(row) != 0; }
 
+    // The cell around `image`, through inline elements, that shows nothing
+    // else; null for none.
+    const GumboNode* pictureHolder(const GumboNode* image) const;
+
     // Takes out the empty cells of a row of the innermost table standing in
     // its spacer columns only, and counts the row's columns without them.
     void dropSpacerCells(TableRow& row) const;
 
 private:
-    FilledCells m_filled;                              // of the outermost open table
+    CellContents m_cells;                              // of the outermost open table
     std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
     std::vector<std::vector<bool>> m_columns;          // the columns in use of each open table
 };

@@ -647,7 +647,7 @@ TEST(Conversion, DecorativePicturesAreLeftOutAndNamed) {
          {"Ozdobny obrazek kreska.gif (10 × 1 px)"}},
         {"a bullet alone in a small cell",
          "<table><tr><td width=\"8\" style=\"height:8px\"><a href=\"#\"><img "
-         "src=\"https://s.example.pl/kropka.gif\"></a></td><td>Rama stalowa</td></tr></table>",
+         "src=\"https://s.example.pl/kropka.gif\"></a><br></td><td>Rama stalowa</td></tr></table>",
          "TEXT <p>Rama stalowa</p>\n",
          {"Ozdobny obrazek kropka.gif (8 × 8 px)"}},
         {"a photo beside text takes no size of its cell",

@@ -110,6 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                                          "</tr><tr><td></td><td>y</td></tr></table>"},
         HostileCase{"nested_wide_tables",
                     repeated("<table><tr><td colspan=\"1000\"></td><td>", 20000) + "tekst"},
+        HostileCase{"pictures_in_a_cell",
+                    "<table><tr><td>" + numbered(
+                                            [](std::size_t i) {
+                                                return "<span><img src=\"https://i.example.pl/" +
+                                                       std::to_string(i) + ".jpg\">";
+                                            },
+                                            40000)},
         HostileCase{"lists_in_cells", "<table>" +
                                           repeated("<tr><td>Cecha</td><td><ul><li>a</li><li>b</li>"
                                                    "</ul></td></tr>",
