@@ -72,8 +72,8 @@ std::unordered_set<const GumboNode*> layoutRows(const GumboNode* root, const Fil
 // The tables open at a point of the walk: what their rows are read by.
 class OpenTables {
 public:
-    // `withLayouts`: the text's rows may be names and values, so the
-    // outermost table is looked through for its layout rows once.
+    // `withLayouts`: the outermost table is looked through once for its
+    // layout rows; false where every row is read as names and values.
     void enter(const GumboNode* table, bool withLayouts);
     void leave();
 
