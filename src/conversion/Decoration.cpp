@@ -1,5 +1,7 @@
 #include "conversion/Decoration.h"
 
+#include "conversion/HtmlTree.h"
+#include "conversion/InlineStyle.h"
 #include "description/HtmlText.h"
 
 #include <algorithm>
@@ -33,7 +35,45 @@ std::optional<int> pixels(std::string_view value) {
     return number;
 }
 
+struct Sizes {
+    std::string width, height;
+};
+
+Sizes sizesOf(const GumboElement& element) {
+    const InlineStyle style = readInlineStyle(attribute(element, "style"), kDefaultFontPx);
+    const std::string_view width = attribute(element, "width");
+    const std::string_view height = attribute(element, "height");
+    return {width.empty() ? style.width : std::string(width),
+            height.empty() ? style.height : std::string(height)};
+}
+
 } // namespace
+
+std::optional<Decoration> backgroundOf(const GumboElement& element) {
+    std::string_view src = attribute(element, "background");
+    const InlineStyle style = readInlineStyle(attribute(element, "style"), kDefaultFontPx);
+    if (src.empty()) {
+        src = style.backgroundUrl;
+    }
+    while (!src.empty() && isHtmlBlank(src.front())) {
+        src.remove_prefix(1);
+    }
+    if (src.empty()) {
+        return std::nullopt;
+    }
+    Decoration result = decorationOf(src, {}, {});
+    result.kind = DecorationKind::Background;
+    return result;
+}
+
+Decoration decorationOf(const GumboNode* image, const GumboNode* holder) {
+    const GumboElement& element = image->v.element;
+    Sizes sizes = sizesOf(element);
+    if (sizes.width.empty() && sizes.height.empty() && holder != nullptr) {
+        sizes = sizesOf(holder->v.element);
+    }
+    return decorationOf(attribute(element, "src"), sizes.width, sizes.height);
+}
 
 Decoration decorationOf(std::string_view src, std::string_view width, std::string_view height) {
     Decoration result;

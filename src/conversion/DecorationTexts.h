@@ -14,6 +14,9 @@ inline constexpr const char* kDecorationSmallReason =
 inline constexpr const char* kDecorationNameReason =
     "Nazwa pliku wskazuje odstęp, punktor, przycisk, ikonę lub baner szablonu, nie zdjęcie "
     "przedmiotu; opis na Allegro pokazuje tylko zdjęcia oferty.";
+inline constexpr const char* kBackgroundPicture = "Obrazek tła %s";
+inline constexpr const char* kBackgroundPictureReason =
+    "Tło należy do szablonu, nie jest zdjęciem przedmiotu; opis na Allegro nie ma tła.";
 inline constexpr CountedNoun kDecorationNoun = {"ozdobny obrazek", "ozdobne obrazki",
                                                 "ozdobnych obrazków"};
 

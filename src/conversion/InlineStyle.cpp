@@ -1,5 +1,6 @@
 #include "conversion/InlineStyle.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -102,6 +103,22 @@ std::optional<double> fontSizePx(const std::string& value, double parentPx) {
     return std::nullopt;
 }
 
+// The address of "url(...)" in a value, its quotes taken off; its case kept.
+std::string urlOf(std::string_view value) {
+    const std::string lower = lowerAscii(value);
+    const std::size_t start = lower.find("url(");
+    if (start == std::string::npos) {
+        return {};
+    }
+    std::string_view inside = value.substr(start + 4);
+    inside = trimmed(inside.substr(0, inside.find(')')));
+    if (inside.size() >= 2 && (inside.front() == '"' || inside.front() == '\'') &&
+        inside.back() == inside.front()) {
+        inside = trimmed(inside.substr(1, inside.size() - 2));
+    }
+    return std::string(inside);
+}
+
 } // namespace
 
 InlineStyle readInlineStyle(std::string_view style, double parentPx) {
@@ -117,14 +134,22 @@ InlineStyle readInlineStyle(std::string_view style, double parentPx) {
             continue;
         }
         const std::string name = lowerAscii(trimmed(declaration.substr(0, colon)));
+        if (name == "background" || name == "background-image") {
+            read.backgroundUrl = urlOf(trimmed(declaration.substr(colon + 1)));
+            continue;
+        }
         std::string value = lowerAscii(trimmed(declaration.substr(colon + 1)));
         if (const auto important = value.find('!'); important != std::string::npos) {
             value = std::string(trimmed(std::string_view(value).substr(0, important)));
         }
         if (name == "display") {
             read.displayNone = value == "none";
-            read.displayBlock = value == "block" || value == "list-item" || value == "flex" ||
-                                value == "grid" || value == "table";
+            // Each a box of its own: a browser never runs its words into a
+            // neighbour's. An inline-block runs on in its line, a price badge.
+            static constexpr std::array<std::string_view, 8> kBoxes = {
+                "block", "list-item", "flex",       "grid",
+                "table", "table-row", "table-cell", "flow-root"};
+            read.displayBlock = std::find(kBoxes.begin(), kBoxes.end(), value) != kBoxes.end();
         } else if (name == "visibility") {
             read.visible = value != "hidden" && value != "collapse";
         } else if (name == "font-weight") {
@@ -136,6 +161,11 @@ InlineStyle readInlineStyle(std::string_view style, double parentPx) {
             }
         } else if (name == "height" || name == "max-height") {
             heightZero = value == "0" || value == "0px";
+            if (name == "height") {
+                read.height = value;
+            }
+        } else if (name == "width") {
+            read.width = value;
         } else if (name == "overflow") {
             overflowHidden = value == "hidden";
         }

@@ -229,7 +229,6 @@ private:
         const HtmlParse parse(source);
         m_hiddenClasses = hiddenClasses(parse.root());
         m_mode = mode;
-        m_seesLayoutRows = mode == Mode::Paragraph;
         walk(parse.root());
         flushParagraph();
         closeListItem();
@@ -365,7 +364,7 @@ private:
             dropElement(tag);
             return false;
         case TagKind::Image:
-            enterImage(element, line);
+            enterImage(node, line);
             return false;
         case TagKind::LineBreak:
             lineBreak();
@@ -396,18 +395,20 @@ private:
         if (isGalleryMarker(element)) {
             addGallery(line);
         }
+        if (const auto background = backgroundOf(element)) {
+            leaveOutDecoration(*background, line);
+        }
         enterStructure(node, kind, style, frame);
         return true;
     }
 
-    void enterImage(const GumboElement& element, unsigned line) {
-        const std::string_view src = attribute(element, "src");
-        const Decoration decoration =
-            decorationOf(src, attribute(element, "width"), attribute(element, "height"));
+    void enterImage(const GumboNode* node, unsigned line) {
+        const Decoration decoration = decorationOf(node, m_tables.pictureHolder(node));
         if (decoration.kind == DecorationKind::None) {
-            addImage(src, line);
+            addImage(attribute(node->v.element, "src"), line);
         } else {
             leaveOutDecoration(decoration, line);
+            m_space = true;
         }
     }
 
@@ -437,11 +438,11 @@ private:
             frame.exit |= kFlush | kBold;
         };
         if (m_row != nullptr) {
-            enterInRow(tag, style, frame.exit);
+            enterInRow(node->v.element, style, frame.exit);
         } else {
             switch (kind) {
             case TagKind::Row:
-                if (m_mode == Mode::Paragraph && m_layoutRows.count(node) == 0 && enterRow(node)) {
+                if (m_mode == Mode::Paragraph && !m_tables.isLayoutRow(node) && enterRow(node)) {
                     frame.exit |= kRow;
                 } else {
                     block();
@@ -477,12 +478,8 @@ private:
             }
         }
         if (kind == TagKind::Table) {
-            // A row's kind depends on all below it, so each outermost table
-            // is looked through once before its rows are read.
-            if (m_tablesOpen++ == 0 && m_seesLayoutRows) {
-                m_layoutRows = layoutRows(node);
-            }
-            m_tableColumns.push_back(columnsInUse(node));
+            // The headers read every row as a name and its value.
+            m_tables.enter(node, m_place == nullptr);
             frame.exit |= kTable;
         }
         if (kind == TagKind::Bold || style.bold) {
@@ -515,10 +512,7 @@ private:
             flushParagraph();
         }
         if ((frame.exit & kTable) != 0) {
-            if (--m_tablesOpen == 0) {
-                m_layoutRows.clear();
-            }
-            m_tableColumns.pop_back();
+            m_tables.leave();
             if (m_listDepth == 0) {
                 closeTableList();
             }
@@ -572,12 +566,15 @@ private:
     }
 
     // Inside a cell a block or a line break ends a line of the cell's value.
-    void enterInRow(GumboTag tag, const InlineStyle& style, unsigned& exit) {
+    void enterInRow(const GumboElement& element, const InlineStyle& style, unsigned& exit) {
+        const GumboTag tag = element.tag;
         if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
             m_space = false;
             m_row->lines.clear();
+            m_row->spans.push_back(columnSpan(element));
             exit |= kCell;
         } else if (has(tag, kBlock) || style.displayBlock) {
+            m_row->listed = m_row->listed || tag == GUMBO_TAG_UL || tag == GUMBO_TAG_OL;
             endCellLine();
             exit |= kFlush;
         }
@@ -608,16 +605,7 @@ private:
         TableRow row = std::move(*m_row);
         m_row = nullptr;
         // Columns no row fills are spacers of the layout.
-        if (!m_tableColumns.empty()) {
-            const std::vector<bool>& used = m_tableColumns.back();
-            std::size_t column = 0;
-            std::erase_if(row.cells, [&](const TableCell&) {
-                const bool spacer = column < used.size() && !used[column];
-                ++column;
-                return spacer;
-            });
-        }
-        row.columns = row.cells.size();
+        m_tables.dropSpacerCells(row);
         while (!row.cells.empty() && row.cells.back().empty()) {
             row.cells.pop_back();
         }
@@ -627,6 +615,16 @@ private:
         }
         if (row.cells.empty()) {
             return;
+        }
+        // A list holds no list: inside one the values stay lines of their item.
+        if (m_listDepth == 0) {
+            std::vector<std::string> blocks = valueListBlocks(row);
+            for (std::string& block : blocks) {
+                emitBlock(std::move(block));
+            }
+            if (!blocks.empty()) {
+                return;
+            }
         }
         const std::vector<std::string> paragraphs = rowParagraphs(row);
         std::string inner;
@@ -738,6 +736,12 @@ private:
 
     // A picture of the template stays out of the offer's photos, and is said.
     void leaveOutDecoration(const Decoration& decoration, unsigned line) {
+        if (decoration.kind == DecorationKind::Background) {
+            leaveOut(LeftOut::Kind::Decoration, here(line),
+                     formatted(t::kBackgroundPicture, decoration.file),
+                     t::kBackgroundPictureReason);
+            return;
+        }
         const bool sized = decoration.width && decoration.height;
         std::string what =
             sized ? formatted(t::kDecorationSized, decoration.file,
@@ -746,7 +750,6 @@ private:
         leaveOut(LeftOut::Kind::Decoration, here(line), std::move(what),
                  decoration.kind == DecorationKind::Small ? t::kDecorationSmallReason
                                                           : t::kDecorationNameReason);
-        m_space = true;
     }
 
     void placeImage(Item image) {
@@ -954,11 +957,8 @@ private:
     std::string m_listTag;
     std::string m_listHtml;
     std::vector<std::string> m_itemParagraphs;
-    std::unordered_set<const GumboNode*> m_layoutRows; // of the outermost open table
-    std::vector<std::vector<bool>> m_tableColumns;     // the columns in use of each open table
-    std::unordered_set<std::string> m_hiddenClasses;   // by the text's style sheets
-    int m_tablesOpen = 0;
-    bool m_seesLayoutRows = false; // the headers read every row as names and values
+    std::unordered_set<std::string> m_hiddenClasses; // by the text's style sheets
+    OpenTables m_tables;
     TableRow m_rowState;
     TableRow* m_row = nullptr; // the table row being read as one item
     std::string m_tableItems;

@@ -224,11 +224,30 @@ TEST(Conversion, TableRowsBecomeListItems) {
         {"header in thead", "<table><thead><tr><td>A</td><td>B</td></tr></thead></table>",
          "TEXT <p><b>A – B</b></p>\n"},
         {"lines of a cell keep their lines",
-         "<table><tr><td>Wymiary</td><td>10 cm<br>20 cm</td></tr></table>",
-         "TEXT <ul><li><p><b>Wymiary:</b> 10 cm</p><p>20 cm</p></li></ul>\n"},
-        {"paragraphs of a cell part their words",
-         "<table><tr><td>Złącza</td><td><p>2 × USB</p><p>HDMI</p></td></tr></table>",
-         "TEXT <ul><li><p><b>Złącza:</b> 2 × USB</p><p>HDMI</p></li></ul>\n"},
+         "<table><tr><td>Stan</td><td>Używany przez jeden sezon,<br>bez rys i pęknięć.</td>"
+         "</tr></table>",
+         "TEXT <ul><li><p><b>Stan:</b> Używany przez jeden sezon,</p><p>bez rys i pęknięć.</p>"
+         "</li></ul>\n"},
+        {"paragraphs of short values are a list of values",
+         "<table><tr><td>Waga</td><td>2 kg</td></tr>"
+         "<tr><td>Złącza</td><td><p>2 × USB</p><p>HDMI</p></td></tr>"
+         "<tr><td>Kolor</td><td>czarny</td></tr></table>",
+         "TEXT <ul><li><b>Waga:</b> 2 kg</li></ul><p><b>Złącza:</b></p>"
+         "<ul><li>2 × USB</li><li>HDMI</li></ul><ul><li><b>Kolor:</b> czarny</li></ul>\n"},
+        {"line breaks and divs of short values",
+         "<table><tr><td>Wymiary</td><td>10 cm<br>20 cm<div><b>30</b> cm</div></td></tr></table>",
+         "TEXT <p><b>Wymiary:</b></p><ul><li>10 cm</li><li>20 cm</li><li><b>30</b> cm</li></ul>\n"},
+        {"a list in the value cell",
+         "<table><tr><td>Zalety</td><td><ul><li>lekki</li><li>składany, z hamulcem i "
+         "koszykiem na zakupy.</li></ul></td></tr></table>",
+         "TEXT <p><b>Zalety:</b></p><ul><li>lekki</li><li>składany, z hamulcem i koszykiem na "
+         "zakupy.</li></ul>\n"},
+        {"a list of one value is the value",
+         "<table><tr><td>Zalety</td><td><ul><li>lekki</li></ul></td></tr></table>",
+         "TEXT <ul><li><b>Zalety:</b> lekki</li></ul>\n"},
+        {"values stay lines of an item inside a list",
+         "<ul><li>Dane<table><tr><td>Złącza</td><td>USB<br>HDMI</td></tr></table></li></ul>",
+         "TEXT <ul><li>Dane</li><li><p><b>Złącza:</b> USB</p><p>HDMI</p></li></ul>\n"},
         {"a name of two words on two lines",
          "<table><tr><td>Waga<br>netto</td><td>2 kg</td></tr></table>",
          "TEXT <ul><li><b>Waga netto:</b> 2 kg</li></ul>\n"},
@@ -250,7 +269,32 @@ TEST(Conversion, TableRowsBecomeListItems) {
         {"a block span in a cell",
          "<table><tr><td>Kolor</td><td>biały<span style=\"display:block\">szary</span></td>"
          "</tr></table>",
-         "TEXT <ul><li><p><b>Kolor:</b> biały</p><p>szary</p></li></ul>\n"},
+         "TEXT <p><b>Kolor:</b></p><ul><li>biały</li><li>szary</li></ul>\n"},
+        {"a name spanning a spacer column",
+         "<table><tr><td>Kolor</td><td></td><td>czarny</td></tr>"
+         "<tr><td colspan=\"2\">Waga</td><td>2 kg</td></tr></table>",
+         "TEXT <ul><li><b>Kolor:</b> czarny</li><li><b>Waga:</b> 2 kg</li></ul>\n"},
+        {"a note spanning the row",
+         "<table><tr><td></td><td>Kolor</td><td>czarny</td></tr>"
+         "<tr><td colspan=\"3\">Wysyłka w 24 h</td></tr></table>",
+         "TEXT <ul><li><b>Kolor:</b> czarny</li></ul><p>Wysyłka w 24 h</p>\n"},
+        {"bold names of the columns under a title",
+         "<table><tr><th colspan=\"2\">Dane</th></tr><tr><td><b>Cecha</b></td><td><b>Wartość</b>"
+         "</td></tr><tr><td>Kolor</td><td>czarny</td></tr></table>",
+         "TEXT <p><b>Dane</b></p><p><b>Cecha – Wartość</b></p><ul><li><b>Kolor:</b> czarny</li>"
+         "</ul>\n"},
+        {"a list beside a spacer column",
+         "<table><tr><td>Programy</td><td></td><td><ul><li>Bawełna</li><li>Wełna</li></ul></td>"
+         "</tr></table>",
+         "TEXT <p><b>Programy:</b></p><ul><li>Bawełna</li><li>Wełna</li></ul>\n"},
+        {"a value spanning two columns of three",
+         "<table><tr><th>Element</th><th>Stan</th><th>Uwagi</th></tr>"
+         "<tr><td>Obudowa</td><td colspan=\"2\">rysa</td></tr></table>",
+         "TEXT <p><b>Element – Stan – Uwagi</b></p><ul><li>Obudowa – rysa</li></ul>\n"},
+        {"a header spanning two columns",
+         "<table><tr><th colspan=\"2\">Dane techniczne</th></tr>"
+         "<tr><td>Kolor</td><td>czarny</td></tr></table>",
+         "TEXT <p><b>Dane techniczne</b></p><ul><li><b>Kolor:</b> czarny</li></ul>\n"},
         {"an empty cell keeps its column",
          "<table><tr><th>Rozmiar</th><th>Długość</th><th>Szerokość</th></tr>"
          "<tr><td>43</td><td></td><td>10 cm</td></tr></table>",
@@ -267,9 +311,10 @@ TEST(Conversion, TableRowsBecomeListItems) {
         {"a layout cell stays paragraphs",
          "<table><tr><td>Opis roweru<br>w dobrym stanie</td></tr></table>",
          "TEXT <p>Opis roweru</p><p>w dobrym stanie</p>\n"},
-        {"a row holding a list is a layout",
-         "<table><tr><td>Zalety</td><td><ul><li>lekki</li></ul></td></tr></table>",
-         "TEXT <p>Zalety</p><ul><li>lekki</li></ul>\n"},
+        {"a row holding a list beside a photo is a layout",
+         "<table><tr><td><img src=\"https://s.example.pl/w.jpg\"></td><td><ul><li>lekki</li>"
+         "<li>tani</li></ul></td></tr></table>",
+         "IMAGE https://s.example.pl/w.jpg | TEXT <ul><li>lekki</li><li>tani</li></ul>\n"},
         {"text around the table", "Przed<table><tr><td>A</td><td>B</td></tr></table>Po",
          "TEXT <p>Przed</p><ul><li><b>A:</b> B</li></ul><p>Po</p>\n"},
         {"a table inside a list item adds items",
@@ -306,6 +351,10 @@ TEST(Conversion, DroppedPiecesKeepWordsApart) {
         {"a number reference too large", "Cena &#6666666666 zł", "TEXT <p>Cena \uFFFD zł</p>\n"},
         {"a block span parts its words", "Rower<span style=\"display: block\">górski</span>",
          "TEXT <p>Rower</p><p>górski</p>\n"},
+        {"cells of a style part their words",
+         "<span style=\"display:table-cell\">Rower</span><span style=\"display:table-cell\">"
+         "górski</span> <span style=\"display:inline-block\">bmx</span> 26\"",
+         "TEXT <p>Rower</p><p>górski</p><p>bmx 26\"</p>\n"},
     });
 }
 
@@ -591,6 +640,26 @@ TEST(Conversion, DecorativePicturesAreLeftOutAndNamed) {
          "<img src=\"https://s.example.pl/top.jpg\" width=\"468\" height=\"60px\"><p>Opis</p>",
          "TEXT <p>Opis</p>\n",
          {"Ozdobny obrazek top.jpg (468 × 60 px)"}},
+        {"sizes set by a style",
+         "<p>Opis<img src=\"https://s.example.pl/kreska.gif\" style=\"width:10px;height:1px\">"
+         "</p>",
+         "TEXT <p>Opis</p>\n",
+         {"Ozdobny obrazek kreska.gif (10 × 1 px)"}},
+        {"a bullet alone in a small cell",
+         "<table><tr><td width=\"8\" style=\"height:8px\"><a href=\"#\"><img "
+         "src=\"https://s.example.pl/kropka.gif\"></a><br></td><td>Rama stalowa</td></tr></table>",
+         "TEXT <p>Rama stalowa</p>\n",
+         {"Ozdobny obrazek kropka.gif (8 × 8 px)"}},
+        {"a photo beside text takes no size of its cell",
+         "<table><tr><td width=\"40\"><img src=\"https://s.example.pl/rama.jpg\">Rama</td>"
+         "</tr></table>",
+         "IMAGE https://s.example.pl/rama.jpg | TEXT <p>Rama</p>\n",
+         {}},
+        {"backgrounds of a table and a cell",
+         "<table background=\"https://s.example.pl/tlo.jpg\"><tr><td style=\"background: #fff "
+         "URL( 'https://s.example.pl/Gora.gif' ) repeat-x\">Opis</td></tr></table>",
+         "TEXT <p>Opis</p>\n",
+         {"Obrazek tła tlo.jpg", "Obrazek tła Gora.gif"}},
         {"a photo of the item with its sizes",
          "<img src=\"https://s.example.pl/rower.jpg\" width=\"600\" height=\"450\">",
          "IMAGE https://s.example.pl/rower.jpg\n",

@@ -7,6 +7,7 @@
 #include <gumbo.h>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace lotrix::marketplace {
 namespace {
@@ -14,9 +15,17 @@ namespace {
 // What a browser shows of a page, by the parser's tree: no head, scripts,
 // styles or noscript text, nothing hidden by its own style; blocks, line
 // breaks and pictures part words, inline elements do not.
-bool hiddenByStyle(const GumboElement& element) {
+bool hiddenByStyle(const GumboElement& element, const std::set<std::string>& hiddenClasses) {
     if (gumbo_get_attribute(&element.attributes, "hidden") != nullptr) {
         return true;
+    }
+    if (const GumboAttribute* names = gumbo_get_attribute(&element.attributes, "class")) {
+        std::istringstream words(names->value);
+        for (std::string name; words >> name;) {
+            if (hiddenClasses.count(name) != 0) {
+                return true;
+            }
+        }
     }
     const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style");
     if (style == nullptr) {
@@ -48,7 +57,8 @@ bool partsWords(const GumboElement& element) {
     return block || kInline.count(element.tag) == 0;
 }
 
-void collectText(const GumboNode* node, std::string& text) {
+void collectText(const GumboNode* node, const std::set<std::string>& hiddenClasses,
+                 std::string& text) {
     if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
         text += node->v.text.text;
         return;
@@ -61,7 +71,7 @@ void collectText(const GumboNode* node, std::string& text) {
                                                GUMBO_TAG_STYLE,    GUMBO_TAG_NOSCRIPT,
                                                GUMBO_TAG_TEMPLATE, GUMBO_TAG_TITLE};
     if (node->type == GUMBO_NODE_ELEMENT &&
-        (kUnseen.count(element.tag) != 0 || hiddenByStyle(element))) {
+        (kUnseen.count(element.tag) != 0 || hiddenByStyle(element, hiddenClasses))) {
         text += ' ';
         return;
     }
@@ -70,7 +80,7 @@ void collectText(const GumboNode* node, std::string& text) {
     const GumboVector& children =
         node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : element.children;
     for (unsigned i = 0; i < children.length; ++i) {
-        collectText(static_cast<const GumboNode*>(children.data[i]), text);
+        collectText(static_cast<const GumboNode*>(children.data[i]), hiddenClasses, text);
     }
     text += parts ? " " : "";
 }
@@ -87,10 +97,11 @@ std::string bare(std::string word) {
 
 // Each word shown, with how often: letters, digits and marks between blanks,
 // a non-breaking space a blank as a reader sees it.
-std::map<std::string, int> shownWords(const std::string& html) {
+std::map<std::string, int> shownWords(const std::string& html,
+                                      const std::set<std::string>& hiddenClasses = {}) {
     GumboOutput* output = gumbo_parse(html.c_str());
     std::string text;
-    collectText(output->document, text);
+    collectText(output->document, hiddenClasses, text);
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     std::map<std::string, int> words;
     std::string word;
@@ -127,7 +138,25 @@ struct CorpusCase {
     const char* file;
     bool windows1250;
     std::vector<std::string> photos; // the offer's photos: what a buyer calls a photo of the item
+    std::set<std::string> contacts;  // the kinds of contact data its text holds
+    std::set<std::string> hiddenClasses = {}; // classes its style sheet hides
+    std::size_t decorations = 0;              // the pictures of its template
 };
+
+// The kinds of contact data the check names, by the start of each warning.
+std::set<std::string> contactKinds(const MarketplaceDescription& description) {
+    static const std::vector<std::string> kinds = {"Numer telefonu", "Numer Gadu-Gadu",
+                                                   "Adres e-mail", "Skype", "Adres strony"};
+    std::set<std::string> found;
+    for (const Finding& finding : checkDescription(description)) {
+        for (const std::string& kind : kinds) {
+            if (finding.message.starts_with(kind)) {
+                found.insert(kind);
+            }
+        }
+    }
+    return found;
+}
 
 // Realistic descriptions of the years 2005 to 2018: every word a browser
 // shows is in the export's text, none glued to another, and only the photos
@@ -137,16 +166,39 @@ TEST(Corpus, NoShownWordLostOrGluedAndNoDecorationAsAPhoto) {
         {"rower-2006.html",
          false,
          {"http://www.rowery-kowal.example.pl/aukcje/kross1.jpg",
-          "http://www.rowery-kowal.example.pl/aukcje/kross2.jpg"}},
+          "http://www.rowery-kowal.example.pl/aukcje/kross2.jpg"},
+         {},
+         {},
+         3},
         {"laptop-2011.html",
          false,
-         {"https://laptopy-dla-firm.example.pl/galeria/e6410-przod.jpg"}},
+         {"https://laptopy-dla-firm.example.pl/galeria/e6410-przod.jpg"},
+         {"Adres e-mail", "Numer telefonu"}},
         {"wozek-2009-cp1250.html",
          true,
          {"http://www.example.pl/zdjecia/bebetto1.jpg",
-          "http://www.example.pl/zdjecia/bebetto2.jpg"}},
-        {"buty-2014.html", false, {"https://sklep-obuwie.example.pl/zdjecia/softshell-1.jpg"}},
-        {"telefon-2017.html", false, {"https://i.obudowy.example.pl/etui-s7-czarne.jpg"}},
+          "http://www.example.pl/zdjecia/bebetto2.jpg"},
+         {},
+         {},
+         4},
+        {"buty-2014.html",
+         false,
+         {"https://sklep-obuwie.example.pl/zdjecia/softshell-1.jpg"},
+         {},
+         {},
+         2},
+        {"telefon-2017.html", false, {"https://i.obudowy.example.pl/etui-s7-czarne.jpg"}, {}},
+        {"pralka-2013.html",
+         false,
+         {"https://foto.agd-wisniewski.example.pl/pralki/wae24360-przod.jpg",
+          "https://foto.agd-wisniewski.example.pl/pralki/wae24360-bok.jpg"},
+         {}},
+        {"sklep-szablon-2010.html",
+         false,
+         {"https://zdjecia.sklep-ola.example.pl/poscel/roze-1.jpg"},
+         {"Numer telefonu", "Numer Gadu-Gadu", "Adres e-mail", "Skype", "Adres strony"},
+         {"slowa", "ukryte"},
+         16},
     };
     for (const CorpusCase& c : cases) {
         const std::string bytes =
@@ -160,6 +212,13 @@ TEST(Corpus, NoShownWordLostOrGluedAndNoDecorationAsAPhoto) {
                 << c.file << ": " << findingLine(finding);
         }
         EXPECT_EQ(result.images, c.photos) << c.file;
+        EXPECT_EQ(contactKinds(result), c.contacts) << c.file;
+        std::size_t decorations = 0;
+        for (const LeftOut& entry : result.leftOut) {
+            EXPECT_FALSE(entry.place.empty()) << c.file << ": " << entry.what;
+            decorations += entry.kind == LeftOut::Kind::Decoration ? 1 : 0;
+        }
+        EXPECT_EQ(decorations, c.decorations) << c.file;
 
         std::string exported;
         for (const Section& section : result.sections) {
@@ -167,7 +226,7 @@ TEST(Corpus, NoShownWordLostOrGluedAndNoDecorationAsAPhoto) {
                 exported += item.type == Item::Type::Text ? item.value : " ";
             }
         }
-        const std::map<std::string, int> shown = shownWords(form.m_description);
+        const std::map<std::string, int> shown = shownWords(form.m_description, c.hiddenClasses);
         const std::map<std::string, int> kept = shownWords(plainDigits(exported));
         ASSERT_GT(shown.size(), 40u) << c.file;
         for (const auto& [word, count] : shown) {

@@ -71,42 +71,57 @@ TEST_P(HostileInput, WithinTenTimesAFlatDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, HostileInput,
-    testing::Values(HostileCase{"nested_lists", repeated("<ul><li>", 50000) + "tekst"},
-                    HostileCase{"nested_divs", repeated("<div>", 100000) + "tekst"},
-                    HostileCase{"nested_bold", repeated("<b>", 1000000) + "tekst"},
-                    HostileCase{"nested_spans", repeated("<span>", 300000) + "tekst"},
-                    HostileCase{"bold_around_blocks", repeated("<b><div>x</b>", 100000)},
-                    HostileCase{"nested_tables", repeated("<table><tr><td>", 50000) + "tekst"},
-                    HostileCase{"unclosed_items", "<ul>" + repeated("<li>punkt", 100000)},
-                    HostileCase{"distinct_links", numbered(
-                                                      [](std::size_t i) {
-                                                          return "<a href=\"https://s.example.pl/" +
-                                                                 std::to_string(i) + "\">x</a> ";
-                                                      },
-                                                      80000)},
-                    HostileCase{"distinct_images",
-                                numbered(
-                                    [](std::size_t i) {
-                                        return "<img src=\"https://i.example.pl/" +
-                                               std::to_string(i) + ".jpg\">";
-                                    },
-                                    80000)},
-                    HostileCase{"distinct_local_images", numbered(
-                                                             [](std::size_t i) {
-                                                                 return "<img src=\"file:///C:/a/" +
-                                                                        std::to_string(i) +
-                                                                        ".jpg\">";
-                                                             },
-                                                             80000)},
-                    HostileCase{"table_rows", "<table>" +
-                                                  numbered(
-                                                      [](std::size_t i) {
-                                                          return "<tr><td>Cecha " +
-                                                                 std::to_string(i) +
-                                                                 "</td><td>wartość</td></tr>";
-                                                      },
-                                                      50000) +
-                                                  "</table>"}),
+    testing::Values(
+        HostileCase{"nested_lists", repeated("<ul><li>", 50000) + "tekst"},
+        HostileCase{"nested_divs", repeated("<div>", 100000) + "tekst"},
+        HostileCase{"nested_bold", repeated("<b>", 1000000) + "tekst"},
+        HostileCase{"nested_spans", repeated("<span>", 300000) + "tekst"},
+        HostileCase{"bold_around_blocks", repeated("<b><div>x</b>", 100000)},
+        HostileCase{"nested_tables", repeated("<table><tr><td>", 50000) + "tekst"},
+        HostileCase{"unclosed_items", "<ul>" + repeated("<li>punkt", 100000)},
+        HostileCase{"distinct_links", numbered(
+                                          [](std::size_t i) {
+                                              return "<a href=\"https://s.example.pl/" +
+                                                     std::to_string(i) + "\">x</a> ";
+                                          },
+                                          80000)},
+        HostileCase{"distinct_images", numbered(
+                                           [](std::size_t i) {
+                                               return "<img src=\"https://i.example.pl/" +
+                                                      std::to_string(i) + ".jpg\">";
+                                           },
+                                           80000)},
+        HostileCase{"distinct_local_images", numbered(
+                                                 [](std::size_t i) {
+                                                     return "<img src=\"file:///C:/a/" +
+                                                            std::to_string(i) + ".jpg\">";
+                                                 },
+                                                 80000)},
+        HostileCase{"table_rows", "<table>" +
+                                      numbered(
+                                          [](std::size_t i) {
+                                              return "<tr><td>Cecha " + std::to_string(i) +
+                                                     "</td><td>wartość</td></tr>";
+                                          },
+                                          50000) +
+                                      "</table>"},
+        HostileCase{"wide_colspans", "<table><tr>" +
+                                         repeated("<td colspan=\"1000\">x</td>", 40000) +
+                                         "</tr><tr><td></td><td>y</td></tr></table>"},
+        HostileCase{"nested_wide_tables",
+                    repeated("<table><tr><td colspan=\"1000\"></td><td>", 20000) + "tekst"},
+        HostileCase{"pictures_in_a_cell",
+                    "<table><tr><td>" + numbered(
+                                            [](std::size_t i) {
+                                                return "<span><img src=\"https://i.example.pl/" +
+                                                       std::to_string(i) + ".jpg\">";
+                                            },
+                                            40000)},
+        HostileCase{"lists_in_cells", "<table>" +
+                                          repeated("<tr><td>Cecha</td><td><ul><li>a</li><li>b</li>"
+                                                   "</ul></td></tr>",
+                                                   30000) +
+                                          "</table>"}),
     [](const testing::TestParamInfo<HostileCase>& row) { return std::string(row.param.name); });
 
 } // namespace
