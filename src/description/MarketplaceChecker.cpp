@@ -434,11 +434,11 @@ std::string_view trimmedToken(std::string_view token) {
 }
 
 // Phone numbers as they are written in Poland: +48 or 0048 and nine digits,
-// a bracketed area code and seven digits, or, after a word that announces a
-// phone, nine digits in groups of 3-3-3, 2-3-2-2 or 3-2-2-2, with the
-// trunk 0 before them or not. Bare digit groups are years, sizes, prices
-// and catalogue numbers far more often than phones, and are left alone.
-// Messenger numbers and Skype names count after their word only.
+// a bracketed area code and seven digits, the trunk 0 before a mobile
+// number, or, after a word that announces a phone, nine digits in groups of 3-3-3, 2-3-2-2 or
+// 3-2-2-2, with the trunk 0 before them or not. Bare digit groups are years, sizes, prices and
+// catalogue numbers far more often than phones, and are left alone. Messenger numbers and Skype
+// names count after their word only.
 class ContactNumbers {
 public:
     explicit ContactNumbers(std::string_view lower) : m_text(lower) {}
@@ -447,7 +447,7 @@ public:
     bool phoneAt(std::size_t at) const {
         const char c = m_text[at];
         if (c == '+' || c == '0') {
-            return countryNumberAt(at);
+            return countryNumberAt(at) || (c == '0' && trunkMobileAt(at));
         }
         if (c == '(') {
             return areaNumberAt(at);
@@ -585,11 +585,21 @@ private:
         }
         // The trunk 0 of the old dialling: "0601234567", "0 601 22 33 44".
         if (at < m_text.size() && m_text[at] == '0') {
-            const std::size_t next =
-                at + 1 < m_text.size() && m_text[at + 1] == ' ' ? at + 2 : at + 1;
-            return nineDigitsAt(next);
+            return nineDigitsAt(afterTrunk(at));
         }
         return false;
+    }
+
+    std::size_t afterTrunk(std::size_t at) const {
+        return at + 1 < m_text.size() && m_text[at + 1] == ' ' ? at + 2 : at + 1;
+    }
+
+    // Unannounced, a trunk 0 before a mobile number (4-8 first) in phone
+    // groups is a phone: no size or price is written so.
+    bool trunkMobileAt(std::size_t at) const {
+        const std::size_t next = afterTrunk(at);
+        return next < m_text.size() && m_text[next] >= '4' && m_text[next] <= '8' &&
+               nineDigitsAt(next);
     }
 
     // "(22) 654 32 10", "(058) 341-22-33": an area code in brackets, then seven digits.
