@@ -18,7 +18,12 @@ std::string layoutRange() {
 }
 
 // What a publishing mode takes beyond --sandbox.
-enum PublishTakes : unsigned { kTakesCode = 1U, kTakesSearch = 2U, kTakesProject = 4U };
+enum PublishTakes : unsigned {
+    kTakesCode = 1U,
+    kTakesSearch = 2U,
+    kTakesProject = 4U,
+    kTakesProjects = 8U,
+};
 
 struct PublishModeRow {
     std::string_view name;
@@ -47,6 +52,12 @@ constexpr std::array kPublishModes = {
                    kTakesSearch},
     PublishModeRow{"--publish", PublishMode::Publish, "wysyła opis projektu ze zdjęciami do oferty",
                    "NUMER_OFERTY", "--publish wymaga numeru oferty", kTakesProject},
+    PublishModeRow{"--publish-all",
+                   PublishMode::PublishAll,
+                   "wysyła opisy wielu projektów do ich ofert i pomija niezmienione",
+                   {},
+                   {},
+                   kTakesProjects},
     PublishModeRow{"--publish-restore", PublishMode::Restore,
                    "przywraca opis i zdjęcia oferty sprzed ostatniego wysłania", "NUMER_OFERTY",
                    "--publish-restore wymaga numeru oferty", kTakesProject},
@@ -66,6 +77,8 @@ constexpr std::array kPublishOptions = {
                      "--search i --status działają tylko z "},
     PublishOptionRow{kTakesProject, " [--data-dir KATALOG] [--project PLIK.lotrix]",
                      "--data-dir i --project działają tu tylko z "},
+    PublishOptionRow{kTakesProjects, " [--data-dir KATALOG] [--force] PROJEKT.lotrix…",
+                     "--force i kilka projektów działają tu tylko z "},
 };
 
 const PublishModeRow* publishModeNamed(std::string_view name) {
@@ -185,6 +198,12 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
             }
         } else if (name == "--sandbox" && !value && program == Program::Window) {
             result.publishing.sandbox = true;
+        } else if (name == "--force" && !value && program == Program::Window) {
+            result.publishing.force = true;
+            publishingGiven |= kTakesProjects;
+        } else if (publishing && (publishing->takes & kTakesProjects) != 0 &&
+                   !arg.starts_with("-")) {
+            projects.push_back(arg);
         } else if ((name == "--code" || name == "--search" || name == "--status") &&
                    program == Program::Window) {
             const auto text = takeValue();
@@ -274,8 +293,12 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
         return usageError(publishModeNames(0, " i ") + " działają tylko pojedynczo" +
                           (localModes > 0 ? ", bez --page, --marketplace i --check" : ""));
     }
+    const bool manyProjects = publishing && (publishing->takes & kTakesProjects) != 0;
     if (publishing && (dataDir || !projects.empty())) {
-        publishingGiven |= kTakesProject;
+        publishingGiven |= manyProjects ? kTakesProjects : kTakesProject;
+    }
+    if (manyProjects && projects.empty()) {
+        return usageError(std::string(publishing->name) + " wymaga plików projektów");
     }
     for (const PublishOptionRow& option : kPublishOptions) {
         if ((publishingGiven & option.bit) != 0 &&
@@ -309,7 +332,7 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
     if (result.outputDir && projects.empty()) {
         return usageError("--output-dir wymaga plików projektów z --project");
     }
-    if (!result.outputDir && projects.size() > 1) {
+    if (!result.outputDir && !manyProjects && projects.size() > 1) {
         return usageError("kilka plików projektów wymaga --output-dir");
     }
     if ((localModes > 0 || publishing) && windowSystem) {
@@ -317,7 +340,7 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
     }
     if (openFile) {
         result.project = openFile;
-    } else if (result.outputDir) {
+    } else if (result.outputDir || manyProjects) {
         result.projects = std::move(projects);
     } else if (!projects.empty()) {
         result.project = projects.front();

@@ -114,6 +114,10 @@ void PublishJob::upload(std::size_t index) {
             return;
         }
     }
+    if (!photo.onSite.empty()) {
+        placeUploaded(index, photo.onSite);
+        return;
+    }
     m_events.progress(formatted(texts::kUploading, static_cast<int>(index + 1),
                                 static_cast<int>(m_input.photos.size()), photo.path),
                       static_cast<int>(index), static_cast<int>(m_input.photos.size()));

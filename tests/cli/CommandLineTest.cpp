@@ -153,22 +153,30 @@ TEST(CommandLine, PublishingModes) {
     EXPECT_EQ(restore.publishing.mode, PublishMode::Restore);
     EXPECT_EQ(restore.publishing.offerId, "1001");
     EXPECT_FALSE(parseCommandLine({"--page"}).namesPublishing);
+    const CommandLine all =
+        parseCommandLine({"--publish-all", "--force", "--data-dir", "/d", "a.lotrix", "b.lotrix"});
+    EXPECT_EQ(all.mode, Mode::Publishing);
+    EXPECT_EQ(all.publishing.mode, PublishMode::PublishAll);
+    EXPECT_TRUE(all.publishing.force);
+    EXPECT_EQ(all.dataDir, "/d");
+    EXPECT_EQ(all.projects, (std::vector<std::string>{"a.lotrix", "b.lotrix"}));
+    EXPECT_FALSE(parseCommandLine({"--publish-all", "a.lotrix"}).publishing.force);
 
     const std::pair<std::vector<std::string>, const char*> bad[] = {
         {{"--publish"}, "--publish wymaga numeru oferty"},
         {{"--publish="}, "--publish wymaga numeru oferty"},
         {{"--publish-restore"}, "--publish-restore wymaga numeru oferty"},
         {{"--publish", "1", "--allegro-logout"},
-         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
-         "działają tylko "
+         "--allegro-login, --allegro-offers, --publish, --publish-all, --publish-restore i "
+         "--allegro-logout działają tylko "
          "pojedynczo"},
         {{"--allegro-login", "--allegro-login"},
-         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
-         "działają tylko "
+         "--allegro-login, --allegro-offers, --publish, --publish-all, --publish-restore i "
+         "--allegro-logout działają tylko "
          "pojedynczo"},
         {{"--page", "--allegro-offers"},
-         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
-         "działają tylko "
+         "--allegro-login, --allegro-offers, --publish, --publish-all, --publish-restore i "
+         "--allegro-logout działają tylko "
          "pojedynczo, bez --page, --marketplace i --check"},
         {{"--allegro-offers", "--code", "K"}, "--code działa tylko z --allegro-login"},
         {{"--code", "K"}, "--code działa tylko z --allegro-login"},
@@ -182,7 +190,11 @@ TEST(CommandLine, PublishingModes) {
          "--data-dir i --project działają tu tylko z --publish albo --publish-restore"},
         {{"--sandbox"},
          "--sandbox działa tylko z --allegro-login, --allegro-offers, --publish, "
-         "--publish-restore albo --allegro-logout"},
+         "--publish-all, --publish-restore albo --allegro-logout"},
+        {{"--publish-all"}, "--publish-all wymaga plików projektów"},
+        {{"--publish-all", "--data-dir", "/d"}, "--publish-all wymaga plików projektów"},
+        {{"--publish", "1", "--force"},
+         "--force i kilka projektów działają tu tylko z --publish-all"},
         {{"--allegro-logout=1"}, "nieznany argument: --allegro-logout=1"},
         {{"--publish", "1", "a.lotrix"}, "nieznany argument: a.lotrix"},
         {{"--publish", "1", "--output", "o.json"},
@@ -214,12 +226,15 @@ TEST(CommandLine, PublishingModes) {
              "PLIK.lotrix]\n",
              "        lotrix --publish-restore NUMER_OFERTY [--sandbox] [--data-dir KATALOG] "
              "[--project PLIK.lotrix]\n",
+             "        lotrix --publish-all [--sandbox] [--data-dir KATALOG] [--force] "
+             "PROJEKT.lotrix…\n",
              "        lotrix --allegro-logout [--sandbox]\n",
              "\n--allegro-login loguje do Allegro (przy pierwszym razie rejestruje program\n"
              "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy, --publish\n"
-             "wysyła opis projektu ze zdjęciami do oferty, --publish-restore przywraca\n"
-             "opis i zdjęcia oferty sprzed ostatniego wysłania, --allegro-logout zapomina\n"
-             "klucze logowania; --sandbox wybiera serwis testowy Allegro.\n\n",
+             "wysyła opis projektu ze zdjęciami do oferty, --publish-all wysyła opisy\n"
+             "wielu projektów do ich ofert i pomija niezmienione, --publish-restore\n"
+             "przywraca opis i zdjęcia oferty sprzed ostatniego wysłania, --allegro-logout\n"
+             "zapomina klucze logowania; --sandbox wybiera serwis testowy Allegro.\n\n",
          }) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }

@@ -16,7 +16,9 @@ first "times" of them (all without it):
   "status", "headers" (an object), "body" (JSON) or "raw" (text)
       a fixed answer;
   "trickle": S  the answer's declared bytes one every S seconds, never all;
-  "flood": N    N bytes of "[" with no length, as long as the client reads.
+  "flood": N    N bytes of "[" with no length, as long as the client reads;
+  "drop": true  no answer: the connection closes, as when the network goes.
+"after": N lets the first N matching requests through to the site.
 """
 import base64
 import hashlib
@@ -127,6 +129,9 @@ class Site:
         for rule in self.config["hostile"]:
             if rule.get("method", method) == method and re.fullmatch(rule["path"], path) and \
                     rule.get("times", 1) > 0:
+                if rule.get("after", 0) > 0:
+                    rule["after"] -= 1
+                    continue
                 if "times" in rule:
                     rule["times"] -= 1
                 return rule
@@ -185,6 +190,8 @@ class Handler(BaseHTTPRequestHandler):
                              "user_agent": self.headers.get("User-Agent", ""),
                              "authorization": (self.headers.get("Authorization") or " ").split(" ")[0]})
             rule = site.hostile_rule(method, url.path)
+            if rule is not None:
+                site.log[-1]["hostile"] = True
             try:
                 if rule is None:
                     self.route(method, url, data)
@@ -195,7 +202,9 @@ class Handler(BaseHTTPRequestHandler):
 
     def hostile(self, rule):
         try:
-            if "trickle" in rule:
+            if rule.get("drop"):
+                self.close_connection = True
+            elif "trickle" in rule:
                 self.send_response(200)
                 self.send_header("Content-Type", VENDOR)
                 self.send_header("Content-Length", "1000")

@@ -1,0 +1,293 @@
+#include "StandInServer.h"
+#include "form/AuctionForm.h"
+#include "storage/BlockFiles.h"
+#include "storage/ProjectFile.h"
+#include "support/ProgramRun.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TestDataDir.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lotrix::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kOffers = 30;
+
+std::string offerId(int i) {
+    return std::to_string(5000 + i);
+}
+
+json siteConfig(const json& hostile = json::array()) {
+    json offers = json::array();
+    for (int i = 0; i < kOffers; ++i) {
+        offers.push_back({{"id", offerId(i)},
+                          {"name", "Kubek ceramiczny nr " + std::to_string(i)},
+                          {"seller", "seller-1"},
+                          {"images", json::array()}});
+    }
+    offers.push_back({{"id", "9999"},
+                      {"name", "Cudza oferta"},
+                      {"seller", "someone-else"},
+                      {"images", json::array()}});
+    return {{"offers", offers}, {"hostile", hostile}, {"time_limit", 120}};
+}
+
+// A data directory with the shipping block and a logo every project shows,
+// and one project per offer, each with its warranty field; the photo cache
+// is the directory's own.
+struct Shop {
+    fs::path dir;
+    std::vector<std::string> projects;
+
+    explicit Shop(const std::string& name) : dir(freshDataDir(name)) {
+        ::setenv("XDG_CACHE_HOME", (dir / "cache").string().c_str(), 1);
+        QImage logo(640, 480, QImage::Format_RGB32);
+        logo.fill(Qt::darkCyan);
+        EXPECT_TRUE(logo.save(QString::fromStdString((dir / "logo.png").string()), "PNG"));
+        setBlock("<p>Wysyłka w 24 godziny.</p>");
+    }
+
+    void setBlock(const std::string& content) {
+        RecordingMessageSink sink;
+        EXPECT_TRUE(blocks::save(appDirOf(dir), "wysylka",
+                                 {{{"items", {{{"type", "TEXT"}, {"content", content}}}}}}, sink));
+    }
+
+    // The project of the i-th offer, with the block named `block` (none for empty).
+    std::string add(int i, const std::string& offer, const std::string& block = "wysylka") {
+        AuctionForm form;
+        form.m_appDir = appDirOf(dir);
+        form.m_mainHeader = "Kubek ceramiczny nr " + std::to_string(i);
+        json sections = {
+            {{"items",
+              {{{"type", "TEXT"}, {"content", "<p>{{tytul}}, gwarancja {{gwarancja}}.</p>"}},
+               {{"type", "IMAGE"}, {"file", (dir / "logo.png").string()}}}}}};
+        if (!block.empty()) {
+            sections.push_back({{"block", block}});
+        }
+        ProjectKeys keys;
+        keys.setOffer(offer);
+        keys.setMarketplace({{"sections", sections}});
+        keys.setFields({{"gwarancja", std::to_string(12 + i) + " miesięcy"}});
+        std::string path = (dir / ("kubek " + std::to_string(i) + ".lotrix")).string();
+        RecordingMessageSink sink;
+        EXPECT_TRUE(ProjectFile::save(path, form, keys, sink));
+        projects.push_back(path);
+        return path;
+    }
+
+    ProgramOutcome publishAll(const std::vector<std::string>& extra = {}) const {
+        std::vector<std::string> args = {"--publish-all", "--data-dir", dir.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.insert(args.end(), projects.begin(), projects.end());
+        return runProgram(LOTRIX_PROGRAM, args, freshDataDir("publish-all-run"));
+    }
+};
+
+void signIn() {
+    const ProgramOutcome login = runProgram(LOTRIX_PROGRAM, {"--allegro-login", "--code", "CODE42"},
+                                            freshDataDir("publish-all-login"));
+    ASSERT_EQ(login.exitCode, 0) << login.err;
+}
+
+// How many PATCHes each offer took, those the site never heard left out.
+std::map<std::string, int> patchesTaken(const json& state) {
+    std::map<std::string, int> taken;
+    for (const json& request : state["log"]) {
+        const std::string path = request["path"];
+        if (request["method"] == "PATCH" && !request.contains("hostile")) {
+            ++taken[path.substr(path.rfind('/') + 1)];
+        }
+    }
+    return taken;
+}
+
+int uploads(const json& state) {
+    return static_cast<int>(state["uploads"].size());
+}
+
+// The lines of standard output: the projects' and the closing count.
+std::vector<std::string> lines(const std::string& out) {
+    std::vector<std::string> all;
+    for (std::size_t start = 0; start < out.size();) {
+        const std::size_t end = out.find('\n', start);
+        all.push_back(out.substr(start, end - start));
+        start = end == std::string::npos ? out.size() : end + 1;
+    }
+    return all;
+}
+
+TEST(PublishAll, EachOfferGetsItsOwnTextAndOnlyChangesGoAgain) {
+    StandInServer site("publish-all-site", siteConfig());
+    Shop shop("publish-all-shop");
+    for (int i = 0; i < kOffers; ++i) {
+        // Every fifth project without the block; the last refers to one that does not exist.
+        shop.add(i, offerId(i),
+                 i == kOffers - 1 ? "brak" : (i % 5 == 0 ? std::string() : "wysylka"));
+    }
+    const std::string offerless = shop.add(kOffers, "");
+    signIn();
+
+    const ProgramOutcome first = shop.publishAll();
+    EXPECT_EQ(first.exitCode, 1) << first.err;
+    const std::vector<std::string> out = lines(first.out);
+    ASSERT_EQ(out.size(), shop.projects.size() + 1) << first.out;
+    EXPECT_EQ(out[0], shop.projects[0] + "\twysłano do oferty " + offerId(0));
+    EXPECT_EQ(out[kOffers], offerless + "\tbez numeru oferty, pominięto");
+    EXPECT_EQ(out.back(), "Wysłano: 29, bez zmian: 0, pominięto: 1, błędy: 1.");
+    EXPECT_NE(first.err.find(shop.projects[kOffers - 1] + ": BŁĄD"), std::string::npos)
+        << first.err;
+    EXPECT_NE(first.err.find("brak"), std::string::npos);
+
+    json state = site.state();
+    EXPECT_EQ(uploads(state), 1);
+    const std::string logo = state["uploads"].begin().key();
+    for (int i = 0; i + 1 < kOffers; ++i) {
+        const json& offer = state["offers"][offerId(i)];
+        const json& sections = offer["description"]["sections"];
+        ASSERT_EQ(sections.size(), i % 5 == 0 ? 1u : 2u) << sections;
+        EXPECT_EQ(sections[0]["items"][0]["content"],
+                  "<p>Kubek ceramiczny nr " + std::to_string(i) + ", gwarancja " +
+                      std::to_string(12 + i) + " miesięcy.</p>");
+        EXPECT_EQ(sections[0]["items"][1]["url"], logo);
+        EXPECT_EQ(offer["images"], json::array({logo}));
+        if (i % 5 != 0) {
+            EXPECT_EQ(sections[1]["items"][0]["content"], "<p>Wysyłka w 24 godziny.</p>");
+        }
+    }
+    EXPECT_EQ(state["offers"][offerId(kOffers - 1)]["description"], nullptr);
+    // What went is kept in its project.
+    const json record = json::parse(readBytes(shop.projects[1]))["published"];
+    EXPECT_EQ(record["offer"], offerId(1));
+    EXPECT_EQ(record["sha256"].get<std::string>().size(), 64u);
+
+    const std::size_t patchesBefore = patchesTaken(state).size();
+    const ProgramOutcome second = shop.publishAll();
+    EXPECT_EQ(lines(second.out).back(), "Wysłano: 0, bez zmian: 29, pominięto: 1, błędy: 1.")
+        << second.out << second.err;
+    EXPECT_EQ(lines(second.out)[3], shop.projects[3] + "\tbez zmian");
+    state = site.state();
+    int secondPatches = 0;
+    for (const auto& [offer, count] : patchesTaken(state)) {
+        secondPatches += count;
+    }
+    EXPECT_EQ(secondPatches, kOffers - 1);
+    EXPECT_EQ(patchesBefore, static_cast<std::size_t>(kOffers - 1));
+
+    // A changed block: exactly the projects that use it go.
+    shop.setBlock("<p>Wysyłka tego samego dnia.</p>");
+    const ProgramOutcome third = shop.publishAll();
+    EXPECT_EQ(lines(third.out).back(), "Wysłano: 23, bez zmian: 6, pominięto: 1, błędy: 1.")
+        << third.out << third.err;
+    state = site.state();
+    for (int i = 0; i + 1 < kOffers; ++i) {
+        EXPECT_EQ(patchesTaken(state)[offerId(i)], i % 5 == 0 ? 1 : 2) << offerId(i);
+        if (i % 5 != 0) {
+            EXPECT_EQ(
+                state["offers"][offerId(i)]["description"]["sections"][1]["items"][0]["content"],
+                "<p>Wysyłka tego samego dnia.</p>");
+        }
+    }
+    EXPECT_EQ(uploads(state), 1);
+
+    // --force sends the unchanged too.
+    const ProgramOutcome forced = shop.publishAll({"--force"});
+    EXPECT_EQ(lines(forced.out).back(), "Wysłano: 29, bez zmian: 0, pominięto: 1, błędy: 1.");
+    EXPECT_EQ(uploads(site.state()), 1);
+}
+
+TEST(PublishAll, ARunCutOffAndRunAgainSendsEachOfferOnce) {
+    // The network goes after the tenth PATCH, for the rest of the first run
+    // (a PATCH the connection dropped may be tried again by the transport).
+    StandInServer site("publish-all-cut-site", siteConfig({{{"method", "PATCH"},
+                                                            {"path", "/sale/product-offers/.*"},
+                                                            {"after", 10},
+                                                            {"times", kOffers - 10},
+                                                            {"drop", true}}}));
+    Shop shop("publish-all-cut-shop");
+    for (int i = 0; i < kOffers; ++i) {
+        shop.add(i, offerId(i));
+    }
+    signIn();
+
+    const ProgramOutcome cut = shop.publishAll();
+    EXPECT_EQ(cut.exitCode, 1);
+    const std::vector<std::string> cutLines = lines(cut.out);
+    const auto went = std::count_if(cutLines.begin(), cutLines.end(), [](const std::string& line) {
+        return line.find("\twysłano do oferty ") != std::string::npos;
+    });
+    EXPECT_GE(went, 10);
+    EXPECT_LT(went, kOffers) << cut.out;
+    const ProgramOutcome again = shop.publishAll();
+    EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
+    EXPECT_EQ(lines(again.out).back(), "Wysłano: " + std::to_string(kOffers - went) +
+                                           ", bez zmian: " + std::to_string(went) +
+                                           ", pominięto: 0, błędy: 0.");
+
+    const std::map<std::string, int> taken = patchesTaken(site.state());
+    ASSERT_EQ(taken.size(), static_cast<std::size_t>(kOffers));
+    for (const auto& [offer, count] : taken) {
+        EXPECT_EQ(count, 1) << offer;
+    }
+    EXPECT_EQ(uploads(site.state()), 1);
+}
+
+TEST(PublishAll, BadProjectsAreNamedAndTheOthersGo) {
+    StandInServer site("publish-all-bad-site", siteConfig());
+    Shop shop("publish-all-bad-shop");
+    const std::string foreign = shop.add(0, "9999");
+    const std::string first = shop.add(1, offerId(1));
+    const std::string twin = shop.add(2, offerId(1));
+    const std::string missing = shop.add(3, "77777");
+    const std::string good = shop.add(4, offerId(4));
+    signIn();
+
+    const ProgramOutcome run = shop.publishAll();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(lines(run.out),
+              (std::vector<std::string>{
+                  foreign + "\tnie wysłano do oferty 9999: Oferta 9999 nie należy do "
+                            "zalogowanego konta.",
+                  first + "\twysłano do oferty " + offerId(1),
+                  twin + "\toferta " + offerId(1) + " jest już w projekcie " + first +
+                      " tego wysyłania, więc ten projekt nie został wysłany",
+                  missing + "\tnie wysłano do oferty 77777: Nie ma oferty o numerze 77777.",
+                  good + "\twysłano do oferty " + offerId(4),
+                  "Wysłano: 2, bez zmian: 0, pominięto: 0, błędy: 3."}))
+        << run.err;
+    const std::map<std::string, int> taken = patchesTaken(site.state());
+    EXPECT_EQ(taken, (std::map<std::string, int>{{offerId(1), 1}, {offerId(4), 1}}));
+}
+
+TEST(PublishAll, APhotoTheSiteNoLongerHasGoesAgain) {
+    Shop shop("publish-all-cache-shop");
+    shop.add(0, offerId(0));
+    {
+        StandInServer site("publish-all-cache-old", siteConfig());
+        signIn();
+        ASSERT_EQ(shop.publishAll().exitCode, 0);
+        ASSERT_EQ(uploads(site.state()), 1);
+    }
+    // Another site: the cached address is gone, so the photo is uploaded there.
+    StandInServer site("publish-all-cache-new", siteConfig());
+    signIn();
+    const ProgramOutcome run = shop.publishAll({"--force"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json state = site.state();
+    ASSERT_EQ(uploads(state), 1);
+    EXPECT_EQ(state["offers"][offerId(0)]["images"], json::array({state["uploads"].begin().key()}));
+}
+
+} // namespace
+} // namespace lotrix::test
