@@ -6,6 +6,8 @@
 #include "description/PublishFingerprint.h"
 #include "net/qt/QtTransport.h"
 #include "publish/OfferCopy.h"
+#include "publish/OfferImport.h"
+#include "publish/OfferImportTexts.h"
 #include "publish/OfferSearch.h"
 #include "publish/PublishAll.h"
 #include "publish/PublishAllTexts.h"
@@ -21,6 +23,7 @@
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 #include "storage/PhotoCache.h"
+#include "storage/ProjectNames.h"
 #include "text/Format.h"
 
 #include <QCoreApplication>
@@ -28,7 +31,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -147,6 +152,88 @@ private:
     std::optional<std::string> m_keywords;
 };
 
+// The projects --allegro-import makes in its folder, beside those already
+// there: one project per offer, its name made from the offer's.
+class ImportFolder {
+public:
+    ImportFolder(std::string dir, bool replace) : m_dir(std::move(dir)), m_replace(replace) {}
+
+    // Reads the folder's names and the offers of its projects; false when
+    // it is no folder.
+    bool read() {
+        std::error_code ec;
+        const std::filesystem::path dir = os::toPath(m_dir);
+        if (!std::filesystem::is_directory(dir, ec)) {
+            return false;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            const std::string name = os::toUtf8(entry.path().filename());
+            m_names.push_back(name);
+            if (!name.ends_with(ProjectFile::kExtension)) {
+                continue;
+            }
+            AuctionForm form;
+            Silence quiet;
+            const std::string path = os::toUtf8(entry.path());
+            if (const auto opened = ProjectFile::open(path, form, datafile::Reading{quiet, false},
+                                                      [] { return std::string(); });
+                opened && !opened->keys.offer().empty()) {
+                m_byOffer.emplace(opened->keys.offer(), path);
+            }
+        }
+        return true;
+    }
+
+    // A project that could not be written.
+    bool failed() const { return m_failed; }
+
+    // Writes the offer's project, or says why not.
+    void add(const OfferSummary& offer, const std::string& name,
+             const nlohmann::ordered_json& description) {
+        const auto known = m_byOffer.find(offer.id);
+        if (known != m_byOffer.end() && !m_replace) {
+            std::cerr << known->second << ": " << formatted(texts::kOfferHasProject, offer.id)
+                      << '\n';
+            return;
+        }
+        std::string path;
+        if (known != m_byOffer.end()) {
+            path = known->second;
+        } else {
+            const std::string fileName = projectFileName(name, m_names);
+            m_names.push_back(fileName);
+            path = os::toUtf8(os::toPath(m_dir) / os::toPath(fileName));
+        }
+        AuctionForm form;
+        form.m_mainHeader = name;
+        ProjectKeys keys;
+        keys.setOffer(offer.id);
+        if (description.is_object()) {
+            keys.setMarketplace(description);
+        }
+        StreamMessageSink sink(std::cerr, path + ": ");
+        if (!ProjectFile::save(path, form, keys, sink)) {
+            m_failed = true;
+            return;
+        }
+        m_byOffer[offer.id] = path;
+        std::cout << path << '\t' << offer.id << '\t' << name << '\n' << std::flush;
+    }
+
+private:
+    // Messages of a look at the folder's projects, which are not opened.
+    class Silence final : public MessageSink {
+    public:
+        void show(const std::string&, const std::string&) override {}
+    };
+
+    std::string m_dir;
+    bool m_replace;
+    std::vector<std::string> m_names;
+    std::map<std::string, std::string> m_byOffer;
+    bool m_failed = false;
+};
+
 std::string utcNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -193,6 +280,15 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
         }
     }
 
+    std::optional<ImportFolder> folder;
+    if (publishing.mode == PublishMode::Import) {
+        folder.emplace(*options.outputDir, publishing.replace);
+        if (!folder->read()) {
+            messages.show(datafile::kFileErrorCaption,
+                          formatted(texts::kNoFolder, *options.outputDir));
+            return 2;
+        }
+    }
     std::optional<ManyProjects> many;
     std::vector<PublishAll::Target> targets;
     if (publishing.mode == PublishMode::PublishAll) {
@@ -213,6 +309,7 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
     std::unique_ptr<OfferSearch> search;
     std::unique_ptr<PublishJob> job;
     std::unique_ptr<PublishAll> all;
+    std::unique_ptr<OfferImport> import;
     const std::string cachePath =
         PhotoCache::folder().empty() ? std::string() : PhotoCache::folder() + PhotoCache::kFileName;
     PhotoCache cache = cachePath.empty() ? PhotoCache() : PhotoCache::load(cachePath);
@@ -299,6 +396,27 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
             job = std::make_unique<PublishJob>(session, photos, std::move(*input),
                                                publishing.offerId, std::move(events));
             job->start();
+            return;
+        }
+        case PublishMode::Import: {
+            if (!signedIn) {
+                say(texts::kNotSignedIn);
+                exitWith(false);
+                return;
+            }
+            OfferImportEvents events;
+            events.offer = [&](const OfferSummary& offer, const std::string& name,
+                               const nlohmann::ordered_json& description) {
+                folder->add(offer, name, description);
+            };
+            events.failed = [&](const OfferSummary& offer, const std::string& text) {
+                say(offer.id + " " + offer.name + ": " + text);
+            };
+            events.say = say;
+            events.done = [&](bool allRead) { exitWith(allRead && !folder->failed()); };
+            import = std::make_unique<OfferImport>(session, publishing.search, publishing.statuses,
+                                                   std::move(events));
+            import->start();
             return;
         }
         case PublishMode::PublishAll: {

@@ -23,6 +23,7 @@ enum PublishTakes : unsigned {
     kTakesSearch = 2U,
     kTakesProject = 4U,
     kTakesProjects = 8U,
+    kTakesOutputDir = 16U,
 };
 
 struct PublishModeRow {
@@ -50,6 +51,12 @@ constexpr std::array kPublishModes = {
                    {},
                    {},
                    kTakesSearch},
+    PublishModeRow{"--allegro-import",
+                   PublishMode::Import,
+                   "zapisuje oferty sprzedawcy jako projekty w katalogu",
+                   {},
+                   {},
+                   kTakesSearch | kTakesOutputDir},
     PublishModeRow{"--publish", PublishMode::Publish, "wysyła opis projektu ze zdjęciami do oferty",
                    "NUMER_OFERTY", "--publish wymaga numeru oferty", kTakesProject},
     PublishModeRow{"--publish-all",
@@ -79,6 +86,8 @@ constexpr std::array kPublishOptions = {
                      "--data-dir i --project działają tu tylko z "},
     PublishOptionRow{kTakesProjects, " [--data-dir KATALOG] [--force] PROJEKT.lotrix…",
                      "--force i kilka projektów działają tu tylko z "},
+    PublishOptionRow{kTakesOutputDir, " --output-dir KATALOG [--replace]",
+                     "--replace działa tylko z "},
 };
 
 const PublishModeRow* publishModeNamed(std::string_view name) {
@@ -198,6 +207,9 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
             }
         } else if (name == "--sandbox" && !value && program == Program::Window) {
             result.publishing.sandbox = true;
+        } else if (name == "--replace" && !value && program == Program::Window) {
+            result.publishing.replace = true;
+            publishingGiven |= kTakesOutputDir;
         } else if (name == "--force" && !value && program == Program::Window) {
             result.publishing.force = true;
             publishingGiven |= kTakesProjects;
@@ -297,6 +309,10 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
     if (publishing && (dataDir || !projects.empty())) {
         publishingGiven |= manyProjects ? kTakesProjects : kTakesProject;
     }
+    const bool importing = publishing && (publishing->takes & kTakesOutputDir) != 0;
+    if (importing && !result.outputDir) {
+        return usageError(std::string(publishing->name) + " wymaga --output-dir KATALOG");
+    }
     if (manyProjects && projects.empty()) {
         return usageError(std::string(publishing->name) + " wymaga plików projektów");
     }
@@ -323,13 +339,13 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
     if (!page && !marketplace && !publishing && !projects.empty()) {
         return usageError("--project działa tylko z --page albo --marketplace");
     }
-    if (!page && !marketplace && result.outputDir) {
+    if (!page && !marketplace && !importing && result.outputDir) {
         return usageError("--output-dir działa tylko z --page albo --marketplace");
     }
     if (result.outputDir && result.output) {
         return usageError("--output i --output-dir nie działają razem");
     }
-    if (result.outputDir && projects.empty()) {
+    if (result.outputDir && !importing && projects.empty()) {
         return usageError("--output-dir wymaga plików projektów z --project");
     }
     if (!result.outputDir && !manyProjects && projects.size() > 1) {

@@ -1,6 +1,7 @@
 #include "StandInServer.h"
 #include "form/AuctionForm.h"
 #include "storage/BlockFiles.h"
+#include "storage/DataFile.h"
 #include "storage/ProjectFile.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingMessageSink.h"
@@ -205,6 +206,90 @@ TEST(PublishAll, EachOfferGetsItsOwnTextAndOnlyChangesGoAgain) {
     const ProgramOutcome forced = shop.publishAll({"--force"});
     EXPECT_EQ(lines(forced.out).back(), "Wysłano: 29, bez zmian: 0, pominięto: 1, błędy: 1.");
     EXPECT_EQ(uploads(site.state()), 1);
+}
+
+TEST(PublishAll, OffersComeInAsProjectsAndGoBackWithABlockAndAField) {
+    json config = siteConfig();
+    for (json& offer : config["offers"]) {
+        const std::string photo = "https://a.example.pl/" + offer["id"].get<std::string>() + ".jpg";
+        offer["images"] = {photo};
+        offer["description"] = {
+            {"sections",
+             {{{"items",
+                {{{"type", "TEXT"},
+                  {"content", "<p>Opis " + offer["id"].get<std::string>() + ".</p>"}},
+                 {{"type", "IMAGE"}, {"url", photo}}}}}}}};
+    }
+    // Two offers of one name get two projects; a name Windows refuses is made safe.
+    config["offers"][1]["name"] = config["offers"][0]["name"];
+    config["offers"][2]["name"] = "Kubek 0,5 l: biały/czarny?";
+    StandInServer site("publish-all-import-site", config);
+    Shop shop("publish-all-import-shop");
+    const fs::path folder = shop.dir / "oferty";
+    fs::create_directories(folder);
+    signIn();
+
+    const auto import = [&](const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args = {"--allegro-import", "--output-dir", folder.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runProgram(LOTRIX_PROGRAM, args, freshDataDir("publish-all-import-run"));
+    };
+    const ProgramOutcome imported = import();
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const std::vector<std::string> out = lines(imported.out);
+    ASSERT_EQ(out.size(), static_cast<std::size_t>(kOffers)) << imported.out;
+    EXPECT_EQ(out[0], (folder / "Kubek ceramiczny nr 0.lotrix").string() + "\t" + offerId(0) +
+                          "\tKubek ceramiczny nr 0");
+    EXPECT_EQ(out[1], (folder / "Kubek ceramiczny nr 0 (2).lotrix").string() + "\t" + offerId(1) +
+                          "\tKubek ceramiczny nr 0");
+    EXPECT_EQ(out[2], (folder / "Kubek 0,5 l biały czarny.lotrix").string() + "\t" + offerId(2) +
+                          "\tKubek 0,5 l: biały/czarny?");
+    const json project = json::parse(readBytes(folder / "Kubek ceramiczny nr 0 (2).lotrix"));
+    EXPECT_EQ(project["offer"], offerId(1));
+    EXPECT_EQ(project["mainHeader"], "Kubek ceramiczny nr 0");
+    EXPECT_EQ(project["marketplace"], config["offers"][1]["description"]);
+
+    // Again: every offer has its project, none is overwritten; --replace replaces them.
+    const std::string before = readBytes(folder / "Kubek ceramiczny nr 0.lotrix");
+    const ProgramOutcome again = import();
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "");
+    EXPECT_NE(again.err.find("oferta " + offerId(0) + " ma już ten projekt"), std::string::npos);
+    EXPECT_EQ(readBytes(folder / "Kubek ceramiczny nr 0.lotrix"), before);
+    EXPECT_EQ(lines(import({"--replace"}).out), out);
+    EXPECT_EQ(entryCount(folder), kOffers);
+
+    // The seller adds the shipping block and a warranty field to every project.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::string path = out[i].substr(0, out[i].find('\t'));
+        AuctionForm form;
+        RecordingMessageSink sink;
+        std::optional<ProjectFile::Opened> opened =
+            ProjectFile::open(path, form, datafile::Reading{sink, false}, [] { return ""; });
+        ASSERT_TRUE(opened);
+        ProjectJson description = opened->keys.marketplace();
+        description["sections"].push_back(
+            {{"items", {{{"type", "TEXT"}, {"content", "<p>Gwarancja: {{gwarancja}}.</p>"}}}}});
+        description["sections"].push_back({{"block", "wysylka"}});
+        opened->keys.setMarketplace(description);
+        opened->keys.setFields({{"gwarancja", std::to_string(i + 1) + " lata"}});
+        ASSERT_TRUE(ProjectFile::save(path, form, opened->keys, sink));
+        shop.projects.push_back(path);
+    }
+    const ProgramOutcome published = shop.publishAll();
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    const json state = site.state();
+    for (int i = 0; i < kOffers; ++i) {
+        EXPECT_EQ(
+            state["offers"][offerId(i)]["description"]["sections"],
+            json::parse(
+                R"([{"items":[{"type":"TEXT","content":"<p>Opis )" + offerId(i) +
+                R"(.</p>"},{"type":"IMAGE","url":"https://a.example.pl/)" + offerId(i) +
+                R"(.jpg"}]},{"items":[{"type":"TEXT","content":"<p>Gwarancja: )" +
+                std::to_string(i + 1) +
+                R"( lata.</p>"}]},{"items":[{"type":"TEXT","content":"<p>Wysyłka w 24 godziny.</p>"}]}])"))
+            << offerId(i);
+    }
 }
 
 TEST(PublishAll, ARunCutOffAndRunAgainSendsEachOfferOnce) {
