@@ -53,6 +53,9 @@ DEFAULTS = {
     "throttled_patches": 0,  # this many PATCHes answer 429 first
     "max_upload_bytes": 1 << 20,
     "hostile": [],
+    # False: the state file is written only when GET /stand-in/state asks,
+    # so that a benchmark of thousands of requests does not time the writes.
+    "save_always": True,
 }
 ALLOWED = {"top": {"h1", "h2", "p", "ul", "ol"}, "p": {"b"}, "ul": {"li"}, "ol": {"li"},
            "li": {"b", "p"}, "h1": set(), "h2": set(), "b": set()}
@@ -110,6 +113,7 @@ class Site:
         self.uploads = {}
         self.operations = {}
         self.patches = 0
+        self.busy = 0.0  # seconds spent answering
         self.base = ""
         self.photos = {}
         self.log = []
@@ -185,6 +189,11 @@ class Handler(BaseHTTPRequestHandler):
         site = self.site
         url = urllib.parse.urlsplit(self.path)
         data = self.body()
+        if url.path == "/stand-in/state":
+            with site.lock:
+                site.save()
+            return self.answer(200, {"busy_seconds": site.busy})
+        started = time.perf_counter()
         with site.lock:
             site.log.append({"method": method, "path": url.path,
                              "user_agent": self.headers.get("User-Agent", ""),
@@ -196,7 +205,9 @@ class Handler(BaseHTTPRequestHandler):
                 if rule is None:
                     self.route(method, url, data)
             finally:
-                site.save()
+                if site.config["save_always"]:
+                    site.save()
+                site.busy += time.perf_counter() - started
         if rule is not None:
             self.hostile(rule)
 
