@@ -149,6 +149,9 @@ class Site:
 
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # An answer's head and body go in separate writes: without this each
+    # would wait for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
     site = None
 
     def log_message(self, *args):
