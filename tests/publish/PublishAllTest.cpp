@@ -329,7 +329,13 @@ TEST(PublishAll, ARunCutOffAndRunAgainSendsEachOfferOnce) {
 }
 
 TEST(PublishAll, BadProjectsAreNamedAndTheOthersGo) {
-    StandInServer site("publish-all-bad-site", siteConfig());
+    // The site asks twice to slow down before it shows one offer.
+    StandInServer site("publish-all-bad-site",
+                       siteConfig({{{"method", "GET"},
+                                    {"path", "/sale/product-offers/" + offerId(4)},
+                                    {"status", 429},
+                                    {"headers", {{"Retry-After", "0"}}},
+                                    {"times", 2}}}));
     Shop shop("publish-all-bad-shop");
     const std::string foreign = shop.add(0, "9999");
     const std::string first = shop.add(1, offerId(1));
@@ -353,6 +359,8 @@ TEST(PublishAll, BadProjectsAreNamedAndTheOthersGo) {
         << run.err;
     const std::map<std::string, int> taken = patchesTaken(site.state());
     EXPECT_EQ(taken, (std::map<std::string, int>{{offerId(1), 1}, {offerId(4), 1}}));
+    EXPECT_NE(run.err.find(good + ": Allegro: Allegro prosi o wolniejsze wysyłanie."),
+              std::string::npos);
 }
 
 TEST(PublishAll, APhotoTheSiteNoLongerHasGoesAgain) {
