@@ -364,22 +364,30 @@ TEST(PublishAll, BadProjectsAreNamedAndTheOthersGo) {
 }
 
 TEST(PublishAll, APhotoTheSiteNoLongerHasGoesAgain) {
+    // The photo host shows nothing: what the cache knows is gone from the site.
+    StandInServer site(
+        "publish-all-cache-site",
+        siteConfig({{{"method", "GET"}, {"path", "/original/.*"}, {"status", 404}}}));
     Shop shop("publish-all-cache-shop");
     shop.add(0, offerId(0));
-    {
-        StandInServer site("publish-all-cache-old", siteConfig());
-        signIn();
-        ASSERT_EQ(shop.publishAll().exitCode, 0);
-        ASSERT_EQ(uploads(site.state()), 1);
-    }
-    // Another site: the cached address is gone, so the photo is uploaded there.
-    StandInServer site("publish-all-cache-new", siteConfig());
+    shop.add(1, offerId(1));
     signIn();
+    ASSERT_EQ(shop.publishAll().exitCode, 0);
+    ASSERT_EQ(uploads(site.state()), 1);
+    const json firstAddress = site.state()["offers"][offerId(0)]["images"];
+
     const ProgramOutcome run = shop.publishAll({"--force"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(shop.projects[0] + ": Allegro: Zdjęcia " +
+                           (shop.dir / "logo.png").string() +
+                           " nie ma już na Allegro; zostanie wysłane ponownie."),
+              std::string::npos)
+        << run.err;
     const json state = site.state();
-    ASSERT_EQ(uploads(state), 1);
-    EXPECT_EQ(state["offers"][offerId(0)]["images"], json::array({state["uploads"].begin().key()}));
+    // Uploaded again once, then taken from the cache for the second project.
+    ASSERT_EQ(uploads(state), 2);
+    EXPECT_EQ(state["offers"][offerId(0)]["images"], state["offers"][offerId(1)]["images"]);
+    EXPECT_NE(state["offers"][offerId(0)]["images"], firstAddress);
 }
 
 } // namespace
