@@ -3,9 +3,14 @@
 #include "cli/MarketplaceMode.h"
 #include "cli/PageMode.h"
 #include "cli/StreamMessageSink.h"
+#include "description/PublishFingerprint.h"
 #include "net/qt/QtTransport.h"
 #include "publish/OfferCopy.h"
+#include "publish/OfferImport.h"
+#include "publish/OfferImportTexts.h"
 #include "publish/OfferSearch.h"
+#include "publish/PublishAll.h"
+#include "publish/PublishAllTexts.h"
 #include "publish/PublishJob.h"
 #include "publish/PublishTexts.h"
 #include "publish/SignIn.h"
@@ -14,13 +19,21 @@
 #include "publish/qt/KeychainStore.h"
 #include "publish/qt/PhotoConversion.h"
 #include "storage/DataDirectory.h"
+#include "storage/DataFile.h"
 #include "storage/FileSystem.h"
+#include "storage/KeywordsFile.h"
+#include "storage/PhotoCache.h"
+#include "storage/ProjectNames.h"
 #include "text/Format.h"
 
 #include <QCoreApplication>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -50,6 +63,187 @@ std::optional<PublishInput> projectInput(const CommandLine& options, MessageSink
             DataDirectory::locate(DataDirectory::programFile(nullptr), options.dataDir).appDir);
     }
     return publishInputFromDescription(std::move(chosen.description));
+}
+
+// The publishing input of a loaded project; nothing after its findings.
+std::optional<PublishInput> inputOf(const Project& project,
+                                    const marketplace::ProjectDescription& chosen) {
+    if (chosen.converted) {
+        return publishInputFromForm(project.form, project.form.m_appDir);
+    }
+    return publishInputFromDescription(chosen.description);
+}
+
+// The projects of --publish-all, read one at a time as the run reaches
+// them, so a run of thousands holds one.
+class ManyProjects {
+public:
+    ManyProjects(const CommandLine& options, Project started)
+        : m_options(options), m_started(std::move(started)) {}
+
+    const std::string& path(std::size_t index) const { return m_options.projects[index]; }
+
+    // Each project's offer, empty for one that has none or cannot be read
+    // (said when its turn comes).
+    std::vector<PublishAll::Target> targets() {
+        std::vector<PublishAll::Target> all;
+        for (std::size_t i = 0; i < m_options.projects.size(); ++i) {
+            Project project = m_started;
+            Silence quiet;
+            std::string offer;
+            if (openProject(path(i), project, quiet, keywords())) {
+                offer = project.keys.offer();
+            }
+            all.push_back({path(i), offer});
+        }
+        return all;
+    }
+
+    std::optional<ReadyProject> load(std::size_t index) {
+        StreamMessageSink sink(std::cerr, path(index) + ": ");
+        m_current = m_started;
+        if (!openProject(path(index), *m_current, sink, keywords())) {
+            line(index, texts::kProjectUnreadable);
+            return std::nullopt;
+        }
+        const marketplace::ProjectDescription chosen = marketplace::projectDescription(*m_current);
+        if (marketplace::hasError(chosen.findings)) {
+            marketplace::writeFindings(chosen.findings, std::cerr, path(index) + ": ");
+            line(index, formatted(texts::kNotSent, m_current->keys.offer(),
+                                  std::string(texts::kDescriptionHasErrors)));
+            return std::nullopt;
+        }
+        std::optional<PublishInput> input = inputOf(*m_current, chosen);
+        return ReadyProject{std::move(*input), marketplace::publishFingerprint(chosen.description),
+                            m_current->keys.published()};
+    }
+
+    bool record(std::size_t index, const PublishRecord& record) {
+        StreamMessageSink sink(std::cerr, path(index) + ": ");
+        m_current->keys.setPublished(record);
+        return ProjectFile::save(path(index), m_current->form, m_current->keys, sink);
+    }
+
+    void line(std::size_t index, const std::string& text) const {
+        std::cout << path(index) << '\t' << text << '\n' << std::flush;
+    }
+
+private:
+    std::function<std::string()> keywords() {
+        return [this] {
+            if (!m_keywords) {
+                Silence quiet;
+                m_keywords = KeywordsFile::loadKeywordsText(m_started.form.m_appDir,
+                                                            datafile::Reading{quiet, false});
+            }
+            return *m_keywords;
+        };
+    }
+
+    // Messages of the first look at the projects, said again when each is read.
+    class Silence final : public MessageSink {
+    public:
+        void show(const std::string&, const std::string&) override {}
+    };
+
+    const CommandLine& m_options;
+    Project m_started;
+    std::optional<Project> m_current;
+    std::optional<std::string> m_keywords;
+};
+
+// The projects --allegro-import makes in its folder, beside those already
+// there: one project per offer, its name made from the offer's.
+class ImportFolder {
+public:
+    ImportFolder(std::string dir, bool replace) : m_dir(std::move(dir)), m_replace(replace) {}
+
+    // Reads the folder's names and the offers of its projects; false when
+    // it is no folder.
+    bool read() {
+        std::error_code ec;
+        const std::filesystem::path dir = os::toPath(m_dir);
+        if (!std::filesystem::is_directory(dir, ec)) {
+            return false;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            const std::string name = os::toUtf8(entry.path().filename());
+            m_names.push_back(name);
+            if (!name.ends_with(ProjectFile::kExtension)) {
+                continue;
+            }
+            AuctionForm form;
+            Silence quiet;
+            const std::string path = os::toUtf8(entry.path());
+            if (const auto opened = ProjectFile::open(path, form, datafile::Reading{quiet, false},
+                                                      [] { return std::string(); });
+                opened && !opened->keys.offer().empty()) {
+                m_byOffer.emplace(opened->keys.offer(), path);
+            }
+        }
+        return true;
+    }
+
+    // A project that could not be written.
+    bool failed() const { return m_failed; }
+
+    // Writes the offer's project, or says why not.
+    void add(const OfferSummary& offer, const std::string& name,
+             const nlohmann::ordered_json& description) {
+        const auto known = m_byOffer.find(offer.id);
+        if (known != m_byOffer.end() && !m_replace) {
+            std::cerr << known->second << ": " << formatted(texts::kOfferHasProject, offer.id)
+                      << '\n';
+            return;
+        }
+        std::string path;
+        if (known != m_byOffer.end()) {
+            path = known->second;
+        } else {
+            const std::string fileName = projectFileName(name, m_names);
+            m_names.push_back(fileName);
+            path = os::toUtf8(os::toPath(m_dir) / os::toPath(fileName));
+        }
+        AuctionForm form;
+        form.m_mainHeader = name;
+        ProjectKeys keys;
+        keys.setOffer(offer.id);
+        if (description.is_object()) {
+            keys.setMarketplace(description);
+        }
+        StreamMessageSink sink(std::cerr, path + ": ");
+        if (!ProjectFile::save(path, form, keys, sink)) {
+            m_failed = true;
+            return;
+        }
+        m_byOffer[offer.id] = path;
+        std::cout << path << '\t' << offer.id << '\t' << name << '\n' << std::flush;
+    }
+
+private:
+    // Messages of a look at the folder's projects, which are not opened.
+    class Silence final : public MessageSink {
+    public:
+        void show(const std::string&, const std::string&) override {}
+    };
+
+    std::string m_dir;
+    bool m_replace;
+    std::vector<std::string> m_names;
+    std::map<std::string, std::string> m_byOffer;
+    bool m_failed = false;
+};
+
+std::string utcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &now);
+#else
+    gmtime_r(&now, &utc);
+#endif
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc)};
 }
 
 bool onTerminal() {
@@ -86,6 +280,26 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
         }
     }
 
+    std::optional<ImportFolder> folder;
+    if (publishing.mode == PublishMode::Import) {
+        folder.emplace(*options.outputDir, publishing.replace);
+        if (!folder->read()) {
+            messages.show(datafile::kFileErrorCaption,
+                          formatted(texts::kNoFolder, *options.outputDir));
+            return 2;
+        }
+    }
+    std::optional<ManyProjects> many;
+    std::vector<PublishAll::Target> targets;
+    if (publishing.mode == PublishMode::PublishAll) {
+        std::optional<Project> started = startedProject(options, messages);
+        if (!started) {
+            return 1;
+        }
+        many.emplace(options, std::move(*started));
+        targets = many->targets();
+    }
+
     QCoreApplication application(argc, argv);
     net::QtTransport transport;
     KeychainStore store(environment, messages);
@@ -94,6 +308,11 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
     std::unique_ptr<SignIn> signIn;
     std::unique_ptr<OfferSearch> search;
     std::unique_ptr<PublishJob> job;
+    std::unique_ptr<PublishAll> all;
+    std::unique_ptr<OfferImport> import;
+    const std::string cachePath =
+        PhotoCache::folder().empty() ? std::string() : PhotoCache::folder() + PhotoCache::kFileName;
+    PhotoCache cache = cachePath.empty() ? PhotoCache() : PhotoCache::load(cachePath);
     const auto say = [&messages](const std::string& text) { messages.show(texts::kCaption, text); };
     const auto exitWith = [](bool ok) { QCoreApplication::exit(ok ? 0 : 1); };
 
@@ -177,6 +396,65 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
             job = std::make_unique<PublishJob>(session, photos, std::move(*input),
                                                publishing.offerId, std::move(events));
             job->start();
+            return;
+        }
+        case PublishMode::Import: {
+            if (!signedIn) {
+                say(texts::kNotSignedIn);
+                exitWith(false);
+                return;
+            }
+            OfferImportEvents events;
+            events.offer = [&](const OfferSummary& offer, const std::string& name,
+                               const nlohmann::ordered_json& description) {
+                folder->add(offer, name, description);
+            };
+            events.failed = [&](const OfferSummary& offer, const std::string& text) {
+                say(offer.id + " " + offer.name + ": " + text);
+            };
+            events.say = say;
+            events.done = [&](bool allRead) { exitWith(allRead && !folder->failed()); };
+            import = std::make_unique<OfferImport>(session, publishing.search, publishing.statuses,
+                                                   std::move(events));
+            import->start();
+            return;
+        }
+        case PublishMode::PublishAll: {
+            if (!signedIn) {
+                say(texts::kNotSignedIn);
+                exitWith(false);
+                return;
+            }
+            PublishAllEvents events;
+            events.load = [&](std::size_t index) { return many->load(index); };
+            events.record = [&](std::size_t index, const PublishRecord& record) {
+                if (!cachePath.empty()) {
+                    cache.save(cachePath);
+                }
+                return many->record(index, record);
+            };
+            events.line = [&](std::size_t index, const std::string& text) {
+                many->line(index, text);
+            };
+            events.say = [&](std::size_t index, const std::string& text) {
+                std::cerr << many->path(index) << ": " << texts::kCaption << ": " << text << '\n';
+            };
+            events.findings = [&](std::size_t index,
+                                  const std::vector<marketplace::Finding>& findings) {
+                marketplace::writeFindings(findings, std::cerr, many->path(index) + ": ");
+            };
+            events.now = utcNow;
+            events.done = [&](bool allWent) {
+                const PublishAllCount& count = all->count();
+                std::cout << formatted(texts::kAllCount, count.sent, count.unchanged, count.skipped,
+                                       count.failed)
+                          << '\n'
+                          << std::flush;
+                exitWith(allWent);
+            };
+            all = std::make_unique<PublishAll>(session, photos, cache, std::move(targets),
+                                               publishing.force, std::move(events));
+            all->start();
             return;
         }
         case PublishMode::SignOut:

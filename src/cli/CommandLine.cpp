@@ -18,7 +18,13 @@ std::string layoutRange() {
 }
 
 // What a publishing mode takes beyond --sandbox.
-enum PublishTakes : unsigned { kTakesCode = 1U, kTakesSearch = 2U, kTakesProject = 4U };
+enum PublishTakes : unsigned {
+    kTakesCode = 1U,
+    kTakesSearch = 2U,
+    kTakesProject = 4U,
+    kTakesProjects = 8U,
+    kTakesOutputDir = 16U,
+};
 
 struct PublishModeRow {
     std::string_view name;
@@ -45,8 +51,20 @@ constexpr std::array kPublishModes = {
                    {},
                    {},
                    kTakesSearch},
+    PublishModeRow{"--allegro-import",
+                   PublishMode::Import,
+                   "zapisuje oferty sprzedawcy jako projekty w katalogu",
+                   {},
+                   {},
+                   kTakesSearch | kTakesOutputDir},
     PublishModeRow{"--publish", PublishMode::Publish, "wysyła opis projektu ze zdjęciami do oferty",
                    "NUMER_OFERTY", "--publish wymaga numeru oferty", kTakesProject},
+    PublishModeRow{"--publish-all",
+                   PublishMode::PublishAll,
+                   "wysyła opisy wielu projektów do ich ofert i pomija niezmienione",
+                   {},
+                   {},
+                   kTakesProjects},
     PublishModeRow{"--publish-restore", PublishMode::Restore,
                    "przywraca opis i zdjęcia oferty sprzed ostatniego wysłania", "NUMER_OFERTY",
                    "--publish-restore wymaga numeru oferty", kTakesProject},
@@ -66,6 +84,10 @@ constexpr std::array kPublishOptions = {
                      "--search i --status działają tylko z "},
     PublishOptionRow{kTakesProject, " [--data-dir KATALOG] [--project PLIK.lotrix]",
                      "--data-dir i --project działają tu tylko z "},
+    PublishOptionRow{kTakesProjects, " [--data-dir KATALOG] [--force] PROJEKT.lotrix…",
+                     "--force i kilka projektów działają tu tylko z "},
+    PublishOptionRow{kTakesOutputDir, " --output-dir KATALOG [--replace]",
+                     "--replace działa tylko z "},
 };
 
 const PublishModeRow* publishModeNamed(std::string_view name) {
@@ -185,6 +207,15 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
             }
         } else if (name == "--sandbox" && !value && program == Program::Window) {
             result.publishing.sandbox = true;
+        } else if (name == "--replace" && !value && program == Program::Window) {
+            result.publishing.replace = true;
+            publishingGiven |= kTakesOutputDir;
+        } else if (name == "--force" && !value && program == Program::Window) {
+            result.publishing.force = true;
+            publishingGiven |= kTakesProjects;
+        } else if (publishing && (publishing->takes & kTakesProjects) != 0 &&
+                   !arg.starts_with("-")) {
+            projects.push_back(arg);
         } else if ((name == "--code" || name == "--search" || name == "--status") &&
                    program == Program::Window) {
             const auto text = takeValue();
@@ -274,8 +305,16 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
         return usageError(publishModeNames(0, " i ") + " działają tylko pojedynczo" +
                           (localModes > 0 ? ", bez --page, --marketplace i --check" : ""));
     }
+    const bool manyProjects = publishing && (publishing->takes & kTakesProjects) != 0;
     if (publishing && (dataDir || !projects.empty())) {
-        publishingGiven |= kTakesProject;
+        publishingGiven |= manyProjects ? kTakesProjects : kTakesProject;
+    }
+    const bool importing = publishing && (publishing->takes & kTakesOutputDir) != 0;
+    if (importing && !result.outputDir) {
+        return usageError(std::string(publishing->name) + " wymaga --output-dir KATALOG");
+    }
+    if (manyProjects && projects.empty()) {
+        return usageError(std::string(publishing->name) + " wymaga plików projektów");
     }
     for (const PublishOptionRow& option : kPublishOptions) {
         if ((publishingGiven & option.bit) != 0 &&
@@ -300,16 +339,16 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
     if (!page && !marketplace && !publishing && !projects.empty()) {
         return usageError("--project działa tylko z --page albo --marketplace");
     }
-    if (!page && !marketplace && result.outputDir) {
+    if (!page && !marketplace && !importing && result.outputDir) {
         return usageError("--output-dir działa tylko z --page albo --marketplace");
     }
     if (result.outputDir && result.output) {
         return usageError("--output i --output-dir nie działają razem");
     }
-    if (result.outputDir && projects.empty()) {
+    if (result.outputDir && !importing && projects.empty()) {
         return usageError("--output-dir wymaga plików projektów z --project");
     }
-    if (!result.outputDir && projects.size() > 1) {
+    if (!result.outputDir && !manyProjects && projects.size() > 1) {
         return usageError("kilka plików projektów wymaga --output-dir");
     }
     if ((localModes > 0 || publishing) && windowSystem) {
@@ -317,7 +356,7 @@ CommandLine parsedArguments(const std::vector<std::string>& args, Program progra
     }
     if (openFile) {
         result.project = openFile;
-    } else if (result.outputDir) {
+    } else if (result.outputDir || manyProjects) {
         result.projects = std::move(projects);
     } else if (!projects.empty()) {
         result.project = projects.front();

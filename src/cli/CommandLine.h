@@ -8,7 +8,7 @@ namespace lotrix {
 
 // The modes that talk to the marketplace, each a row of the parser's table
 // and a handler in the program with the network.
-enum class PublishMode { SignIn, Offers, Publish, Restore, SignOut };
+enum class PublishMode { SignIn, Offers, Import, Publish, PublishAll, Restore, SignOut };
 
 // What the publishing modes read besides --data-dir and --project.
 struct PublishOptions {
@@ -18,6 +18,8 @@ struct PublishOptions {
     std::string search;                // --search
     std::vector<std::string> statuses; // --status, each one given
     std::string offerId;               // the value of --publish or --publish-restore
+    bool force = false;                // --force: --publish-all sends the unchanged too
+    bool replace = false;              // --replace: --allegro-import replaces an offer's project
 };
 
 struct CommandLine {
@@ -29,12 +31,13 @@ struct CommandLine {
     // --project FILE of the page modes and --publish, in place of zapis.dk;
     // the window's FILE, opened in place of the last project.
     std::optional<std::string> project;
-    // --project FILE... with --output-dir DIR: one output per project in DIR.
+    // --project FILE... with --output-dir DIR: one output per project in DIR;
+    // the projects of --publish-all.
     std::vector<std::string> projects;
-    std::optional<std::string> outputDir;
-    std::string checkFile;          // --check FILE
-    bool windows1250Output = false; // --encoding windows-1250
-    PublishOptions publishing;      // Mode::Publishing's
+    std::optional<std::string> outputDir; // and where --allegro-import makes its projects
+    std::string checkFile;                // --check FILE
+    bool windows1250Output = false;       // --encoding windows-1250
+    PublishOptions publishing;            // Mode::Publishing's
     // An argument names a publishing mode, rightly or not: the program with
     // the network runs it and says what is wrong with its arguments.
     bool namesPublishing = false;

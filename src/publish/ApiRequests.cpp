@@ -142,6 +142,10 @@ HttpRequest offersRequest(const SiteEndpoints& site, std::string_view search,
     return apiRequest(site, "GET", std::move(url));
 }
 
+HttpRequest photoLookRequest(const SiteEndpoints& site, std::string_view address) {
+    return {"GET", std::string(address), {{"User-Agent", userAgent()}}, {}, boundsFor(site)};
+}
+
 HttpRequest offerRequest(const SiteEndpoints& site, std::string_view offerId) {
     return apiRequest(site, "GET",
                       site.apiBase + "/sale/product-offers/" + percentEncoded(offerId));

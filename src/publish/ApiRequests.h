@@ -48,6 +48,9 @@ std::optional<HttpRequest> operationRequest(const SiteEndpoints& site, std::stri
 // Whether a Location names the offer itself on the API's host, as the site's
 // 303 ends a change.
 bool isOfferAddress(const SiteEndpoints& site, std::string_view offerId, std::string_view location);
+// A look at an uploaded photo on the photo host, which shows it to anyone
+// while the site keeps it; no token goes with it.
+HttpRequest photoLookRequest(const SiteEndpoints& site, std::string_view address);
 HttpRequest uploadRequest(const SiteEndpoints& site, std::string bytes, std::string_view mediaType);
 
 } // namespace lotrix::publish

@@ -23,6 +23,9 @@ struct PhotoPlace {
 struct LocalPhoto {
     std::string path; // absolute
     std::optional<PhotoPlace> place;
+    // The site's address of the same content from an earlier upload, which
+    // it still shows; empty when the photo goes up.
+    std::string onSite{};
     bool operator==(const LocalPhoto&) const = default;
 };
 

@@ -54,19 +54,24 @@ void PublishJob::start() {
         finish(false, texts::kDescriptionHasErrors);
         return;
     }
-    checkOffer();
+    checkOffer(0);
 }
 
 void PublishJob::cancel() {
     finish(false, texts::kCancelled);
 }
 
-void PublishJob::checkOffer() {
+void PublishJob::checkOffer(int attempt) {
     m_events.progress(formatted(texts::kCheckingOffer, m_offerId), 0, 0);
     m_session.call(
         offerRequest(m_session.site(), m_offerId),
-        m_lifeline.guard([this](const HttpResponse& answer) {
+        m_lifeline.guard([this, attempt](const HttpResponse& answer) {
             if (m_finished) {
+                return;
+            }
+            if (answer.status == 429 && attempt < kMaxRetries) {
+                m_events.say(texts::kTooFast);
+                waitThen(answer, kBusyWaitSeconds, [this, attempt] { checkOffer(attempt + 1); });
                 return;
             }
             if (answer.status == 403 || answer.status == 404) {
@@ -113,6 +118,10 @@ void PublishJob::upload(std::size_t index) {
             placeUploaded(index, m_uploaded[earlier]);
             return;
         }
+    }
+    if (!photo.onSite.empty()) {
+        placeUploaded(index, photo.onSite);
+        return;
     }
     m_events.progress(formatted(texts::kUploading, static_cast<int>(index + 1),
                                 static_cast<int>(m_input.photos.size()), photo.path),

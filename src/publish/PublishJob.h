@@ -41,7 +41,8 @@ public:
     std::vector<std::pair<std::string, std::string>> uploadedPhotos() const;
 
 private:
-    void checkOffer();
+    // The `attempt`-th look at the offer (again after the site asked to slow down).
+    void checkOffer(int attempt);
     void upload(std::size_t index);
     // The site's address of the index-th photo at its place; then the next photo.
     void placeUploaded(std::size_t index, const std::string& location);

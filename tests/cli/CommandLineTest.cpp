@@ -153,36 +153,56 @@ TEST(CommandLine, PublishingModes) {
     EXPECT_EQ(restore.publishing.mode, PublishMode::Restore);
     EXPECT_EQ(restore.publishing.offerId, "1001");
     EXPECT_FALSE(parseCommandLine({"--page"}).namesPublishing);
+    const CommandLine all =
+        parseCommandLine({"--publish-all", "--force", "--data-dir", "/d", "a.lotrix", "b.lotrix"});
+    EXPECT_EQ(all.mode, Mode::Publishing);
+    EXPECT_EQ(all.publishing.mode, PublishMode::PublishAll);
+    EXPECT_TRUE(all.publishing.force);
+    EXPECT_EQ(all.dataDir, "/d");
+    EXPECT_EQ(all.projects, (std::vector<std::string>{"a.lotrix", "b.lotrix"}));
+    EXPECT_FALSE(parseCommandLine({"--publish-all", "a.lotrix"}).publishing.force);
+    const CommandLine import = parseCommandLine(
+        {"--allegro-import", "--status", "ACTIVE", "--output-dir", "o", "--replace"});
+    EXPECT_EQ(import.publishing.mode, PublishMode::Import);
+    EXPECT_EQ(import.outputDir, "o");
+    EXPECT_TRUE(import.publishing.replace);
+    EXPECT_EQ(import.publishing.statuses, (std::vector<std::string>{"ACTIVE"}));
 
     const std::pair<std::vector<std::string>, const char*> bad[] = {
         {{"--publish"}, "--publish wymaga numeru oferty"},
         {{"--publish="}, "--publish wymaga numeru oferty"},
         {{"--publish-restore"}, "--publish-restore wymaga numeru oferty"},
         {{"--publish", "1", "--allegro-logout"},
-         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
-         "działają tylko "
+         "--allegro-login, --allegro-offers, --allegro-import, --publish, --publish-all, "
+         "--publish-restore i --allegro-logout działają tylko "
          "pojedynczo"},
         {{"--allegro-login", "--allegro-login"},
-         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
-         "działają tylko "
+         "--allegro-login, --allegro-offers, --allegro-import, --publish, --publish-all, "
+         "--publish-restore i --allegro-logout działają tylko "
          "pojedynczo"},
         {{"--page", "--allegro-offers"},
-         "--allegro-login, --allegro-offers, --publish, --publish-restore i --allegro-logout "
-         "działają tylko "
+         "--allegro-login, --allegro-offers, --allegro-import, --publish, --publish-all, "
+         "--publish-restore i --allegro-logout działają tylko "
          "pojedynczo, bez --page, --marketplace i --check"},
         {{"--allegro-offers", "--code", "K"}, "--code działa tylko z --allegro-login"},
         {{"--code", "K"}, "--code działa tylko z --allegro-login"},
         {{"--allegro-login", "--code"}, "--code wymaga wartości"},
         {{"--allegro-offers", "--search", ""}, "--search wymaga wartości"},
         {{"--publish", "1", "--status", "ACTIVE"},
-         "--search i --status działają tylko z --allegro-offers"},
+         "--search i --status działają tylko z --allegro-offers albo --allegro-import"},
+        {{"--allegro-import"}, "--allegro-import wymaga --output-dir KATALOG"},
+        {{"--allegro-offers", "--replace"}, "--replace działa tylko z --allegro-import"},
         {{"--allegro-logout", "--data-dir", "/d"},
          "--data-dir i --project działają tu tylko z --publish albo --publish-restore"},
         {{"--allegro-offers", "--project", "a.lotrix"},
          "--data-dir i --project działają tu tylko z --publish albo --publish-restore"},
         {{"--sandbox"},
-         "--sandbox działa tylko z --allegro-login, --allegro-offers, --publish, "
-         "--publish-restore albo --allegro-logout"},
+         "--sandbox działa tylko z --allegro-login, --allegro-offers, --allegro-import, "
+         "--publish, --publish-all, --publish-restore albo --allegro-logout"},
+        {{"--publish-all"}, "--publish-all wymaga plików projektów"},
+        {{"--publish-all", "--data-dir", "/d"}, "--publish-all wymaga plików projektów"},
+        {{"--publish", "1", "--force"},
+         "--force i kilka projektów działają tu tylko z --publish-all"},
         {{"--allegro-logout=1"}, "nieznany argument: --allegro-logout=1"},
         {{"--publish", "1", "a.lotrix"}, "nieznany argument: a.lotrix"},
         {{"--publish", "1", "--output", "o.json"},
@@ -214,12 +234,18 @@ TEST(CommandLine, PublishingModes) {
              "PLIK.lotrix]\n",
              "        lotrix --publish-restore NUMER_OFERTY [--sandbox] [--data-dir KATALOG] "
              "[--project PLIK.lotrix]\n",
+             "        lotrix --publish-all [--sandbox] [--data-dir KATALOG] [--force] "
+             "PROJEKT.lotrix…\n",
              "        lotrix --allegro-logout [--sandbox]\n",
+             "        lotrix --allegro-import [--sandbox] [--search TEKST] [--status STATUS] "
+             "--output-dir KATALOG [--replace]\n",
              "\n--allegro-login loguje do Allegro (przy pierwszym razie rejestruje program\n"
-             "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy, --publish\n"
-             "wysyła opis projektu ze zdjęciami do oferty, --publish-restore przywraca\n"
-             "opis i zdjęcia oferty sprzed ostatniego wysłania, --allegro-logout zapomina\n"
-             "klucze logowania; --sandbox wybiera serwis testowy Allegro.\n\n",
+             "kodem jednorazowym), --allegro-offers wypisuje oferty sprzedawcy,\n"
+             "--allegro-import zapisuje oferty sprzedawcy jako projekty w katalogu,\n"
+             "--publish wysyła opis projektu ze zdjęciami do oferty, --publish-all wysyła\n"
+             "opisy wielu projektów do ich ofert i pomija niezmienione, --publish-restore\n"
+             "przywraca opis i zdjęcia oferty sprzed ostatniego wysłania, --allegro-logout\n"
+             "zapomina klucze logowania; --sandbox wybiera serwis testowy Allegro.\n\n",
          }) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }

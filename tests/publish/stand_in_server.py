@@ -16,7 +16,9 @@ first "times" of them (all without it):
   "status", "headers" (an object), "body" (JSON) or "raw" (text)
       a fixed answer;
   "trickle": S  the answer's declared bytes one every S seconds, never all;
-  "flood": N    N bytes of "[" with no length, as long as the client reads.
+  "flood": N    N bytes of "[" with no length, as long as the client reads;
+  "drop": true  no answer: the connection closes, as when the network goes.
+"after": N lets the first N matching requests through to the site.
 """
 import base64
 import hashlib
@@ -51,6 +53,9 @@ DEFAULTS = {
     "throttled_patches": 0,  # this many PATCHes answer 429 first
     "max_upload_bytes": 1 << 20,
     "hostile": [],
+    # False: the state file is written only when GET /stand-in/state asks,
+    # so that a benchmark of thousands of requests does not time the writes.
+    "save_always": True,
 }
 ALLOWED = {"top": {"h1", "h2", "p", "ul", "ol"}, "p": {"b"}, "ul": {"li"}, "ol": {"li"},
            "li": {"b", "p"}, "h1": set(), "h2": set(), "b": set()}
@@ -108,6 +113,7 @@ class Site:
         self.uploads = {}
         self.operations = {}
         self.patches = 0
+        self.busy = 0.0  # seconds spent answering
         self.base = ""
         self.photos = {}
         self.log = []
@@ -127,6 +133,9 @@ class Site:
         for rule in self.config["hostile"]:
             if rule.get("method", method) == method and re.fullmatch(rule["path"], path) and \
                     rule.get("times", 1) > 0:
+                if rule.get("after", 0) > 0:
+                    rule["after"] -= 1
+                    continue
                 if "times" in rule:
                     rule["times"] -= 1
                 return rule
@@ -140,6 +149,9 @@ class Site:
 
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # An answer's head and body go in separate writes: without this each
+    # would wait for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
     site = None
 
     def log_message(self, *args):
@@ -180,22 +192,33 @@ class Handler(BaseHTTPRequestHandler):
         site = self.site
         url = urllib.parse.urlsplit(self.path)
         data = self.body()
+        if url.path == "/stand-in/state":
+            with site.lock:
+                site.save()
+            return self.answer(200, {"busy_seconds": site.busy})
+        started = time.perf_counter()
         with site.lock:
             site.log.append({"method": method, "path": url.path,
                              "user_agent": self.headers.get("User-Agent", ""),
                              "authorization": (self.headers.get("Authorization") or " ").split(" ")[0]})
             rule = site.hostile_rule(method, url.path)
+            if rule is not None:
+                site.log[-1]["hostile"] = True
             try:
                 if rule is None:
                     self.route(method, url, data)
             finally:
-                site.save()
+                if site.config["save_always"]:
+                    site.save()
+                site.busy += time.perf_counter() - started
         if rule is not None:
             self.hostile(rule)
 
     def hostile(self, rule):
         try:
-            if "trickle" in rule:
+            if rule.get("drop"):
+                self.close_connection = True
+            elif "trickle" in rule:
                 self.send_response(200)
                 self.send_header("Content-Type", VENDOR)
                 self.send_header("Content-Length", "1000")

@@ -66,8 +66,13 @@ void QtTransport::send(HttpRequest request, std::function<void(HttpResponse)> do
         }
     });
     if (bounds.deadlineMs > 0) {
-        QTimer::singleShot(timerMs(bounds.deadlineMs), reply,
-                           [endWith] { endWith(HttpResponse::Failure::TooSlow); });
+        // A timer of the reply's own ends with it: a run of thousands of
+        // requests does not keep each answer until its deadline.
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        QObject::connect(deadline, &QTimer::timeout, reply,
+                         [endWith] { endWith(HttpResponse::Failure::TooSlow); });
+        deadline->start(timerMs(bounds.deadlineMs));
     }
     QObject::connect(
         reply, &QNetworkReply::finished, reply, [reply, bounds, reading, done = std::move(done)] {

@@ -1,0 +1,57 @@
+#include "publish/OfferImport.h"
+
+#include "publish/ApiRequests.h"
+#include "publish/PublishTexts.h"
+#include "text/Format.h"
+
+namespace lotrix::publish {
+
+OfferImport::OfferImport(Session& session, std::string search, std::vector<std::string> statuses,
+                         OfferImportEvents events)
+    : m_session(session), m_events(std::move(events)) {
+    m_search = std::make_unique<OfferSearch>(
+        m_session, std::move(search), std::move(statuses),
+        m_lifeline.guard(
+            [this](bool ok, std::vector<OfferSummary> offers, const std::string& error) {
+                if (!ok) {
+                    m_events.say(error);
+                    m_allRead = false;
+                }
+                m_offers = std::move(offers);
+                // The search ends inside its own answer: the offers are read after it.
+                m_session.transport().after(0, m_lifeline.guard([this] { read(0); }));
+            }));
+}
+
+void OfferImport::start() {
+    m_search->start();
+}
+
+void OfferImport::read(std::size_t index) {
+    if (index == m_offers.size()) {
+        m_events.done(m_allRead);
+        return;
+    }
+    m_session.call(
+        offerRequest(m_session.site(), m_offers[index].id),
+        m_lifeline.guard([this, index](const HttpResponse& answer) {
+            const OfferSummary& summary = m_offers[index];
+            const std::optional<Offer> offer =
+                answer.status == 200 ? readOffer(answer.body) : std::nullopt;
+            if (offer) {
+                const nlohmann::ordered_json copy = nlohmann::ordered_json::parse(offer->copy);
+                m_events.offer(summary, offer->name.empty() ? summary.name : offer->name,
+                               copy["description"]);
+            } else {
+                m_allRead = false;
+                m_events.failed(summary,
+                                answer.status == 403 ? formatted(texts::kOfferForbidden, summary.id)
+                                : answer.status == 404 ? formatted(texts::kOfferMissing, summary.id)
+                                : answer.status == 200 ? std::string(texts::kBadAnswer)
+                                                       : failureText(answer));
+            }
+            read(index + 1);
+        }));
+}
+
+} // namespace lotrix::publish
