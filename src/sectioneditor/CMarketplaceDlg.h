@@ -53,6 +53,9 @@ public:
     void nameExportsAfter(std::function<QString()> projectPath) {
         m_projectPath = std::move(projectPath);
     }
+    // The project's offer, whose gallery the photo items offer; empty
+    // while the project has none.
+    void offerPhotosOf(std::function<std::string()> offerId) { m_offerId = std::move(offerId); }
     // A field of the window the dialog never covers when it places itself.
     void keepInView(const QWidget& field) { m_keepInView = &field; }
     // Shows the dialog, not modal, with the form's present state.
@@ -98,7 +101,8 @@ private:
     void changeSelectedLayout(int index);
     void textEdited(const char* step);
     void reportPaste(const marketplace::Paste& paste);
-    void setPhoto(std::size_t item, marketplace::Item photo);
+    void setPhoto(std::size_t item, marketplace::Item photo, const char* step);
+    void choosePhotoFromGallery(std::size_t item);
     void choosePhotoFile(std::size_t item);
     void recreate();
 
@@ -119,6 +123,7 @@ private:
 
     FormSource m_source;
     std::function<QString()> m_projectPath;
+    std::function<std::string()> m_offerId;
     MessageSink& m_messages;
     StatusReport& m_status;
     LiveConversion m_live;
