@@ -2,6 +2,10 @@
 
 #include "StandInServer.h"
 #include "net/qt/QtTransport.h"
+#include "publish/SignIn.h"
+#include "publish/SiteSettings.h"
+#include "publish/qt/KeychainStore.h"
+#include "support/RecordingMessageSink.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -57,6 +61,33 @@ private:
     QTcpServer m_server;
 };
 
+// Signs in to the stand-in the environment names, keeping the keys where the
+// program keeps them.
+bool signIn() {
+    const std::optional<publish::SiteSettings> settings =
+        publish::siteSettingsFromEnvironment(publish::Environment::Production);
+    if (!settings) {
+        return false;
+    }
+    test::RecordingMessageSink sink;
+    net::QtTransport transport;
+    publish::KeychainStore store(settings->site.environment, sink);
+    publish::Session session(settings->site, transport, store, sink);
+    std::optional<bool> signedIn;
+    publish::SignInEvents events;
+    events.askCode = [](const std::string&,
+                        std::function<void(std::optional<std::string>)> answer) {
+        answer(std::string("CODE42"));
+    };
+    events.showCode = [](const publish::DeviceCode&) {};
+    events.say = [](const std::string&) {};
+    events.done = [&signedIn](bool ok) { signedIn = ok; };
+    publish::SignIn flow(session, settings->softwareStatementId, settings->developerKeys,
+                         std::move(events));
+    session.load([&flow](bool) { flow.start(); });
+    return QTest::qWaitFor([&signedIn] { return signedIn.has_value(); }, 8000) && *signedIn;
+}
+
 } // namespace
 
 class OfferPhotoPickerTest : public QObject {
@@ -92,6 +123,47 @@ private slots:
         choose->click();
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(picker.chosen(), images[1]);
+    }
+
+    // Signed in, the picker shows the offer's gallery from the site, its
+    // photo of a foreign host left out.
+    void signedInShowsTheOffersGallery() {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        const nlohmann::json offers = {
+            {{"id", "1001"},
+             {"name", "Rower"},
+             {"seller", "seller-1"},
+             {"images", {"https://obce.example/rower.png", "/original/rower.png"}}},
+            {{"id", "1002"},
+             {"name", "Kask"},
+             {"seller", "seller-2"},
+             {"images", nlohmann::json::array()}}};
+        test::StandInServer site(
+            "offer-photo-gallery",
+            {{"offers", offers},
+             {"photos", {{"/original/rower.png", png.toBase64().toStdString()}}}});
+        QVERIFY(signIn());
+        net::QtTransport transport;
+        OfferPhotoPicker picker(transport);
+        picker.read("1001");
+        auto* list = part<QListWidget>(&picker, "offerPhotoList");
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 5000);
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString().toStdString(),
+                 site.base() + "/original/rower.png");
+        QTRY_VERIFY_WITH_TIMEOUT(!list->item(0)->icon().isNull(), 5000);
+        QCOMPARE(list->item(0)->icon().pixmap(QSize(64, 48)).toImage().pixelColor(5, 5),
+                 QColor(Qt::darkGreen));
+
+        // Another seller's offer is no gallery of this one.
+        OfferPhotoPicker other(transport);
+        other.read("1002");
+        auto* status = part<QLabel>(&other, "offerPhotoStatus");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            status->text(), QStringLiteral("Oferta 1002 nie należy do zalogowanego konta."), 5000);
     }
 
     // Without the kept sign-in it asks the site nothing and says how to sign in.
