@@ -76,7 +76,7 @@ bool signIn() {
     std::optional<bool> signedIn;
     publish::SignInEvents events;
     events.askCode = [](const std::string&,
-                        std::function<void(std::optional<std::string>)> answer) {
+                        const std::function<void(std::optional<std::string>)>& answer) {
         answer(std::string("CODE42"));
     };
     events.showCode = [](const publish::DeviceCode&) {};
