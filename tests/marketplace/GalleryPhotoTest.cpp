@@ -1,9 +1,14 @@
+#include "app/ProjectCommands.h"
 #include "app/WindowTestSupport.h"
 #include "description/MarketplaceDescription.h"
 #include "sectioneditor/CMarketplaceDlg.h"
+#include "sectioneditor/OfferPhotoPicker.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTcpServer>
@@ -58,6 +63,37 @@ private slots:
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     }
 
+    // With the project's offer the picker opens for it; not signed in, it
+    // says where to sign in; a photo chosen in it is the item's photo, one
+    // step of the history named for it.
+    void aPhotoChosenInTheGalleryIsOneStep() {
+        WindowFixture fixture("gallery-offer");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(fixture.path("config").string()));
+        fixture.window->projects().setOffer("12345678901");
+        mp::MarketplaceDescription stored;
+        stored.sections = {{{mp::Item::text("<p>Rower</p>"), mp::Item::image({})}}};
+        fixture.window->setMarketplaceDescription(stored);
+        CMarketplaceDlg* dialog = fixture.openMarketplace();
+        QVERIFY(dialog != nullptr);
+        dialog->findChild<QPushButton*>(QStringLiteral("marketplaceImageGallery1"))->click();
+        auto* picker = dialog->findChild<OfferPhotoPicker*>(QStringLiteral("offerPhotoPicker"));
+        QVERIFY(picker != nullptr && picker->isVisible());
+        auto* status = picker->findChild<QLabel*>(QStringLiteral("offerPhotoStatus"));
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("„Wyślij do oferty…”")),
+                                 5000);
+        QVERIFY(fixture.prompter.messages.empty());
+
+        const std::string url = "https://a.allegroimg.com/original/11a2b3/rower-tyl.jpg";
+        picker->showPhotos({true, {url}, {}});
+        picker->findChild<QListWidget*>(QStringLiteral("offerPhotoList"))->setCurrentRow(0);
+        picker->findChild<QPushButton*>(QStringLiteral("offerPhotoChoose"))->click();
+        QCOMPARE(dialog->description().sections.at(0).items.at(1), mp::Item::image(url));
+        auto* undo = dialog->findChild<QAction*>(QStringLiteral("marketplaceUndo"));
+        QCOMPARE(undo->text(), QStringLiteral("Cofnij: zdjęcie z galerii oferty"));
+        undo->trigger();
+        QCOMPARE(dialog->description().sections.at(0).items.at(1), mp::Item::image({}));
+    }
+
     // With no offer chosen for the project there is no gallery: the button
     // says where to choose one, and the photo stays.
     void withoutAnOfferTheGallerySaysWhy() {
@@ -80,6 +116,10 @@ private slots:
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The site at a closed loopback port and no desktop secret store: the
+    // keys are the test's own file, and nothing is asked of the network.
+    qputenv("LOTRIX_ALLEGRO_BASE_URL", "http://127.0.0.1:9");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
     GalleryPhotoTest test;
     return QTest::qExec(&test, argc, argv);
