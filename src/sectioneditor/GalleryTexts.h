@@ -7,7 +7,6 @@ inline constexpr const char* kButton = "Z galerii oferty…";
 inline constexpr const char* kTitle = "Zdjęcia z galerii oferty";
 inline constexpr const char* kReading = "Wczytywanie zdjęć oferty %s…";
 inline constexpr const char* kChoose = "Wybierz";
-inline constexpr const char* kCancel = "Anuluj";
 inline constexpr const char* kChooseOne =
     "Wybierz zdjęcie i kliknij „Wybierz” (albo kliknij je dwa razy).";
 // The step of the editor's history.

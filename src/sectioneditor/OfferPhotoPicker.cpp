@@ -1,5 +1,6 @@
 #include "sectioneditor/OfferPhotoPicker.h"
 
+#include "description/MarketplaceTexts.h"
 #include "net/qt/QtTransport.h"
 #include "publish/PublishTexts.h"
 #include "publish/SiteSettings.h"
@@ -62,7 +63,7 @@ OfferPhotoPicker::OfferPhotoPicker(net::Transport& photos, QWidget* parent)
     m_choose->setObjectName(QStringLiteral("offerPhotoChoose"));
     m_choose->setDefault(true);
     m_choose->setEnabled(false);
-    auto* cancel = new QPushButton(qtText(g::kCancel), this);
+    auto* cancel = new QPushButton(qtText(marketplace::texts::kCancel), this);
     cancel->setObjectName(QStringLiteral("offerPhotoCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
