@@ -61,6 +61,9 @@ TEST(OfferPhotosRead, GivesTheGalleryOnThePhotoHostOnly) {
     EXPECT_EQ(site.sent[0].method, "GET");
     EXPECT_EQ(site.sent[0].url, "https://api.allegro.pl/sale/product-offers/77");
     EXPECT_EQ(headerValue(site.sent[0].headers, "Authorization"), "Bearer access");
+    // Bounded as every answer of the site is.
+    EXPECT_EQ(site.sent[0].bounds.maxBytes, std::size_t{16} * 1024 * 1024);
+    EXPECT_GT(site.sent[0].bounds.deadlineMs, 0);
     EXPECT_TRUE(photos.ok);
     EXPECT_EQ(photos.images, (std::vector<std::string>{"https://a.allegroimg.com/original/1.jpg",
                                                        "https://a.allegroimg.com/original/2.jpg"}));
@@ -94,6 +97,9 @@ TEST(OfferPhotosRead, SaysWhyThereAreNone) {
         {"the site's error",
          {500, {}, R"({"errors":[{"message":"x","userMessage":"Spróbuj później."}]})", {}},
          "Allegro odpowiedziało błędem 500. Spróbuj później."},
+        {"an answer past the cap",
+         {0, {}, {}, {}, HttpResponse::Failure::TooLarge},
+         "Odpowiedź Allegro jest większa niż 16 MiB, więc została przerwana."},
         {"not an offer", {200, {}, "[1,2]", {}}, "Allegro odpowiedziało w nieznany sposób."},
         {"only foreign photos",
          {200, {}, R"({"images":["https://obce.example/1.jpg"]})", {}},
