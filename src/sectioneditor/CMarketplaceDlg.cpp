@@ -324,15 +324,13 @@ void CMarketplaceDlg::buildParts() {
         }
         reportPaste(paste);
     });
-    connect(m_items, &ItemEditors::photoAddressEntered, this,
-            [this](std::size_t item, const std::string& url) {
-                setPhoto(item, mp::Item::image(url), h::kPhotoChange);
-            });
+    connect(
+        m_items, &ItemEditors::photoAddressEntered, this,
+        [this](std::size_t item, const std::string& url) { setPhoto(item, mp::Item::image(url)); });
     connect(m_items, &ItemEditors::photoFileRequested, this, &CMarketplaceDlg::choosePhotoFile);
     connect(m_items, &ItemEditors::photoFileDropped, this,
             [this](std::size_t item, const QString& path) {
-                setPhoto(item, mp::Item::localImage(coreText(QFileInfo(path).absoluteFilePath())),
-                         h::kPhotoChange);
+                setPhoto(item, mp::Item::localImage(coreText(QFileInfo(path).absoluteFilePath())));
             });
     connect(m_items, &ItemEditors::galleryRequested, this,
             &CMarketplaceDlg::choosePhotoFromGallery);
@@ -681,8 +679,7 @@ void CMarketplaceDlg::choosePhotoFile(std::size_t item) {
     request.filters = {qtText(t::kPhotoFilter)};
     const QString file = chooseFileToOpen(this, FileKind::Photos, request);
     if (!file.isEmpty()) {
-        setPhoto(item, mp::Item::localImage(coreText(QFileInfo(file).absoluteFilePath())),
-                 h::kPhotoChange);
+        setPhoto(item, mp::Item::localImage(coreText(QFileInfo(file).absoluteFilePath())));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "form/AuctionForm.h"
 #include "net/qt/QtTransport.h"
 #include "sectioneditor/EditorState.h"
+#include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/LiveConversion.h"
 
 #include <QDialog>
@@ -101,7 +102,8 @@ private:
     void changeSelectedLayout(int index);
     void textEdited(const char* step);
     void reportPaste(const marketplace::Paste& paste);
-    void setPhoto(std::size_t item, marketplace::Item photo, const char* step);
+    void setPhoto(std::size_t item, marketplace::Item photo,
+                  const char* step = historytexts::kPhotoChange);
     void choosePhotoFromGallery(std::size_t item);
     void choosePhotoFile(std::size_t item);
     void recreate();
