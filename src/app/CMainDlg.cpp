@@ -422,6 +422,7 @@ void CMainDlg::onMarketplace() {
                                                m_messages, *m_status, this);
         m_marketplaceDlg->keepInView(*control<QWidget>(1028));
         m_marketplaceDlg->nameExportsAfter([this] { return m_projects->path(); });
+        m_marketplaceDlg->offerPhotosOf([this] { return m_projects->offer(); });
         m_marketplaceDlg->setStoredDescription(m_marketplaceDescription);
         connect(m_marketplaceDlg, &CMarketplaceDlg::storedDescriptionChanged, this,
                 &CMainDlg::keepEditedDescription);

@@ -10,6 +10,7 @@
 #include "description/StoredDescription.h"
 #include "form/MessageSink.h"
 #include "form/StatusReport.h"
+#include "publish/OfferPhotoTexts.h"
 #include "sectioneditor/BlockFrame.h"
 #include "sectioneditor/BlockTexts.h"
 #include "sectioneditor/DescriptionPreview.h"
@@ -20,9 +21,11 @@
 #include "sectioneditor/FindingColours.h"
 #include "sectioneditor/FindingList.h"
 #include "sectioneditor/FormChangeTexts.h"
+#include "sectioneditor/GalleryTexts.h"
 #include "sectioneditor/HistoryKeys.h"
 #include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/ItemEditors.h"
+#include "sectioneditor/OfferPhotoPicker.h"
 #include "sectioneditor/PasteTexts.h"
 #include "sectioneditor/PhotoView.h"
 #include "sectioneditor/PreviewTexts.h"
@@ -348,6 +351,8 @@ void CMarketplaceDlg::buildParts() {
             [this](std::size_t item, const QString& path) {
                 setPhoto(item, mp::Item::localImage(coreText(QFileInfo(path).absoluteFilePath())));
             });
+    connect(m_items, &ItemEditors::galleryRequested, this,
+            &CMarketplaceDlg::choosePhotoFromGallery);
 
     m_blockFrame = new BlockFrame(this);
     m_blockFrame->hide();
@@ -697,14 +702,14 @@ void CMarketplaceDlg::reportPaste(const mp::Paste& paste) {
     }
 }
 
-void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo) {
+void CMarketplaceDlg::setPhoto(std::size_t item, mp::Item photo, const char* step) {
     if (m_selected >= m_description.sections.size() ||
         m_description.sections[m_selected].items[item] == photo) {
         return;
     }
     std::vector<mp::Section> sections = m_description.sections;
     sections[m_selected].items[item] = std::move(photo);
-    edit(h::kPhotoChange, std::move(sections), m_selected);
+    edit(step, std::move(sections), m_selected);
 }
 
 void CMarketplaceDlg::choosePhotoFile(std::size_t item) {
@@ -715,6 +720,24 @@ void CMarketplaceDlg::choosePhotoFile(std::size_t item) {
     if (!file.isEmpty()) {
         setPhoto(item, mp::Item::localImage(coreText(QFileInfo(file).absoluteFilePath())));
     }
+}
+
+void CMarketplaceDlg::choosePhotoFromGallery(std::size_t item) {
+    const std::string offer = m_offerId ? m_offerId() : std::string();
+    if (offer.empty()) {
+        Prompter::current().message(this, qtText(gallerytexts::kTitle),
+                                    qtText(publish::texts::kGalleryNoOffer));
+        return;
+    }
+    auto* picker = new OfferPhotoPicker(m_photos, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::accepted, this, [this, picker, item] {
+        if (const std::string url = picker->chosen(); !url.empty()) {
+            setPhoto(item, mp::Item::image(url), gallerytexts::kStep);
+        }
+    });
+    picker->read(offer);
+    picker->open();
 }
 
 void CMarketplaceDlg::recreate() {

@@ -8,6 +8,7 @@
 #include "form/AuctionForm.h"
 #include "net/qt/QtTransport.h"
 #include "sectioneditor/EditorState.h"
+#include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/LiveConversion.h"
 #include "storage/ProjectFile.h"
 
@@ -58,6 +59,9 @@ public:
     void nameExportsAfter(std::function<QString()> projectPath) {
         m_projectPath = std::move(projectPath);
     }
+    // The project's offer, whose gallery the photo items offer; empty
+    // while the project has none.
+    void offerPhotosOf(std::function<std::string()> offerId) { m_offerId = std::move(offerId); }
     // A field of the window the dialog never covers when it places itself.
     void keepInView(const QWidget& field) { m_keepInView = &field; }
     // Shows the dialog, not modal, with the form's present state.
@@ -120,7 +124,9 @@ private:
     void changeSelectedLayout(int index);
     void textEdited(const char* step);
     void reportPaste(const marketplace::Paste& paste);
-    void setPhoto(std::size_t item, marketplace::Item photo);
+    void setPhoto(std::size_t item, marketplace::Item photo,
+                  const char* step = historytexts::kPhotoChange);
+    void choosePhotoFromGallery(std::size_t item);
     void choosePhotoFile(std::size_t item);
     void recreate();
     void fillBlockMenu(QMenu& menu);
@@ -155,6 +161,7 @@ private:
     // For each expanded section, the stored section it comes from.
     std::vector<std::size_t> m_storedOf;
     std::function<QString()> m_projectPath;
+    std::function<std::string()> m_offerId;
     MessageSink& m_messages;
     StatusReport& m_status;
     LiveConversion m_live;

@@ -1,6 +1,7 @@
 #include "sectioneditor/ItemEditors.h"
 
 #include "description/MarketplaceTexts.h"
+#include "sectioneditor/GalleryTexts.h"
 #include "sectioneditor/HistoryTexts.h"
 #include "sectioneditor/PhotoView.h"
 #include "sectioneditor/SectionTextEdit.h"
@@ -129,6 +130,10 @@ void ItemEditors::makePhotoCell(net::Transport& photos, std::size_t item) {
     file->setObjectName(QStringLiteral("marketplaceImageFile") + suffix);
     file->setAutoDefault(false);
     sourceRow->addWidget(file);
+    auto* gallery = new QPushButton(qtText(gallerytexts::kButton), photo.cell);
+    gallery->setObjectName(QStringLiteral("marketplaceImageGallery") + suffix);
+    gallery->setAutoDefault(false);
+    sourceRow->addWidget(gallery);
     photo.upload = new QLabel(photo.cell);
     photo.upload->setObjectName(QStringLiteral("marketplaceImageUpload") + suffix);
     photo.upload->setWordWrap(true);
@@ -142,6 +147,7 @@ void ItemEditors::makePhotoCell(net::Transport& photos, std::size_t item) {
         }
     });
     connect(file, &QPushButton::clicked, this, [this, item] { emit photoFileRequested(item); });
+    connect(gallery, &QPushButton::clicked, this, [this, item] { emit galleryRequested(item); });
     photo.cell->setAcceptDrops(true);
     photo.cell->installEventFilter(this);
 }

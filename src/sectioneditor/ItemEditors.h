@@ -42,6 +42,8 @@ signals:
     void pasted(const marketplace::Paste& paste);
     void photoAddressEntered(std::size_t item, const std::string& url);
     void photoFileRequested(std::size_t item);
+    // "Z galerii oferty…": a photo the offer has on the site.
+    void galleryRequested(std::size_t item);
     // A file dropped from a file manager onto a photo.
     void photoFileDropped(std::size_t item, const QString& path);
 
