@@ -1,11 +1,14 @@
 #include "StandInServer.h"
 #include "app/CAllProjectsDlg.h"
+#include "app/WindowTestSupport.h"
 #include "storage/ProjectFile.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -107,6 +110,23 @@ class AllProjectsDialogTest : public QObject {
     }
 
 private slots:
+    // The way in: the Projekt menu of the main window.
+    void theProjectMenuOpensTheList() {
+        test::StandInServer site("all-projects-menu", signedInSite(0));
+        test::WindowFixture fixture("all-projects-menu-window");
+        auto* action = fixture.window->findChild<QAction*>(QStringLiteral("projectAllProjects"));
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), QStringLiteral("Wszystkie projekty…"));
+        QVERIFY(fixture.window->findChild<QMenu*>(QStringLiteral("projectMenu"))
+                    ->actions()
+                    .contains(action));
+        action->trigger();
+        auto* dialog = fixture.window->findChild<CAllProjectsDlg*>();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+    }
+
     // The folder's projects with offer, last publish and the changed mark;
     // the chosen ones go with their outcome, and a second run sends nothing.
     void listsSendsAndSkipsWhatWent() {
