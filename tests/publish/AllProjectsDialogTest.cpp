@@ -130,7 +130,7 @@ private slots:
     // The folder's projects with offer, last publish and the changed mark;
     // the chosen ones go with their outcome, and a second run sends nothing.
     void listsSendsAndSkipsWhatWent() {
-        test::StandInServer site("all-projects-dialog", signedInSite(3));
+        test::StandInServer site("all-projects-dialog", signedInSite(4));
         signIn(site);
         const std::string appDir = shop("all-projects-dialog-data");
         writeProject(appDir, "a-kubek", "501", "<p>Kubek biały</p>");
@@ -138,12 +138,14 @@ private slots:
         writeProject(appDir, "c-kubek", "503", "<p>Kubek zmieniony</p>",
                      PublishRecord{"503", "2026-12-01T10:00:00Z", std::string(64, '0')});
         writeProject(appDir, "d-szkic", "", "<p>Szkic</p>");
+        // A field it uses but does not give fails this project alone.
+        writeProject(appDir, "e-pole", "504", "<p>Gwarancja {{gwarancja}}</p>");
         AuctionForm started;
         started.m_appDir = appDir;
         CAllProjectsDlg* dialog = openAllProjectsDialog(nullptr, started);
         QVERIFY(dialog != nullptr);
         auto* list = find<QTreeWidget>(dialog, "allProjectsList");
-        QCOMPARE(list->topLevelItemCount(), 4);
+        QCOMPARE(list->topLevelItemCount(), 5);
         QCOMPARE(list->topLevelItem(0)->text(FileColumn), QStringLiteral("a-kubek.lotrix"));
         QCOMPARE(list->topLevelItem(0)->text(OfferColumn), QStringLiteral("501"));
         QCOMPARE(list->topLevelItem(0)->text(SentColumn), QStringLiteral("nigdy"));
@@ -160,9 +162,12 @@ private slots:
         selectAll(list);
         find<QPushButton>(dialog, "allProjectsSend")->click();
         QTRY_COMPARE_WITH_TIMEOUT(
-            status->text(), QStringLiteral("Wysłano: 3, bez zmian: 0, pominięto: 1, błędy: 0."),
+            status->text(), QStringLiteral("Wysłano: 3, bez zmian: 0, pominięto: 1, błędy: 1."),
             10000);
-        QCOMPARE(find<QProgressBar>(dialog, "allProjectsProgress")->value(), 4);
+        QCOMPARE(find<QProgressBar>(dialog, "allProjectsProgress")->value(), 5);
+        QCOMPARE(list->topLevelItem(4)->text(OutcomeColumn),
+                 QStringLiteral("nie wysłano do oferty 504: Opis ma błędy, więc nic nie zostało "
+                                "wysłane. Popraw je i spróbuj jeszcze raz."));
         QCOMPARE(list->topLevelItem(1)->text(OutcomeColumn),
                  QStringLiteral("wysłano do oferty 502"));
         QCOMPARE(list->topLevelItem(3)->text(OutcomeColumn),
@@ -181,7 +186,7 @@ private slots:
         selectAll(list);
         find<QPushButton>(dialog, "allProjectsSend")->click();
         QTRY_COMPARE_WITH_TIMEOUT(
-            status->text(), QStringLiteral("Wysłano: 0, bez zmian: 3, pominięto: 1, błędy: 0."),
+            status->text(), QStringLiteral("Wysłano: 0, bez zmian: 3, pominięto: 1, błędy: 1."),
             10000);
         QCOMPARE(list->topLevelItem(0)->text(OutcomeColumn), QStringLiteral("bez zmian"));
         QCOMPARE(patches(site.state()),
