@@ -1,8 +1,10 @@
 #include "app/CMainDlg.h"
 
+#include "app/AllProjectsTexts.h"
 #include "app/BlocksDialogTexts.h"
 #include "app/CAboutDlg.h"
 #include "app/CAddressesDlg.h"
+#include "app/CAllProjectsDlg.h"
 #include "app/CBlocksDlg.h"
 #include "app/CBrowserPathDlg.h"
 #include "app/CLayoutDlg.h"
@@ -116,6 +118,10 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
         });
         dialog->show();
     });
+    QAction* allItem = findChild<QMenu*>(QStringLiteral("projectMenu"))
+                           ->addAction(qtText(allprojectstexts::kMenuItem));
+    allItem->setObjectName(QStringLiteral("projectAllProjects"));
+    connect(allItem, &QAction::triggered, this, [this] { openAllProjectsDialog(this, form()); });
     m_projects->reopenLast();
 
     setFixedSize(sizeHint());

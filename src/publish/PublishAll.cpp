@@ -33,8 +33,8 @@ PublishAll::PublishAll(Session& session, PhotoPreparer& photos, PhotoCache& cach
 
 void PublishAll::next(std::size_t index) {
     m_current.reset();
-    if (index == m_targets.size()) {
-        m_events.done(m_count.failed == 0);
+    if (index == m_targets.size() || m_stopping) {
+        m_events.done(m_count.failed == 0 && !m_stopping);
         return;
     }
     const Target& target = m_targets[index];

@@ -65,6 +65,9 @@ public:
                std::vector<Target> targets, bool force, PublishAllEvents events);
 
     void start() { next(0); }
+    // Ends the run once the project on its way is done, so that what went is recorded.
+    void stop() { m_stopping = true; }
+    bool stopped() const { return m_stopping; }
     const PublishAllCount& count() const { return m_count; }
 
 private:
@@ -80,6 +83,7 @@ private:
     PhotoCache& m_cache;
     std::vector<Target> m_targets;
     bool m_force;
+    bool m_stopping = false;
     PublishAllEvents m_events;
     PublishAllCount m_count;
     // The project being published, its photos' content hashes by path.
