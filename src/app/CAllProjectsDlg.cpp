@@ -60,24 +60,6 @@ std::optional<Prepared> prepared(const Project& project) {
                     marketplace::publishFingerprint(chosen.description)};
 }
 
-std::string utcNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
-    std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc)};
-}
-
-// Messages of the list's look at the projects, said again when one is sent.
-class Silence final : public MessageSink {
-public:
-    void show(const std::string&, const std::string&) override {}
-};
-
 } // namespace
 
 void CAllProjectsDlg::StatusSink::show(const std::string&, const std::string& text) {
@@ -153,7 +135,7 @@ void CAllProjectsDlg::showProjects() {
     }
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) {
-        Silence quiet;
+        QuietMessageSink quiet;
         const std::optional<Project> project = projectAt(path, quiet);
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(FileColumn, qt(os::toUtf8(os::toPath(path).filename())));
@@ -240,7 +222,7 @@ void CAllProjectsDlg::send() {
         };
         events.say = [this](std::size_t, const std::string& text) { say(text); };
         events.findings = [](std::size_t, const std::vector<marketplace::Finding>&) {};
-        events.now = utcNow;
+        events.now = publish::utcNow;
         events.done = [this](bool) {
             // The run ends inside its last step: the list is read again after it.
             m_transport.after(0, m_lifeline.guard([this] { finished(); }));

@@ -89,7 +89,7 @@ public:
         std::vector<PublishAll::Target> all;
         for (std::size_t i = 0; i < m_options.projects.size(); ++i) {
             Project project = m_started;
-            Silence quiet;
+            QuietMessageSink quiet;
             std::string offer;
             if (openProject(path(i), project, quiet, keywords())) {
                 offer = project.keys.offer();
@@ -132,7 +132,7 @@ private:
     std::function<std::string()> keywords() {
         return [this] {
             if (!m_keywords) {
-                Silence quiet;
+                QuietMessageSink quiet;
                 m_keywords = KeywordsFile::loadKeywordsText(m_started.form.m_appDir,
                                                             datafile::Reading{quiet, false});
             }
@@ -141,10 +141,6 @@ private:
     }
 
     // Messages of the first look at the projects, said again when each is read.
-    class Silence final : public MessageSink {
-    public:
-        void show(const std::string&, const std::string&) override {}
-    };
 
     const CommandLine& m_options;
     Project m_started;
@@ -173,7 +169,7 @@ public:
                 continue;
             }
             AuctionForm form;
-            Silence quiet;
+            QuietMessageSink quiet;
             const std::string path = os::toUtf8(entry.path());
             if (const auto opened = ProjectFile::open(path, form, datafile::Reading{quiet, false},
                                                       [] { return std::string(); });
@@ -222,10 +218,6 @@ public:
 
 private:
     // Messages of a look at the folder's projects, which are not opened.
-    class Silence final : public MessageSink {
-    public:
-        void show(const std::string&, const std::string&) override {}
-    };
 
     std::string m_dir;
     bool m_replace;
@@ -233,18 +225,6 @@ private:
     std::map<std::string, std::string> m_byOffer;
     bool m_failed = false;
 };
-
-std::string utcNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
-    std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc)};
-}
 
 bool onTerminal() {
 #ifdef _WIN32

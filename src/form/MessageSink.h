@@ -12,6 +12,12 @@ public:
     virtual void show(const std::string& caption, const std::string& text) = 0;
 };
 
+// Where messages go that a caller says again in its own words.
+class QuietMessageSink final : public MessageSink {
+public:
+    void show(const std::string& /*caption*/, const std::string& /*text*/) override {}
+};
+
 // Caption used where a message has none of its own.
 inline constexpr const char* kProgramCaption = "Lotrix";
 

@@ -8,6 +8,9 @@
 #include "text/Format.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
 
 namespace lotrix::publish {
 
@@ -165,6 +168,18 @@ void PublishAll::fail(std::size_t index, const std::string& text) {
     ++m_count.failed;
     m_events.line(index, text);
     next(index + 1);
+}
+
+std::string utcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &now);
+#else
+    gmtime_r(&now, &utc);
+#endif
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc)};
 }
 
 } // namespace lotrix::publish

@@ -96,4 +96,8 @@ private:
     Lifeline m_lifeline;
 };
 
+// The time of the system clock in UTC, "2027-01-05T03:55:00Z", as a
+// project's publish record keeps it.
+std::string utcNow();
+
 } // namespace lotrix::publish

@@ -2,6 +2,7 @@
 #include "app/CAllProjectsDlg.h"
 #include "app/WindowTestSupport.h"
 #include "storage/ProjectFile.h"
+#include "support/DialogControl.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TestDataDir.h"
 
@@ -95,14 +96,6 @@ std::map<std::string, int> patches(const nlohmann::json& state) {
 class AllProjectsDialogTest : public QObject {
     Q_OBJECT
 
-    template <typename W> static W* find(QWidget* dialog, const char* name) {
-        auto* widget = dialog->findChild<W*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
-
     static void selectAll(QTreeWidget* list) {
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
             list->topLevelItem(row)->setSelected(true);
@@ -144,7 +137,7 @@ private slots:
         started.m_appDir = appDir;
         CAllProjectsDlg* dialog = openAllProjectsDialog(nullptr, started);
         QVERIFY(dialog != nullptr);
-        auto* list = find<QTreeWidget>(dialog, "allProjectsList");
+        auto* list = test::namedControl<QTreeWidget>(dialog, "allProjectsList");
         QCOMPARE(list->topLevelItemCount(), 5);
         QCOMPARE(list->topLevelItem(0)->text(FileColumn), QStringLiteral("a-kubek.lotrix"));
         QCOMPARE(list->topLevelItem(0)->text(OfferColumn), QStringLiteral("501"));
@@ -155,16 +148,16 @@ private slots:
                  QStringLiteral("zmieniony od wysłania"));
         QCOMPARE(list->topLevelItem(3)->text(OfferColumn), QString());
 
-        auto* status = find<QLabel>(dialog, "allProjectsStatus");
-        find<QPushButton>(dialog, "allProjectsSend")->click();
+        auto* status = test::namedControl<QLabel>(dialog, "allProjectsStatus");
+        test::namedControl<QPushButton>(dialog, "allProjectsSend")->click();
         QCOMPARE(status->text(), QStringLiteral("Zaznacz projekty do wysłania."));
 
         selectAll(list);
-        find<QPushButton>(dialog, "allProjectsSend")->click();
+        test::namedControl<QPushButton>(dialog, "allProjectsSend")->click();
         QTRY_COMPARE_WITH_TIMEOUT(
             status->text(), QStringLiteral("Wysłano: 3, bez zmian: 0, pominięto: 1, błędy: 1."),
             10000);
-        QCOMPARE(find<QProgressBar>(dialog, "allProjectsProgress")->value(), 5);
+        QCOMPARE(test::namedControl<QProgressBar>(dialog, "allProjectsProgress")->value(), 5);
         QCOMPARE(list->topLevelItem(4)->text(OutcomeColumn),
                  QStringLiteral("nie wysłano do oferty 504: Opis ma błędy, więc nic nie zostało "
                                 "wysłane. Popraw je i spróbuj jeszcze raz."));
@@ -184,7 +177,7 @@ private slots:
         }
 
         selectAll(list);
-        find<QPushButton>(dialog, "allProjectsSend")->click();
+        test::namedControl<QPushButton>(dialog, "allProjectsSend")->click();
         QTRY_COMPARE_WITH_TIMEOUT(
             status->text(), QStringLiteral("Wysłano: 0, bez zmian: 3, pominięto: 1, błędy: 1."),
             10000);
@@ -215,10 +208,10 @@ private slots:
         AuctionForm started;
         started.m_appDir = appDir;
         CAllProjectsDlg* dialog = openAllProjectsDialog(nullptr, started);
-        auto* list = find<QTreeWidget>(dialog, "allProjectsList");
-        auto* progress = find<QProgressBar>(dialog, "allProjectsProgress");
-        auto* status = find<QLabel>(dialog, "allProjectsStatus");
-        auto* stop = find<QPushButton>(dialog, "allProjectsStop");
+        auto* list = test::namedControl<QTreeWidget>(dialog, "allProjectsList");
+        auto* progress = test::namedControl<QProgressBar>(dialog, "allProjectsProgress");
+        auto* status = test::namedControl<QLabel>(dialog, "allProjectsStatus");
+        auto* stop = test::namedControl<QPushButton>(dialog, "allProjectsStop");
         QVERIFY(!stop->isEnabled());
         // Stopped while the second project's outcome is being shown.
         connect(progress, &QProgressBar::valueChanged, stop, [stop](int value) {
@@ -227,7 +220,7 @@ private slots:
             }
         });
         selectAll(list);
-        find<QPushButton>(dialog, "allProjectsSend")->click();
+        test::namedControl<QPushButton>(dialog, "allProjectsSend")->click();
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(QStringLiteral("Zatrzymano po 2 z 8.")),
                                  10000);
         QCOMPARE(patches(site.state()).size(), std::size_t{2});
@@ -235,7 +228,7 @@ private slots:
         disconnect(progress, nullptr, stop, nullptr);
 
         selectAll(list);
-        find<QPushButton>(dialog, "allProjectsSend")->click();
+        test::namedControl<QPushButton>(dialog, "allProjectsSend")->click();
         QTRY_COMPARE_WITH_TIMEOUT(
             status->text(), QStringLiteral("Wysłano: 6, bez zmian: 2, pominięto: 0, błędy: 0."),
             10000);

@@ -5,6 +5,7 @@
 #include "publish/SignIn.h"
 #include "publish/SiteSettings.h"
 #include "publish/qt/KeychainStore.h"
+#include "support/DialogControl.h"
 #include "support/RecordingMessageSink.h"
 
 #include <QBuffer>
@@ -19,14 +20,6 @@
 namespace lotrix {
 
 namespace {
-
-template <typename W> W* part(QWidget* dialog, const char* name) {
-    auto* widget = dialog->findChild<W*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return widget;
-}
 
 // Photos of a few colours on the loopback interface, one a path.
 class PhotoHost final {
@@ -103,8 +96,8 @@ private slots:
                                                  host.url("/original/czerwone.png")};
         picker.showPhotos({true, images, {}});
         picker.show();
-        auto* list = part<QListWidget>(&picker, "offerPhotoList");
-        auto* choose = part<QPushButton>(&picker, "offerPhotoChoose");
+        auto* list = test::namedControl<QListWidget>(&picker, "offerPhotoList");
+        auto* choose = test::namedControl<QPushButton>(&picker, "offerPhotoChoose");
         QCOMPARE(list->count(), 2);
         QVERIFY(!choose->isEnabled());
         const auto thumbnail = [list](int row) {
@@ -150,7 +143,7 @@ private slots:
         net::QtTransport transport;
         OfferPhotoPicker picker(transport);
         picker.read("1001");
-        auto* list = part<QListWidget>(&picker, "offerPhotoList");
+        auto* list = test::namedControl<QListWidget>(&picker, "offerPhotoList");
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 5000);
         QCOMPARE(list->item(0)->data(Qt::UserRole).toString().toStdString(),
                  site.base() + "/original/rower.png");
@@ -161,7 +154,7 @@ private slots:
         // Another seller's offer is no gallery of this one.
         OfferPhotoPicker other(transport);
         other.read("1002");
-        auto* status = part<QLabel>(&other, "offerPhotoStatus");
+        auto* status = test::namedControl<QLabel>(&other, "offerPhotoStatus");
         QTRY_COMPARE_WITH_TIMEOUT(
             status->text(), QStringLiteral("Oferta 1002 nie należy do zalogowanego konta."), 5000);
     }
@@ -176,11 +169,11 @@ private slots:
         net::QtTransport transport;
         OfferPhotoPicker picker(transport);
         picker.read("1001");
-        auto* status = part<QLabel>(&picker, "offerPhotoStatus");
+        auto* status = test::namedControl<QLabel>(&picker, "offerPhotoStatus");
         QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("„Wyślij do oferty…”")),
                                  5000);
-        QCOMPARE(part<QListWidget>(&picker, "offerPhotoList")->count(), 0);
-        QVERIFY(!part<QPushButton>(&picker, "offerPhotoChoose")->isEnabled());
+        QCOMPARE(test::namedControl<QListWidget>(&picker, "offerPhotoList")->count(), 0);
+        QVERIFY(!test::namedControl<QPushButton>(&picker, "offerPhotoChoose")->isEnabled());
         QVERIFY(site.state()["log"].empty());
     }
 };

@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 #include "publish/qt/CPublishDlg.h"
+#include "support/DialogControl.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDataDir.h"
 
@@ -45,14 +46,6 @@ PublishInput description() {
 
 class PublishDialogTest : public QObject {
     Q_OBJECT
-
-    template <typename W> static W* find(QWidget* dialog, const char* name) {
-        auto* widget = dialog->findChild<W*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
 
 private slots:
     // An address of the site the program would not talk to is refused with
@@ -108,50 +101,53 @@ private slots:
         QVERIFY(dialog != nullptr);
         QSignalSpy chosen(dialog, &CPublishDlg::offerChosen);
 
-        QTRY_VERIFY(find<QLineEdit>(dialog, "publishCode")->isVisible());
-        QCOMPARE(find<QPushButton>(dialog, "publishOpenAddress")->text(),
+        QTRY_VERIFY(test::namedControl<QLineEdit>(dialog, "publishCode")->isVisible());
+        QCOMPARE(test::namedControl<QPushButton>(dialog, "publishOpenAddress")->text(),
                  QStringLiteral("Otwórz stronę kodu rejestracji"));
-        find<QPushButton>(dialog, "publishOpenAddress")->click();
+        test::namedControl<QPushButton>(dialog, "publishOpenAddress")->click();
         QCOMPARE(launcher.opened.size(), 1);
         QVERIFY(launcher.opened[0].toString().endsWith("/uzytkownik/bezpieczenstwo/wygeneruj-kod"));
-        find<QLineEdit>(dialog, "publishCode")->setText("CODE42");
-        find<QPushButton>(dialog, "publishCodeOk")->click();
-        QTRY_VERIFY(find<QProgressBar>(dialog, "publishWaiting")->isVisible());
-        QCOMPARE(find<QLabel>(dialog, "publishUserCode")->text(), QStringLiteral("ABC123XYZ"));
-        QCOMPARE(find<QPushButton>(dialog, "publishOpenAddress")->text(),
+        test::namedControl<QLineEdit>(dialog, "publishCode")->setText("CODE42");
+        test::namedControl<QPushButton>(dialog, "publishCodeOk")->click();
+        QTRY_VERIFY(test::namedControl<QProgressBar>(dialog, "publishWaiting")->isVisible());
+        QCOMPARE(test::namedControl<QLabel>(dialog, "publishUserCode")->text(),
+                 QStringLiteral("ABC123XYZ"));
+        QCOMPARE(test::namedControl<QPushButton>(dialog, "publishOpenAddress")->text(),
                  QStringLiteral("Otwórz stronę potwierdzenia logowania"));
         QVERIFY(QRegularExpression(QStringLiteral("^Kod jest ważny jeszcze [01]:[0-5][0-9]$"))
-                    .match(find<QLabel>(dialog, "publishCountdown")->text())
+                    .match(test::namedControl<QLabel>(dialog, "publishCountdown")->text())
                     .hasMatch());
-        QVERIFY(find<QLabel>(dialog, "publishApprove")
+        QVERIFY(test::namedControl<QLabel>(dialog, "publishApprove")
                     ->text()
                     .contains("href=\"http://127.0.0.1/skojarz-aplikacje?code=ABC123XYZ\""));
-        find<QPushButton>(dialog, "publishCopyCode")->click();
+        test::namedControl<QPushButton>(dialog, "publishCopyCode")->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABC123XYZ"));
         QVERIFY(dialog->width() < 600);
 
-        auto* list = find<QTreeWidget>(dialog, "publishOffers");
+        auto* list = test::namedControl<QTreeWidget>(dialog, "publishOffers");
         QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, kSignInMs);
         // The offers' photos come from the site's photo host, and from nowhere else.
         QTRY_VERIFY(!list->topLevelItem(1)->icon(0).isNull());
         QVERIFY(list->topLevelItem(0)->icon(0).isNull());
-        find<QLineEdit>(dialog, "publishSearch")->setText("rower");
-        find<QPushButton>(dialog, "publishSearchButton")->click();
+        test::namedControl<QLineEdit>(dialog, "publishSearch")->setText("rower");
+        test::namedControl<QPushButton>(dialog, "publishSearchButton")->click();
         QTRY_COMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("Aktywna"));
         list->setCurrentItem(list->topLevelItem(0));
-        find<QPushButton>(dialog, "publishChoose")->click();
+        test::namedControl<QPushButton>(dialog, "publishChoose")->click();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0][0].toString(), QStringLiteral("1001"));
-        QVERIFY(find<QLabel>(dialog, "publishSummary")->text().contains("Rower górski (1001)"));
-        QVERIFY(find<QLabel>(dialog, "publishSummary")
+        QVERIFY(test::namedControl<QLabel>(dialog, "publishSummary")
+                    ->text()
+                    .contains("Rower górski (1001)"));
+        QVERIFY(test::namedControl<QLabel>(dialog, "publishSummary")
                     ->text()
                     .contains("Obecny opis oferty zostanie zastąpiony"));
-        auto* restore = find<QPushButton>(dialog, "publishRestore");
+        auto* restore = test::namedControl<QPushButton>(dialog, "publishRestore");
         QVERIFY(!restore->isVisible());
 
-        find<QPushButton>(dialog, "publishSend")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(find<QLabel>(dialog, "publishStep")->text(),
+        test::namedControl<QPushButton>(dialog, "publishSend")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(test::namedControl<QLabel>(dialog, "publishStep")->text(),
                                   QStringLiteral("Gotowe."), 5000);
         const nlohmann::json held = site.state()["offers"]["1001"];
         QCOMPARE(held["images"].size(), 3u);
@@ -160,7 +156,7 @@ private slots:
         const std::string uploaded = held["images"][2];
         QCOMPARE(held["description"]["sections"][2]["items"][0]["url"], uploaded);
         // The result links to the offer and says where the photo went.
-        auto* result = find<QLabel>(dialog, "publishResult");
+        auto* result = test::namedControl<QLabel>(dialog, "publishResult");
         QVERIFY(result->text().contains(QStringLiteral("/oferta/1001\">Zobacz ofertę 1001")));
         QVERIFY(result->text().contains(QString::fromStdString(photo + " → " + uploaded)));
         emit result->linkActivated(QString::fromStdString(site.base() + "/oferta/1001"));
@@ -174,10 +170,11 @@ private slots:
         QTRY_VERIFY(restore->isVisible());
         restore->click();
         QTRY_COMPARE_WITH_TIMEOUT(site.state()["offers"]["1001"]["description"], before, 5000);
-        QTRY_COMPARE(find<QLabel>(dialog, "publishStep")->text(), QStringLiteral("Gotowe."));
+        QTRY_COMPARE(test::namedControl<QLabel>(dialog, "publishStep")->text(),
+                     QStringLiteral("Gotowe."));
         QCOMPARE(site.state()["offers"]["1001"]["images"], nlohmann::json({oldPhoto}));
         QVERIFY(!restore->isVisible());
-        find<QPushButton>(dialog, "publishCancel")->click();
+        test::namedControl<QPushButton>(dialog, "publishCancel")->click();
     }
 
     void siteErrorsShownAtTheirSections() {
@@ -200,15 +197,15 @@ private slots:
         test::writeBytes(site.keysFile(), keys);
         RecordingLauncher launcher;
         CPublishDlg* dialog = openPublishDialog(nullptr, description(), "7", {}, launcher);
-        QTRY_VERIFY(find<QLabel>(dialog, "publishSummary")->isVisible());
-        find<QPushButton>(dialog, "publishSend")->click();
-        auto* findings = find<QListWidget>(dialog, "publishFindings");
+        QTRY_VERIFY(test::namedControl<QLabel>(dialog, "publishSummary")->isVisible());
+        test::namedControl<QPushButton>(dialog, "publishSend")->click();
+        auto* findings = test::namedControl<QListWidget>(dialog, "publishFindings");
         QTRY_COMPARE_WITH_TIMEOUT(findings->count(), 1, 5000);
         QCOMPARE(findings->item(0)->text(),
                  QStringLiteral("BŁĄD: Sekcja 2, zdjęcie: Invalid HTML subset (InvalidHtml)"));
-        QCOMPARE(find<QLabel>(dialog, "publishStatus")->text(),
+        QCOMPARE(test::namedControl<QLabel>(dialog, "publishStatus")->text(),
                  QStringLiteral("Allegro odrzuciło opis."));
-        find<QPushButton>(dialog, "publishCancel")->click();
+        test::namedControl<QPushButton>(dialog, "publishCancel")->click();
     }
 };
 
