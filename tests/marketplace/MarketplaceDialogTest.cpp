@@ -30,9 +30,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTextBrowser>
-#include <QThread>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -151,8 +151,12 @@ private slots:
     }
 
     void theNewestFormWinsAndALongConversionIsGivenUp() {
-        const auto slowWhenAsked = [](const AuctionForm& form) {
-            QThread::msleep(form.m_mainHeader == "wolno" ? 400 : 10);
+        // A slow conversion is one that waits until the test lets it finish.
+        QSemaphore gate;
+        const auto slowWhenAsked = [&gate](const AuctionForm& form) {
+            if (form.m_mainHeader == "wolno") {
+                gate.acquire();
+            }
             mp::MarketplaceDescription description;
             description.sections = {{{mp::Item::text("<h1>" + form.m_mainHeader + "</h1>")}}};
             return description;
@@ -169,11 +173,13 @@ private slots:
                 form.m_mainHeader = header;
                 live.request(form);
             }
+            gate.release();
             QTRY_VERIFY(!live.running());
             QTest::qWait(50);
             QCOMPARE(results, std::vector<std::string>{"<h1>najnowszy</h1>"});
         }
         {
+            gate.tryAcquire(gate.available()); // what the first part left
             LiveConversion live(slowWhenAsked, nullptr, 100);
             int gaveUp = 0;
             int converted = 0;
@@ -183,18 +189,21 @@ private slots:
             form.m_mainHeader = "wolno";
             live.request(form);
             QTRY_COMPARE(gaveUp, 1);
-            QTest::qWait(500); // the given-up result arrives and is dropped
+            gate.release(); // the given-up result arrives and is dropped
+            QTRY_VERIFY(!live.running());
+            QCoreApplication::processEvents();
             QCOMPARE(converted, 0);
         }
 
+        gate.tryAcquire(gate.available());
         // The window does not wait; the dialog says the conversion was given up.
         WindowFixture fixture("marketplace-slow");
         test::RecordingMessageSink messages;
         SilentStatusReport status;
         CMarketplaceDlg dialog([] { return AuctionForm(); }, *fixture.window, messages, status,
                                fixture.window.get(),
-                               [](const AuctionForm&) {
-                                   QThread::msleep(2500);
+                               [&gate](const AuctionForm&) {
+                                   gate.acquire();
                                    return mp::MarketplaceDescription();
                                });
         QElapsedTimer clock;
@@ -204,6 +213,7 @@ private slots:
         auto* findings = part<QListWidget>(&dialog, "marketplaceFindings");
         QTRY_VERIFY_WITH_TIMEOUT(
             !findings->findItems(QStringLiteral("ponad 2 s"), Qt::MatchContains).isEmpty(), 3000);
+        gate.release(4); // every conversion the dialog started ends
     }
 
     void sectionsOfEachLayoutEdited_data() {
