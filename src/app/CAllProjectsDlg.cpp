@@ -212,7 +212,11 @@ void CAllProjectsDlg::send() {
                 m_cache.save(m_cachePath);
             }
             m_current->keys.setPublished(record);
-            return ProjectFile::save(path(index), m_current->form, m_current->keys, m_sink);
+            if (!ProjectFile::save(path(index), m_current->form, m_current->keys, m_sink)) {
+                return false;
+            }
+            emit projectSent(QString::fromStdString(path(index)), record);
+            return true;
         };
         events.line = [this](std::size_t index, const std::string& text) {
             m_list->topLevelItem(m_rows[index])->setText(OutcomeColumn, qt(text));

@@ -33,6 +33,10 @@ public:
                     QWidget* parent = nullptr);
     ~CAllProjectsDlg() override;
 
+signals:
+    // The project at `path` went to its offer and was saved with `record`.
+    void projectSent(const QString& path, const lotrix::PublishRecord& record);
+
 private:
     class StatusSink final : public MessageSink {
     public:

@@ -121,7 +121,12 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     QAction* allItem = findChild<QMenu*>(QStringLiteral("projectMenu"))
                            ->addAction(qtText(allprojectstexts::kMenuItem));
     allItem->setObjectName(QStringLiteral("projectAllProjects"));
-    connect(allItem, &QAction::triggered, this, [this] { openAllProjectsDialog(this, form()); });
+    connect(allItem, &QAction::triggered, this, [this] {
+        if (CAllProjectsDlg* dialog = openAllProjectsDialog(this, form())) {
+            connect(dialog, &CAllProjectsDlg::projectSent, m_projects.get(),
+                    &ProjectCommands::takePublished);
+        }
+    });
     m_projects->reopenLast();
 
     setFixedSize(sizeHint());

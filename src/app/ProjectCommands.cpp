@@ -344,6 +344,16 @@ void ProjectCommands::setFields(ProjectFields fields) {
     refreshTitle();
 }
 
+void ProjectCommands::takePublished(const QString& path, const PublishRecord& record) {
+    if (m_path.isEmpty() ||
+        QFileInfo(m_path).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) {
+        return;
+    }
+    // The file holds the record already: it is not an unsaved change.
+    m_keys.setPublished(record);
+    m_savedKeys.setPublished(record);
+}
+
 void ProjectCommands::exportSnapshot() {
     if (!m_host.maySaveData() || !m_host.pull()) {
         m_host.status().report(status::kProjectNotSaved);

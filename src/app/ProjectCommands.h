@@ -51,6 +51,9 @@ public:
     void setOffer(std::string id);
     const ProjectFields& fields() const { return m_keys.fields(); }
     void setFields(ProjectFields fields);
+    // The file at `path` was sent and saved with `record` elsewhere; when it
+    // is the open project, its later save keeps the record instead of the old one.
+    void takePublished(const QString& path, const PublishRecord& record);
 
 signals:
     // Another project (or a new one) took the window: its reserved keys changed.

@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 #include "app/CAllProjectsDlg.h"
+#include "app/ProjectCommands.h"
 #include "app/WindowTestSupport.h"
 #include "storage/ProjectFile.h"
 #include "support/DialogControl.h"
@@ -193,6 +194,40 @@ private slots:
                                }),
                  1);
         dialog->close();
+    }
+
+    // The project open in the window and sent from the list: the window's
+    // next save keeps the record the list wrote, so the next run skips it.
+    void theOpenProjectKeepsWhatTheListRecorded() {
+        test::StandInServer site("all-projects-open", signedInSite(1));
+        signIn(site);
+        const std::string appDir = shop("all-projects-open-data");
+        writeProject(appDir, "kubek", "501", "<p>Kubek</p>");
+        const std::string path = ProjectFile::folder(appDir) + "kubek" + ProjectFile::kExtension;
+        test::WindowFixture fixture(test::WindowFixture::InDir{appDir});
+        QVERIFY(fixture.window->projects().openFile(QString::fromStdString(path)));
+        fixture.window->findChild<QAction*>(QStringLiteral("projectAllProjects"))->trigger();
+        auto* dialog = fixture.window->findChild<CAllProjectsDlg*>();
+        QVERIFY(dialog != nullptr);
+        selectAll(test::namedControl<QTreeWidget>(dialog, "allProjectsList"));
+        test::namedControl<QPushButton>(dialog, "allProjectsSend")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            test::namedControl<QLabel>(dialog, "allProjectsStatus")->text(),
+            QStringLiteral("Wysłano: 1, bez zmian: 0, pominięto: 0, błędy: 0."), 10000);
+        dialog->close();
+        QVERIFY(!fixture.window->projects().hasUnsavedChanges());
+        const std::optional<PublishRecord> sent = [&] {
+            AuctionForm form;
+            test::RecordingMessageSink sink;
+            return ProjectFile::open(path, form, datafile::Reading{sink, false})->keys.published();
+        }();
+        QVERIFY(sent.has_value());
+
+        QVERIFY(fixture.window->projects().save());
+        AuctionForm form;
+        test::RecordingMessageSink sink;
+        QCOMPARE(ProjectFile::open(path, form, datafile::Reading{sink, false})->keys.published(),
+                 sent);
     }
 
     // A run stopped half-way and sent again sends each offer exactly once in all.
