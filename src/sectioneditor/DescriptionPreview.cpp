@@ -33,15 +33,18 @@ void DescriptionPreview::showPage(const QString& html) {
 }
 
 QVariant DescriptionPreview::loadResource(int type, const QUrl& name) {
-    if (type != QTextDocument::ImageResource ||
-        (name.scheme() != QLatin1String("https") && name.scheme() != QLatin1String("http"))) {
+    // A photo from the disk too, never read here: a pipe would stop the window.
+    const bool disk = name.isLocalFile();
+    if (type != QTextDocument::ImageResource || (!disk && name.scheme() != QLatin1String("https") &&
+                                                 name.scheme() != QLatin1String("http"))) {
         return QTextBrowser::loadResource(type, name);
     }
     if (const auto known = m_photos.constFind(name); known != m_photos.cend()) {
         return known->isNull() ? m_placeholder : *known;
     }
     m_photos.insert(name, {});
-    m_loader.load(name.toString(), false, [this, name](const QImage& image, const QString&) {
+    const QString source = disk ? name.toLocalFile() : name.toString();
+    m_loader.load(source, disk, [this, name](const QImage& image, const QString&) {
         // One that cannot be shown keeps the placeholder.
         m_photos.insert(name, image.isNull() ? m_placeholder : image);
         showPage(m_page);

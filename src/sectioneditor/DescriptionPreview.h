@@ -8,8 +8,8 @@
 namespace lotrix {
 
 // The description as the site lays it out, each section a table of the
-// page's width; a click in a section names it. Photos from the web are
-// loaded in the background, a placeholder showing until they come.
+// page's width; a click in a section names it. Photos, from the web or
+// the disk, are loaded in the background, a placeholder showing until they come.
 class DescriptionPreview final : public QTextBrowser {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ protected:
 private:
     PhotoLoader m_loader;
     QString m_page;
-    // Each web photo is asked for once; a null one has not come yet.
+    // Each photo is asked for once; a null one has not come yet.
     QHash<QUrl, QImage> m_photos;
     QImage m_placeholder;
 };

@@ -3,18 +3,20 @@
 #include "net/Transport.h"
 
 #include <QImage>
+#include <QObject>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 
-class QImageReader;
-
 namespace lotrix {
 
-// The picture of an IMAGE item, scaled down into a bound: a file from the disk at
-// once, a web address in the background through the program's transport,
-// following a few redirects and refusing more bytes than the site takes.
+// The picture of an IMAGE item, scaled down into a bound: a file from the
+// disk or a web address through the program's transport, following a few
+// redirects. Both are bounded as the site bounds a photo, in bytes and in
+// pixels; the file is read and every picture decoded off the window's
+// thread, so a pipe, a slow disk or a huge picture never stops the window.
 class PhotoLoader {
 public:
     // The picture, or a null one and why there is none.
@@ -22,18 +24,29 @@ public:
 
     PhotoLoader(net::Transport& transport, QSize bound);
 
-    // Answers a file before it returns, a web address once it is loaded;
-    // none after the loader is gone.
+    // Answers later in the event loop, never before it returns; none after
+    // the loader is gone.
     void load(const QString& source, bool localFile, Done done);
 
 private:
-    void fetch(const std::string& url, int redirects, Done done);
-    void loaded(const std::string& url, int redirects, const net::HttpResponse& answer, Done done);
-    QImage read(QImageReader& reader, QString& reason) const;
+    struct Picture {
+        QImage image;
+        QString reason;
+    };
+
+    void fetch(const std::string& url, int redirects, std::int64_t startedMs, Done done);
+    void loaded(const std::string& url, int redirects, std::int64_t startedMs,
+                net::HttpResponse answer, Done done);
+    // `work` on a thread of the pool, its picture handed to `done` in the
+    // event loop while the loader lives.
+    void inBackground(std::function<Picture()> work, Done done);
+    static Picture decoded(const std::string& bytes, QSize bound);
+    static Picture readFile(const std::string& path, QSize bound);
 
     net::Transport& m_transport;
     QSize m_bound;
     net::Lifeline m_lifeline;
+    QObject m_pictures; // holds the watchers of pictures still being read
 };
 
 } // namespace lotrix

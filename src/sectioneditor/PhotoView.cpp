@@ -28,9 +28,7 @@ void PhotoView::showPhoto(const QString& source, bool localFile) {
         showPlaceholder(qtText(t::kNoPhotoChosen));
         return;
     }
-    if (!localFile) {
-        showPlaceholder(qtText(t::kPhotoLoading));
-    }
+    showPlaceholder(qtText(t::kPhotoLoading));
     m_loader.load(source, localFile, [this, shown](const QImage& image, const QString& reason) {
         if (shown != m_shown) {
             return;

@@ -129,10 +129,16 @@ private slots:
             }
             return out;
         };
-        // The photo from its pixels, not a box with its path.
-        const QVariant pixels = preview->loadResource(
-            QTextDocument::ImageResource, QUrl::fromLocalFile(QString::fromStdString(file)));
-        QCOMPARE(QImage::fromData(pixels.toByteArray()).size(), QSize(400, 300));
+        // The photo from its pixels, not a box with its path, once it is read
+        // off the window's thread.
+        const auto shown = [preview, &file] {
+            return preview
+                ->loadResource(QTextDocument::ImageResource,
+                               QUrl::fromLocalFile(QString::fromStdString(file)))
+                .value<QImage>()
+                .size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QSize(400, 300), 5000);
         const Drawn computer = drawn();
         QVERIFY(computer.first.bottom() <= computer.photo.top());
         const int half = mp::kComputerPage.width / 2;

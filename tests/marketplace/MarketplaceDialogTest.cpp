@@ -390,7 +390,8 @@ private slots:
         part<QPushButton>(dialog, "marketplaceImageFile0")->click();
         QVERIFY(fixture.prompter.fileRequests.back().filters.join(QString()).contains(
             QStringLiteral("*.webp")));
-        QVERIFY(part<PhotoView>(dialog, "marketplaceImage0")->showsPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(part<PhotoView>(dialog, "marketplaceImage0")->showsPicture(),
+                                 5000);
         QVERIFY(part<QLabel>(dialog, "marketplaceImageUpload0")
                     ->text()
                     .contains(QStringLiteral("do wysłania")));

@@ -18,6 +18,18 @@ int timerMs(std::int64_t ms) {
     return static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
 }
 
+// At most this much waits in a reply for the event loop to take it: the
+// network's thread reads on only as it is taken, so a busy window never
+// lets an endless answer pile up.
+constexpr qint64 kReplyBuffer = qint64{1} << 20;
+
+// An error that ended the transfer itself, not an HTTP status the server
+// sent: the answer, if one began, is cut short.
+bool cutShort(QNetworkReply::NetworkError error) {
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
+}
+
 // What a reply has taken so far, and why it was ended early if it was.
 struct Reading {
     QByteArray body;
@@ -42,6 +54,7 @@ void QtTransport::send(HttpRequest request, std::function<void(HttpResponse)> do
     const QByteArray body = QByteArray::fromStdString(request.body);
     QNetworkReply* reply =
         m_network.sendCustomRequest(qrequest, QByteArray::fromStdString(request.method), body);
+    reply->setReadBufferSize(kReplyBuffer);
     auto reading = std::make_shared<Reading>();
     const auto endWith = [reply, reading](HttpResponse::Failure failure) {
         if (reading->failure == HttpResponse::Failure::None) {
@@ -77,7 +90,10 @@ void QtTransport::send(HttpRequest request, std::function<void(HttpResponse)> do
     QObject::connect(
         reply, &QNetworkReply::finished, reply, [reply, bounds, reading, done = std::move(done)] {
             reply->deleteLater();
-            reading->body += reply->readAll();
+            // An aborted reply is closed, with nothing more to take.
+            if (reply->isOpen()) {
+                reading->body += reply->readAll();
+            }
             if (bounds.maxBytes > 0 &&
                 static_cast<std::size_t>(reading->body.size()) > bounds.maxBytes) {
                 reading->failure = HttpResponse::Failure::TooLarge;
@@ -89,18 +105,22 @@ void QtTransport::send(HttpRequest request, std::function<void(HttpResponse)> do
                 done(std::move(answer));
                 return;
             }
-            answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            for (const auto& [name, value] : reply->rawHeaderPairs()) {
-                answer.headers.emplace_back(name.toStdString(), value.toStdString());
-            }
-            answer.body = reading->body.toStdString();
-            if (answer.status == 0) {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status == 0 || cutShort(reply->error())) {
+                // Half an answer is none: a photo or a JSON cut off is never taken whole.
                 answer.failure = reply->error() == QNetworkReply::OperationCanceledError ||
                                          reply->error() == QNetworkReply::TimeoutError
                                      ? HttpResponse::Failure::TooSlow
                                      : HttpResponse::Failure::NoAnswer;
                 answer.error = reply->errorString().toStdString();
+                done(std::move(answer));
+                return;
             }
+            answer.status = status;
+            for (const auto& [name, value] : reply->rawHeaderPairs()) {
+                answer.headers.emplace_back(name.toStdString(), value.toStdString());
+            }
+            answer.body = reading->body.toStdString();
             done(std::move(answer));
         });
 }
