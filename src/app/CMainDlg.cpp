@@ -7,9 +7,12 @@
 #include "app/CAllProjectsDlg.h"
 #include "app/CBlocksDlg.h"
 #include "app/CBrowserPathDlg.h"
+#include "app/CImportDlg.h"
 #include "app/CLayoutDlg.h"
 #include "app/CSellerIdDlg.h"
 #include "app/CommandShortcuts.h"
+#include "app/ImportTexts.h"
+#include "app/OfferDescriptionFetch.h"
 #include "app/ProjectCommands.h"
 #include "colour/qt/ColourCommands.h"
 #include "description/Expansion.h"
@@ -19,7 +22,9 @@
 #include "form/StatusTexts.h"
 #include "generator/PageGenerator.h"
 #include "preview/qt/PreviewCommand.h"
+#include "publish/ImportTexts.h"
 #include "publish/PublishInput.h"
+#include "publish/PublishTexts.h"
 #include "publish/qt/CPublishDlg.h"
 #include "resources/Pictures.h"
 #include "sectioneditor/CMarketplaceDlg.h"
@@ -28,6 +33,7 @@
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
 #include "storage/TemporaryFiles.h"
+#include "text/Format.h"
 #include "text/Utf8.h"
 #include "widgets/ControlIds.h"
 #include "widgets/EditorWidgets.h"
@@ -127,6 +133,21 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
                     &ProjectCommands::takePublished);
         }
     });
+    QMenu* projectMenu = findChild<QMenu*>(QStringLiteral("projectMenu"));
+    QAction* importItem = projectMenu->addAction(qtText(importtexts::kMenuItem));
+    importItem->setObjectName(QStringLiteral("projectImport"));
+    connect(importItem, &QAction::triggered, this,
+            [this] { openImportDialog(this, form().m_appDir); });
+    QAction* fetchItem = projectMenu->addAction(qtText(importtexts::kFetchMenuItem));
+    fetchItem->setObjectName(QStringLiteral("projectFetchDescription"));
+    // Only a project tied to an offer has one to fetch from.
+    const auto enableFetch = [this, fetchItem] {
+        fetchItem->setEnabled(!m_projects->offer().empty());
+    };
+    connect(m_projects.get(), &ProjectCommands::keysReplaced, fetchItem, enableFetch);
+    connect(projectMenu, &QMenu::aboutToShow, fetchItem, enableFetch);
+    enableFetch();
+    connect(fetchItem, &QAction::triggered, this, &CMainDlg::fetchOfferDescription);
     m_projects->reopenLast();
 
     setFixedSize(sizeHint());
@@ -485,6 +506,44 @@ void CMainDlg::publishToOffer() {
         connect(dialog, &publish::CPublishDlg::offerChosen, this,
                 [this](const QString& offer) { m_projects->setOffer(coreText(offer)); });
     }
+}
+
+void CMainDlg::fetchOfferDescription() {
+    const std::string offer = m_projects->offer();
+    if (offer.empty()) {
+        return;
+    }
+    const QString caption = qtText(importtexts::kFetchMenuItem);
+    if (Prompter::current().ask(
+            this, caption, qtText(formatted(importtexts::kFetchQuestion, offer)),
+            {qtText(importtexts::kFetchReplace), qtText(importtexts::kFetchKeep)}) != 0) {
+        return;
+    }
+    const std::optional<publish::SiteSettings> settings =
+        publish::siteSettingsFromEnvironment(publish::Environment::Production);
+    if (!settings) {
+        Prompter::current().message(this, caption, qtText(publish::texts::kBaseUrlRefused));
+        return;
+    }
+    m_offerFetch = std::make_unique<OfferDescriptionFetch>(*settings, *m_status);
+    m_offerFetch->fetch(offer, [this, offer, caption, path = m_projects->path()](
+                                   const std::string& error, const std::string& name,
+                                   const nlohmann::ordered_json& description) {
+        // Another project took the window meanwhile: this one is not changed.
+        if (m_projects->path() != path || m_projects->offer() != offer) {
+            return;
+        }
+        if (!error.empty() || !description.is_object()) {
+            Prompter::current().message(
+                this, caption,
+                qtText(error.empty() ? formatted(publish::texts::kOfferWithoutDescription, offer)
+                                     : error));
+            return;
+        }
+        m_projects->setMarketplace(description);
+        takeStoredDescription();
+        m_status->report(formatted(importtexts::kFetched, offer, name));
+    });
 }
 
 std::optional<marketplace::MarketplaceDescription> CMainDlg::marketplaceDescription() const {

@@ -26,6 +26,7 @@ class CAddressesDlg;
 class CBrowserPathDlg;
 class CLayoutDlg;
 class CMarketplaceDlg;
+class OfferDescriptionFetch;
 class CSellerIdDlg;
 class ColourCommands;
 class EditorCommands;
@@ -94,6 +95,8 @@ private:
     void takeStoredDescription();
     void keepEditedDescription();
     void publishToOffer();
+    // The open project's description replaced by its offer's, when the seller says so.
+    void fetchOfferDescription();
 
     void buildControls();
     void buildMenu(QMenuBar* menu);
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<EditorCommands> m_editors;
     std::unique_ptr<PreviewCommand> m_preview;
     std::unique_ptr<ProjectCommands> m_projects; // made after the start-up
+    std::unique_ptr<OfferDescriptionFetch> m_offerFetch;
     bool m_readOnly = false;
 };
 

@@ -5,6 +5,7 @@
 #include "cli/StreamMessageSink.h"
 #include "description/PublishFingerprint.h"
 #include "net/qt/QtTransport.h"
+#include "publish/ImportFolder.h"
 #include "publish/OfferCopy.h"
 #include "publish/OfferImport.h"
 #include "publish/OfferImportTexts.h"
@@ -20,10 +21,8 @@
 #include "publish/qt/PhotoConversion.h"
 #include "storage/DataDirectory.h"
 #include "storage/DataFile.h"
-#include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 #include "storage/PhotoCache.h"
-#include "storage/ProjectNames.h"
 #include "text/Format.h"
 
 #include <QCoreApplication>
@@ -31,9 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
-#include <map>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -148,84 +145,6 @@ private:
     std::optional<std::string> m_keywords;
 };
 
-// The projects --allegro-import makes in its folder, beside those already
-// there: one project per offer, its name made from the offer's.
-class ImportFolder {
-public:
-    ImportFolder(std::string dir, bool replace) : m_dir(std::move(dir)), m_replace(replace) {}
-
-    // Reads the folder's names and the offers of its projects; false when
-    // it is no folder.
-    bool read() {
-        std::error_code ec;
-        const std::filesystem::path dir = os::toPath(m_dir);
-        if (!std::filesystem::is_directory(dir, ec)) {
-            return false;
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-            const std::string name = os::toUtf8(entry.path().filename());
-            m_names.push_back(name);
-            if (!name.ends_with(ProjectFile::kExtension)) {
-                continue;
-            }
-            AuctionForm form;
-            QuietMessageSink quiet;
-            const std::string path = os::toUtf8(entry.path());
-            if (const auto opened = ProjectFile::open(path, form, datafile::Reading{quiet, false},
-                                                      [] { return std::string(); });
-                opened && !opened->keys.offer().empty()) {
-                m_byOffer.emplace(opened->keys.offer(), path);
-            }
-        }
-        return true;
-    }
-
-    // A project that could not be written.
-    bool failed() const { return m_failed; }
-
-    // Writes the offer's project, or says why not.
-    void add(const OfferSummary& offer, const std::string& name,
-             const nlohmann::ordered_json& description) {
-        const auto known = m_byOffer.find(offer.id);
-        if (known != m_byOffer.end() && !m_replace) {
-            std::cerr << known->second << ": " << formatted(texts::kOfferHasProject, offer.id)
-                      << '\n';
-            return;
-        }
-        std::string path;
-        if (known != m_byOffer.end()) {
-            path = known->second;
-        } else {
-            const std::string fileName = projectFileName(name, m_names);
-            m_names.push_back(fileName);
-            path = os::toUtf8(os::toPath(m_dir) / os::toPath(fileName));
-        }
-        AuctionForm form;
-        form.m_mainHeader = name;
-        ProjectKeys keys;
-        keys.setOffer(offer.id);
-        if (description.is_object()) {
-            keys.setMarketplace(description);
-        }
-        StreamMessageSink sink(std::cerr, path + ": ");
-        if (!ProjectFile::save(path, form, keys, sink)) {
-            m_failed = true;
-            return;
-        }
-        m_byOffer[offer.id] = path;
-        std::cout << path << '\t' << offer.id << '\t' << name << '\n' << std::flush;
-    }
-
-private:
-    // Messages of a look at the folder's projects, which are not opened.
-
-    std::string m_dir;
-    bool m_replace;
-    std::vector<std::string> m_names;
-    std::map<std::string, std::string> m_byOffer;
-    bool m_failed = false;
-};
-
 bool onTerminal() {
 #ifdef _WIN32
     return _isatty(_fileno(stdin)) != 0;
@@ -261,6 +180,7 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
     }
 
     std::optional<ImportFolder> folder;
+    bool importFailed = false;
     if (publishing.mode == PublishMode::Import) {
         folder.emplace(*options.outputDir, publishing.replace);
         if (!folder->read()) {
@@ -387,13 +307,28 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
             OfferImportEvents events;
             events.offer = [&](const OfferSummary& offer, const std::string& name,
                                const nlohmann::ordered_json& description) {
-                folder->add(offer, name, description);
+                const ImportedProject made = folder->add(offer, name, description);
+                switch (made.outcome) {
+                case ImportedProject::Outcome::Made:
+                case ImportedProject::Outcome::Replaced:
+                    std::cout << made.path << '\t' << offer.id << '\t' << name << '\n'
+                              << std::flush;
+                    return;
+                case ImportedProject::Outcome::Kept:
+                    std::cerr << made.path << ": " << formatted(texts::kOfferHasProject, offer.id)
+                              << '\n';
+                    return;
+                case ImportedProject::Outcome::Failed:
+                    std::cerr << made.path << ": " << made.reason << '\n';
+                    importFailed = true;
+                    return;
+                }
             };
             events.failed = [&](const OfferSummary& offer, const std::string& text) {
                 say(offer.id + " " + offer.name + ": " + text);
             };
             events.say = say;
-            events.done = [&](bool allRead) { exitWith(allRead && !folder->failed()); };
+            events.done = [&](bool allRead) { exitWith(allRead && !importFailed); };
             import = std::make_unique<OfferImport>(session, publishing.search, publishing.statuses,
                                                    std::move(events));
             import->start();

@@ -23,13 +23,25 @@ OfferImport::OfferImport(Session& session, std::string search, std::vector<std::
             }));
 }
 
+OfferImport::OfferImport(Session& session, const std::vector<std::string>& offerIds,
+                         OfferImportEvents events)
+    : m_session(session), m_events(std::move(events)) {
+    for (const std::string& id : offerIds) {
+        m_offers.push_back({id, {}, {}, {}});
+    }
+}
+
 void OfferImport::start() {
-    m_search->start();
+    if (m_search) {
+        m_search->start();
+    } else {
+        read(0);
+    }
 }
 
 void OfferImport::read(std::size_t index) {
-    if (index == m_offers.size()) {
-        m_events.done(m_allRead);
+    if (index == m_offers.size() || m_cancelled) {
+        m_events.done(m_allRead && !m_cancelled);
         return;
     }
     m_session.call(

@@ -25,13 +25,17 @@ struct OfferImportEvents {
     std::function<void(bool allRead)> done;
 };
 
-// The seller's offers that match, every page of them, then each offer
-// itself, one after another.
+// The seller's offers that match, every page of them, or the offers the
+// seller chose; then each offer itself, one after another.
 class OfferImport {
 public:
     OfferImport(Session& session, std::string search, std::vector<std::string> statuses,
                 OfferImportEvents events);
+    OfferImport(Session& session, const std::vector<std::string>& offerIds,
+                OfferImportEvents events);
     void start();
+    // Ends the run once the offer on its way is read: `done` hears that not all were.
+    void cancel() { m_cancelled = true; }
 
 private:
     void read(std::size_t index);
@@ -41,6 +45,7 @@ private:
     OfferImportEvents m_events;
     std::vector<OfferSummary> m_offers;
     bool m_allRead = true;
+    bool m_cancelled = false;
     Lifeline m_lifeline;
 };
 

@@ -54,24 +54,19 @@ void PublishJob::start() {
         finish(false, texts::kDescriptionHasErrors);
         return;
     }
-    checkOffer(0);
+    checkOffer();
 }
 
 void PublishJob::cancel() {
     finish(false, texts::kCancelled);
 }
 
-void PublishJob::checkOffer(int attempt) {
+void PublishJob::checkOffer() {
     m_events.progress(formatted(texts::kCheckingOffer, m_offerId), 0, 0);
     m_session.call(
         offerRequest(m_session.site(), m_offerId),
-        m_lifeline.guard([this, attempt](const HttpResponse& answer) {
+        m_lifeline.guard([this](const HttpResponse& answer) {
             if (m_finished) {
-                return;
-            }
-            if (answer.status == 429 && attempt < kMaxRetries) {
-                m_events.say(texts::kTooFast);
-                waitThen(answer, kBusyWaitSeconds, [this, attempt] { checkOffer(attempt + 1); });
                 return;
             }
             if (answer.status == 403 || answer.status == 404) {
@@ -103,7 +98,8 @@ void PublishJob::checkOffer(int attempt) {
                 return;
             }
             upload(0);
-        }));
+        }),
+        told());
 }
 
 void PublishJob::upload(std::size_t index) {
@@ -157,7 +153,8 @@ void PublishJob::upload(std::size_t index) {
                            return;
                        }
                        placeUploaded(index, *location);
-                   }));
+                   }),
+                   told());
 }
 
 std::vector<std::pair<std::string, std::string>> PublishJob::uploadedPhotos() const {
@@ -210,13 +207,14 @@ void PublishJob::send(int attempt) {
                 }
                 waitThen(answer, kOperationPollSeconds,
                          [this, poll = std::move(*poll)] { pollOperation(poll, 1); });
-            } else if ((answer.status == 409 || answer.status == 429) && attempt < kMaxRetries) {
-                m_events.say(answer.status == 409 ? texts::kBusy : texts::kTooFast);
+            } else if (answer.status == 409 && attempt < kMaxRetries) {
+                m_events.say(texts::kBusy);
                 waitThen(answer, kBusyWaitSeconds, [this, attempt] { send(attempt + 1); });
             } else {
                 refuse(answer);
             }
-        }));
+        }),
+        told());
 }
 
 void PublishJob::waitThen(const HttpResponse& answer, std::int64_t fallbackSeconds,
@@ -257,7 +255,12 @@ void PublishJob::pollOperation(const HttpRequest& poll, int count) {
         }
         waitThen(answer, kOperationPollSeconds,
                  [this, poll, count] { pollOperation(poll, count + 1); });
-    }));
+    }),
+                   told());
+}
+
+Session::Say PublishJob::told() {
+    return m_lifeline.guard([this](const std::string& text) { m_events.say(text); });
 }
 
 void PublishJob::refuse(const HttpResponse& answer) {

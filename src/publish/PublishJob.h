@@ -41,11 +41,11 @@ public:
     std::vector<std::pair<std::string, std::string>> uploadedPhotos() const;
 
 private:
-    // The `attempt`-th look at the offer (again after the site asked to slow down).
-    void checkOffer(int attempt);
+    void checkOffer();
     void upload(std::size_t index);
     // The site's address of the index-th photo at its place; then the next photo.
     void placeUploaded(std::size_t index, const std::string& location);
+    // The `attempt`-th sending (again while the site is busy with the last change).
     void send(int attempt);
     // Waits as the answer asks (or `fallbackSeconds`), ending the job instead
     // when that is longer than the program waits.
@@ -54,6 +54,8 @@ private:
     // The `count`-th look at the change's state.
     void pollOperation(const HttpRequest& poll, int count);
     void refuse(const HttpResponse& answer);
+    // Where the session says why a request waits: the job's own words.
+    Session::Say told();
     void finish(bool published, const std::string& text);
 
     Session& m_session;

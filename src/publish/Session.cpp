@@ -3,6 +3,7 @@
 #include "publish/ApiAnswers.h"
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
 #include "publish/SiteRefusalTexts.h"
 #include "text/Format.h"
 
@@ -11,6 +12,8 @@ namespace lotrix::publish {
 namespace {
 // A token this close to its end is refreshed first.
 constexpr std::int64_t kRefreshMarginMs = 60'000;
+// The wait after a 429 that names none.
+constexpr std::int64_t kSlowDownSeconds = 5;
 } // namespace
 
 Session::Session(SiteEndpoints site, Transport& transport, SecretStore& store,
@@ -34,7 +37,11 @@ void Session::forget(std::function<void(bool)> done) {
     m_store.forget(std::move(done));
 }
 
-void Session::call(HttpRequest request, const std::function<void(HttpResponse)>& done) {
+void Session::call(HttpRequest request, const Done& done, const Say& say) {
+    attempt(std::move(request), 0, done, say);
+}
+
+void Session::attempt(HttpRequest request, int slowDowns, const Done& done, const Say& say) {
     if (!takesToken(m_site, request.url)) {
         done(refusedAnswer(formatted(texts::kForeignAddress, request.url)));
         return;
@@ -44,39 +51,63 @@ void Session::call(HttpRequest request, const std::function<void(HttpResponse)>&
         return;
     }
     if (m_transport.nowMs() + kRefreshMarginMs < m_credentials.tokens.expiresAtMs) {
-        send(std::move(request), false, done);
+        send(std::move(request), false, slowDowns, done, say);
         return;
     }
-    refresh(
-        [this, request = std::move(request), done](std::optional<HttpResponse> failure) mutable {
-            if (failure) {
-                done(std::move(*failure));
-                return;
-            }
-            send(std::move(request), true, done);
-        });
+    refresh([this, request = std::move(request), slowDowns, done,
+             say](std::optional<HttpResponse> failure) mutable {
+        if (failure) {
+            done(std::move(*failure));
+            return;
+        }
+        send(std::move(request), true, slowDowns, done, say);
+    });
 }
 
-void Session::send(HttpRequest request, bool retried,
-                   const std::function<void(HttpResponse)>& done) {
+void Session::send(HttpRequest request, bool retried, int slowDowns, const Done& done,
+                   const Say& say) {
     HttpRequest signedRequest = request;
     signedRequest.headers.emplace_back("Authorization", "Bearer " + m_credentials.tokens.access);
     m_transport.send(std::move(signedRequest),
-                     m_lifeline.guard([this, request = std::move(request), retried,
-                                       done](HttpResponse answer) mutable {
+                     m_lifeline.guard([this, request = std::move(request), retried, slowDowns, done,
+                                       say](HttpResponse answer) mutable {
+                         if (answer.status == 429 && slowDowns < limits::kMaxSlowDowns) {
+                             slowDown(std::move(request), slowDowns, answer, done, say);
+                             return;
+                         }
                          if (answer.status != 401 || retried) {
                              done(std::move(answer));
                              return;
                          }
-                         refresh([this, request = std::move(request),
-                                  done](std::optional<HttpResponse> failure) mutable {
+                         refresh([this, request = std::move(request), slowDowns, done,
+                                  say](std::optional<HttpResponse> failure) mutable {
                              if (failure) {
                                  done(std::move(*failure));
                                  return;
                              }
-                             send(std::move(request), true, done);
+                             send(std::move(request), true, slowDowns, done, say);
                          });
                      }));
+}
+
+void Session::slowDown(HttpRequest request, int slowDowns, const HttpResponse& answer,
+                       const Done& done, const Say& say) {
+    const std::int64_t seconds = retryAfterSeconds(answer, kSlowDownSeconds);
+    const std::optional<std::int64_t> waitMs = siteWaitMs(seconds, m_site.pace);
+    if (!waitMs) {
+        done(refusedAnswer(formatted(texts::kPauseAsked, std::to_string(seconds))));
+        return;
+    }
+    if (say) {
+        say(texts::kTooFast);
+    } else {
+        m_messages.show(texts::kCaption, texts::kTooFast);
+    }
+    // Through the whole call again: the token may end during the wait.
+    m_transport.after(*waitMs, m_lifeline.guard([this, request = std::move(request), slowDowns,
+                                                 done, say]() mutable {
+        attempt(std::move(request), slowDowns + 1, done, say);
+    }));
 }
 
 void Session::refresh(std::function<void(std::optional<HttpResponse>)> then) {

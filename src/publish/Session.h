@@ -13,7 +13,8 @@ namespace lotrix::publish {
 
 // The signed-in seller for one environment: the keys, the bearer token on
 // every API request, the refresh before the token ends and once after a
-// 401. A refresh token is used once, since the site replaces it with each use.
+// 401, and the waits the site asks for with a 429. A refresh token is used
+// once, since the site replaces it with each use.
 class Session {
 public:
     Session(SiteEndpoints site, Transport& transport, SecretStore& store, MessageSink& messages);
@@ -28,12 +29,22 @@ public:
     void keep(Credentials credentials, std::function<void(bool)> done);
     void forget(std::function<void(bool)> done);
 
+    using Done = std::function<void(HttpResponse)>;
+    using Say = std::function<void(const std::string& text)>;
+
     // Sends an API request with the bearer token. Without a valid sign-in
-    // the answer is a 401 with nothing sent.
-    void call(HttpRequest request, const std::function<void(HttpResponse)>& done);
+    // the answer is a 401 with nothing sent. A 429 sends it again after the
+    // wait the site asks for (said through `say`, else to the messages), a
+    // few times at most; a wait longer than the program waits is a refused
+    // answer saying so.
+    void call(HttpRequest request, const Done& done, const Say& say = {});
 
 private:
-    void send(HttpRequest request, bool retried, const std::function<void(HttpResponse)>& done);
+    // The call after `slowDowns` 429s.
+    void attempt(HttpRequest request, int slowDowns, const Done& done, const Say& say);
+    void send(HttpRequest request, bool retried, int slowDowns, const Done& done, const Say& say);
+    void slowDown(HttpRequest request, int slowDowns, const HttpResponse& answer, const Done& done,
+                  const Say& say);
     // `then` hears nothing when the tokens are fresh, or the answer to give.
     void refresh(std::function<void(std::optional<HttpResponse>)> then);
 

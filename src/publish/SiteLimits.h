@@ -18,6 +18,8 @@ inline constexpr std::int64_t kSlowestUploadBytesPerMs = 16;
 
 // A wait the site asks for (interval, Retry-After) beyond this ends the run.
 inline constexpr std::int64_t kMaxWaitSeconds = 120;
+// A request the site asks to slow down for (429) goes again at most this often.
+inline constexpr int kMaxSlowDowns = 3;
 // The shortest wait between two polls, whatever the site asks.
 inline constexpr std::int64_t kMinWaitMs = 1000;
 inline constexpr int kMaxOperationPolls = 60;

@@ -498,6 +498,68 @@ TEST(PublishJobRun, EndsOnlyAsTheSiteDocuments) {
     EXPECT_EQ(std::count(polled.waited.begin(), polled.waited.end(), 1000), 60);
 }
 
+TEST(PublishJobRun, EveryRequestWaitsAsTheSiteAsksWhenItSlowsThePublicationDown) {
+    const HttpResponse offer{200, {}, R"({"name":"Rower","images":[]})", {}};
+    const HttpResponse upload{
+        201, {}, R"({"location":"https://a.allegroimg.com/original/new.png"})", {}};
+    const HttpResponse taken{200, {}, "{}", {}};
+    const auto slowDown = [](const char* seconds) {
+        return HttpResponse{429, {{"Retry-After", seconds}}, {}, {}};
+    };
+    const HttpResponse slowDownUnsaid{429, {}, {}, {}};
+    struct Row {
+        const char* name;
+        std::vector<HttpResponse> answers;
+        bool ok;
+        std::vector<std::int64_t> waited;
+        std::string said; // the job's last word
+    };
+    const std::vector<Row> rows = {
+        {"upload twice",
+         {offer, slowDown("7"), slowDownUnsaid, upload, taken},
+         true,
+         {7000, 5000},
+         "Allegro przyjęło opis oferty 77."},
+        {"offer check and sending",
+         {slowDown("2"), offer, upload, slowDown("0"), taken},
+         true,
+         {2000, 1000},
+         "Allegro przyjęło opis oferty 77."},
+        {"upload past the count",
+         {offer, slowDown("1"), slowDown("1"), slowDown("1"), slowDown("1")},
+         false,
+         {1000, 1000, 1000},
+         "Allegro odpowiedziało błędem 429."},
+        {"upload asks a day",
+         {offer, slowDown("86400")},
+         false,
+         {},
+         "Allegro prosi o przerwę 86400 s; spróbuj później."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedSite site;
+        site.kept->tokens.expiresAtMs = site.now + 3'600'000;
+        site.answers.assign(row.answers.begin(), row.answers.end());
+        const Published result = publish(site, withLocalPhoto());
+        EXPECT_EQ(result.ok, row.ok);
+        EXPECT_EQ(site.waited, row.waited);
+        EXPECT_TRUE(site.answers.empty());
+        ASSERT_FALSE(result.said.empty());
+        EXPECT_EQ(result.said.back(), row.said);
+        // Each wait is said, and the request sent again is the same.
+        EXPECT_EQ(static_cast<std::size_t>(std::count(result.said.begin(), result.said.end(),
+                                                      "Allegro prosi o wolniejsze wysyłanie.")),
+                  row.waited.size());
+        for (std::size_t i = 1; i < site.sent.size(); ++i) {
+            if (row.answers[i - 1].status == 429) {
+                EXPECT_EQ(site.sent[i].url, site.sent[i - 1].url);
+                EXPECT_EQ(site.sent[i].body, site.sent[i - 1].body);
+            }
+        }
+    }
+}
+
 TEST(PublishSession, APassingFaultKeepsTheSignInAndAVoidGrantEndsIt) {
     struct Row {
         HttpResponse answer;

@@ -208,6 +208,38 @@ TEST(PublishModes, EveryPhotoLandsWhereTheSellerPutIt) {
     EXPECT_EQ(result["description"], json::parse(expected.dump()));
 }
 
+TEST(PublishModes, PhotoUploadsAndTheSendingWaitWhenTheSiteSlowsThemDown) {
+    json config = siteConfig({{"throttled_patches", 1}});
+    config["hostile"] = {{{"method", "POST"},
+                          {"path", "/sale/images"},
+                          {"status", 429},
+                          {"headers", {{"Retry-After", "0"}}},
+                          {"times", 3}}};
+    StandInServer site("publish-slowed", config);
+    const fs::path project = projectWithPhotos("publish-slowed-project");
+    Runs runs;
+    ASSERT_EQ(runs.run({"--allegro-login", "--code", "CODE42"}).exitCode, 0);
+    const ProgramOutcome published =
+        runs.run({"--publish", "1001", "--data-dir", project.string()});
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    std::size_t told = 0;
+    for (std::size_t at = published.err.find("Allegro prosi o wolniejsze wysyłanie.");
+         at != std::string::npos;
+         at = published.err.find("Allegro prosi o wolniejsze wysyłanie.", at + 1)) {
+        ++told;
+    }
+    EXPECT_EQ(told, 4u) << published.err;
+    const json state = site.state();
+    int uploads = 0;
+    for (const json& request : state["log"]) {
+        uploads += request["path"] == "/sale/images" ? 1 : 0;
+    }
+    // Three refused, then each of the two photos taken once.
+    EXPECT_EQ(uploads, 5);
+    EXPECT_EQ(state["uploads"].size(), 2u);
+    EXPECT_EQ(state["offers"]["1001"]["images"].size(), 4u);
+}
+
 TEST(PublishModes, APublicationCanBeUndone) {
     const json before = {
         {"sections",

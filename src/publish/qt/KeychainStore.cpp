@@ -18,7 +18,9 @@ constexpr int kStoreTimeoutMs = 2000;
 constexpr const char* kService = "lotrix";
 
 // Runs a keychain job; `done` hears whether the store answered in time and
-// without error. A job that answers late is ignored.
+// without error. A job that answers late, or after its owner is gone, is
+// ignored. The job has no parent and deletes itself once it ends: the
+// store's callbacks would reach a job deleted while it runs.
 void runJob(QKeychain::Job* job, QObject* owner, const std::function<void(bool)>& done) {
     auto answered = std::make_shared<bool>(false);
     auto timer = new QTimer(owner);
@@ -61,7 +63,7 @@ void KeychainStore::load(std::function<void(std::optional<Credentials>)> done) {
         done(loadCredentialsFile(m_file, m_messages));
         return;
     }
-    auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kService), &m_jobs);
+    auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kService), nullptr);
     job->setKey(m_key);
     runJob(job, &m_jobs, [this, job, done](bool ok) {
         if (!ok) {
@@ -83,7 +85,7 @@ void KeychainStore::save(const Credentials& credentials, std::function<void(bool
         done(saveCredentialsFile(m_file, credentials, m_messages));
         return;
     }
-    auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService), &m_jobs);
+    auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService), nullptr);
     job->setKey(m_key);
     job->setTextData(QString::fromStdString(credentialsJson(credentials)));
     runJob(job, &m_jobs, [this, credentials, done](bool ok) {
@@ -105,7 +107,7 @@ void KeychainStore::forget(std::function<void(bool)> done) {
         done(fileGone);
         return;
     }
-    auto* job = new QKeychain::DeletePasswordJob(QString::fromLatin1(kService), &m_jobs);
+    auto* job = new QKeychain::DeletePasswordJob(QString::fromLatin1(kService), nullptr);
     job->setKey(m_key);
     runJob(job, &m_jobs, [this, fileGone, done](bool ok) {
         if (!ok) {
