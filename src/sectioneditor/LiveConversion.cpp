@@ -1,5 +1,7 @@
 #include "sectioneditor/LiveConversion.h"
 
+#include "sectioneditor/BackgroundWork.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
@@ -33,8 +35,10 @@ void LiveConversion::start(AuctionForm form) {
         finished(generation, watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(
-        [conversion = m_conversion, form = std::move(form)] { return conversion(form); }));
+    watcher->setFuture(
+        QtConcurrent::run(&backgroundWork(), [conversion = m_conversion, form = std::move(form)] {
+            return conversion(form);
+        }));
     m_deadline.start();
 }
 

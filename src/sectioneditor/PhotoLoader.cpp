@@ -1,6 +1,7 @@
 #include "sectioneditor/PhotoLoader.h"
 
 #include "description/MarketplaceTexts.h"
+#include "sectioneditor/BackgroundWork.h"
 #include "sectioneditor/PhotoTexts.h"
 #include "storage/FileSystem.h"
 #include "widgets/TextFields.h"
@@ -97,7 +98,7 @@ void PhotoLoader::inBackground(std::function<Picture()> work, Done done) {
                          watcher->deleteLater();
                          done(picture.image, picture.reason);
                      });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    watcher->setFuture(QtConcurrent::run(&backgroundWork(), std::move(work)));
 }
 
 void PhotoLoader::load(const QString& source, bool localFile, Done done) {

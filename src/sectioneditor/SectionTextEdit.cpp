@@ -1,5 +1,6 @@
 #include "sectioneditor/SectionTextEdit.h"
 
+#include "sectioneditor/BackgroundWork.h"
 #include "sectioneditor/HistoryKeys.h"
 #include "widgets/TextFields.h"
 
@@ -225,8 +226,8 @@ void SectionTextEdit::insertFromMimeData(const QMimeData* source) {
         insertPaste(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(
-        QtConcurrent::run([convert, pasted = std::move(text)] { return convert(pasted); }));
+    watcher->setFuture(QtConcurrent::run(
+        &backgroundWork(), [convert, pasted = std::move(text)] { return convert(pasted); }));
 }
 
 void SectionTextEdit::insertPaste(const marketplace::Paste& paste) {

@@ -29,10 +29,12 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -151,6 +153,12 @@ private slots:
     }
 
     void theNewestFormWinsAndALongConversionIsGivenUp() {
+        // As on a machine of two cores, where Qt's own pool, which the window
+        // paints with, has two threads that slow conversions must not take.
+        QThreadPool& qtPool = *QThreadPool::globalInstance();
+        const int qtThreads = qtPool.maxThreadCount();
+        qtPool.setMaxThreadCount(2);
+        const auto restore = qScopeGuard([&] { qtPool.setMaxThreadCount(qtThreads); });
         // A slow conversion is one that waits until the test lets it finish.
         QSemaphore gate;
         const auto slowWhenAsked = [&gate](const AuctionForm& form) {
