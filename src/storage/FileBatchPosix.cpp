@@ -32,10 +32,10 @@ void fail(Staged& staged, int error) {
     staged.file->failure = failureFromErrno(error);
 }
 
-// The temporary file written but not flushed; the target through a link.
-bool stage(Staged& staged) {
+// The temporary file written but not flushed.
+bool stage(Staged& staged, Links links) {
     std::variant<posix::OpenTemporary, FileFailure> opened =
-        posix::openTemporaryFor(staged.file->path);
+        posix::openTemporaryFor(staged.file->path, links);
     if (auto* failure = std::get_if<FileFailure>(&opened)) {
         staged.file->failure = *failure;
         return false;
@@ -112,28 +112,47 @@ void flushAll(std::vector<Staged>& staged) {
 
 } // namespace
 
-void replaceAllAtomically(std::vector<BatchFile>& files) {
+void replaceAllAtomically(std::vector<BatchFile>& files, Links links) {
     std::vector<Staged> staged;
     staged.reserve(files.size());
     for (BatchFile& file : files) {
         file.failure.reset();
         Staged next;
         next.file = &file;
-        if (stage(next)) {
+        if (stage(next, links)) {
             staged.push_back(std::move(next));
         }
     }
     flushAll(staged);
+    // A group goes only when all of it is flushed; the temporary files of
+    // the rest of a failed group are removed, the last one first.
+    std::vector<std::size_t> index(files.size(), staged.size()); // file → its staged
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        index[static_cast<std::size_t>(staged[i].file - files.data())] = i;
+    }
     std::set<fs::path> dirs;
-    for (Staged& each : staged) {
-        if (each.file->failure) {
-            continue;
+    for (std::size_t first = 0; first < files.size();) {
+        std::size_t end = first + 1;
+        while (end < files.size() && files[end].withPrevious) {
+            ++end;
         }
-        if (::rename(each.temp.c_str(), each.target.c_str()) != 0) {
-            fail(each, errno);
-        } else {
-            dirs.insert(each.target.parent_path());
+        const bool whole = std::none_of(files.begin() + static_cast<std::ptrdiff_t>(first),
+                                        files.begin() + static_cast<std::ptrdiff_t>(end),
+                                        [](const BatchFile& file) { return file.failure; });
+        for (std::size_t i = end; i-- > first;) {
+            if (!whole && index[i] < staged.size() && !files[i].failure) {
+                ::unlink(staged[index[i]].temp.c_str());
+            }
         }
+        for (std::size_t i = first; whole && i < end; ++i) {
+            Staged& each = staged[index[i]];
+            if (::rename(each.temp.c_str(), each.target.c_str()) != 0) {
+                fail(each, errno);
+            } else {
+                dirs.insert(each.target.parent_path());
+            }
+        }
+        first = end;
     }
     for (const fs::path& dir : dirs) {
         const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
