@@ -1,10 +1,12 @@
 #include "storage/FileSystem.h"
 #include "storage/PosixFiles.h"
+#include "storage/TemporaryFiles.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <thread>
@@ -124,13 +126,15 @@ void replaceAllAtomically(std::vector<BatchFile>& files, Links links) {
         }
     }
     flushAll(staged);
-    // A group goes only when all of it is flushed; the temporary files of
-    // the rest of a failed group are removed, the last one first.
     std::vector<std::size_t> index(files.size(), staged.size()); // file → its staged
     for (std::size_t i = 0; i < staged.size(); ++i) {
         index[static_cast<std::size_t>(staged[i].file - files.data())] = i;
     }
-    std::set<fs::path> dirs;
+    // The groups [first, end): a group goes only when all of it is
+    // flushed; the temporary files of the rest of a failed one are removed,
+    // the last one first.
+    std::vector<std::pair<std::size_t, std::size_t>> groups;
+    std::map<fs::path, std::vector<std::string>> journalled; // dir → temporary files of groups
     for (std::size_t first = 0; first < files.size();) {
         std::size_t end = first + 1;
         while (end < files.size() && files[end].withPrevious) {
@@ -143,8 +147,27 @@ void replaceAllAtomically(std::vector<BatchFile>& files, Links links) {
             if (!whole && index[i] < staged.size() && !files[i].failure) {
                 ::unlink(staged[index[i]].temp.c_str());
             }
+            if (whole && end - first > 1) {
+                const Staged& each = staged[index[i]];
+                journalled[each.temp.parent_path()].push_back(each.temp.filename().string());
+            }
         }
-        for (std::size_t i = first; whole && i < end; ++i) {
+        if (whole) {
+            groups.emplace_back(first, end);
+        }
+        first = end;
+    }
+    // A kill among a group's renames is finished by the next sweep of the
+    // folder; without a journal the renames go on all the same.
+    std::vector<std::string> journals;
+    for (const auto& [dir, temps] : journalled) {
+        if (std::optional<std::string> journal = tempfile::writeJournal(dir.string(), temps)) {
+            journals.push_back(std::move(*journal));
+        }
+    }
+    std::set<fs::path> dirs;
+    for (const auto& [first, end] : groups) {
+        for (std::size_t i = first; i < end; ++i) {
             Staged& each = staged[index[i]];
             if (::rename(each.temp.c_str(), each.target.c_str()) != 0) {
                 fail(each, errno);
@@ -152,7 +175,6 @@ void replaceAllAtomically(std::vector<BatchFile>& files, Links links) {
                 dirs.insert(each.target.parent_path());
             }
         }
-        first = end;
     }
     for (const fs::path& dir : dirs) {
         const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -160,6 +182,9 @@ void replaceAllAtomically(std::vector<BatchFile>& files, Links links) {
             ::fsync(fd);
             ::close(fd);
         }
+    }
+    for (const std::string& journal : journals) {
+        tempfile::removeJournal(journal);
     }
 }
 
