@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -248,6 +247,115 @@ TEST_P(HostileBatch, NamesEqualInAnyCaseOrOfDevicesAreLeftOut) {
     }
     EXPECT_NE(test::readBytes(out / "Ą.html").find("Ą.lotrix"), std::string::npos);
     EXPECT_EQ(test::entryCount(out), (std::size(rows) - leftOut) * (marketplace ? 2 : 1));
+}
+
+// Starts the program with its output going nowhere.
+pid_t started(const std::vector<std::string>& args) {
+    std::vector<std::string> copies = args;
+    copies.insert(copies.begin(), LOTRIX_PROGRAM);
+    std::vector<char*> argv;
+    argv.reserve(copies.size() + 1);
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        ::dup2(null, STDIN_FILENO);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int temporaryCount(const fs::path& dir) {
+    int count = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        count += it->path().filename().string().ends_with(".tmp") ? 1 : 0;
+    }
+    return count;
+}
+
+// The version a page or description was made of: the number after WERSJA.
+int versionOf(const fs::path& file) {
+    const std::string bytes = test::readBytes(file);
+    const std::size_t at = bytes.find("WERSJA");
+    return at == std::string::npos ? -1 : std::stoi(bytes.substr(at + 6, 2));
+}
+
+// A batch killed at a moment the test picks (when its first temporary file
+// appears, or when they begin to be renamed, and a little after each) and
+// run again: the second run's start leaves no temporary file of the killed
+// one, and each project's page and description are of one version.
+TEST(KilledBatch, RunAgainLeavesNoTemporariesAndEachPairOfOneVersion) {
+    const Folder folder = freshFolder("killed");
+    const fs::path out = folder.dataDir / "wyniki";
+    fs::create_directories(out);
+    // More than one flush of the batch (512 files).
+    constexpr int kProjects = 600;
+    std::vector<std::string> projects;
+    projects.reserve(kProjects);
+    for (int i = 0; i < kProjects; ++i) {
+        projects.push_back(
+            (folder.dir / ("oferta" + std::to_string(1000 + i) + ".lotrix")).string());
+    }
+    const auto writeVersion = [&](int version) {
+        const std::string text = projectText(folder, "WERSJA" + std::to_string(10 + version));
+        for (const std::string& project : projects) {
+            test::writeBytes(project, text);
+        }
+    };
+    writeVersion(0);
+    runBatch(true, folder, projects, out);
+    std::vector<std::string> args = {"--marketplace", "--data-dir", folder.dataDir.string(),
+                                     "--project"};
+    args.insert(args.end(), projects.begin(), projects.end());
+    args.insert(args.end(), {"--output-dir", out.string()});
+    struct Moment {
+        bool renaming; // else when the first temporary file appears
+        int afterMs;
+    };
+    const Moment kMoments[] = {{false, 0}, {false, 5}, {true, 0}, {true, 0},
+                               {true, 0},  {true, 1},  {true, 2}, {false, 60}};
+    for (std::size_t round = 0; round < std::size(kMoments); ++round) {
+        const Moment& moment = kMoments[round];
+        writeVersion(static_cast<int>(round) + 1);
+        const pid_t child = started(args);
+        ASSERT_GT(child, 0);
+        int status = 0;
+        bool ended = false;
+        int most = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const int count = temporaryCount(out);
+            if (moment.renaming ? count < most : count > 0) {
+                break;
+            }
+            most = std::max(most, count);
+            if (::waitpid(child, &status, WNOHANG) == child) {
+                ended = true;
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment.afterMs));
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        runBatch(true, folder, {projects.front()}, out);
+        EXPECT_EQ(temporaryCount(out), 0) << round;
+        EXPECT_EQ(test::entryCount(out), 2 * kProjects) << round;
+        for (const std::string& project : projects) {
+            const std::string name = outputName(project);
+            const int page = versionOf(out / (name + ".html"));
+            EXPECT_GT(page, 0) << name;
+            EXPECT_EQ(page, versionOf(out / (name + ".json"))) << name << ", round " << round;
+        }
+    }
 }
 
 } // namespace
