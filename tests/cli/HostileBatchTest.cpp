@@ -2,7 +2,7 @@
 #include "cli/PageMode.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectForms.h"
-#include "support/RecordingMessageSink.h"
+#include "support/ProgramRun.h"
 #include "support/TestDataDir.h"
 #include "text/Printable.h"
 
@@ -355,6 +355,26 @@ TEST(KilledBatch, RunAgainLeavesNoTemporariesAndEachPairOfOneVersion) {
             EXPECT_GT(page, 0) << name;
             EXPECT_EQ(page, versionOf(out / (name + ".json"))) << name << ", round " << round;
         }
+    }
+}
+
+// Through the program: what it says of arguments it refuses or files it
+// cannot read quotes them escaped, one line a message.
+TEST(HostileArguments, QuotedArgumentsAreShownEscaped) {
+    const fs::path scratch = test::freshDataDir("hostile-arguments");
+    struct Row {
+        std::vector<std::string> args;
+        std::string firstLine;
+    };
+    const Row rows[] = {
+        {{"--page", "--x\nBłąd: \x1b[2J"}, "lotrix: nieznany argument: --x\\nBłąd: \\x1b[2J"},
+        {{"--check", "/nie/ma\n\xE2\x80\xAE.json"}, "Błąd: Nie ma pliku: /nie/ma \\u202e.json"},
+    };
+    for (const Row& row : rows) {
+        const test::ProgramOutcome run = test::runProgram(LOTRIX_PROGRAM, row.args, scratch);
+        EXPECT_EQ(linesOf(run.err).front(), row.firstLine) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("\xE2\x80\xAE"), std::string::npos) << run.err;
     }
 }
 
