@@ -412,11 +412,12 @@ bool writeOutputPair(const std::string& path, std::string_view bytes,
     return true;
 }
 
-void removeStaleTemporariesOf(const std::string& path) {
-    const std::filesystem::path file = os::toPath(path);
-    const std::filesystem::path dir = file.parent_path();
-    tempfile::removeStale(dir.empty() ? std::string(".") : os::toUtf8(dir),
-                          os::toUtf8(file.filename()));
+void removeStaleTemporariesBeside(const std::string& path) {
+    if (os::isSpecialFile(path)) {
+        return;
+    }
+    const std::filesystem::path dir = os::toPath(path).parent_path();
+    tempfile::removeStale(dir.empty() ? std::string(".") : os::toUtf8(dir));
 }
 
 bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,

@@ -126,22 +126,27 @@ TEST(TemporaryFiles, StaleOnesAreRemoved) {
     EXPECT_EQ(test::entryCount(dir), 5);
 }
 
-// Beside an output file the command-line modes remove only its own stale
-// temporary files.
-TEST(TemporaryFiles, StaleOnesOfAnOutputAreRemoved) {
+// In an output file's folder the command-line modes remove every stale
+// temporary file, and only those.
+TEST(TemporaryFiles, StaleOnesBesideAnOutputAreRemoved) {
     const fs::path dir = test::freshDataDir("stale-output");
     constexpr long kGone = 2147483646;
-    const std::string stale = tempfile::nameFor("strona.html", kGone, 0);
+    const std::vector<std::string> stale = {
+        tempfile::nameFor("strona.html", kGone, 0), tempfile::nameFor("strona", kGone, 2),
+        tempfile::nameFor("inna.html", kGone, 3), tempfile::nameFor("x.strona.html", kGone, 4)};
     const std::vector<std::string> kept = {
-        tempfile::nameFor("strona.html", os::currentProcessId(), 1),
-        tempfile::nameFor("strona", kGone, 2), tempfile::nameFor("inna.html", kGone, 3),
-        tempfile::nameFor("x.strona.html", kGone, 4)};
-    writeBytes(dir / stale, "x");
+        tempfile::nameFor("strona.html", os::currentProcessId(), 1), "strona.html",
+        ".strona.html.tmp", "notatki.txt"};
+    for (const std::string& name : stale) {
+        writeBytes(dir / name, "x");
+    }
     for (const std::string& name : kept) {
         writeBytes(dir / name, "x");
     }
-    datafile::removeStaleTemporariesOf((dir / "strona.html").string());
-    EXPECT_FALSE(fs::exists(dir / stale));
+    datafile::removeStaleTemporariesBeside((dir / "strona.html").string());
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
     for (const std::string& name : kept) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
     }
