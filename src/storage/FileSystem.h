@@ -139,7 +139,9 @@ struct BatchFile {
 // file, all are flushed together, then each is renamed over its target. A
 // file that fails keeps its old content and its failure; so do the others
 // of its group (a file and those withPrevious after it), unwritten without
-// a failure of their own; the other groups go on.
+// a failure of their own; the other groups go on. A group's renames go
+// under a journal (tempfile::writeJournal), so a kill among them is
+// finished by the next sweep of the folder.
 void replaceAllAtomically(std::vector<BatchFile>& files, Links links);
 
 // This process's id, and whether a process of that id runs.
