@@ -1,5 +1,6 @@
 #include "cli/ManyProjects.h"
 
+#include "cli/OutputNameTexts.h"
 #include "cli/PageMode.h"
 #include "cli/StreamMessageSink.h"
 #include "description/CompactJson.h"
@@ -9,8 +10,11 @@
 #include "description/MarketplaceJson.h"
 #endif
 #include "storage/DataFile.h"
+#include "storage/DeviceNames.h"
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
+#include "storage/TemporaryFiles.h"
+#include "text/CaseFolding.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +28,7 @@ namespace lotrix {
 namespace {
 
 // One output of a project: the end of its name after NAME, and its bytes.
+// A project's outputs are replaced together, renamed in their order.
 struct Output {
     const char* suffix;
     std::string bytes;
@@ -39,16 +44,6 @@ using Builder = std::function<Built(Project&, MessageSink&, std::ostream&, const
 // below the usual limit of 1024 open files) and bytes.
 constexpr std::size_t kFilesPerFlush = 512;
 constexpr std::size_t kBytesPerFlush = std::size_t{64} << 20;
-
-// Names that differ only in case are one file on Windows and macOS.
-std::string nameKey(std::string name) {
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return name;
-}
 
 class Batch {
 public:
@@ -66,6 +61,8 @@ public:
                                                            dir);
             return 2;
         }
+        // What killed runs left in the folder; a running one's stay.
+        tempfile::removeStale(dir);
         const std::optional<Project> started = startedProject(m_options, messages);
         if (!started) {
             return 1;
@@ -84,9 +81,15 @@ public:
             const std::string& path = m_options.projects[i];
             StreamMessageSink sink(m_err, path + ": ");
             const std::string name = outputName(path);
-            if (const auto [it, added] = taken.emplace(nameKey(name), path); !added) {
-                sink.show(datafile::kFileErrorCaption,
-                          "Pominięty: wynik o nazwie „" + name + "” ma już projekt " + it->second);
+            // Windows takes such a name for a device, whatever the extension.
+            if (isWindowsDeviceName(name)) {
+                sink.show(datafile::kFileErrorCaption, reservedOutputNameText(name));
+                m_failed[i] = true;
+                continue;
+            }
+            // Names that differ only in case are one file on Windows and macOS.
+            if (const auto [it, added] = taken.emplace(foldedCase(name), path); !added) {
+                sink.show(datafile::kFileErrorCaption, takenOutputNameText(name, it->second));
                 m_failed[i] = true;
                 continue;
             }
@@ -97,10 +100,12 @@ public:
             }
             Built built = build(project, sink, m_err, path + ": ");
             m_failed[i] = built.failed;
-            for (Output& output : built.outputs) {
+            for (std::size_t o = 0; o < built.outputs.size(); ++o) {
+                Output& output = built.outputs[o];
                 m_pendingBytes += output.bytes.size();
                 m_pending.push_back({os::toUtf8(os::toPath(dir) / os::toPath(name + output.suffix)),
                                      std::move(output.bytes),
+                                     o > 0,
                                      {}});
                 m_owners.push_back(i);
             }
@@ -121,7 +126,9 @@ public:
 
 private:
     void flush() {
-        os::replaceAllAtomically(m_pending);
+        // An output name that is a link gets a file of its own: a link
+        // planted in the folder never leads the page out of it.
+        os::replaceAllAtomically(m_pending, os::Links::Replace);
         for (std::size_t i = 0; i < m_pending.size(); ++i) {
             if (const auto& failure = m_pending[i].failure) {
                 StreamMessageSink sink(m_err, m_options.projects[m_owners[i]] + ": ");
@@ -184,8 +191,10 @@ int runMarketplaceBatch(const CommandLine& options, std::ostream& err) {
                 marketplace::projectExport(project, std::ref(place->second));
             Built built;
             built.failed = marketplace::writeFindings(exported.findings, findings, prefix);
-            built.outputs.push_back({".json", marketplace::exportJson(exported.description)});
+            // The description last: a reader that finds no NAME.json knows
+            // the export is not there, whatever NAME.html holds.
             built.outputs.push_back({".html", marketplace::exportHtml(exported.description)});
+            built.outputs.push_back({".json", marketplace::exportJson(exported.description)});
             return built;
         });
 #endif

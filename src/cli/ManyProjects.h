@@ -11,8 +11,11 @@ namespace lotrix {
 // the project file's name without ".lotrix" (NAME.html; NAME.json and
 // NAME.html with --marketplace), each as the single run would write it.
 // A project that fails is reported, every line about it after its path
-// and ": ", and the rest go on. Returns 0 when all were built, 1 when any
-// failed (or the data directory is missing), 2 when DIR is no directory.
+// (escaped) and ": ", and the rest go on; so is one whose NAME Windows or
+// macOS take for an earlier one's or Windows for a device. An output name
+// that is a link is replaced, never followed. Returns 0 when all were
+// built, 1 when any failed (or the data directory is missing), 2 when DIR
+// is no directory.
 int runPageBatch(const CommandLine& options, std::ostream& err);
 int runMarketplaceBatch(const CommandLine& options, std::ostream& err);
 

@@ -9,6 +9,7 @@
 #include "description/MarketplaceJson.h"
 #include "description/ProjectDescription.h"
 #include "storage/DataFile.h"
+#include "text/Printable.h"
 
 #include <functional>
 #include <ostream>
@@ -30,8 +31,10 @@ ProjectDescription projectDescription(const Project& project) {
 
 bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
                    const std::string& prefix) {
+    // Addresses and texts of the project are quoted in the lines: shown escaped.
+    const std::string shownPrefix = printable(prefix);
     for (const Finding& finding : findings) {
-        err << prefix << findingLine(finding) << '\n';
+        err << shownPrefix << printable(findingLine(finding)) << '\n';
     }
     err << std::flush;
     return hasError(findings);

@@ -34,7 +34,7 @@ struct ProjectExport {
 ProjectExport projectExport(const Project& project, const BlockSource& blocks);
 
 // Each finding on a line of its own, "POZIOM: ścieżka: komunikat" after
-// `prefix`; returns whether one is an error.
+// `prefix`, both printable(); returns whether one is an error.
 bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
                    const std::string& prefix = {});
 

@@ -115,8 +115,8 @@ constexpr const char* kNoMarketplace = "lotrix: built without the marketplace de
 
 int runPageMode(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.output) {
-        // What killed runs left beside the output.
-        datafile::removeStaleTemporariesOf(*options.output);
+        // What killed runs left in the output's folder.
+        datafile::removeStaleTemporariesBeside(*options.output);
     }
     StreamMessageSink messages(err);
     std::optional<Project> loaded = savedProject(options, messages);
@@ -143,8 +143,7 @@ int runMarketplacePageMode(const CommandLine& options, std::ostream& out, std::o
     return 2;
 #else
     if (options.output) {
-        datafile::removeStaleTemporariesOf(*options.output);
-        datafile::removeStaleTemporariesOf(marketplace::htmlPathBeside(*options.output));
+        datafile::removeStaleTemporariesBeside(*options.output);
     }
     StreamMessageSink messages(err);
     const std::optional<Project> project = savedProject(options, messages);

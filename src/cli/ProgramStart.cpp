@@ -4,6 +4,7 @@
 #include "cli/ManyProjects.h"
 #include "cli/PageMode.h"
 #include "storage/FileSystem.h"
+#include "text/Printable.h"
 
 #include <iostream>
 
@@ -19,7 +20,7 @@ std::optional<int> runWithoutWindow(const CommandLine& options, const std::strin
         std::cout << programName << ' ' << programVersion << '\n';
         return 0;
     case CommandLine::Mode::UsageError:
-        std::cerr << programName << ": " << options.error << "\n\n"
+        std::cerr << programName << ": " << printable(options.error) << "\n\n"
                   << usageText(programName, program);
         return 2;
     case CommandLine::Mode::Page:

@@ -1,28 +1,30 @@
 #pragma once
 
 #include "form/MessageSink.h"
+#include "text/Printable.h"
 
 #include <ostream>
 #include <string>
-#include <utility>
 
 namespace lotrix {
 
-// Each message on a line of its own, so line breaks inside become blanks;
-// `prefix` goes before every line (a project's name when many are built).
+// Each message on a line of its own, so line breaks inside become blanks
+// and what else could act on a terminal is shown escaped (printable);
+// `prefix` goes before every line (a project's path when many are built),
+// escaped whole.
 class StreamMessageSink final : public MessageSink {
 public:
-    explicit StreamMessageSink(std::ostream& err, std::string prefix = {})
-        : m_err(err), m_prefix(std::move(prefix)) {}
+    explicit StreamMessageSink(std::ostream& err, const std::string& prefix = {})
+        : m_err(err), m_prefix(printable(prefix)) {}
 
     void show(const std::string& caption, const std::string& text) override {
-        std::string line = m_prefix + caption + ": " + text;
+        std::string line = caption + ": " + text;
         for (char& c : line) {
             if (c == '\n' || c == '\r') {
                 c = ' ';
             }
         }
-        m_err << line << '\n' << std::flush;
+        m_err << m_prefix << printable(line) << '\n' << std::flush;
     }
 
 private:

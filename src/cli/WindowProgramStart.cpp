@@ -2,6 +2,7 @@
 // program's, started in this one's place with the same arguments.
 #include "cli/ProgramStart.h"
 #include "storage/FileSystem.h"
+#include "text/Printable.h"
 
 #include <filesystem>
 #include <iostream>
@@ -38,8 +39,8 @@ int runWindowModes(const CommandLine&, int, char** argv) {
         return 2;
     }
     const os::FileFailure failure = os::runInstead(program, argv);
-    std::cerr << "lotrix: nie można uruchomić " << program << " (" << os::reasonText(failure)
-              << ")\n";
+    std::cerr << "lotrix: nie można uruchomić " << printable(program) << " ("
+              << os::reasonText(failure) << ")\n";
     return 2;
 }
 

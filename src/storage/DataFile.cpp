@@ -400,23 +400,40 @@ bool writeOutputPair(const std::string& path, std::string_view bytes,
         return false;
     }
     const auto& companion = std::get<os::StagedReplacement>(second);
+    // A kill between the renames is finished by the next sweep of the folder
+    // (a journal names files of one folder, so not through links elsewhere).
+    const std::filesystem::path temp = os::toPath(staged.temp);
+    const std::filesystem::path companionTemp = os::toPath(companion.temp);
+    std::optional<std::string> journal;
+    if (temp.parent_path() == companionTemp.parent_path()) {
+        journal = tempfile::writeJournal(
+            os::toUtf8(temp.parent_path()),
+            {os::toUtf8(temp.filename()), os::toUtf8(companionTemp.filename())});
+    }
+    const auto done = [&journal](bool written) {
+        if (journal) {
+            tempfile::removeJournal(*journal);
+        }
+        return written;
+    };
     if (const std::optional<os::FileFailure> failure = os::commitReplacement(staged)) {
         os::discardReplacement(companion);
         reportWriteFailure(path, *failure, os::SpecialFiles::WriteInPlace, messages);
-        return false;
+        return done(false);
     }
     if (const std::optional<os::FileFailure> failure = os::commitReplacement(companion)) {
         reportWriteFailure(companionPath, *failure, os::SpecialFiles::Refuse, messages);
-        return false;
+        return done(false);
     }
-    return true;
+    return done(true);
 }
 
-void removeStaleTemporariesOf(const std::string& path) {
-    const std::filesystem::path file = os::toPath(path);
-    const std::filesystem::path dir = file.parent_path();
-    tempfile::removeStale(dir.empty() ? std::string(".") : os::toUtf8(dir),
-                          os::toUtf8(file.filename()));
+void removeStaleTemporariesBeside(const std::string& path) {
+    if (os::isSpecialFile(path)) {
+        return;
+    }
+    const std::filesystem::path dir = os::toPath(path).parent_path();
+    tempfile::removeStale(dir.empty() ? std::string(".") : os::toUtf8(dir));
 }
 
 bool writeStandardOutput(std::ostream& out, std::string_view bytes, std::string_view what,

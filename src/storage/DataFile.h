@@ -138,9 +138,11 @@ bool writeOutputPair(const std::string& path, std::string_view bytes,
                      const std::string& companionPath, std::string_view companionBytes,
                      MessageSink& messages);
 
-// Removes the temporary files that runs no longer running left beside an
-// output file (a killed save's); nothing else is touched.
-void removeStaleTemporariesOf(const std::string& path);
+// Removes the temporary files that runs no longer running left in an
+// output file's folder (a killed save's or batch's, whose unfinished renames
+// go first: tempfile::removeStale); nothing else is touched, and nothing
+// beside a special file such as /dev/stdout.
+void removeStaleTemporariesBeside(const std::string& path);
 
 // Writes to standard output; a failure says why: "Nie można zapisać WHAT na
 // standardowe wyjście (powód)", WHAT naming what was written ("strony").

@@ -1,10 +1,12 @@
 #include "storage/FileSystem.h"
 #include "storage/PosixFiles.h"
+#include "storage/TemporaryFiles.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <thread>
@@ -32,10 +34,10 @@ void fail(Staged& staged, int error) {
     staged.file->failure = failureFromErrno(error);
 }
 
-// The temporary file written but not flushed; the target through a link.
-bool stage(Staged& staged) {
+// The temporary file written but not flushed.
+bool stage(Staged& staged, Links links) {
     std::variant<posix::OpenTemporary, FileFailure> opened =
-        posix::openTemporaryFor(staged.file->path);
+        posix::openTemporaryFor(staged.file->path, links);
     if (auto* failure = std::get_if<FileFailure>(&opened)) {
         staged.file->failure = *failure;
         return false;
@@ -112,27 +114,66 @@ void flushAll(std::vector<Staged>& staged) {
 
 } // namespace
 
-void replaceAllAtomically(std::vector<BatchFile>& files) {
+void replaceAllAtomically(std::vector<BatchFile>& files, Links links) {
     std::vector<Staged> staged;
     staged.reserve(files.size());
     for (BatchFile& file : files) {
         file.failure.reset();
         Staged next;
         next.file = &file;
-        if (stage(next)) {
+        if (stage(next, links)) {
             staged.push_back(std::move(next));
         }
     }
     flushAll(staged);
-    std::set<fs::path> dirs;
-    for (Staged& each : staged) {
-        if (each.file->failure) {
-            continue;
+    std::vector<std::size_t> index(files.size(), staged.size()); // file → its staged
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        index[static_cast<std::size_t>(staged[i].file - files.data())] = i;
+    }
+    // The groups [first, end): a group goes only when all of it is
+    // flushed; the temporary files of the rest of a failed one are removed,
+    // the last one first.
+    std::vector<std::pair<std::size_t, std::size_t>> groups;
+    std::map<fs::path, std::vector<std::string>> journalled; // dir → temporary files of groups
+    for (std::size_t first = 0; first < files.size();) {
+        std::size_t end = first + 1;
+        while (end < files.size() && files[end].withPrevious) {
+            ++end;
         }
-        if (::rename(each.temp.c_str(), each.target.c_str()) != 0) {
-            fail(each, errno);
-        } else {
-            dirs.insert(each.target.parent_path());
+        const bool whole = std::none_of(files.begin() + static_cast<std::ptrdiff_t>(first),
+                                        files.begin() + static_cast<std::ptrdiff_t>(end),
+                                        [](const BatchFile& file) { return file.failure; });
+        for (std::size_t i = end; i-- > first;) {
+            if (!whole && index[i] < staged.size() && !files[i].failure) {
+                ::unlink(staged[index[i]].temp.c_str());
+            }
+            if (whole && end - first > 1) {
+                const Staged& each = staged[index[i]];
+                journalled[each.temp.parent_path()].push_back(each.temp.filename().string());
+            }
+        }
+        if (whole) {
+            groups.emplace_back(first, end);
+        }
+        first = end;
+    }
+    // A kill among a group's renames is finished by the next sweep of the
+    // folder; without a journal the renames go on all the same.
+    std::vector<std::string> journals;
+    for (const auto& [dir, temps] : journalled) {
+        if (std::optional<std::string> journal = tempfile::writeJournal(dir.string(), temps)) {
+            journals.push_back(std::move(*journal));
+        }
+    }
+    std::set<fs::path> dirs;
+    for (const auto& [first, end] : groups) {
+        for (std::size_t i = first; i < end; ++i) {
+            Staged& each = staged[index[i]];
+            if (::rename(each.temp.c_str(), each.target.c_str()) != 0) {
+                fail(each, errno);
+            } else {
+                dirs.insert(each.target.parent_path());
+            }
         }
     }
     for (const fs::path& dir : dirs) {
@@ -141,6 +182,9 @@ void replaceAllAtomically(std::vector<BatchFile>& files) {
             ::fsync(fd);
             ::close(fd);
         }
+    }
+    for (const std::string& journal : journals) {
+        tempfile::removeJournal(journal);
     }
 }
 

@@ -81,19 +81,27 @@ enum class SpecialFiles {
     Refuse,       // data files: fails with NotRegularFile and leaves it alone
     WriteInPlace, // an output the user names, such as /dev/stdout or a pipe
 };
+// What a replacement does with a symbolic link (or junction) at the path.
+enum class Links {
+    Follow,  // a data file the seller opened: its link is kept, its target written
+    Replace, // outputs of a batch: a regular file takes the link's own name, and
+             // nothing outside the directory is touched
+};
 // Writes a temporary file in the target's directory, flushes it to disk and
 // renames it over the target, so a failure leaves the old file as it was.
-// A symbolic link is written through; one that leads nowhere is refused
-// (DanglingLink). The new file keeps the old file's permissions, always
-// with the owner's read and write bits.
+// With Links::Follow a symbolic link is written through and one that leads
+// nowhere is refused (DanglingLink); with Links::Replace the link itself is
+// replaced. The new file keeps the old file's permissions (never a link
+// target's), always with the owner's read and write bits.
 // The bytes of a file to write, in pieces written one after the other: a
 // long text goes out from where it is, without a copy joining them.
 using Pieces = std::span<const std::string_view>;
 std::optional<FileFailure> replaceAtomically(const std::string& path, Pieces pieces,
-                                             SpecialFiles special);
+                                             SpecialFiles special, Links links = Links::Follow);
 inline std::optional<FileFailure> replaceAtomically(const std::string& path, std::string_view bytes,
-                                                    SpecialFiles special) {
-    return replaceAtomically(path, Pieces(&bytes, 1), special);
+                                                    SpecialFiles special,
+                                                    Links links = Links::Follow) {
+    return replaceAtomically(path, Pieces(&bytes, 1), special, links);
 }
 
 // Something other than a regular file or nothing: a pipe, a device, a
@@ -108,11 +116,11 @@ struct StagedReplacement {
     std::string temp;
     std::string target;
 };
-std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                              Pieces pieces);
-inline std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                                     std::string_view bytes) {
-    return stageReplacement(path, Pieces(&bytes, 1));
+std::variant<StagedReplacement, FileFailure>
+stageReplacement(const std::string& path, Pieces pieces, Links links = Links::Follow);
+inline std::variant<StagedReplacement, FileFailure>
+stageReplacement(const std::string& path, std::string_view bytes, Links links = Links::Follow) {
+    return stageReplacement(path, Pieces(&bytes, 1), links);
 }
 std::optional<FileFailure> commitReplacement(const StagedReplacement& staged);
 void discardReplacement(const StagedReplacement& staged);
@@ -121,13 +129,20 @@ void discardReplacement(const StagedReplacement& staged);
 struct BatchFile {
     std::string path;
     std::string bytes;
+    // Replaced together with the file before it, and renamed after it: of a
+    // pair, the one whose absence a reader notices comes second.
+    bool withPrevious = false;
     std::optional<FileFailure> failure; // set by replaceAllAtomically
 };
 // replaceAtomically(SpecialFiles::Refuse) for many files at once, without a
 // flush to disk and a wait for each: every file is written to its temporary
 // file, all are flushed together, then each is renamed over its target. A
-// file that fails keeps its old content and its failure; the others go on.
-void replaceAllAtomically(std::vector<BatchFile>& files);
+// file that fails keeps its old content and its failure; so do the others
+// of its group (a file and those withPrevious after it), unwritten without
+// a failure of their own; the other groups go on. A group's renames go
+// under a journal (tempfile::writeJournal), so a kill among them is
+// finished by the next sweep of the folder.
+void replaceAllAtomically(std::vector<BatchFile>& files, Links links);
 
 // This process's id, and whether a process of that id runs.
 long currentProcessId();

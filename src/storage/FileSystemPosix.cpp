@@ -167,17 +167,25 @@ bool isSpecialFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-std::variant<posix::OpenTemporary, FileFailure> posix::openTemporaryFor(const std::string& path) {
+std::variant<posix::OpenTemporary, FileFailure> posix::openTemporaryFor(const std::string& path,
+                                                                        Links links) {
     static std::atomic<unsigned> counter{0};
-    if (isSpecialFile(path)) {
-        return FileFailure{FileFailure::Kind::NotRegularFile, {}};
-    }
-    const std::optional<std::string> resolved = targetOf(path);
-    if (!resolved) {
-        return FileFailure{FileFailure::Kind::DanglingLink, {}};
-    }
+    struct stat own {};
+    const bool isLink = ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     OpenTemporary open;
-    open.target = *resolved;
+    if (links == Links::Replace && isLink) {
+        // The rename replaces the link's own name; where it led is never looked at.
+        open.target = path;
+    } else {
+        if (isSpecialFile(path)) {
+            return FileFailure{FileFailure::Kind::NotRegularFile, {}};
+        }
+        const std::optional<std::string> resolved = targetOf(path);
+        if (!resolved) {
+            return FileFailure{FileFailure::Kind::DanglingLink, {}};
+        }
+        open.target = *resolved;
+    }
     const fs::path dir = open.target.parent_path();
     for (int attempt = 0; attempt < 100 && open.fd < 0; ++attempt) {
         open.temp =
@@ -191,7 +199,7 @@ std::variant<posix::OpenTemporary, FileFailure> posix::openTemporaryFor(const st
         return lastFailure();
     }
     struct stat old {};
-    if (::stat(open.target.c_str(), &old) == 0) {
+    if (::lstat(open.target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(open.fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
     }
     return open;
@@ -217,8 +225,8 @@ bool posix::writeAll(int fd, Pieces pieces) {
 }
 
 std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                              Pieces pieces) {
-    std::variant<posix::OpenTemporary, FileFailure> opened = posix::openTemporaryFor(path);
+                                                              Pieces pieces, Links links) {
+    std::variant<posix::OpenTemporary, FileFailure> opened = posix::openTemporaryFor(path, links);
     if (const auto* failure = std::get_if<FileFailure>(&opened)) {
         return *failure;
     }
@@ -247,11 +255,11 @@ void discardReplacement(const StagedReplacement& staged) {
 }
 
 std::optional<FileFailure> replaceAtomically(const std::string& path, Pieces pieces,
-                                             SpecialFiles special) {
+                                             SpecialFiles special, Links links) {
     if (special == SpecialFiles::WriteInPlace && isSpecialFile(path)) {
         return writeInPlace(path, pieces);
     }
-    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, pieces);
+    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, pieces, links);
     if (const auto* failure = std::get_if<FileFailure>(&staged)) {
         return *failure;
     }

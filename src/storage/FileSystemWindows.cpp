@@ -260,15 +260,27 @@ bool isSpecialFile(const std::string& path) {
 }
 
 std::variant<StagedReplacement, FileFailure> stageReplacement(const std::string& path,
-                                                              Pieces pieces) {
+                                                              Pieces pieces, Links links) {
     static std::atomic<unsigned> counter{0};
     const std::wstring given = wide(path);
-    if (isSpecialFile(given)) {
-        return FileFailure{FileFailure::Kind::NotRegularFile, {}};
-    }
-    const std::optional<std::wstring> resolved = targetOf(given);
-    if (!resolved) {
-        return FileFailure{FileFailure::Kind::DanglingLink, {}};
+    const DWORD attributes = ::GetFileAttributesW(given.c_str());
+    std::optional<std::wstring> resolved;
+    if (links == Links::Replace && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        // A link to a directory (or a junction) cannot be renamed over.
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return FileFailure{FileFailure::Kind::NotRegularFile, {}};
+        }
+        // The move replaces the link's own name; where it led is never looked at.
+        resolved = given;
+    } else {
+        if (isSpecialFile(given)) {
+            return FileFailure{FileFailure::Kind::NotRegularFile, {}};
+        }
+        resolved = targetOf(given);
+        if (!resolved) {
+            return FileFailure{FileFailure::Kind::DanglingLink, {}};
+        }
     }
     const std::wstring& target = *resolved;
     const std::size_t cut = target.find_last_of(L"\\/") + 1; // 0 without a directory
@@ -317,13 +329,13 @@ void discardReplacement(const StagedReplacement& staged) {
 }
 
 std::optional<FileFailure> replaceAtomically(const std::string& path, Pieces pieces,
-                                             SpecialFiles special) {
+                                             SpecialFiles special, Links links) {
     if (special == SpecialFiles::WriteInPlace) {
         if (const auto written = writeIfDevice(wide(path), pieces)) {
             return *written;
         }
     }
-    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, pieces);
+    std::variant<StagedReplacement, FileFailure> staged = stageReplacement(path, pieces, links);
     if (const auto* failure = std::get_if<FileFailure>(&staged)) {
         return *failure;
     }

@@ -12,14 +12,14 @@
 namespace lotrix::os::posix {
 
 // The temporary file a replacement writes, beside its target (through a
-// link), created exclusively with the target's permissions.
+// link with Links::Follow), created exclusively with the target's permissions.
 struct OpenTemporary {
     std::filesystem::path temp;
     std::filesystem::path target;
     int fd = -1;
 };
-// Refuses a special file and a link that leads nowhere.
-std::variant<OpenTemporary, FileFailure> openTemporaryFor(const std::string& path);
+// Refuses a special file, and with Links::Follow a link that leads nowhere.
+std::variant<OpenTemporary, FileFailure> openTemporaryFor(const std::string& path, Links links);
 
 // Every byte written, or false with the reason in errno.
 bool writeAll(int fd, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "storage/ProjectFile.h"
 
 #include "ProgramInfo.h"
+#include "storage/DeviceNames.h"
 #include "storage/FileSystem.h"
 #include "storage/KeywordsFile.h"
 #include "storage/ProjectSnapshot.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -213,18 +213,6 @@ bool startsAsJson(std::string_view text) {
     return first != text.end() && (*first == '{' || *first == '[');
 }
 
-bool isWindowsDeviceName(std::string_view stem) {
-    std::string upper(stem);
-    for (char& c : upper) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") {
-        return true;
-    }
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-           upper[3] >= '1' && upper[3] <= '9';
-}
-
 bool isForbiddenCharacter(char c) {
     return static_cast<unsigned char>(c) < 0x20 ||
            std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
@@ -407,7 +395,7 @@ std::string ProjectFile::proposedFileName(std::string_view mainHeader) {
         name.pop_back();
     }
     name.erase(0, std::min(name.find_first_not_of(". "), name.size()));
-    if (name.empty() || isWindowsDeviceName(name.substr(0, name.find('.')))) {
+    if (name.empty() || isWindowsDeviceName(name)) {
         name = name.empty() ? kUnnamedProject : kUnnamedProject + (" " + name);
     }
     return name + kExtension;
@@ -424,7 +412,7 @@ std::string ProjectFile::forbiddenNameReason(std::string_view fileName) {
     if (fileName.ends_with('.') || fileName.ends_with(' ')) {
         return "Windows nie dopuszcza nazwy zakończonej kropką albo spacją";
     }
-    if (isWindowsDeviceName(fileName.substr(0, fileName.find('.')))) {
+    if (isWindowsDeviceName(fileName)) {
         return "nazwa „" + std::string(fileName.substr(0, fileName.find('.'))) +
                "” jest w Windows zarezerwowana dla urządzenia";
     }

@@ -10,6 +10,7 @@
 #include "text/Windows1250.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -125,25 +126,73 @@ TEST(TemporaryFiles, StaleOnesAreRemoved) {
     EXPECT_EQ(test::entryCount(dir), 5);
 }
 
-// Beside an output file the command-line modes remove only its own stale
-// temporary files.
-TEST(TemporaryFiles, StaleOnesOfAnOutputAreRemoved) {
+// In an output file's folder the command-line modes remove every stale
+// temporary file, and only those.
+TEST(TemporaryFiles, StaleOnesBesideAnOutputAreRemoved) {
     const fs::path dir = test::freshDataDir("stale-output");
     constexpr long kGone = 2147483646;
-    const std::string stale = tempfile::nameFor("strona.html", kGone, 0);
+    const std::vector<std::string> stale = {
+        tempfile::nameFor("strona.html", kGone, 0), tempfile::nameFor("strona", kGone, 2),
+        tempfile::nameFor("inna.html", kGone, 3), tempfile::nameFor("x.strona.html", kGone, 4)};
     const std::vector<std::string> kept = {
-        tempfile::nameFor("strona.html", os::currentProcessId(), 1),
-        tempfile::nameFor("strona", kGone, 2), tempfile::nameFor("inna.html", kGone, 3),
-        tempfile::nameFor("x.strona.html", kGone, 4)};
-    writeBytes(dir / stale, "x");
+        tempfile::nameFor("strona.html", os::currentProcessId(), 1), "strona.html",
+        ".strona.html.tmp", "notatki.txt"};
+    for (const std::string& name : stale) {
+        writeBytes(dir / name, "x");
+    }
     for (const std::string& name : kept) {
         writeBytes(dir / name, "x");
     }
-    datafile::removeStaleTemporariesOf((dir / "strona.html").string());
-    EXPECT_FALSE(fs::exists(dir / stale));
+    datafile::removeStaleTemporariesBeside((dir / "strona.html").string());
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
     for (const std::string& name : kept) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
     }
+}
+
+// A killed batch's journal: the next sweep renames what its renames had
+// left, and nothing else, whatever the journal names.
+TEST(TemporaryFiles, AKilledRunsJournalIsFinishedBeforeTheSweep) {
+    const fs::path dir = test::freshDataDir("stale-journal");
+    constexpr long kGone = 2147483646;
+    const long self = os::currentProcessId();
+    const std::string left = tempfile::nameFor("strona.json", kGone, 1);
+    const std::string done = tempfile::nameFor("strona.html", kGone, 0);
+    const std::string older = tempfile::nameFor("stara.json", kGone, 2);
+    const std::string running = tempfile::nameFor("inna.json", self, 3);
+    const std::string outside = tempfile::nameFor("../poza.json", kGone, 4);
+    writeBytes(dir / "strona.html", "nowa");
+    writeBytes(dir / "strona.json", "stara");
+    writeBytes(dir / left, "nowa");
+    writeBytes(dir / "stara.json", "nowsza");
+    writeBytes(dir / older, "starsza");
+    fs::last_write_time(dir / older,
+                        fs::last_write_time(dir / "stara.json") - std::chrono::hours(1));
+    writeBytes(dir / running, "pisana");
+    // A name of the journal that leads out of the folder ("..." is a folder).
+    fs::create_directory(dir / "...");
+    writeBytes(dir / outside, "obca");
+    const std::optional<std::string> journal = tempfile::writeJournal(
+        dir.string(), {done, left, older, running, outside, "notatki.txt", "strona.json"});
+    ASSERT_TRUE(journal);
+    // As the killed run left it: its journal under its own process id.
+    const std::string own = fs::path(*journal).filename().string();
+    const std::string ownPid = "." + std::to_string(self) + ".";
+    std::string gone = own;
+    gone.replace(gone.find(ownPid), ownPid.size(), "." + std::to_string(kGone) + ".");
+    fs::rename(*journal, dir / gone);
+
+    tempfile::removeStale(dir.string());
+    EXPECT_EQ(readBytes(dir / "strona.json"), "nowa");
+    EXPECT_EQ(readBytes(dir / "strona.html"), "nowa");
+    EXPECT_EQ(readBytes(dir / "stara.json"), "nowsza");
+    EXPECT_EQ(readBytes(dir / running), "pisana");
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "poza.json"));
+    EXPECT_EQ(readBytes(dir / outside), "obca");
+    // The journal, and the older file it named, went with the sweep.
+    EXPECT_EQ(test::entryCount(dir), 5);
 }
 
 TEST(FileLimits, LargeFileIsNeitherReadNorReplaced) {
