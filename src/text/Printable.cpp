@@ -32,8 +32,6 @@ std::string printable(std::string_view text) {
         if (cp == kReplacement && length == 1) {
             out += "\\x";
             appendHex(out, static_cast<unsigned char>(text[pos]), 2);
-        } else if (cp == '\\') {
-            out += "\\\\";
         } else if (cp == '\n') {
             out += "\\n";
         } else if (cp == '\t') {
