@@ -2,9 +2,11 @@
 #include "app/ProjectCommands.h"
 #include "storage/FileSystem.h"
 #include "storage/TemporaryFiles.h"
+#include "widgets/DropDownList.h"
 #include "widgets/FolderMemory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QtTest>
@@ -74,6 +76,26 @@ class WindowStartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window's own pictures and the style's are read as PNG files: no
+    // image plugin is loaded for the window to show and paint. First, before
+    // anything else of this program could load one.
+    void theWindowShowsWithoutImagePlugins() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) {
+            QSKIP("No /proc/self/maps here.");
+        }
+        maps.close();
+        // As the program does before its window.
+        useListPopups();
+        WindowFixture f("start-no-image-plugins");
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(!f.window->grab().isNull());
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY2(!loaded.contains("/imageformats/"), loaded.constData());
+    }
+
     void aNamedProjectOpensAloneBesideABrokenLast() {
         const TwoProjects saved = savedTwoProjects("start-named");
         // A last one the reader could not even refuse would stop this start.
