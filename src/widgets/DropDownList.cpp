@@ -25,7 +25,8 @@ constexpr QMargins kFusionGroupFrameBorders(6, 6, 6, 6);
 constexpr int kFusionGroupTopMargin = 3;
 
 // One style for the application: a style of its own or a style sheet on
-// each list would have each list's popup made with the window.
+// each list would have each list's popup made with the window. It also
+// reads no picture through the image plugins while the window starts.
 class ListPopupStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
