@@ -29,6 +29,7 @@
 #include "resources/Pictures.h"
 #include "sectioneditor/CMarketplaceDlg.h"
 #include "storage/LayoutFile.h"
+#include "storage/ProjectFile.h"
 #include "storage/SellerDataFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StartupFiles.h"
@@ -74,7 +75,7 @@ FileDialogRequest sellerDataRequest() {
 
 } // namespace
 
-CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
+CMainDlg::CMainDlg(const std::string& appDir, const QString& project, QWidget* parent)
     : QDialog(parent), m_messages(this), m_du(*this), m_client(new QWidget(this)),
       m_binding(*m_client), m_status(new StatusLine(this)) {
     setWindowTitle(QStringLiteral("Lotrix v2.0  by quorbel"));
@@ -148,7 +149,7 @@ CMainDlg::CMainDlg(const std::string& appDir, QWidget* parent)
     connect(projectMenu, &QMenu::aboutToShow, fetchItem, enableFetch);
     enableFetch();
     connect(fetchItem, &QAction::triggered, this, &CMainDlg::fetchOfferDescription);
-    m_projects->reopenLast();
+    m_projects->openAtStart(project);
 
     setFixedSize(sizeHint());
 }
@@ -235,6 +236,7 @@ void CMainDlg::startUp(const std::string& appDir) {
     m_colour->selectScheme(0);
     pull();
     tempfile::removeStale(appDir);
+    tempfile::removeStale(ProjectFile::folder(appDir));
     const StartupState state = loadStartupFiles(m_form, appDir, {m_messages});
     FolderMemory::useDataDirectory(qtText(appDir));
     m_editors->rightClickDialog().m_alertText = state.alertText;

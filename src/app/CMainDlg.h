@@ -10,6 +10,7 @@
 #include "widgets/PromptMessageSink.h"
 
 #include <QDialog>
+#include <QString>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,10 @@ class StatusLine;
 class CMainDlg final : public QDialog, public FormHost {
     Q_OBJECT
 public:
-    // appDir: the data directory with its trailing separator.
-    explicit CMainDlg(const std::string& appDir, QWidget* parent = nullptr);
+    // appDir: the data directory with its trailing separator; project: the
+    // project file to start with in place of the last one, when not empty.
+    explicit CMainDlg(const std::string& appDir, const QString& project = {},
+                      QWidget* parent = nullptr);
     ~CMainDlg() override;
 
     AuctionForm& form() override { return m_form; }

@@ -7,6 +7,7 @@
 #include "widgets/ControlIds.h"
 #include "widgets/FormControls.h"
 #include "widgets/FormTextEdit.h"
+#include "widgets/PictureButton.h"
 #include "widgets/TextFields.h"
 
 #include <QComboBox>
@@ -130,13 +131,10 @@ void CMainDlg::buildControls() {
     b.imageButton(mw::kSaveAllButton, pictures::kSaveAll, 356, 311);
     b.imageButton(mw::kLoadAllButton, pictures::kLoadAll, 382, 311);
 
-    m_create = b.button(mw::kCreatePage, "Utwórz\naukcję!", 195, 337, 182, 34);
+    m_create = b.put(new PictureButton(QStringLiteral("Utwórz\naukcję!"),
+                                       picture(pictures::kCreatePage), m_client),
+                     mw::kCreatePage, 195, 337, 182, 34);
     m_create->setDefault(true);
-    m_create->setStyleSheet(
-        QStringLiteral("QPushButton { border-image: url(%1); font-weight: bold; }"
-                       "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
-                       "QPushButton:focus { color: #1c3a66; }")
-            .arg(picturePath(pictures::kCreatePage)));
 
     // Right column: logo, colours, banner, transitions.
     auto* logo = b.put(new QLabel(m_client), 0, 421, 1, 142, 35);

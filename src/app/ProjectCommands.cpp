@@ -110,11 +110,25 @@ void ProjectCommands::watchControls() {
     }
 }
 
+void ProjectCommands::openAtStart(const QString& named) {
+    if (named.isEmpty()) {
+        reopenLast();
+    } else {
+        openFile(named);
+    }
+}
+
 void ProjectCommands::reopenLast() {
     const QSettings* settings = programSettings();
     const QString last =
         settings != nullptr ? settings->value(QLatin1String(kLastKey)).toString() : QString();
     if (last.isEmpty()) {
+        return;
+    }
+    // Older versions kept the path as given, relative to a folder they never
+    // recorded: it could name another file. The recent list keeps it absolute.
+    if (QFileInfo(last).isRelative()) {
+        setPath({});
         return;
     }
     AuctionForm form = startForm();
@@ -125,6 +139,7 @@ void ProjectCommands::reopenLast() {
         // The start values stay, and the broken file is not the open project.
         m_host.status().report(status::kLastProjectNotOpened + why.text());
         setPath({});
+        forget(last);
         return;
     }
     m_host.form() = std::move(form);
@@ -275,10 +290,11 @@ void ProjectCommands::takeOpened(const QString& path, const ProjectFile::Opened&
     rememberSaved();
 }
 
+// Absolute, so the next start finds it from any working directory.
 void ProjectCommands::setPath(const QString& path) {
-    m_path = path;
+    m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     if (QSettings* settings = programSettings()) {
-        settings->setValue(QLatin1String(kLastKey), path);
+        settings->setValue(QLatin1String(kLastKey), m_path);
         settings->sync();
     }
 }

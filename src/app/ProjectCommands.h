@@ -28,8 +28,11 @@ public:
     // length included.
     ProjectCommands(FormHost& host, QMenuBar& menu, std::function<AuctionForm()> shownForm);
 
-    // The project open at the last exit, when there was one.
-    void reopenLast();
+    // The project the window starts with: the one named on the command line
+    // alone, else the one open at the last exit. A last one that cannot be
+    // read leaves the start values, says why in the status line and is
+    // dropped from the start-up list, so the next start is clean.
+    void openAtStart(const QString& named);
 
     bool hasUnsavedChanges() const;
     // Zapisz: into the open project, else under a name the user gives.
@@ -66,6 +69,7 @@ public:
     void refreshTitle();
 
 private:
+    void reopenLast();
     // Asks what to do with unsaved changes: false when the command stops.
     bool mayReplaceForm();
     bool saveTo(const QString& path);

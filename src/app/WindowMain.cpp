@@ -29,16 +29,13 @@ int runWindow(int argc, char** argv, const CommandLine& options) {
     // Nothing the window does while it is built harms a window that holds
     // the lock; whether to open is asked before it shows.
     lock.startTaking();
-    CMainDlg window(data.appDir);
+    CMainDlg window(data.appDir, options.project ? qtText(*options.project) : QString());
     const DataDirectoryLock::Access access = lock.acquire();
     if (access == DataDirectoryLock::Access::Quit) {
         return 0;
     }
     if (access == DataDirectoryLock::Access::ReadOnly) {
         window.openReadOnly();
-    }
-    if (options.project) {
-        window.projects().openFile(qtText(*options.project));
     }
     // The window ends the program however it is closed; it saves only what
     // the user asks it to.

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPointer>
 #include <QString>
 
@@ -42,18 +43,34 @@ PictureCache& pictureCache() {
     return *cache;
 }
 
+// The file ":/pictures/NAME.png", and on denser screens its "@2x" file beside.
+void addPicture(QIcon& icon, const QString& name) {
+    const QString stem = QStringLiteral(":/pictures/") + name;
+    icon.addPixmap(pngFile(stem + QStringLiteral(".png")));
+    if (qApp != nullptr && qApp->devicePixelRatio() > 1.0) {
+        icon.addPixmap(pngFile(stem + QStringLiteral("@2x.png")));
+    }
+}
+
 } // namespace
+
+QPixmap pngFile(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 QString picturePath(int number) {
     return QStringLiteral(":/pictures/%1.png").arg(number);
 }
 
-// QIcon finds the "@2x" file beside the named one by itself.
 QIcon pictureIcon(int number) {
     QHash<int, QIcon>& icons = pictureCache().icons;
     auto found = icons.find(number);
     if (found == icons.end()) {
-        found = icons.insert(number, QIcon(picturePath(number)));
+        QIcon icon;
+        addPicture(icon, QString::number(number));
+        found = icons.insert(number, icon);
     }
     return *found;
 }
@@ -75,9 +92,7 @@ QIcon programIcon() {
     QIcon& icon = pictureCache().program;
     if (icon.isNull()) {
         for (const int size : {32, 48}) {
-            icon.addFile(
-                QStringLiteral(":/pictures/%1-%2.png").arg(ids::pictures::kProgramIcon).arg(size),
-                QSize(size, size));
+            addPicture(icon, QStringLiteral("%1-%2").arg(ids::pictures::kProgramIcon).arg(size));
         }
     }
     return icon;

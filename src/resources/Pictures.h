@@ -11,9 +11,12 @@ namespace lotrix {
 // screen a widget is on, the pixmap the one for the densest screen.
 QIcon pictureIcon(int number);
 QPixmap picture(int number);
-// Where a picture is among the resources, for style sheets.
+// Where a picture is among the resources.
 QString picturePath(int number);
 // The program icon in its two sizes.
 QIcon programIcon();
+// A PNG file read by Qt's own reader: a reader left to guess the format
+// would first load every image plugin to ask each of them.
+QPixmap pngFile(const QString& path);
 
 } // namespace lotrix

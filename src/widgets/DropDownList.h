@@ -17,7 +17,8 @@ public:
 // Makes every DropDownList open as a list under any style: the menu-like
 // popup of some styles ignores the number of visible items and covers the
 // screen with a long list. Wraps the application's style once; the first
-// list does it if the program has not, best before any widget is made.
+// list does it if the program has not, best before any widget is made. The
+// wrapped style loads no image plugin for the menu bar's and groups' pictures.
 void useListPopups();
 
 } // namespace lotrix

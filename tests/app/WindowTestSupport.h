@@ -49,12 +49,15 @@ inline std::vector<std::string> listing(const std::filesystem::path& dir) {
 // A main window started in a fresh data directory, with scripted prompts.
 struct WindowFixture {
     explicit WindowFixture(const std::string& name) : WindowFixture(InDir{freshDataDir(name)}) {}
-    // A data directory the test has filled before the window starts.
+    // A data directory the test has filled before the window starts, and the
+    // project named on its command line.
     struct InDir {
         std::filesystem::path dir;
+        QString project = {};
     };
     explicit WindowFixture(InDir prepared)
-        : dir(std::move(prepared.dir)), window(std::make_unique<CMainDlg>(appDirOf(dir))) {}
+        : dir(std::move(prepared.dir)),
+          window(std::make_unique<CMainDlg>(appDirOf(dir), prepared.project)) {}
 
     template <class T> T* control(int id) { return window->control<T>(id); }
     void click(int id) { control<QAbstractButton>(id)->click(); }
