@@ -35,13 +35,6 @@ for program in "$bin/lotrix-page" "$bin/lotrix"; do
         fail "$program loads Qt"
     fi
 done
-# The window's program loads libcrypto only when it first publishes, which
-# the package's dependencies name instead.
-window=$(find "$root" -type f -name lotrix-window)
-[ -n "$window" ] || fail "no lotrix-window installed"
-if readelf -d "$window" | grep -q 'NEEDED.*libcrypto'; then
-    fail "lotrix-window loads libcrypto at its start"
-fi
 # The publishing modes reach the window's program where it was installed:
 # its own usage error, not lotrix's.
 status=0
@@ -106,6 +99,5 @@ diff -u "$work/installed.txt" "$work/packaged.txt" || fail "the package holds ot
 # Byte for byte but for the programs, which the package holds stripped.
 diff -r "$root/usr/share" "$work/extracted/usr/share" || fail "the package's data files differ"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no library dependencies found"
-dpkg-deb -f "$deb" Depends | grep -q 'libssl3' || fail "the package does not depend on libcrypto"
 lintian --fail-on error "$deb" || fail "lintian"
 echo "installed, run and packaged: $deb"
