@@ -9,7 +9,9 @@
 #include "storage/FileSystem.h"
 #include "storage/ProjectFile.h"
 #include "text/Format.h"
+#include "widgets/Named.h"
 #include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,15 +34,6 @@ namespace {
 
 enum Column { FileColumn, OfferColumn, SentColumn, ChangedColumn, OutcomeColumn };
 constexpr int kPathRole = Qt::UserRole;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The description a project would send now and its fingerprint; nothing
 // with an error finding.
@@ -74,11 +67,11 @@ CAllProjectsDlg::CAllProjectsDlg(const publish::SiteSettings& settings, AuctionF
                                                : PhotoCache::folder() + PhotoCache::kFileName),
       m_cache(m_cachePath.empty() ? PhotoCache() : PhotoCache::load(m_cachePath)) {
     setObjectName(QStringLiteral("allProjectsDialog"));
-    setWindowTitle(qt(t::kTitle));
+    setWindowTitle(qtText(t::kTitle));
     auto* layout = new QVBoxLayout(this);
     m_list = named(new QTreeWidget(this), "allProjectsList");
-    m_list->setHeaderLabels(
-        {qt(t::kFile), qt(t::kOffer), qt(t::kLastSent), qt(t::kChanged), qt(t::kOutcome)});
+    m_list->setHeaderLabels({qtText(t::kFile), qtText(t::kOffer), qtText(t::kLastSent),
+                             qtText(t::kChanged), qtText(t::kOutcome)});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_list);
@@ -88,9 +81,9 @@ CAllProjectsDlg::CAllProjectsDlg(const publish::SiteSettings& settings, AuctionF
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
     auto* buttons = new QHBoxLayout;
-    m_send = named(new QPushButton(qt(t::kSend), this), "allProjectsSend");
-    m_stop = named(new QPushButton(qt(t::kStop), this), "allProjectsStop");
-    auto* close = named(new QPushButton(qt(t::kClose), this), "allProjectsClose");
+    m_send = named(new QPushButton(qtText(t::kSend), this), "allProjectsSend");
+    m_stop = named(new QPushButton(qtText(t::kStop), this), "allProjectsStop");
+    auto* close = named(new QPushButton(qtText(t::kClose), this), "allProjectsClose");
     m_stop->setEnabled(false);
     buttons->addWidget(m_send);
     buttons->addWidget(m_stop);
@@ -107,7 +100,7 @@ CAllProjectsDlg::CAllProjectsDlg(const publish::SiteSettings& settings, AuctionF
 CAllProjectsDlg::~CAllProjectsDlg() = default;
 
 void CAllProjectsDlg::say(const std::string& text) {
-    m_status->setText(qt(text));
+    m_status->setText(qtText(text));
 }
 
 std::optional<Project> CAllProjectsDlg::projectAt(const std::string& path,
@@ -138,20 +131,20 @@ void CAllProjectsDlg::showProjects() {
         QuietMessageSink quiet;
         const std::optional<Project> project = projectAt(path, quiet);
         auto* item = new QTreeWidgetItem(m_list);
-        item->setText(FileColumn, qt(os::toUtf8(os::toPath(path).filename())));
-        item->setData(FileColumn, kPathRole, qt(path));
+        item->setText(FileColumn, qtText(os::toUtf8(os::toPath(path).filename())));
+        item->setData(FileColumn, kPathRole, qtText(path));
         if (!project) {
-            item->setText(OutcomeColumn, qt(publish::texts::kProjectUnreadable));
+            item->setText(OutcomeColumn, qtText(publish::texts::kProjectUnreadable));
             continue;
         }
         const std::optional<PublishRecord>& last = project->keys.published();
-        item->setText(OfferColumn, qt(project->keys.offer()));
-        item->setText(SentColumn, last ? qt(last->at) : qt(t::kNeverSent));
+        item->setText(OfferColumn, qtText(project->keys.offer()));
+        item->setText(SentColumn, last ? qtText(last->at) : qtText(t::kNeverSent));
         const std::optional<Prepared> now = prepared(*project);
         // Changed since it last went: the description, its blocks or its fields give other JSON.
         if (last &&
             (!now || now->fingerprint != last->sha256 || last->offer != project->keys.offer())) {
-            item->setText(ChangedColumn, qt(t::kChangedMark));
+            item->setText(ChangedColumn, qtText(t::kChangedMark));
         }
     }
     m_list->header()->resizeSections(QHeaderView::ResizeToContents);
@@ -195,11 +188,12 @@ void CAllProjectsDlg::send() {
             const std::optional<Prepared> ready = m_current ? prepared(*m_current) : std::nullopt;
             if (!ready) {
                 m_list->topLevelItem(m_rows[index])
-                    ->setText(OutcomeColumn,
-                              qt(m_current
-                                     ? formatted(publish::texts::kNotSent, m_current->keys.offer(),
-                                                 std::string(publish::texts::kDescriptionHasErrors))
-                                     : std::string(publish::texts::kProjectUnreadable)));
+                    ->setText(
+                        OutcomeColumn,
+                        qtText(m_current
+                                   ? formatted(publish::texts::kNotSent, m_current->keys.offer(),
+                                               std::string(publish::texts::kDescriptionHasErrors))
+                                   : std::string(publish::texts::kProjectUnreadable)));
                 ++m_done;
                 m_progress->setValue(m_done);
                 return std::nullopt;
@@ -219,7 +213,7 @@ void CAllProjectsDlg::send() {
             return true;
         };
         events.line = [this](std::size_t index, const std::string& text) {
-            m_list->topLevelItem(m_rows[index])->setText(OutcomeColumn, qt(text));
+            m_list->topLevelItem(m_rows[index])->setText(OutcomeColumn, qtText(text));
             ++m_done;
             m_progress->setValue(m_done);
             say(formatted(t::kProgress, m_done, static_cast<int>(m_rows.size())));

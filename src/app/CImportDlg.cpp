@@ -8,7 +8,9 @@
 #include "storage/FileSystem.h"
 #include "storage/ProjectFile.h"
 #include "text/Format.h"
+#include "widgets/Named.h"
 #include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,15 +35,6 @@ enum Column { NameColumn, IdColumn, StateColumn, OutcomeColumn };
 // The statuses the seller may look for, as the site names them.
 constexpr std::array<const char*, 4> kStatuses = {"ACTIVE", "INACTIVE", "ACTIVATING", "ENDED"};
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 
 void CImportDlg::StatusSink::show(const std::string&, const std::string& text) {
@@ -52,27 +45,28 @@ CImportDlg::CImportDlg(const publish::SiteSettings& settings, std::string appDir
     : QDialog(parent), m_appDir(std::move(appDir)), m_store(settings.site.environment, m_sink),
       m_session(settings.site, m_transport, m_store, m_sink) {
     setObjectName(QStringLiteral("importDialog"));
-    setWindowTitle(qt(t::kTitle));
+    setWindowTitle(qtText(t::kTitle));
     auto* layout = new QVBoxLayout(this);
     auto* query = new QHBoxLayout;
     m_searchText = named(new QLineEdit(this), "importSearch");
-    m_searchText->setPlaceholderText(qt(t::kSearchHint));
+    m_searchText->setPlaceholderText(qtText(t::kSearchHint));
     m_status = named(new QComboBox(this), "importStatus");
-    m_status->addItem(qt(t::kAnyStatus), QString());
+    m_status->addItem(qtText(t::kAnyStatus), QString());
     for (const char* status : kStatuses) {
-        m_status->addItem(qt(publish::texts::offerStatus(status)), QString::fromLatin1(status));
+        m_status->addItem(qtText(publish::texts::offerStatus(status)), QString::fromLatin1(status));
     }
-    m_find = named(new QPushButton(qt(t::kFind), this), "importFind");
+    m_find = named(new QPushButton(qtText(t::kFind), this), "importFind");
     query->addWidget(m_searchText, 1);
     query->addWidget(m_status);
     query->addWidget(m_find);
     layout->addLayout(query);
     m_offers = named(new QTreeWidget(this), "importOffers");
-    m_offers->setHeaderLabels({qt(t::kName), qt(t::kId), qt(t::kState), qt(t::kOutcome)});
+    m_offers->setHeaderLabels(
+        {qtText(t::kName), qtText(t::kId), qtText(t::kState), qtText(t::kOutcome)});
     m_offers->setRootIsDecorated(false);
     m_offers->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_offers);
-    m_replace = named(new QCheckBox(qt(t::kReplace), this), "importReplace");
+    m_replace = named(new QCheckBox(qtText(t::kReplace), this), "importReplace");
     layout->addWidget(m_replace);
     m_progress = named(new QProgressBar(this), "importProgress");
     layout->addWidget(m_progress);
@@ -80,9 +74,9 @@ CImportDlg::CImportDlg(const publish::SiteSettings& settings, std::string appDir
     m_line->setWordWrap(true);
     layout->addWidget(m_line);
     auto* buttons = new QHBoxLayout;
-    m_fetch = named(new QPushButton(qt(t::kFetch), this), "importFetch");
-    m_cancel = named(new QPushButton(qt(t::kCancel), this), "importCancel");
-    auto* close = named(new QPushButton(qt(t::kClose), this), "importClose");
+    m_fetch = named(new QPushButton(qtText(t::kFetch), this), "importFetch");
+    m_cancel = named(new QPushButton(qtText(t::kCancel), this), "importCancel");
+    auto* close = named(new QPushButton(qtText(t::kClose), this), "importClose");
     m_cancel->setEnabled(false);
     buttons->addWidget(m_fetch);
     buttons->addWidget(m_cancel);
@@ -101,7 +95,7 @@ CImportDlg::CImportDlg(const publish::SiteSettings& settings, std::string appDir
 CImportDlg::~CImportDlg() = default;
 
 void CImportDlg::say(const std::string& text) {
-    m_line->setText(qt(text));
+    m_line->setText(qtText(text));
 }
 
 void CImportDlg::setRunning(bool running) {
@@ -130,9 +124,9 @@ void CImportDlg::find() {
                 m_offers->clear();
                 for (const publish::OfferSummary& offer : offers) {
                     auto* item = new QTreeWidgetItem(m_offers);
-                    item->setText(NameColumn, qt(offer.name));
-                    item->setText(IdColumn, qt(offer.id));
-                    item->setText(StateColumn, qt(publish::texts::offerStatus(offer.status)));
+                    item->setText(NameColumn, qtText(offer.name));
+                    item->setText(IdColumn, qtText(offer.id));
+                    item->setText(StateColumn, qtText(publish::texts::offerStatus(offer.status)));
                 }
                 m_offers->header()->resizeSections(QHeaderView::ResizeToContents);
                 setRunning(false);
@@ -208,7 +202,7 @@ void CImportDlg::fetch() {
 
 void CImportDlg::outcome(const std::string& offerId, const std::string& text) {
     if (const auto row = m_rows.find(offerId); row != m_rows.end()) {
-        row->second->setText(OutcomeColumn, qt(text));
+        row->second->setText(OutcomeColumn, qtText(text));
     }
     ++m_done;
     m_progress->setValue(m_done);

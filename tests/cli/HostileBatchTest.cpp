@@ -249,28 +249,6 @@ TEST_P(HostileBatch, NamesEqualInAnyCaseOrOfDevicesAreLeftOut) {
     EXPECT_EQ(test::entryCount(out), (std::size(rows) - leftOut) * (marketplace ? 2 : 1));
 }
 
-// Starts the program with its output going nowhere.
-pid_t started(const std::vector<std::string>& args) {
-    std::vector<std::string> copies = args;
-    copies.insert(copies.begin(), LOTRIX_PROGRAM);
-    std::vector<char*> argv;
-    argv.reserve(copies.size() + 1);
-    for (std::string& arg : copies) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        ::dup2(null, STDIN_FILENO);
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return child;
-}
-
 int temporaryCount(const fs::path& dir) {
     int count = 0;
     std::error_code ec;
@@ -324,7 +302,7 @@ TEST(KilledBatch, RunAgainLeavesNoTemporariesAndEachPairOfOneVersion) {
     for (std::size_t round = 0; round < std::size(kMoments); ++round) {
         const Moment& moment = kMoments[round];
         writeVersion(static_cast<int>(round) + 1);
-        const pid_t child = started(args);
+        const pid_t child = test::startQuietly(LOTRIX_PROGRAM, args);
         ASSERT_GT(child, 0);
         int status = 0;
         bool ended = false;

@@ -28,7 +28,7 @@ ProgramOutcome runProgram(const std::string& program, const std::vector<std::str
     return run;
 }
 
-long peakResidentKiB(const std::string& program, const std::vector<std::string>& args) {
+pid_t startQuietly(const std::string& program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
     std::string name = program;
     std::vector<std::string> copies = args;
@@ -46,6 +46,11 @@ long peakResidentKiB(const std::string& program, const std::vector<std::string>&
         ::execv(name.c_str(), argv.data());
         ::_exit(127);
     }
+    return child;
+}
+
+long peakResidentKiB(const std::string& program, const std::vector<std::string>& args) {
+    const pid_t child = startQuietly(program, args);
     int status = 0;
     struct rusage usage {};
     if (child < 0 || ::wait4(child, &status, 0, &usage) != child) {

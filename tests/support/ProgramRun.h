@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace lotrix::test {
@@ -20,6 +21,10 @@ struct ProgramOutcome {
 ProgramOutcome runProgram(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& scratch,
                           const std::optional<std::filesystem::path>& out = std::nullopt);
+
+// Starts the program with its input and output going nowhere; the child's
+// id (below 0 when it could not be started), for the caller to wait on or kill.
+pid_t startQuietly(const std::string& program, const std::vector<std::string>& args);
 
 // The peak resident memory of one run of the program, in KiB, as the system
 // counts it for that process alone; its output goes nowhere.

@@ -7,7 +7,9 @@
 #include "publish/PublishTexts.h"
 #include "publish/SiteLimits.h"
 #include "text/Format.h"
+#include "widgets/Named.h"
 #include "widgets/Prompter.h"
+#include "widgets/TextFields.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,15 +33,6 @@ namespace {
 enum Page { SignInPage, ChoicePage, ConfirmPage, ProgressPage };
 enum Column { IdColumn, NameColumn, StatusColumn };
 constexpr int kPhotoSide = 48;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 
@@ -167,7 +160,7 @@ CPublishDlg::CPublishDlg(QWidget* parent, const SiteSettings& settings, PublishI
     m_countdownTimer.setInterval(1000);
     connect(&m_countdownTimer, &QTimer::timeout, this, &CPublishDlg::showCountdown);
     connect(m_openAddress, &QPushButton::clicked, this, [this] {
-        if (!m_launcher.openUrl(QUrl(qt(m_address)))) {
+        if (!m_launcher.openUrl(QUrl(qtText(m_address)))) {
             say("Nie można otworzyć przeglądarki; otwórz adres samodzielnie: " + m_address);
         }
     });
@@ -224,7 +217,7 @@ void CPublishDlg::showCountdown() {
 }
 
 void CPublishDlg::say(const std::string& text) {
-    m_status->setText(qt(text));
+    m_status->setText(qtText(text));
 }
 
 void CPublishDlg::startSignIn() {
@@ -247,8 +240,8 @@ void CPublishDlg::startSignIn() {
                                                          : code.verificationUriComplete;
         m_approve->setText(
             QStringLiteral("Otwórz <a href=\"%1\">%2</a> i potwierdź, że Allegro pokazuje ten kod:")
-                .arg(qt(m_address).toHtmlEscaped(), qt(m_address).toHtmlEscaped()));
-        m_userCode->setText(qt(code.userCode));
+                .arg(qtText(m_address).toHtmlEscaped(), qtText(m_address).toHtmlEscaped()));
+        m_userCode->setText(qtText(code.userCode));
         m_codeDeadlineMs = m_transport.nowMs() + code.expiresInSeconds * 1000;
         showCountdown();
         m_countdownTimer.start();
@@ -287,8 +280,9 @@ void CPublishDlg::searchOffers() {
         [this](bool ok, const std::vector<OfferSummary>& offers, const std::string& error) {
             m_offers->clear();
             for (const OfferSummary& offer : offers) {
-                auto* item = new QTreeWidgetItem(
-                    m_offers, {qt(offer.id), qt(offer.name), qt(texts::offerStatus(offer.status))});
+                auto* item =
+                    new QTreeWidgetItem(m_offers, {qtText(offer.id), qtText(offer.name),
+                                                   qtText(texts::offerStatus(offer.status))});
                 if (offer.id == m_offerId) {
                     m_offers->setCurrentItem(item);
                 }
@@ -331,7 +325,7 @@ void CPublishDlg::confirm() {
     m_pages->setCurrentIndex(ConfirmPage);
     const std::string offer =
         m_offerName.empty() ? m_offerId : m_offerName + " (" + m_offerId + ")";
-    m_summary->setText(qt(formatted(
+    m_summary->setText(qtText(formatted(
         "Oferta: %s\nSekcje opisu: %d\nZdjęcia z dysku do wysłania: %d\nZdjęcia opisu z sieci: %d\n"
         "Obecny opis oferty zostanie zastąpiony tym opisem; program go zachowa, by można go było "
         "przywrócić.",
@@ -348,10 +342,10 @@ void CPublishDlg::publish() {
 void CPublishDlg::showResult() {
     const std::string page = offerPageAddress(m_settings.site, m_offerId);
     QString text = QStringLiteral("<a href=\"%1\">Zobacz ofertę %2 na Allegro</a>")
-                       .arg(qt(page).toHtmlEscaped(), qt(m_offerId).toHtmlEscaped());
+                       .arg(qtText(page).toHtmlEscaped(), qtText(m_offerId).toHtmlEscaped());
     for (const auto& [path, address] : m_job->uploadedPhotos()) {
         text += QStringLiteral("<br>%1 → %2")
-                    .arg(qt(path).toHtmlEscaped(), qt(address).toHtmlEscaped());
+                    .arg(qtText(path).toHtmlEscaped(), qtText(address).toHtmlEscaped());
     }
     m_result->setText(text);
 }
@@ -372,7 +366,7 @@ void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
     m_cancel->setText(QStringLiteral("Anuluj"));
     PublishEvents events;
     events.progress = [this](const std::string& text, int done, int total) {
-        m_step->setText(qt(text));
+        m_step->setText(qtText(text));
         // A step of unknown length moves without a count.
         m_progress->setRange(0, total);
         m_progress->setValue(done);
@@ -383,7 +377,7 @@ void CPublishDlg::runJob(PublishInput input, bool keepsOffer) {
             // At their sections as the editor numbers them, in words.
             marketplace::Finding placed = finding;
             placed.path = marketplace::placeInWords(finding.path, m_job->sent().sections);
-            m_findings->addItem(qt(marketplace::findingLine(placed)));
+            m_findings->addItem(qtText(marketplace::findingLine(placed)));
         }
     };
     events.say = [this](const std::string& text) { say(text); };
