@@ -54,6 +54,10 @@ void Session::attempt(HttpRequest request, int slowDowns, const Done& done, cons
         send(std::move(request), false, slowDowns, done, say);
         return;
     }
+    sendRefreshed(std::move(request), slowDowns, done, say);
+}
+
+void Session::sendRefreshed(HttpRequest request, int slowDowns, const Done& done, const Say& say) {
     refresh([this, request = std::move(request), slowDowns, done,
              say](std::optional<HttpResponse> failure) mutable {
         if (failure) {
@@ -79,14 +83,7 @@ void Session::send(HttpRequest request, bool retried, int slowDowns, const Done&
                              done(std::move(answer));
                              return;
                          }
-                         refresh([this, request = std::move(request), slowDowns, done,
-                                  say](std::optional<HttpResponse> failure) mutable {
-                             if (failure) {
-                                 done(std::move(*failure));
-                                 return;
-                             }
-                             send(std::move(request), true, slowDowns, done, say);
-                         });
+                         sendRefreshed(std::move(request), slowDowns, done, say);
                      }));
 }
 

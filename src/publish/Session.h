@@ -42,6 +42,8 @@ public:
 private:
     // The call after `slowDowns` 429s.
     void attempt(HttpRequest request, int slowDowns, const Done& done, const Say& say);
+    // The token refreshed first, then the request sent once more at most.
+    void sendRefreshed(HttpRequest request, int slowDowns, const Done& done, const Say& say);
     void send(HttpRequest request, bool retried, int slowDowns, const Done& done, const Say& say);
     void slowDown(HttpRequest request, int slowDowns, const HttpResponse& answer, const Done& done,
                   const Say& say);
