@@ -184,6 +184,9 @@ int runMarketplaceBatch(const CommandLine& options, std::ostream& err) {
                 marketplace::projectExport(project, std::ref(place->second));
             Built built;
             built.failed = marketplace::writeFindings(exported.findings, findings, prefix);
+            if (exported.refused) {
+                return built;
+            }
             built.outputs.push_back({".json", marketplace::exportJson(exported.description)});
             built.outputs.push_back({".html", marketplace::exportHtml(exported.description)});
             return built;

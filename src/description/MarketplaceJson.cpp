@@ -1,5 +1,7 @@
 #include "description/MarketplaceJson.h"
 
+#include "description/FindingCap.h"
+#include "description/FindingCapTexts.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
@@ -19,10 +21,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kText = "TEXT";
 constexpr std::string_view kImage = "IMAGE";
-
-// The reader's own findings beyond this many are counted, not kept, so a
-// file of a million broken pieces cannot fill the memory with messages.
-constexpr std::size_t kMaxReadFindings = 100;
 
 // The first byte (from 0) that is not part of a well-formed UTF-8 sequence.
 std::optional<std::size_t> firstInvalidByte(std::string_view text) {
@@ -125,7 +123,7 @@ private:
     void closeItem();
 
     void add(std::vector<Finding>& to, std::string path, std::string message) {
-        if (m_findingsKept >= kMaxReadFindings) {
+        if (m_findingsKept >= kMaxFindings) {
             ++m_findingsLeftOff;
             return;
         }
@@ -172,7 +170,7 @@ bool Reader::key(std::string& name) {
               : name == "sections"  ? Key::Sections
                                     : Key::Unknown;
         path = name;
-        if (key == Key::Unknown && m_rootOthers.size() < kMaxReadFindings) {
+        if (key == Key::Unknown && m_rootOthers.size() < kMaxFindings) {
             m_rootOthers.push_back(name);
         }
         break;
@@ -500,7 +498,8 @@ void Reader::finish() {
     }
     if (m_findingsLeftOff > 0) {
         findings.push_back({Finding::Level::Error, "",
-                            formatted(t::kMoreReadErrors, std::to_string(m_findingsLeftOff))});
+                            formatted(t::kMoreFindings, std::to_string(m_findingsLeftOff)),
+                            m_findingsLeftOff});
     }
 }
 

@@ -1,7 +1,9 @@
 #include "description/StoredDescription.h"
 
+#include "description/FindingCap.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
+#include "description/StoredSectionTexts.h"
 #include "storage/BlockFiles.h"
 #include "text/Format.h"
 
@@ -33,11 +35,12 @@ public:
         } else {
             readDescription(root, "");
         }
+        m_result.findings = m_findings.take();
     }
 
 private:
     void error(std::string path, std::string message) {
-        m_result.findings.push_back({Finding::Level::Error, std::move(path), std::move(message)});
+        m_findings.add({Finding::Level::Error, std::move(path), std::move(message)});
     }
 
     void unknownFields(const Json& object, std::initializer_list<const char*> known,
@@ -63,6 +66,13 @@ private:
         const Json& sections = description["sections"];
         if (!sections.is_array()) {
             error("sections", t::kNotArray);
+            return;
+        }
+        if (sections.size() > kMaxStoredSections) {
+            error("sections",
+                  formatted(t::kTooManyStoredSections, std::to_string(sections.size()),
+                            std::to_string(kMaxStoredSections), std::to_string(kMaxSections)));
+            m_result.parsed = false;
             return;
         }
         for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -154,6 +164,7 @@ private:
     }
 
     ReadResult& m_result;
+    FindingCap m_findings;
 };
 
 Json sectionsJson(const std::vector<Section>& sections) {

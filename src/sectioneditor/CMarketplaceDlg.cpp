@@ -5,6 +5,7 @@
 #include "conversion/MarketplaceView.h"
 #include "conversion/TextBlocks.h"
 #include "description/CompactJson.h"
+#include "description/FindingCap.h"
 #include "description/MarketplaceExport.h"
 #include "description/MarketplaceTexts.h"
 #include "description/StoredDescription.h"
@@ -762,7 +763,7 @@ void CMarketplaceDlg::showAll(bool showInEditor) {
             m_findings.push_back(std::move(finding));
         }
     }
-    mp::sortErrorsFirst(m_findings);
+    mp::capFindings(m_findings);
     showList();
     if (showInEditor) {
         showEditor();

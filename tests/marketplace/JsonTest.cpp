@@ -159,7 +159,8 @@ TEST(Json, ManyBrokenPiecesAreCountedNotAllListed) {
     const ReadResult read = readExportJson(text);
     ASSERT_EQ(read.findings.size(), 101u);
     EXPECT_EQ(read.findings[99].message, "Nieznane pole: x99");
-    EXPECT_EQ(read.findings[100].message, "Dalszych błędów budowy pliku: 900 (nie wypisano).");
+    EXPECT_EQ(read.findings[100].message, "\u2026 i 900 wi\u0119cej");
+    EXPECT_EQ(findingLine(read.findings[100]), "\u2026 i 900 wi\u0119cej");
 }
 
 TEST(Json, ExportFileAndItsReadingPage) {
