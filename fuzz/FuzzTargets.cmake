@@ -4,6 +4,7 @@ set(LOTRIX_FUZZ_TARGETS
   BlockFileFuzz
   CodecFuzz
   DataFileFuzz
+  JsonReaderFuzz
   KeywordsFileFuzz
   LayoutFileFuzz
   PanelFileFuzz

@@ -2,7 +2,7 @@
 
 #include "description/ExpansionTexts.h"
 #include "description/StoredDescription.h"
-#include "description/StoredSectionTexts.h"
+#include "description/StoredDescriptionTexts.h"
 #include "text/Format.h"
 #include "text/HtmlEscapes.h"
 

@@ -5,6 +5,7 @@
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
+#include "text/JsonReader.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
@@ -21,26 +22,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kText = "TEXT";
 constexpr std::string_view kImage = "IMAGE";
-
-// The first byte (from 0) that is not part of a well-formed UTF-8 sequence.
-std::optional<std::size_t> firstInvalidByte(std::string_view text) {
-    constexpr char32_t kReplacement = 0xFFFD;
-    constexpr std::string_view kWrittenReplacement = "\xEF\xBF\xBD";
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        pos += utf8::asciiLength(text.substr(pos));
-        if (pos >= text.size()) {
-            break;
-        }
-        char32_t c = 0;
-        const std::size_t length = utf8::decodeNext(text, pos, c);
-        if (c == kReplacement && text.substr(pos, 3) != kWrittenReplacement) {
-            return pos;
-        }
-        pos += length;
-    }
-    return std::nullopt;
-}
 
 // What a description's part of the file gave: the export's "description"
 // or the sections of a bare description at the top.
@@ -442,22 +423,9 @@ bool Reader::end() {
 
 bool Reader::parse_error(std::size_t position, const std::string& /*unused*/,
                          const nlohmann::detail::exception& error) {
-    constexpr int kNumberOverflow = 406;
     // The library counts from 1 and points past the end when the text stops early.
     errorPosition = std::min(position, m_text.size());
-    if (error.id == kNumberOverflow) {
-        errorReason = t::kJsonNumber;
-    } else if (std::string_view(error.what()).find("invalid string") != std::string_view::npos) {
-        errorReason = t::kJsonBadString;
-    } else if (position > m_text.size()) {
-        errorReason = t::kJsonEnds;
-    } else {
-        const std::size_t at = position - 1;
-        char32_t c = 0;
-        const std::size_t length = utf8::decodeNext(m_text, at, c);
-        errorReason = c < 0x20 ? formatted(t::kJsonUnexpectedControl, std::to_string(c))
-                               : formatted(t::kJsonUnexpected, m_text.substr(at, length));
-    }
+    errorReason = json::syntaxReason(m_text, position, error);
     return false;
 }
 
@@ -512,7 +480,7 @@ ReadResult readExportJson(std::string_view text) {
         offset = utf8::kByteOrderMark.size();
         text.remove_prefix(offset);
     }
-    if (const auto invalid = firstInvalidByte(text)) {
+    if (const auto invalid = json::firstInvalidByte(text)) {
         result.findings.push_back({Finding::Level::Error, "",
                                    formatted(t::kNotUtf8, std::to_string(*invalid + offset + 1))});
         result.parsed = false;

@@ -190,13 +190,6 @@ inline constexpr const char* kLevelLeftOut = "POMINIĘTE";
 
 // Filled with the byte's number, from 1, and what is wrong there.
 inline constexpr const char* kNotJson = "Plik nie jest poprawnym JSON-em (bajt %s: %s)";
-inline constexpr const char* kJsonNumber = "liczba jest za duża";
-inline constexpr const char* kJsonBadString =
-    "niepoprawny tekst w cudzysłowie; znaki sterujące zapisuje się jak \\n albo \\u0009";
-inline constexpr const char* kJsonEnds = "plik urywa się przed końcem danych";
-inline constexpr const char* kJsonBroken = "niepoprawna budowa danych";
-inline constexpr const char* kJsonUnexpected = "nieoczekiwany znak „%s”";
-inline constexpr const char* kJsonUnexpectedControl = "nieoczekiwany znak sterujący o kodzie %s";
 inline constexpr const char* kNotUtf8 = "Plik nie jest tekstem UTF-8 (bajt %s)";
 inline constexpr const char* kEmptyFile = "Plik jest pusty.";
 inline constexpr const char* kDuplicateKey = "Pole „%s” występuje w obiekcie więcej niż raz.";

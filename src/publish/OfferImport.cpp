@@ -2,9 +2,20 @@
 
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
 #include "text/Format.h"
+#include "text/JsonReader.h"
+
+#include <variant>
 
 namespace lotrix::publish {
+
+namespace {
+
+constexpr json::Limits kCopyLimits{limits::kMaxJsonDepth, json::Limits{}.smallTreeBytes,
+                                   limits::kMaxAnswerTreeBytes};
+
+} // namespace
 
 OfferImport::OfferImport(Session& session, std::string search, std::vector<std::string> statuses,
                          OfferImportEvents events)
@@ -32,26 +43,29 @@ void OfferImport::read(std::size_t index) {
         m_events.done(m_allRead);
         return;
     }
-    m_session.call(
-        offerRequest(m_session.site(), m_offers[index].id),
-        m_lifeline.guard([this, index](const HttpResponse& answer) {
-            const OfferSummary& summary = m_offers[index];
-            const std::optional<Offer> offer =
-                answer.status == 200 ? readOffer(answer.body) : std::nullopt;
-            if (offer) {
-                const nlohmann::ordered_json copy = nlohmann::ordered_json::parse(offer->copy);
-                m_events.offer(summary, offer->name.empty() ? summary.name : offer->name,
-                               copy["description"]);
-            } else {
-                m_allRead = false;
-                m_events.failed(summary,
-                                answer.status == 403 ? formatted(texts::kOfferForbidden, summary.id)
-                                : answer.status == 404 ? formatted(texts::kOfferMissing, summary.id)
-                                : answer.status == 200 ? std::string(texts::kBadAnswer)
-                                                       : failureText(answer));
-            }
-            read(index + 1);
-        }));
+    m_session.call(offerRequest(m_session.site(), m_offers[index].id),
+                   m_lifeline.guard([this, index](const HttpResponse& answer) {
+                       const OfferSummary& summary = m_offers[index];
+                       const std::optional<Offer> offer =
+                           answer.status == 200 ? readOffer(answer.body) : std::nullopt;
+                       // The copy is read back as every JSON text is, within its answer's limits.
+                       std::variant<json::Tree, json::Refusal> copy =
+                           offer ? json::read(offer->copy, kCopyLimits)
+                                 : std::variant<json::Tree, json::Refusal>(json::Refusal{});
+                       if (json::Tree* tree = std::get_if<json::Tree>(&copy)) {
+                           m_events.offer(summary, offer->name.empty() ? summary.name : offer->name,
+                                          (*tree)["description"]);
+                       } else {
+                           m_allRead = false;
+                           m_events.failed(
+                               summary,
+                               answer.status == 403 ? formatted(texts::kOfferForbidden, summary.id)
+                               : answer.status == 404 ? formatted(texts::kOfferMissing, summary.id)
+                               : answer.status == 200 ? std::string(texts::kBadAnswer)
+                                                      : failureText(answer));
+                       }
+                       read(index + 1);
+                   }));
 }
 
 } // namespace lotrix::publish

@@ -1,8 +1,14 @@
 #pragma once
 
+namespace lotrix::marketplace::texts {
+
+// A stored description the JSON reader refuses: the byte, the key where it
+// stopped and why.
+inline constexpr const char* kNotJsonAtKey =
+    "Plik nie jest poprawnym JSON-em (bajt %s, klucz „%s”: %s)";
+
 // A stored description refused for its size; %s are the number of its
 // sections, the program's bound and the site's.
-namespace lotrix::marketplace::texts {
 
 inline constexpr const char* kTooManyStoredSections =
     "Sekcji w opisie: %s, to ponad %s, a serwis przyjmuje najwyżej %s: opisu nie wczytano i nic "
