@@ -6,6 +6,7 @@
 #include "text/Format.h"
 #include "text/JsonReader.h"
 
+#include <optional>
 #include <variant>
 
 namespace lotrix::publish {
@@ -14,6 +15,17 @@ namespace {
 
 constexpr json::Limits kCopyLimits{limits::kMaxJsonDepth, json::Limits{}.smallTreeBytes,
                                    limits::kMaxAnswerTreeBytes};
+
+// The offer's description from its copy, read back as every JSON text is,
+// within its answer's limits.
+std::optional<json::Tree> copiedDescription(const std::string& copy) {
+    std::variant<json::Tree, json::Refusal> read = json::read(copy, kCopyLimits);
+    json::Tree* tree = std::get_if<json::Tree>(&read);
+    if (tree == nullptr) {
+        return std::nullopt;
+    }
+    return std::move((*tree)["description"]);
+}
 
 } // namespace
 
@@ -48,13 +60,11 @@ void OfferImport::read(std::size_t index) {
                        const OfferSummary& summary = m_offers[index];
                        const std::optional<Offer> offer =
                            answer.status == 200 ? readOffer(answer.body) : std::nullopt;
-                       // The copy is read back as every JSON text is, within its answer's limits.
-                       std::variant<json::Tree, json::Refusal> copy =
-                           offer ? json::read(offer->copy, kCopyLimits)
-                                 : std::variant<json::Tree, json::Refusal>(json::Refusal{});
-                       if (json::Tree* tree = std::get_if<json::Tree>(&copy)) {
+                       const std::optional<json::Tree> description =
+                           offer ? copiedDescription(offer->copy) : std::nullopt;
+                       if (description) {
                            m_events.offer(summary, offer->name.empty() ? summary.name : offer->name,
-                                          (*tree)["description"]);
+                                          *description);
                        } else {
                            m_allRead = false;
                            m_events.failed(
