@@ -4,10 +4,12 @@
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
 #include "storage/ProjectFile.h"
+#include "text/JsonReader.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 namespace lotrix::blocks {
 
@@ -72,20 +74,19 @@ std::string filePath(const std::string& appDir, const std::string& name) {
 }
 
 Read parse(std::string_view bytes) {
-    BlockJson root;
-    try {
-        root = BlockJson::parse(bytes);
-    } catch (const BlockJson::exception& error) {
-        return broken("to nie jest poprawny JSON (" + std::string(error.what()) + ")");
+    auto parsed = json::read(bytes, json::Limits{});
+    if (const auto* refusal = std::get_if<json::Refusal>(&parsed)) {
+        return broken("to nie jest poprawny JSON (" + json::describe(*refusal) + ")");
     }
+    BlockJson& root = std::get<BlockJson>(parsed);
     if (!root.is_object()) {
         return broken("oczekiwano obiektu JSON");
     }
     const auto format = root.find(kFormatKey);
-    if (format == root.end() || !format->is_number_integer() || format->get<long long>() < 1) {
+    if (format == root.end() || !format->is_number_integer() || *format < 1) {
         return broken("brak klucza „format” z liczbą całkowitą od 1");
     }
-    if (format->get<long long>() > kFormat) {
+    if (*format > kFormat) {
         return broken("blok zapisała nowsza wersja programu");
     }
     const auto sections = root.find(kSectionsKey);
@@ -99,7 +100,7 @@ Read parse(std::string_view bytes) {
     }
     Read read;
     read.outcome = Read::Outcome::Read;
-    read.sections = *sections;
+    read.sections = std::move(*sections);
     return read;
 }
 

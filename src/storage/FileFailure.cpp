@@ -16,6 +16,8 @@ FileFailure failureFromErrno(int error) {
         return {FileFailure::Kind::ReadOnlyFileSystem, {}};
     case EISDIR:
         return {FileFailure::Kind::NotRegularFile, {}};
+    case ELOOP:
+        return {FileFailure::Kind::LinkLoop, {}};
     default:
         return {FileFailure::Kind::Other, std::strerror(error)};
     }
@@ -33,6 +35,8 @@ std::string reasonText(const FileFailure& failure) {
         return "To nie jest zwykły plik";
     case FileFailure::Kind::DanglingLink:
         return "Dowiązanie symboliczne prowadzi do pliku, którego nie ma";
+    case FileFailure::Kind::LinkLoop:
+        return "Dowiązania symboliczne prowadzą w kółko, do żadnego pliku";
     case FileFailure::Kind::Other:
         break;
     }

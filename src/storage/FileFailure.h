@@ -12,6 +12,7 @@ struct FileFailure {
         ReadOnlyFileSystem,
         NotRegularFile,
         DanglingLink,
+        LinkLoop,
         Other
     };
     Kind kind = Kind::Other;

@@ -2,10 +2,12 @@
 
 #include "storage/DataDirectory.h"
 #include "storage/FileSystem.h"
+#include "text/JsonReader.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <variant>
 
 namespace lotrix {
 
@@ -42,7 +44,11 @@ PhotoCache PhotoCache::load(const std::string& path) {
 
 PhotoCache PhotoCache::parse(std::string_view bytes) {
     PhotoCache cache;
-    const Json root = Json::parse(bytes, nullptr, false);
+    auto parsed = json::read(bytes, json::Limits{});
+    if (!std::holds_alternative<Json>(parsed)) {
+        return cache;
+    }
+    const Json& root = std::get<Json>(parsed);
     if (!root.is_object() || root.value(kFormatKey, Json()) != kFormat ||
         !root.contains(kPhotosKey) || !root[kPhotosKey].is_object()) {
         return cache;

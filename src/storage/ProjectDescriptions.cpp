@@ -3,9 +3,11 @@
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
 #include "storage/ProjectFile.h"
+#include "text/JsonReader.h"
 
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 namespace lotrix {
 
@@ -21,10 +23,13 @@ std::vector<nlohmann::ordered_json> projectDescriptions(const std::string& appDi
         if (!it->is_regular_file(ec) || os::toUtf8(path.extension()) != ProjectFile::kExtension) {
             continue;
         }
-        auto project = nlohmann::ordered_json::parse(
-            datafile::readBytes(os::toUtf8(path), messages), nullptr, false);
-        if (project.is_object() && project.contains("marketplace")) {
-            descriptions.push_back(std::move(project["marketplace"]));
+        auto read = json::read(datafile::readBytes(os::toUtf8(path), messages), json::Limits{});
+        auto* project = std::get_if<nlohmann::ordered_json>(&read);
+        if (project == nullptr || !project->is_object()) {
+            continue;
+        }
+        if (const auto marketplace = project->find("marketplace"); marketplace != project->end()) {
+            descriptions.push_back(std::move(*marketplace));
         }
     }
     return descriptions;

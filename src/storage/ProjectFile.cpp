@@ -5,13 +5,19 @@
 #include "storage/KeywordsFile.h"
 #include "storage/ProjectSnapshot.h"
 #include "storage/ProjectValues.h"
+#include "text/JsonReader.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <climits>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
 
 namespace lotrix {
 
@@ -40,6 +46,9 @@ std::string badValueText(const std::string& path, const std::string& key, const 
     return "Błędna wartość w pliku projektu: " + path + " (klucz „" + key + "”: " + why + ")";
 }
 
+// The project's keys by name, pointing into the read tree.
+using Members = std::unordered_map<std::string_view, ProjectJson*>;
+
 // A refused value: which key and why.
 struct Refusal {
     std::string key;
@@ -48,7 +57,7 @@ struct Refusal {
 
 class Reader {
 public:
-    Reader(const ProjectJson& root, AuctionForm& form) : m_root(root), m_form(form) {}
+    Reader(const Members& members, AuctionForm& form) : m_members(members), m_form(form) {}
 
     std::optional<Refusal> readValues() {
         for (const ProjectValue& value : projectValues()) {
@@ -59,37 +68,37 @@ public:
         if (auto refusal = readPhotos()) {
             return refusal;
         }
-        if (const ProjectJson* description = find(kDescriptionKey)) {
+        if (ProjectJson* description = find(kDescriptionKey)) {
             if (!description->is_string()) {
                 return Refusal{kDescriptionKey, "oczekiwano tekstu"};
             }
-            m_form.m_description = description->get<std::string>();
+            m_form.m_description = std::move(description->get_ref<std::string&>());
         }
         return std::nullopt;
     }
 
 private:
-    const ProjectJson* find(const char* key) const {
-        const auto it = m_root.find(key);
-        return it == m_root.end() ? nullptr : &*it;
+    ProjectJson* find(const char* key) const {
+        const auto it = m_members.find(key);
+        return it == m_members.end() ? nullptr : it->second;
     }
 
-    static std::optional<Refusal> readText(const ProjectJson& json, const std::string& key,
-                                           bool longText, std::string& to) {
+    static std::optional<Refusal> readText(ProjectJson& json, const std::string& key, bool longText,
+                                           std::string& to) {
         if (!json.is_string()) {
             return Refusal{key, "oczekiwano tekstu"};
         }
-        const auto& text = json.get_ref<const std::string&>();
+        auto& text = json.get_ref<std::string&>();
         if (!longText && utf8::length(text) > ProjectFile::kLineTextLimit) {
             return Refusal{key, "tekst dłuższy niż " + std::to_string(ProjectFile::kLineTextLimit) +
                                     " znaków"};
         }
-        to = text;
+        to = std::move(text);
         return std::nullopt;
     }
 
     std::optional<Refusal> readValue(const ProjectValue& value) {
-        const ProjectJson* json = find(value.key);
+        ProjectJson* json = find(value.key);
         if (json == nullptr) {
             return std::nullopt;
         }
@@ -113,7 +122,7 @@ private:
     }
 
     std::optional<Refusal> readPhotos() {
-        const ProjectJson* photos = find(kPhotosKey);
+        ProjectJson* photos = find(kPhotosKey);
         if (photos == nullptr) {
             return std::nullopt;
         }
@@ -125,7 +134,7 @@ private:
         dialog.m_photoNames = {};
         dialog.m_photoUrls = {};
         for (std::size_t i = 0; i < photos->size(); ++i) {
-            const ProjectJson& photo = (*photos)[i];
+            ProjectJson& photo = (*photos)[i];
             const std::string key = std::string(kPhotosKey) + "[" + std::to_string(i) + "]";
             if (!photo.is_object()) {
                 return Refusal{key, "oczekiwano obiektu z nazwą i adresem zdjęcia"};
@@ -149,18 +158,43 @@ private:
         return std::nullopt;
     }
 
-    const ProjectJson& m_root;
+    const Members& m_members;
     AuctionForm& m_form;
 };
 
-bool isKnownKey(const std::string& key) {
-    static const std::array<const char*, 8> others = {kFormatKey, kVersionKey,  kMarketplaceKey,
-                                                      kOfferKey,  kPhotosKey,   kDescriptionKey,
-                                                      kFieldsKey, kPublishedKey};
-    const auto& values = projectValues();
-    return std::any_of(others.begin(), others.end(), [&](const char* k) { return key == k; }) ||
-           std::any_of(values.begin(), values.end(),
-                       [&](const ProjectValue& v) { return key == v.key; });
+bool isKnownKey(std::string_view key) {
+    static const std::unordered_set<std::string_view> known = [] {
+        std::unordered_set<std::string_view> keys = {kFormatKey, kVersionKey,  kMarketplaceKey,
+                                                     kOfferKey,  kPhotosKey,   kDescriptionKey,
+                                                     kFieldsKey, kPublishedKey};
+        for (const ProjectValue& value : projectValues()) {
+            keys.insert(value.key);
+        }
+        return keys;
+    }();
+    return known.contains(key);
+}
+
+// The file's "format"; a number beyond what a long long holds is a format
+// far newer than this one.
+std::optional<int> formatOf(const ProjectJson& json) {
+    constexpr double kBeyondLongLong = 9223372036854775808.0;
+    if (json.is_number_unsigned()) {
+        const auto format = json.get<unsigned long long>();
+        return format < 1 ? std::nullopt
+                          : std::optional<int>(
+                                static_cast<int>(std::min<unsigned long long>(format, INT32_MAX)));
+    }
+    if (json.is_number_integer()) {
+        const auto format = json.get<long long>();
+        return format < 1
+                   ? std::nullopt
+                   : std::optional<int>(static_cast<int>(std::min<long long>(format, INT32_MAX)));
+    }
+    if (json.is_number_float() && json.get<double>() >= kBeyondLongLong) {
+        return INT32_MAX;
+    }
+    return std::nullopt;
 }
 
 std::optional<Refusal> readFields(const ProjectJson& json, ProjectFields& to) {
@@ -233,18 +267,22 @@ bool isForbiddenCharacter(char c) {
 } // namespace
 
 std::string ProjectFile::text(const AuctionForm& form, const ProjectKeys& keys) {
-    ProjectJson root = ProjectJson::object();
-    root[kFormatKey] = kFormat;
-    root[kVersionKey] = std::string(programVersion);
+    // Appended: every key is written once, so no object searches its members.
+    ProjectJson::object_t root;
+    const auto add = [&root](std::string_view key, ProjectJson value) {
+        root.emplace_back(std::string(key), std::move(value));
+    };
+    add(kFormatKey, kFormat);
+    add(kVersionKey, std::string(programVersion));
     for (const ProjectValue& value : projectValues()) {
         if (value.text != nullptr) {
-            root[value.key] = form.*value.text;
+            add(value.key, form.*value.text);
         } else if (value.flag != nullptr) {
-            root[value.key] = form.*value.flag == 1;
+            add(value.key, form.*value.flag == 1);
         } else if (const int index = form.*value.choice; index >= 0 && index < value.choices) {
             // Without a choice (no layout button selected) the key is left
             // out and the start value is taken when the file is read.
-            root[value.key] = index;
+            add(value.key, index);
         }
     }
     ProjectJson photos = ProjectJson::array();
@@ -252,30 +290,40 @@ std::string ProjectFile::text(const AuctionForm& form, const ProjectKeys& keys) 
         photos.push_back({{kPhotoNameKey, form.m_photoDlg.m_photoNames[i]},
                           {kPhotoAddressKey, form.m_photoDlg.m_photoUrls[i]}});
     }
-    root[kPhotosKey] = std::move(photos);
-    root[kDescriptionKey] = form.m_description;
+    add(kPhotosKey, std::move(photos));
+    add(kDescriptionKey, form.m_description);
     if (!keys.m_marketplace.is_null()) {
-        root[kMarketplaceKey] = keys.m_marketplace;
+        add(kMarketplaceKey, keys.m_marketplace);
     }
     if (!keys.m_offer.empty()) {
-        root[kOfferKey] = keys.m_offer;
+        add(kOfferKey, keys.m_offer);
     }
     if (!keys.m_fields.empty()) {
-        ProjectJson& fields = root[kFieldsKey] = ProjectJson::object();
+        // A name given twice keeps its first place and its last text.
+        ProjectJson::object_t fields;
+        std::unordered_map<std::string_view, std::size_t> places;
         for (const auto& [name, value] : keys.m_fields) {
-            fields[name] = value;
+            if (const auto [place, added] = places.emplace(name, fields.size()); !added) {
+                std::next(fields.begin(), static_cast<std::ptrdiff_t>(place->second))->second =
+                    value;
+            } else {
+                fields.emplace_back(name, value);
+            }
         }
+        add(kFieldsKey, std::move(fields));
     }
     if (const auto& published = keys.m_published) {
-        root[kPublishedKey] = {{kOfferKey, published->offer},
-                               {kAtKey, published->at},
-                               {kSha256Key, published->sha256}};
+        add(kPublishedKey, {{kOfferKey, published->offer},
+                            {kAtKey, published->at},
+                            {kSha256Key, published->sha256}});
     }
     for (const auto& [key, value] : keys.m_otherKeys.items()) {
-        root[key] = value;
+        add(key, value);
     }
     // A broken sequence, which no control can hold, cannot stop the save.
-    return root.dump(2, ' ', false, ProjectJson::error_handler_t::replace) + "\n";
+    // The writer recurses, as deep as the read trees, which the reader caps.
+    return ProjectJson(std::move(root)).dump(2, ' ', false, ProjectJson::error_handler_t::replace) +
+           "\n";
 }
 
 bool ProjectFile::save(const std::string& path, const AuctionForm& form, const ProjectKeys& keys,
@@ -296,55 +344,69 @@ ProjectFile::parse(std::string_view text, const std::string& path, AuctionForm& 
         messages.show(datafile::kFileErrorCaption, message);
         return std::nullopt;
     };
-    ProjectJson root;
-    try {
-        root = ProjectJson::parse(text);
-    } catch (const ProjectJson::parse_error& error) {
-        return refuse(notProjectText(path, "błąd JSON w bajcie " + std::to_string(error.byte)));
+    auto parsed = json::read(text, json::Limits{});
+    if (const auto* refusal = std::get_if<json::Refusal>(&parsed)) {
+        return refuse(notProjectText(path, json::describe(*refusal)));
     }
+    ProjectJson& root = std::get<ProjectJson>(parsed);
     if (!root.is_object()) {
         return refuse(notProjectText(path, "oczekiwano obiektu JSON"));
     }
-    const auto format = root.find(kFormatKey);
-    if (format == root.end()) {
-        return refuse(notProjectText(path, std::string("brak klucza „") + kFormatKey + "”"));
+    auto& members = root.get_ref<ProjectJson::object_t&>();
+    Members byKey;
+    byKey.reserve(members.size());
+    for (auto& [key, value] : members) {
+        byKey.emplace(key, &value);
     }
-    if (!format->is_number_integer() || format->get<long long>() < 1) {
-        return refuse(badValueText(path, kFormatKey, "oczekiwano liczby całkowitej od 1"));
+    const auto find = [&byKey](const char* key) -> ProjectJson* {
+        const auto it = byKey.find(key);
+        return it == byKey.end() ? nullptr : it->second;
+    };
+    const ProjectJson* format = find(kFormatKey);
+    if (format == nullptr) {
+        return refuse(notProjectText(path, std::string("brak klucza „") + kFormatKey + "”"));
     }
     Opened opened;
     // A version far beyond this one is still only newer.
-    opened.format = static_cast<int>(std::min<long long>(format->get<long long>(), INT32_MAX));
-    if (const auto version = root.find(kVersionKey);
-        version != root.end() && !version->is_string()) {
+    if (const std::optional<int> number = formatOf(*format)) {
+        opened.format = *number;
+    } else {
+        return refuse(badValueText(path, kFormatKey, "oczekiwano liczby całkowitej od 1"));
+    }
+    if (const ProjectJson* version = find(kVersionKey);
+        version != nullptr && !version->is_string()) {
         return refuse(badValueText(path, kVersionKey, "oczekiwano tekstu"));
     }
-    if (const auto offer = root.find(kOfferKey); offer != root.end()) {
+    if (ProjectJson* offer = find(kOfferKey)) {
         if (!offer->is_string()) {
             return refuse(badValueText(path, kOfferKey, "oczekiwano tekstu"));
         }
-        opened.keys.m_offer = offer->get<std::string>();
+        opened.keys.m_offer = std::move(offer->get_ref<std::string&>());
     }
-    if (const auto fields = root.find(kFieldsKey); fields != root.end()) {
+    if (const ProjectJson* fields = find(kFieldsKey)) {
         if (const auto refusal = readFields(*fields, opened.keys.m_fields)) {
             return refuse(badValueText(path, refusal->key, refusal->why));
         }
     }
-    if (const auto published = root.find(kPublishedKey); published != root.end()) {
+    if (const ProjectJson* published = find(kPublishedKey)) {
         if (const auto refusal = readPublished(*published, opened.keys.m_published)) {
             return refuse(badValueText(path, refusal->key, refusal->why));
         }
     }
-    if (const auto marketplace = root.find(kMarketplaceKey); marketplace != root.end()) {
-        opened.keys.m_marketplace = *marketplace;
+    if (ProjectJson* marketplace = find(kMarketplaceKey)) {
+        if (!marketplace->is_object() && !marketplace->is_null()) {
+            return refuse(badValueText(path, kMarketplaceKey, "oczekiwano obiektu JSON"));
+        }
+        opened.keys.m_marketplace = std::move(*marketplace);
     }
-    for (const auto& [key, value] : root.items()) {
+    auto& others = opened.keys.m_otherKeys.get_ref<ProjectJson::object_t&>();
+    for (auto& [key, value] : members) {
         if (!isKnownKey(key)) {
-            opened.keys.m_otherKeys[key] = value;
+            others.emplace_back(key, std::move(value));
         }
     }
     AuctionForm read = form;
-    if (const auto refusal = Reader(root, read).readValues()) {
+    if (const auto refusal = Reader(byKey, read).readValues()) {
         return refuse(badValueText(path, refusal->key, refusal->why));
     }
     read.m_keywords = readKeywords();

@@ -132,22 +132,27 @@ std::string Checks::path() const {
 }
 
 bool Checks::value(Value kind, std::size_t stringBytes) {
-    if (!m_open.empty()) {
-        Frame& parent = m_open.back();
-        ++parent.count;
-        if (!parent.object && !spend(kArraySlot)) {
+    Frame* parent = m_open.empty() ? nullptr : &m_open.back();
+    if (parent != nullptr) {
+        ++parent->count;
+        if (!parent->object && !spend(kArraySlot)) {
             return false;
         }
     }
-    switch (kind) {
-    case Value::Scalar:
-        return true;
-    case Value::String:
-        return spend(kStringValue + stringHeap(stringBytes));
-    case Value::Open:
-        return spend(kContainer);
+    const bool spent =
+        kind == Value::Scalar ||
+        spend(kind == Value::String ? kStringValue + stringHeap(stringBytes) : kContainer);
+    if (spent && kind != Value::Open && parent != nullptr) {
+        finished(*parent);
     }
-    return true;
+    return spent;
+}
+
+void Checks::finished(Frame& parent) {
+    // What follows a member's value is no longer at its key.
+    if (parent.object) {
+        parent.key.clear();
+    }
 }
 
 bool Checks::open(bool object) {
@@ -175,11 +180,25 @@ bool Checks::key(const std::string& name) {
 void Checks::close() {
     m_spent -= m_open.back().transientBytes;
     m_open.pop_back();
+    if (!m_open.empty()) {
+        finished(m_open.back());
+    }
 }
 
 void Checks::syntaxError(std::size_t position, const nlohmann::detail::exception& error) {
     refusal = Refusal{m_offset + std::min(position, m_text.size()), path(),
                       syntaxReason(m_text, position, error)};
+}
+
+std::string describe(const Refusal& refusal) {
+    std::string where;
+    if (refusal.byte > 0) {
+        where = formatted(t::kAtByte, std::to_string(refusal.byte));
+    }
+    if (!refusal.key.empty()) {
+        where += (where.empty() ? "" : ", ") + formatted(t::kAtKey, refusal.key);
+    }
+    return where.empty() ? refusal.reason : where + ": " + refusal.reason;
 }
 
 std::string syntaxReason(std::string_view text, std::size_t position,

@@ -38,6 +38,9 @@ using Tree = nlohmann::ordered_json;
 // The text as a tree, objects in the text's order, or why not.
 std::variant<Tree, Refusal> read(std::string_view text, const Limits& limits);
 
+// The refusal as a message gives it: "bajt 13, klucz „a.b”: " and the reason.
+std::string describe(const Refusal& refusal);
+
 // Why the parser stopped at `position` (from 1, past the end when the text
 // stops early), in the words of text/JsonTexts.h.
 std::string syntaxReason(std::string_view text, std::size_t position,
@@ -76,6 +79,7 @@ private:
     };
 
     bool spend(std::size_t bytes);
+    static void finished(Frame& parent);
     bool refuse(std::string reason);
     std::string path() const;
 

@@ -19,4 +19,8 @@ inline constexpr const char* kTooDeep = "listy i obiekty zagnieżdżone głębie
 inline constexpr const char* kTooLarge = "dane zajęłyby w pamięci ponad %s MiB";
 inline constexpr const char* kDuplicateKey = "klucz występuje w obiekcie więcej niż raz";
 
+// Where in the text: "bajt 13, klucz „marketplace”: ...".
+inline constexpr const char* kAtByte = "bajt %s";
+inline constexpr const char* kAtKey = "klucz „%s”";
+
 } // namespace lotrix::json::texts

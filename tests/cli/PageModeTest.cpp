@@ -322,7 +322,8 @@ TEST_P(PageMode, UnreadableProjectIsAnError) {
          notRegular, ""},
         {"directory", [](const fs::path& file) { fs::create_directory(file); }, notRegular, ""},
         {"link loop", [](const fs::path& file) { fs::create_symlink(file, file); },
-         "Błąd: Nie można odczytać pliku: ", std::string(" (") + std::strerror(ELOOP) + ")"},
+         "Błąd: Nie można odczytać pliku: ",
+         " (Dowiązania symboliczne prowadzą w kółko, do żadnego pliku)"},
         {"over the size cap",
          [](const fs::path& file) {
              writeBytes(file, "x");

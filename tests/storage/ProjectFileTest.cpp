@@ -181,7 +181,8 @@ std::string notProject(const std::string& why) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, BrokenProjectText,
     testing::Values(
-        BrokenText{"NotJson", "{\"format\": 1,", notProject("błąd JSON w bajcie 14")},
+        BrokenText{"NotJson", "{\"format\": 1,",
+                   notProject("bajt 13: plik urywa się przed końcem danych")},
         BrokenText{"Array", "[1, 2]", notProject("oczekiwano obiektu JSON")},
         BrokenText{"NoFormat", R"({"mainHeader": "a"})", notProject("brak klucza „format”")},
         BrokenText{"FormatAsText", R"({"format": "1"})",

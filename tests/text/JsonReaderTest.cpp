@@ -86,7 +86,8 @@ const HostileCase kHostileCases[] = {
     {"Utf16LittleEndian", std::string("\xFF\xFE[\0]\0", 6), {1, "", kUtf16}},
     {"Utf16BigEndian", std::string("\xFE\xFF\0[\0]", 6), {1, "", kUtf16}},
     {"ErrorAfterByteOrderMark", "\xEF\xBB\xBF[1,]", {7, "[0]", "nieoczekiwany znak „]”"}},
-    {"Comment", R"({"a":1 /* x */})", {8, "a", "nieoczekiwany znak „/”"}},
+    {"CommentAfterAValue", R"({"a":1 /* x */})", {8, "", "nieoczekiwany znak „/”"}},
+    {"CommentForAValue", R"({"a":/* x */1})", {6, "a", "nieoczekiwany znak „/”"}},
     {"NaN", R"({"a":NaN})", {6, "a", "nieoczekiwany znak „N”"}},
 };
 
