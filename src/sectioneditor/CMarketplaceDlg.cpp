@@ -558,6 +558,9 @@ std::optional<mp::MarketplaceDescription> CMarketplaceDlg::storedDescription() c
 
 void CMarketplaceDlg::setStoredDescription(
     const std::optional<mp::MarketplaceDescription>& stored) {
+    // What the window gives is no change to give back to it: the project
+    // keeps its stored description as it is until the seller edits.
+    m_taking = true;
     m_undo.clear();
     m_blocks.reset(); // another project, perhaps after the blocks changed
     m_formAtEdit = formDescriptionOf(m_source());
@@ -568,6 +571,7 @@ void CMarketplaceDlg::setStoredDescription(
     } else {
         setState({m_description.sections, false, 0}, true);
     }
+    m_taking = false;
 }
 
 void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
@@ -585,7 +589,9 @@ void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
         m_live.request(m_source());
     }
     showAll(showInEditor);
-    emit storedDescriptionChanged();
+    if (!m_taking) {
+        emit storedDescriptionChanged();
+    }
 }
 
 EditorState CMarketplaceDlg::state() const {

@@ -174,6 +174,7 @@ private:
     bool m_edited = false;
     bool m_gaveUp = false;
     bool m_showing = false;
+    bool m_taking = false; // in setStoredDescription
     // The status line says a long paste goes on.
     bool m_longPaste = false;
     std::size_t m_selected = 0;

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace lotrix;
@@ -72,10 +73,13 @@ private slots:
         QVERIFY(resetPeak());
         const long base = statusKib("VmRSS");
         QVERIFY(base > 0);
+        const QSignalSpy changed(dialog, &CMarketplaceDlg::storedDescriptionChanged);
         QElapsedTimer took;
         took.start();
         fixture.window->setMarketplaceDescription(stored);
         const qint64 openMs = took.elapsed();
+        // Shown, not given back: the project keeps its description as it was.
+        QCOMPARE(changed.count(), 0);
         // The preview follows on its timer.
         QTest::qWait(500);
         const long peak = statusKib("VmHWM");
