@@ -11,7 +11,7 @@ endif()
 
 # Suites that call POSIX or iconv themselves and so do not build for Windows.
 set(LOTRIX_POSIX_ONLY_TESTS storage_codec_tests cli_page_mode_tests cli_many_projects_tests
-                            storage_project_file_tests)
+                            storage_project_file_tests cli_hostile_project_tests)
 
 set(LOTRIX_TEST_DATA_ROOT "${CMAKE_BINARY_DIR}/test-data")
 

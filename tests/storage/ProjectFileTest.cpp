@@ -148,6 +148,24 @@ TEST(ProjectFile, ANewerFormatOpensAndSaysSo) {
     EXPECT_EQ(read.m_mainHeader, "Nowy");
     // Saved by this version, it says what it is.
     EXPECT_EQ(ProjectJson::parse(ProjectFile::text(read, opened->keys))["format"], 1);
+    // Beyond any number this version counts, still only newer.
+    for (const char* format :
+         {"9223372036854775808", "18446744073709551615", "100000000000000000000"}) {
+        SCOPED_TRACE(format);
+        const auto far = parseOver(read, std::string(R"({"format": )") + format + "}", sink);
+        ASSERT_TRUE(far) << (sink.messages.empty() ? "" : sink.messages.back().text);
+        EXPECT_EQ(far->format, INT32_MAX);
+    }
+}
+
+TEST(ProjectFile, AFieldNamedTwiceIsSavedOnceWithItsLastText) {
+    ProjectKeys keys;
+    keys.setFields({{"kolor", "czerwony"}, {"rozmiar", "M"}, {"kolor", "niebieski"}});
+    AuctionForm read;
+    test::RecordingMessageSink sink;
+    const auto opened = parseOver(read, ProjectFile::text(AuctionForm(), keys), sink);
+    ASSERT_TRUE(opened) << (sink.messages.empty() ? "" : sink.messages[0].text);
+    EXPECT_EQ(opened->keys.fields(), (ProjectFields{{"kolor", "niebieski"}, {"rozmiar", "M"}}));
 }
 
 struct BrokenText {
@@ -174,6 +192,15 @@ std::string bad(const std::string& key, const std::string& why) {
     return "Błędna wartość w pliku projektu: /d/rower.lotrix (klucz „" + key + "”: " + why + ")";
 }
 
+// The path "[0][0]…" into the first element of nested lists.
+std::string firstElements(int levels) {
+    std::string path;
+    for (int i = 0; i < levels; ++i) {
+        path += "[0]";
+    }
+    return path;
+}
+
 std::string notProject(const std::string& why) {
     return "To nie jest plik projektu: /d/rower.lotrix (" + why + ")";
 }
@@ -183,6 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenText{"NotJson", "{\"format\": 1,",
                    notProject("bajt 13: plik urywa się przed końcem danych")},
+        BrokenText{"HugeNumber", R"({"format": 1, "x": 1e400})",
+                   notProject("bajt 24, klucz „x”: liczba jest za duża")},
+        BrokenText{
+            "KeyTwice", R"({"format": 1, "format": 1})",
+            notProject("bajt 22, klucz „format”: klucz występuje w obiekcie więcej niż raz")},
+        BrokenText{"DeepUnknownKey",
+                   R"({"format": 1, "x": )" + std::string(64, '[') + std::string(64, ']') + "}",
+                   notProject("bajt 83, klucz „x" + firstElements(63) +
+                              "”: listy i obiekty zagnieżdżone głębiej niż 64")},
+        BrokenText{"Utf16", std::string("\xFF\xFE{\0}\0", 6),
+                   notProject("bajt 1: tekst jest zapisany w UTF-16, a nie w UTF-8")},
+        BrokenText{"DescriptionAsText", R"({"format": 1, "marketplace": "x"})",
+                   bad("marketplace", "oczekiwano obiektu JSON")},
         BrokenText{"Array", "[1, 2]", notProject("oczekiwano obiektu JSON")},
         BrokenText{"NoFormat", R"({"mainHeader": "a"})", notProject("brak klucza „format”")},
         BrokenText{"FormatAsText", R"({"format": "1"})",
