@@ -68,8 +68,8 @@ struct Expanded {
 // field's value as text (escaped, never markup). A block that is missing,
 // broken or holds a block itself, a field without a value and a name that
 // is not a word are error findings naming them; the offer's photos follow
-// the expanded description. Blocks that would make it more than
-// kMaxStoredSections are not put in, the first of them an error.
+// the expanded description. A block that would make it more than
+// kMaxStoredSections is an error, and neither it nor what follows is put in.
 Expanded expandDescription(const MarketplaceDescription& stored, const BlockSource& blocks,
                            const FieldValues& fields);
 

@@ -9,11 +9,13 @@ inline constexpr const char* kNotJsonAtKey =
 
 // A stored description refused for its size; %s are the number of its
 // sections, the program's bound and the site's.
-
 inline constexpr const char* kTooManyStoredSections =
     "Sekcji w opisie: %s, to ponad %s, a serwis przyjmuje najwyżej %s: opisu nie wczytano i nic "
     "w pliku nie zmieniono.";
+// Blocks that would expand a description past the bound; %s are the bound
+// and the site's.
 inline constexpr const char* kTooManyExpandedSections =
-    "Bloki dają ponad %s sekcji, a serwis przyjmuje najwyżej %s: dalszych bloków nie wstawiono.";
+    "Bloki dają ponad %s sekcji, a serwis przyjmuje najwyżej %s: od tej sekcji dalszej części "
+    "opisu nie wstawiono.";
 
 } // namespace lotrix::marketplace::texts

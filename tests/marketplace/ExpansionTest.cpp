@@ -144,8 +144,8 @@ TEST(Expansion, BlocksStopAtTheStoredBound) {
     EXPECT_EQ(expanded.description.sections.size(), 601U);
     const std::vector<Finding> expected = {
         {Finding::Level::Error, "sections[2]",
-         "Bloki dają ponad 1000 sekcji, a serwis przyjmuje najwyżej 100: dalszych bloków nie "
-         "wstawiono."}};
+         "Bloki dają ponad 1000 sekcji, a serwis przyjmuje najwyżej 100: od tej sekcji dalszej "
+         "części opisu nie wstawiono."}};
     EXPECT_EQ(expanded.findings, expected);
     EXPECT_EQ(shelf.asked["Duży"], 2);
 }
