@@ -566,7 +566,9 @@ void CMarketplaceDlg::setStoredDescription(
     m_formAtEdit = formDescriptionOf(m_source());
     m_formChanged->hide();
     if (stored) {
-        m_description = *stored;
+        // Its sections are copied once, by the state.
+        m_description = {
+            {}, stored->images, stored->leftOut, stored->photosToUpload, stored->warnings};
         setState({stored->sections, true, 0}, true);
     } else {
         setState({m_description.sections, false, 0}, true);
@@ -574,13 +576,13 @@ void CMarketplaceDlg::setStoredDescription(
     m_taking = false;
 }
 
-void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
+void CMarketplaceDlg::setState(EditorState state, bool showInEditor) {
     const bool wasEdited = m_edited;
     if (state.edited != wasEdited) {
         m_formAtEdit = formDescriptionOf(m_source());
         m_formChanged->hide();
     }
-    m_description.sections = state.sections;
+    m_description.sections = std::move(state.sections);
     m_edited = state.edited;
     m_selected = state.selected;
     if (m_edited) {
@@ -1039,8 +1041,18 @@ void CMarketplaceDlg::showFindings() {
 }
 
 void CMarketplaceDlg::showPreview() {
-    m_preview->showPage(qtText(mp::layoutHtml(
-        m_expanded, m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage)));
+    const mp::PageLayout& page = m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage;
+    if (m_expanded.sections.size() <= mp::kMaxSections) {
+        m_preview->showPage(qtText(mp::layoutHtml(m_expanded, page)));
+        return;
+    }
+    // The sections the site takes: a page of ten times as many, which it
+    // refuses anyway, would take the preview many times the description's memory.
+    mp::MarketplaceDescription shown;
+    shown.sections.assign(m_expanded.sections.begin(),
+                          m_expanded.sections.begin() + mp::kMaxSections);
+    shown.images = m_expanded.images;
+    m_preview->showPage(qtText(mp::layoutHtml(shown, page)));
 }
 
 void CMarketplaceDlg::select(std::size_t index) {

@@ -108,7 +108,7 @@ private:
     void followChanges(QWidget& form);
     void scheduleUpdate();
     void converted(const marketplace::MarketplaceDescription& description);
-    void setState(const EditorState& state, bool showInEditor);
+    void setState(EditorState state, bool showInEditor);
     EditorState state() const;
 
     // One step of the history, named for the buttons; the typing in one

@@ -1,7 +1,7 @@
 // The editor on the largest stored description the reader lets through: it
-// opens in time and lists its findings capped; the memory it takes is
-// printed. A program of its own, so the memory it measures is the editor's
-// alone.
+// opens in time, in memory in proportion to the description, and lists its
+// findings capped. A program of its own, so the memory it measures is the
+// editor's alone.
 #include "EditorFixture.h"
 #include "description/FindingCap.h"
 #include "description/StoredDescription.h"
@@ -22,6 +22,8 @@ namespace {
 // Opening takes well under a second here; a description built or checked
 // out of proportion takes far longer.
 constexpr qint64 kMostOpenMs = 3000;
+// The peak over the editor's base, in the description's stored bytes.
+constexpr double kMostPeakOverBase = 4.0;
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 when unread.
 long statusKib(const QByteArray& field) {
@@ -76,7 +78,8 @@ private slots:
         const QSignalSpy changed(dialog, &CMarketplaceDlg::storedDescriptionChanged);
         QElapsedTimer took;
         took.start();
-        fixture.window->setMarketplaceDescription(stored);
+        // Given as the window gives what it read, without a copy.
+        fixture.window->setMarketplaceDescription(std::move(stored));
         const qint64 openMs = took.elapsed();
         // Shown, not given back: the project keeps its description as it was.
         QCOMPARE(changed.count(), 0);
@@ -88,8 +91,7 @@ private slots:
               "KiB: %.2f× above",
               largest.size(), openMs, peak - base, base, fileKib, ratio);
         QCOMPARE(dialog->description().sections.size(), mp::kMaxStoredSections);
-        // Its copies of the description, the section rows and the preview's
-        // page are each in proportion; what bounds it is the time to open.
+        QVERIFY2(ratio <= kMostPeakOverBase, qPrintable(QString::number(ratio)));
         QVERIFY2(openMs < kMostOpenMs, qPrintable(QString::number(openMs)));
 
         // A hundred findings listed and one line for the rest.
