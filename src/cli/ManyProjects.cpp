@@ -191,6 +191,9 @@ int runMarketplaceBatch(const CommandLine& options, std::ostream& err) {
                 marketplace::projectExport(project, std::ref(place->second));
             Built built;
             built.failed = marketplace::writeFindings(exported.findings, findings, prefix);
+            if (exported.refused) {
+                return built;
+            }
             // The description last: a reader that finds no NAME.json knows
             // the export is not there, whatever NAME.html holds.
             built.outputs.push_back({".html", marketplace::exportHtml(exported.description)});

@@ -4,6 +4,7 @@
 #include "conversion/MarketplaceConverter.h"
 #include "description/CompactJson.h"
 #include "description/ExportCheck.h"
+#include "description/FindingCap.h"
 #include "description/MarketplaceChecker.h"
 #include "description/MarketplaceExport.h"
 #include "description/MarketplaceJson.h"
@@ -18,7 +19,8 @@ namespace lotrix::marketplace {
 
 ProjectDescription projectDescription(const Project& project, const BlockSource& blocks) {
     if (std::optional<Expanded> stored = storedDescriptionOf(project, blocks)) {
-        return {std::move(stored->description), std::move(stored->findings), false};
+        return {std::move(stored->description), std::move(stored->findings), false,
+                stored->refused};
     }
     // A relative photo path of the form starts in its data directory.
     return {convertForMarketplace(project.form, project.form.m_appDir), {}, true};
@@ -43,14 +45,17 @@ bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
 ProjectExport projectExport(const Project& project, const BlockSource& blocks) {
     // What of a stored description cannot be read is said with the rest.
     ProjectDescription chosen = projectDescription(project, blocks);
-    ProjectExport result{std::move(chosen.description), std::move(chosen.findings)};
+    ProjectExport result{std::move(chosen.description), std::move(chosen.findings), chosen.refused};
+    if (result.refused) {
+        return result;
+    }
     for (Finding& finding : checkDescription(result.description)) {
         result.findings.push_back(std::move(finding));
     }
     for (Finding& finding : conversionFindings(result.description)) {
         result.findings.push_back(std::move(finding));
     }
-    sortErrorsFirst(result.findings);
+    capFindings(result.findings);
     return result;
 }
 
@@ -60,6 +65,9 @@ int runMarketplaceExport(const Project& project, const std::optional<std::string
     const ProjectExport built = projectExport(project, std::ref(blocks));
     const MarketplaceDescription& description = built.description;
     const int status = writeFindings(built.findings, err) ? 1 : 0;
+    if (built.refused) {
+        return 1;
+    }
     if (output) {
         return writeExport(*output, description, messages) ? status : 1;
     }

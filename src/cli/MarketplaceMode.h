@@ -21,15 +21,18 @@ struct ProjectDescription {
     MarketplaceDescription description;
     std::vector<Finding> findings;
     bool converted = false;
+    bool refused = false; // the stored one, refused when read (Expanded::refused)
 };
 ProjectDescription projectDescription(const Project& project, const BlockSource& blocks);
 // The same with the blocks of the project's data directory.
 ProjectDescription projectDescription(const Project& project);
 
-// A project's description and all its findings, errors first.
+// A project's description and all its findings, errors first and capped
+// (description/FindingCap.h); nothing to export when `refused`.
 struct ProjectExport {
     MarketplaceDescription description;
     std::vector<Finding> findings;
+    bool refused = false;
 };
 ProjectExport projectExport(const Project& project, const BlockSource& blocks);
 
@@ -41,7 +44,8 @@ bool writeFindings(const std::vector<Finding>& findings, std::ostream& err,
 // The export of a loaded project, projectExport's. The JSON goes to `out`,
 // or to `output` with its reading page beside it; each finding to `err` as
 // "POZIOM: ścieżka: komunikat". Returns 0
-// without an error finding, 1 with one or when a file could not be written.
+// without an error finding, 1 with one or when a file could not be written;
+// a refused description is not written at all.
 int runMarketplaceExport(const Project& project, const std::optional<std::string>& output,
                          std::ostream& out, std::ostream& err, MessageSink& messages);
 

@@ -2,6 +2,7 @@
 
 #include "description/ExpansionTexts.h"
 #include "description/StoredDescription.h"
+#include "description/StoredDescriptionTexts.h"
 #include "text/Format.h"
 #include "text/HtmlEscapes.h"
 
@@ -161,6 +162,14 @@ Expanded expandDescription(const MarketplaceDescription& stored, const BlockSour
             continue;
         }
         const BlockContent& block = blocks(section.block.text());
+        if (sections.size() + block.sections.size() > kMaxStoredSections) {
+            // A thousand references to a block of a thousand sections
+            // would be a million copies.
+            error(sectionPath(s),
+                  formatted(t::kTooManyExpandedSections, std::to_string(kMaxStoredSections),
+                            std::to_string(kMaxSections)));
+            break;
+        }
         if (block.state == BlockContent::State::Missing) {
             error(sectionPath(s), formatted(t::kMissingBlock, section.block.text()));
         } else if (block.state == BlockContent::State::Broken) {

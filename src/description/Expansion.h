@@ -58,6 +58,9 @@ struct Expanded {
     // Errors of the blocks (the path of the stored section that names the
     // block) and of the fields (the path of the expanded item).
     std::vector<Finding> findings;
+    // The stored description was refused when read: nothing of it is sent,
+    // exported or written back.
+    bool refused = false;
 };
 
 // The description as the site gets it: each block's sections in place of
@@ -65,7 +68,8 @@ struct Expanded {
 // field's value as text (escaped, never markup). A block that is missing,
 // broken or holds a block itself, a field without a value and a name that
 // is not a word are error findings naming them; the offer's photos follow
-// the expanded description.
+// the expanded description. A block that would make it more than
+// kMaxStoredSections is an error, and neither it nor what follows is put in.
 Expanded expandDescription(const MarketplaceDescription& stored, const BlockSource& blocks,
                            const FieldValues& fields);
 

@@ -1,5 +1,6 @@
 #include "description/ExportCheck.h"
 
+#include "description/FindingCap.h"
 #include "description/MarketplaceChecker.h"
 #include "description/MarketplaceJson.h"
 
@@ -14,7 +15,7 @@ std::vector<Finding> checkExportText(std::string_view text) {
     for (Finding& finding : checkDescription(read.description)) {
         findings.push_back(std::move(finding));
     }
-    sortErrorsFirst(findings);
+    capFindings(findings);
     return findings;
 }
 

@@ -50,9 +50,12 @@ std::optional<std::size_t> itemOfPath(const std::string& path) {
 }
 
 void sortErrorsFirst(std::vector<Finding>& findings) {
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.level == Finding::Level::Error && b.level != Finding::Level::Error;
-    });
+    // A capped list's closing finding stays last.
+    const auto rank = [](const Finding& f) {
+        return f.leftOut > 0 ? 2 : f.level == Finding::Level::Error ? 0 : 1;
+    };
+    std::stable_sort(findings.begin(), findings.end(),
+                     [&](const Finding& a, const Finding& b) { return rank(a) < rank(b); });
 }
 
 bool hasError(const std::vector<Finding>& findings) {
@@ -61,6 +64,9 @@ bool hasError(const std::vector<Finding>& findings) {
 }
 
 std::string findingLine(const Finding& finding) {
+    if (finding.leftOut > 0) {
+        return finding.message;
+    }
     const char* level = finding.level == Finding::Level::Error     ? t::kLevelError
                         : finding.level == Finding::Level::Warning ? t::kLevelWarning
                                                                    : t::kLevelLeftOut;

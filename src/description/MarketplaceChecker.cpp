@@ -2,6 +2,7 @@
 
 #include "description/CompactJson.h"
 #include "description/ContactTexts.h"
+#include "description/FindingCap.h"
 #include "description/HtmlText.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
@@ -802,48 +803,8 @@ void checkTextContent(std::string_view content, const std::string& path,
     checkWords(content, path, findings);
 }
 
-namespace {
-
-// The findings of a description, each level kept up to a number and the
-// rest counted, so a file of millions of broken sections cannot fill the
-// memory with messages nobody reads.
-class FindingList {
-public:
-    void add(Finding finding) {
-        const bool isError = finding.level == Finding::Level::Error;
-        std::size_t& kept = isError ? m_keptErrors : m_keptOthers;
-        if (kept >= kMaxListed) {
-            ++(isError ? m_droppedErrors : m_droppedOthers);
-            return;
-        }
-        ++kept;
-        m_findings.push_back(std::move(finding));
-    }
-
-    std::vector<Finding> take() {
-        if (m_droppedErrors + m_droppedOthers > 0) {
-            m_findings.push_back(
-                {m_droppedErrors > 0 ? Finding::Level::Error : Finding::Level::Warning,
-                 "description",
-                 formatted(t::kMoreFindings, std::to_string(m_droppedErrors + m_droppedOthers))});
-        }
-        sortErrorsFirst(m_findings);
-        return std::move(m_findings);
-    }
-
-private:
-    static constexpr std::size_t kMaxListed = 200;
-    std::vector<Finding> m_findings;
-    std::size_t m_keptErrors = 0;
-    std::size_t m_keptOthers = 0;
-    std::size_t m_droppedErrors = 0;
-    std::size_t m_droppedOthers = 0;
-};
-
-} // namespace
-
 std::vector<Finding> checkDescription(const MarketplaceDescription& description) {
-    FindingList list;
+    FindingCap list;
     std::vector<Finding> findings; // of one rule, before they go to the list
     const auto flush = [&] {
         for (Finding& finding : findings) {

@@ -10,6 +10,9 @@ namespace lotrix::marketplace {
 // (description/CompactJson.h).
 inline constexpr std::size_t kMaxDescriptionBytes = 40000;
 inline constexpr std::size_t kMaxSections = 100;
+// A stored description of more sections than this is refused when read, not
+// built: far above the site's, no real one reaches it.
+inline constexpr std::size_t kMaxStoredSections = 10 * kMaxSections;
 inline constexpr std::size_t kMaxImages = 16;
 inline constexpr std::size_t kMaxImagesOrdinaryAccount = 10;
 

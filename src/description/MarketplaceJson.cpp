@@ -1,5 +1,7 @@
 #include "description/MarketplaceJson.h"
 
+#include "description/FindingCap.h"
+#include "description/FindingCapTexts.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
 #include "text/Format.h"
@@ -20,10 +22,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kText = "TEXT";
 constexpr std::string_view kImage = "IMAGE";
-
-// The reader's own findings beyond this many are counted, not kept, so a
-// file of a million broken pieces cannot fill the memory with messages.
-constexpr std::size_t kMaxReadFindings = 100;
 
 // What a description's part of the file gave: the export's "description"
 // or the sections of a bare description at the top.
@@ -106,7 +104,7 @@ private:
     void closeItem();
 
     void add(std::vector<Finding>& to, std::string path, std::string message) {
-        if (m_findingsKept >= kMaxReadFindings) {
+        if (m_findingsKept >= kMaxFindings) {
             ++m_findingsLeftOff;
             return;
         }
@@ -153,7 +151,7 @@ bool Reader::key(std::string& name) {
               : name == "sections"  ? Key::Sections
                                     : Key::Unknown;
         path = name;
-        if (key == Key::Unknown && m_rootOthers.size() < kMaxReadFindings) {
+        if (key == Key::Unknown && m_rootOthers.size() < kMaxFindings) {
             m_rootOthers.push_back(name);
         }
         break;
@@ -468,7 +466,8 @@ void Reader::finish() {
     }
     if (m_findingsLeftOff > 0) {
         findings.push_back({Finding::Level::Error, "",
-                            formatted(t::kMoreReadErrors, std::to_string(m_findingsLeftOff))});
+                            formatted(t::kMoreFindings, std::to_string(m_findingsLeftOff)),
+                            m_findingsLeftOff});
     }
 }
 

@@ -13,7 +13,8 @@ struct ReadResult {
     MarketplaceDescription description; // what could be read of it
     std::vector<Finding> findings;      // what does not fit the site's model; an
                                         // empty path means the whole text
-    bool parsed = true;                 // false when the text is not JSON at all
+    bool parsed = true;                 // false when nothing of it was read: not JSON at
+                                        // all, or a stored one refused for its size
 };
 
 // An export, or a bare description {"sections": [...]} whose images are

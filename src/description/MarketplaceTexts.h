@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text/JsonTexts.h"
-
 // Every Polish text of the marketplace description: what was left out and
 // why, the findings of the check, the notes on photos to upload.
 namespace lotrix::marketplace::texts {
@@ -192,14 +190,10 @@ inline constexpr const char* kLevelLeftOut = "POMINIĘTE";
 
 // Filled with the byte's number, from 1, and what is wrong there.
 inline constexpr const char* kNotJson = "Plik nie jest poprawnym JSON-em (bajt %s: %s)";
-inline constexpr const char* kJsonNumber = json::texts::kNumberTooLarge;
-inline constexpr const char* kJsonBroken = "niepoprawna budowa danych";
 inline constexpr const char* kNotUtf8 = "Plik nie jest tekstem UTF-8 (bajt %s)";
 inline constexpr const char* kEmptyFile = "Plik jest pusty.";
 inline constexpr const char* kDuplicateKey = "Pole „%s” występuje w obiekcie więcej niż raz.";
 inline constexpr const char* kNulCharacter = "Znak \\u0000 w tekście jest niedozwolony.";
-inline constexpr const char* kMoreFindings = "Dalszych uwag: %s (nie wypisano).";
-inline constexpr const char* kMoreReadErrors = "Dalszych błędów budowy pliku: %s (nie wypisano).";
 inline constexpr const char* kNotObject = "Oczekiwano obiektu JSON.";
 inline constexpr const char* kNoSections = "Brak listy sekcji „sections”.";
 inline constexpr const char* kNotArray = "Oczekiwano listy JSON.";

@@ -9,6 +9,9 @@ std::optional<Expanded> storedDescriptionOf(const Project& project, const BlockS
         return std::nullopt;
     }
     ReadResult stored = readStoredTree(project.keys.marketplace());
+    if (!stored.parsed) {
+        return Expanded{{}, std::move(stored.findings), true};
+    }
     Expanded expanded = expandDescription(stored.description, blocks,
                                           {project.keys.fields(), project.form.m_mainHeader});
     stored.findings.insert(stored.findings.end(), expanded.findings.begin(),

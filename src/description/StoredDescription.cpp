@@ -1,22 +1,26 @@
 #include "description/StoredDescription.h"
 
+#include "description/FindingCap.h"
 #include "description/ImageUrl.h"
 #include "description/MarketplaceTexts.h"
+#include "description/StoredDescriptionTexts.h"
 #include "storage/BlockFiles.h"
 #include "text/Format.h"
+#include "text/JsonReader.h"
 
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <variant>
 
 // The project keeps the edited description as a small tree of its own, with
-// local photos; nlohmann's tree reader is enough at a project file's size.
+// local photos; the one JSON reader's tree is enough at a project file's size.
 namespace lotrix::marketplace {
 
 namespace {
 
 namespace t = texts;
-using Json = nlohmann::ordered_json;
+using Json = json::Tree;
 
 constexpr const char* kText = "TEXT";
 constexpr const char* kImage = "IMAGE";
@@ -33,11 +37,12 @@ public:
         } else {
             readDescription(root, "");
         }
+        m_result.findings = m_findings.take();
     }
 
 private:
     void error(std::string path, std::string message) {
-        m_result.findings.push_back({Finding::Level::Error, std::move(path), std::move(message)});
+        m_findings.add({Finding::Level::Error, std::move(path), std::move(message)});
     }
 
     void unknownFields(const Json& object, std::initializer_list<const char*> known,
@@ -63,6 +68,13 @@ private:
         const Json& sections = description["sections"];
         if (!sections.is_array()) {
             error("sections", t::kNotArray);
+            return;
+        }
+        if (sections.size() > kMaxStoredSections) {
+            error("sections",
+                  formatted(t::kTooManyStoredSections, std::to_string(sections.size()),
+                            std::to_string(kMaxStoredSections), std::to_string(kMaxSections)));
+            m_result.parsed = false;
             return;
         }
         for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -154,6 +166,7 @@ private:
     }
 
     ReadResult& m_result;
+    FindingCap m_findings;
 };
 
 Json sectionsJson(const std::vector<Section>& sections) {
@@ -181,16 +194,20 @@ std::string dumped(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+// Read as every JSON text is: a key given twice, a number out of range or
+// nesting too deep is refused where it stands.
 std::optional<Json> parsed(std::string_view text, ReadResult& result) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        result.findings.push_back(
-            {Finding::Level::Error, "",
-             formatted(t::kNotJson, std::to_string(e.byte), std::string(t::kJsonBroken))});
-    } catch (const Json::out_of_range&) {
-        result.findings.push_back({Finding::Level::Error, "", t::kJsonNumber});
+    std::variant<Json, json::Refusal> read = json::read(text, json::Limits{});
+    if (Json* tree = std::get_if<Json>(&read)) {
+        return std::move(*tree);
     }
+    const json::Refusal& refusal = std::get<json::Refusal>(read);
+    const std::string byte = std::to_string(refusal.byte);
+    result.findings.push_back(
+        {Finding::Level::Error, "",
+         refusal.byte == 0     ? refusal.reason
+         : refusal.key.empty() ? formatted(t::kNotJson, byte, refusal.reason)
+                               : formatted(t::kNotJsonAtKey, byte, refusal.key, refusal.reason)});
     result.parsed = false;
     return std::nullopt;
 }

@@ -1,54 +1,36 @@
 #include "publish/ApiAnswers.h"
 
 #include "publish/SiteLimits.h"
+#include "text/JsonReader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <variant>
 
 namespace lotrix::publish {
 
 namespace {
 
-using nlohmann::json;
+using Tree = json::Tree;
 
-// Nesting counted before parsing, as the parser itself has no bound on it.
-bool withinDepth(std::string_view body, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : body) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) {
-                return false;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
+// Depth and tree size bounded as the site's answers are; the transport has
+// capped the bytes already.
+constexpr json::Limits kAnswerLimits{limits::kMaxJsonDepth, json::Limits{}.smallTreeBytes,
+                                     limits::kMaxAnswerTreeBytes};
+
+// An answer the reader refuses holds nothing, like one of the wrong shape.
+Tree parsed(std::string_view body) {
+    std::variant<Tree, json::Refusal> read = json::read(body, kAnswerLimits);
+    if (Tree* tree = std::get_if<Tree>(&read)) {
+        return std::move(*tree);
     }
-    return true;
+    return Tree::value_t::discarded;
 }
 
-json parsed(std::string_view body) {
-    if (body.size() > limits::kMaxAnswerBytes || !withinDepth(body, limits::kMaxJsonDepth)) {
-        return json::value_t::discarded;
-    }
-    return json::parse(body, nullptr, false);
-}
-
-std::string textAt(const json& object, const char* key) {
+std::string textAt(const Tree& object, const char* key) {
     if (!object.is_object()) {
         return {};
     }
@@ -57,7 +39,7 @@ std::string textAt(const json& object, const char* key) {
 }
 
 // A whole number, those beyond the signed range taken as its end.
-std::optional<std::int64_t> numberAt(const json& object, const char* key) {
+std::optional<std::int64_t> numberAt(const Tree& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_number_integer()) {
         return std::nullopt;
@@ -72,7 +54,7 @@ std::optional<std::int64_t> numberAt(const json& object, const char* key) {
 } // namespace
 
 std::optional<DeviceCode> readDeviceCode(std::string_view body) {
-    const json answer = parsed(body);
+    const Tree answer = parsed(body);
     if (!answer.is_object()) {
         return std::nullopt;
     }
@@ -91,7 +73,7 @@ std::optional<DeviceCode> readDeviceCode(std::string_view body) {
 }
 
 std::optional<Tokens> readTokens(std::string_view body, std::int64_t nowMs) {
-    const json answer = parsed(body);
+    const Tree answer = parsed(body);
     if (!answer.is_object()) {
         return std::nullopt;
     }
@@ -106,7 +88,7 @@ std::optional<Tokens> readTokens(std::string_view body, std::int64_t nowMs) {
 }
 
 std::optional<ClientKeys> readRegistration(std::string_view body) {
-    const json answer = parsed(body);
+    const Tree answer = parsed(body);
     ClientKeys keys{textAt(answer, "client_id"), textAt(answer, "client_secret")};
     if (keys.clientId.empty() || keys.clientSecret.empty()) {
         return std::nullopt;
@@ -119,12 +101,12 @@ std::string authError(std::string_view body) {
 }
 
 std::optional<OffersPage> readOffersPage(std::string_view body) {
-    const json answer = parsed(body);
+    const Tree answer = parsed(body);
     if (!answer.is_object() || !answer.contains("offers") || !answer["offers"].is_array()) {
         return std::nullopt;
     }
     OffersPage page;
-    for (const json& offer : answer["offers"]) {
+    for (const Tree& offer : answer["offers"]) {
         OfferSummary summary{textAt(offer, "id"), textAt(offer, "name"), {}, {}};
         if (summary.id.empty()) {
             return std::nullopt;
@@ -143,13 +125,13 @@ std::optional<OffersPage> readOffersPage(std::string_view body) {
 }
 
 std::optional<Offer> readOffer(std::string_view body) {
-    const json answer = parsed(body);
+    const Tree answer = parsed(body);
     if (!answer.is_object()) {
         return std::nullopt;
     }
     Offer offer{textAt(answer, "name"), {}, {}};
     if (const auto images = answer.find("images"); images != answer.end() && images->is_array()) {
-        for (const json& image : *images) {
+        for (const Tree& image : *images) {
             // The offer model gives addresses; older answers give {"url": ...}.
             const std::string url =
                 image.is_string() ? image.get<std::string>() : textAt(image, "url");
@@ -159,10 +141,13 @@ std::optional<Offer> readOffer(std::string_view body) {
         }
     }
     const auto description = answer.find("description");
-    offer.copy = json{{"images", offer.images},
-                      {"description", description != answer.end() ? *description : json()}}
-                     .dump(2) +
-                 "\n";
+    // The copy's keys sorted, as it has always been written.
+    offer.copy =
+        nlohmann::json{{"images", offer.images},
+                       {"description", description != answer.end() ? nlohmann::json(*description)
+                                                                   : nlohmann::json()}}
+            .dump(2) +
+        "\n";
     return offer;
 }
 
@@ -194,12 +179,12 @@ std::optional<std::int64_t> siteWaitMs(std::int64_t seconds, const SitePace& pac
 }
 
 std::vector<SiteError> readSiteErrors(std::string_view body) {
-    const json answer = parsed(body);
+    const Tree answer = parsed(body);
     std::vector<SiteError> errors;
     if (!answer.is_object() || !answer.contains("errors") || !answer["errors"].is_array()) {
         return errors;
     }
-    for (const json& error : answer["errors"]) {
+    for (const Tree& error : answer["errors"]) {
         errors.push_back({textAt(error, "code"), textAt(error, "message"),
                           textAt(error, "userMessage"), textAt(error, "path")});
     }

@@ -4,10 +4,12 @@
 #include "storage/DataFile.h"
 #include "storage/FileSystem.h"
 #include "storage/PrivateFile.h"
+#include "text/JsonReader.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <variant>
 
 namespace lotrix::publish {
 
@@ -21,10 +23,15 @@ std::string credentialsJson(const Credentials& credentials) {
 }
 
 std::optional<Credentials> credentialsFromJson(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
+    // Five short fields; a file far beyond them is no keys file.
+    constexpr std::size_t kMostKeysTreeBytes = std::size_t{64} << 10U;
+    constexpr json::Limits kKeysLimits{2, kMostKeysTreeBytes, kMostKeysTreeBytes};
+    std::variant<json::Tree, json::Refusal> read = json::read(text, kKeysLimits);
+    const json::Tree* tree = std::get_if<json::Tree>(&read);
+    if (tree == nullptr || !tree->is_object()) {
         return std::nullopt;
     }
+    const json::Tree& json = *tree;
     const auto text_ = [&](const char* key) -> std::optional<std::string> {
         const auto found = json.find(key);
         if (found == json.end() || !found->is_string()) {

@@ -2,9 +2,32 @@
 
 #include "publish/ApiRequests.h"
 #include "publish/PublishTexts.h"
+#include "publish/SiteLimits.h"
 #include "text/Format.h"
+#include "text/JsonReader.h"
+
+#include <optional>
+#include <variant>
 
 namespace lotrix::publish {
+
+namespace {
+
+constexpr json::Limits kCopyLimits{limits::kMaxJsonDepth, json::Limits{}.smallTreeBytes,
+                                   limits::kMaxAnswerTreeBytes};
+
+// The offer's description from its copy, read back as every JSON text is,
+// within its answer's limits.
+std::optional<json::Tree> copiedDescription(const std::string& copy) {
+    std::variant<json::Tree, json::Refusal> read = json::read(copy, kCopyLimits);
+    json::Tree* tree = std::get_if<json::Tree>(&read);
+    if (tree == nullptr) {
+        return std::nullopt;
+    }
+    return std::move((*tree)["description"]);
+}
+
+} // namespace
 
 OfferImport::OfferImport(Session& session, std::string search, std::vector<std::string> statuses,
                          OfferImportEvents events)
@@ -44,26 +67,27 @@ void OfferImport::read(std::size_t index) {
         m_events.done(m_allRead && !m_cancelled);
         return;
     }
-    m_session.call(
-        offerRequest(m_session.site(), m_offers[index].id),
-        m_lifeline.guard([this, index](const HttpResponse& answer) {
-            const OfferSummary& summary = m_offers[index];
-            const std::optional<Offer> offer =
-                answer.status == 200 ? readOffer(answer.body) : std::nullopt;
-            if (offer) {
-                const nlohmann::ordered_json copy = nlohmann::ordered_json::parse(offer->copy);
-                m_events.offer(summary, offer->name.empty() ? summary.name : offer->name,
-                               copy["description"]);
-            } else {
-                m_allRead = false;
-                m_events.failed(summary,
-                                answer.status == 403 ? formatted(texts::kOfferForbidden, summary.id)
-                                : answer.status == 404 ? formatted(texts::kOfferMissing, summary.id)
-                                : answer.status == 200 ? std::string(texts::kBadAnswer)
-                                                       : failureText(answer));
-            }
-            read(index + 1);
-        }));
+    m_session.call(offerRequest(m_session.site(), m_offers[index].id),
+                   m_lifeline.guard([this, index](const HttpResponse& answer) {
+                       const OfferSummary& summary = m_offers[index];
+                       const std::optional<Offer> offer =
+                           answer.status == 200 ? readOffer(answer.body) : std::nullopt;
+                       const std::optional<json::Tree> description =
+                           offer ? copiedDescription(offer->copy) : std::nullopt;
+                       if (description) {
+                           m_events.offer(summary, offer->name.empty() ? summary.name : offer->name,
+                                          *description);
+                       } else {
+                           m_allRead = false;
+                           m_events.failed(
+                               summary,
+                               answer.status == 403 ? formatted(texts::kOfferForbidden, summary.id)
+                               : answer.status == 404 ? formatted(texts::kOfferMissing, summary.id)
+                               : answer.status == 200 ? std::string(texts::kBadAnswer)
+                                                      : failureText(answer));
+                       }
+                       read(index + 1);
+                   }));
 }
 
 } // namespace lotrix::publish

@@ -9,7 +9,9 @@ namespace lotrix::publish::limits {
 
 // Every answer is JSON, and none the site documents comes near this.
 inline constexpr std::size_t kMaxAnswerBytes = std::size_t{16} * 1024 * 1024; // 16 MiB
-inline constexpr int kMaxJsonDepth = 64;
+inline constexpr std::size_t kMaxJsonDepth = 64;
+// The tree an answer is read into: its bytes as the JSON reader counts them.
+inline constexpr std::size_t kMaxAnswerTreeBytes = 3 * kMaxAnswerBytes;
 inline constexpr std::int64_t kSilenceMs = 60'000;
 inline constexpr std::int64_t kRequestDeadlineMs = 180'000;
 // A photo's upload gets the time its bytes need beyond that at this speed

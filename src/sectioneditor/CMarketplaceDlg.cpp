@@ -5,6 +5,7 @@
 #include "conversion/MarketplaceView.h"
 #include "conversion/TextBlocks.h"
 #include "description/CompactJson.h"
+#include "description/FindingCap.h"
 #include "description/MarketplaceExport.h"
 #include "description/MarketplaceTexts.h"
 #include "description/StoredDescription.h"
@@ -557,25 +558,31 @@ std::optional<mp::MarketplaceDescription> CMarketplaceDlg::storedDescription() c
 
 void CMarketplaceDlg::setStoredDescription(
     const std::optional<mp::MarketplaceDescription>& stored) {
+    // What the window gives is no change to give back to it: the project
+    // keeps its stored description as it is until the seller edits.
+    m_taking = true;
     m_undo.clear();
     m_blocks.reset(); // another project, perhaps after the blocks changed
     m_formAtEdit = formDescriptionOf(m_source());
     m_formChanged->hide();
     if (stored) {
-        m_description = *stored;
+        // Its sections are copied once, by the state.
+        m_description = {
+            {}, stored->images, stored->leftOut, stored->photosToUpload, stored->warnings};
         setState({stored->sections, true, 0}, true);
     } else {
         setState({m_description.sections, false, 0}, true);
     }
+    m_taking = false;
 }
 
-void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
+void CMarketplaceDlg::setState(EditorState state, bool showInEditor) {
     const bool wasEdited = m_edited;
     if (state.edited != wasEdited) {
         m_formAtEdit = formDescriptionOf(m_source());
         m_formChanged->hide();
     }
-    m_description.sections = state.sections;
+    m_description.sections = std::move(state.sections);
     m_edited = state.edited;
     m_selected = state.selected;
     if (m_edited) {
@@ -584,7 +591,9 @@ void CMarketplaceDlg::setState(const EditorState& state, bool showInEditor) {
         m_live.request(m_source());
     }
     showAll(showInEditor);
-    emit storedDescriptionChanged();
+    if (!m_taking) {
+        emit storedDescriptionChanged();
+    }
 }
 
 EditorState CMarketplaceDlg::state() const {
@@ -762,7 +771,7 @@ void CMarketplaceDlg::showAll(bool showInEditor) {
             m_findings.push_back(std::move(finding));
         }
     }
-    mp::sortErrorsFirst(m_findings);
+    mp::capFindings(m_findings);
     showList();
     if (showInEditor) {
         showEditor();
@@ -1032,8 +1041,18 @@ void CMarketplaceDlg::showFindings() {
 }
 
 void CMarketplaceDlg::showPreview() {
-    m_preview->showPage(qtText(mp::layoutHtml(
-        m_expanded, m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage)));
+    const mp::PageLayout& page = m_phonePreview->isChecked() ? mp::kPhonePage : mp::kComputerPage;
+    if (m_expanded.sections.size() <= mp::kMaxSections) {
+        m_preview->showPage(qtText(mp::layoutHtml(m_expanded, page)));
+        return;
+    }
+    // The sections the site takes: a page of ten times as many, which it
+    // refuses anyway, would take the preview many times the description's memory.
+    mp::MarketplaceDescription shown;
+    shown.sections.assign(m_expanded.sections.begin(),
+                          m_expanded.sections.begin() + mp::kMaxSections);
+    shown.images = m_expanded.images;
+    m_preview->showPage(qtText(mp::layoutHtml(shown, page)));
 }
 
 void CMarketplaceDlg::select(std::size_t index) {

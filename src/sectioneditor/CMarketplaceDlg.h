@@ -108,7 +108,7 @@ private:
     void followChanges(QWidget& form);
     void scheduleUpdate();
     void converted(const marketplace::MarketplaceDescription& description);
-    void setState(const EditorState& state, bool showInEditor);
+    void setState(EditorState state, bool showInEditor);
     EditorState state() const;
 
     // One step of the history, named for the buttons; the typing in one
@@ -174,6 +174,7 @@ private:
     bool m_edited = false;
     bool m_gaveUp = false;
     bool m_showing = false;
+    bool m_taking = false; // in setStoredDescription
     // The status line says a long paste goes on.
     bool m_longPaste = false;
     std::size_t m_selected = 0;

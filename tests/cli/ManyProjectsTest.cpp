@@ -220,6 +220,33 @@ TEST_P(ManyProjects, OutputDirectoryMustBeADirectory) {
 }
 
 // Through the programs, as a script runs them.
+// A stored description refused when read is said and nothing of it is
+// written; the other projects go as ever.
+TEST(ManyProjectsMarketplace, ARefusedDescriptionWritesNoExport) {
+    const Projects projects = preparedProjects("many-refused");
+    std::string sections;
+    for (int i = 0; i < 1001; ++i) {
+        sections += std::string(i == 0 ? "" : ",") + R"({"items": []})";
+    }
+    const fs::path refused = projects.dir / "za-duzy.lotrix";
+    test::writeBytes(refused,
+                     R"({"format": 1, "mainHeader": "Rower", "marketplace": {"sections": [)" +
+                         sections + "]}}");
+    const fs::path out = test::freshDataDir("many-refused-out");
+    const CommandLine options =
+        parseCommandLine({"--marketplace", "--project", projects.files[0], refused.string(),
+                          "--output-dir", out.string(), "--data-dir", projects.dataDir.string()});
+    std::ostringstream err;
+    EXPECT_EQ(runMarketplaceBatch(options, err), 1);
+    EXPECT_NE(err.str().find(refused.string() + ": BŁĄD: sections: Sekcji w opisie: 1001, to ponad "
+                                                "1000"),
+              std::string::npos)
+        << err.str();
+    EXPECT_TRUE(fs::exists(out / "rower.json"));
+    EXPECT_FALSE(fs::exists(out / "za-duzy.json"));
+    EXPECT_FALSE(fs::exists(out / "za-duzy.html"));
+}
+
 TEST(ManyProjectsProgram, BothProgramsWriteTheSamePages) {
     const Projects projects = preparedProjects("many-programs");
     const fs::path scratch = test::freshDataDir("many-programs-scratch");

@@ -133,6 +133,23 @@ TEST(Expansion, BlocksThatCannotStandInAreNamed) {
     EXPECT_EQ(shelf.asked.count("Wysyłka"), 0U);
 }
 
+// A block of many sections named again and again would be that many copies.
+TEST(Expansion, BlocksStopAtTheStoredBound) {
+    Shelf shelf;
+    shelf.put("Duży", readBlock(std::vector<Section>(600, textSection("<p>A</p>"))));
+    const MarketplaceDescription stored =
+        storedOf({textSection("<p>Wstęp</p>"), blockSection("Duży"), blockSection("Duży"),
+                  blockSection("Duży")});
+    const Expanded expanded = expandDescription(stored, shelf.source(), {});
+    EXPECT_EQ(expanded.description.sections.size(), 601U);
+    const std::vector<Finding> expected = {
+        {Finding::Level::Error, "sections[2]",
+         "Bloki dają ponad 1000 sekcji, a serwis przyjmuje najwyżej 100: od tej sekcji dalszej "
+         "części opisu nie wstawiono."}};
+    EXPECT_EQ(expanded.findings, expected);
+    EXPECT_EQ(shelf.asked["Duży"], 2);
+}
+
 TEST(Expansion, FieldsAreFilledAsText) {
     Shelf shelf;
     shelf.put("Gwarancja", readBlock({textSection("<p>Gwarancja: {{gwarancja}}</p>")}));

@@ -159,7 +159,8 @@ TEST(Json, ManyBrokenPiecesAreCountedNotAllListed) {
     const ReadResult read = readExportJson(text);
     ASSERT_EQ(read.findings.size(), 101u);
     EXPECT_EQ(read.findings[99].message, "Nieznane pole: x99");
-    EXPECT_EQ(read.findings[100].message, "Dalszych błędów budowy pliku: 900 (nie wypisano).");
+    EXPECT_EQ(read.findings[100].message, "\u2026 i 900 wi\u0119cej");
+    EXPECT_EQ(findingLine(read.findings[100]), "\u2026 i 900 wi\u0119cej");
 }
 
 TEST(Json, ExportFileAndItsReadingPage) {
@@ -214,6 +215,29 @@ TEST(StoredDescription, RoundTripsWithWebAndLocalPhotos) {
     EXPECT_EQ(findings[0].path, "sections[1].items[0]");
     EXPECT_EQ(findings[0].level, Finding::Level::Warning);
     EXPECT_EQ(readExportJson(exportJson(read.description)).description.sections, edited.sections);
+}
+
+// A key given twice would be read as one of them, whichever the reader
+// picks: refused, the key named, nothing of the description built.
+TEST(StoredDescription, RepeatedKeysAreRefusedByName) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"sections": [], "sections": [{"items": []}]})", "„sections”"},
+        {R"({"sections": [{"items": [{"type": "TEXT", "type": "IMAGE", "url": "x"}]}]})",
+         "„sections[0].items[0].type”"},
+        {R"({"sections": [{"items": [], "items": []}]})", "„sections[0].items”"},
+    };
+    for (const auto& [text, key] : cases) {
+        const ReadResult read = readStoredDescription(text);
+        EXPECT_FALSE(read.parsed) << text;
+        EXPECT_TRUE(read.description.sections.empty()) << text;
+        ASSERT_EQ(read.findings.size(), 1U) << text;
+        EXPECT_EQ(read.findings[0].level, Finding::Level::Error);
+        const std::string& message = read.findings[0].message;
+        EXPECT_TRUE(message.starts_with("Plik nie jest poprawnym JSON-em (bajt ")) << message;
+        EXPECT_NE(message.find(", klucz " + key + ": klucz występuje w obiekcie więcej niż raz)"),
+                  std::string::npos)
+            << message;
+    }
 }
 
 TEST(StoredDescription, BrokenFilesAreNamedWithWhatCouldBeRead) {

@@ -249,6 +249,64 @@ TEST(MarketplaceMode, CheckOfWhatIsNoDescription) {
     }
 }
 
+// The lines of a run's standard error.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A thousand broken sections: a hundred lines and one for the rest, in
+// --check as in --marketplace.
+TEST(MarketplaceMode, FindingsEndInOneLineForTheRest) {
+    const fs::path dir = test::freshDataDir("marketplace-capped");
+    std::string sections;
+    for (int i = 0; i < 1000; ++i) {
+        sections += std::string(i == 0 ? "" : ",") + R"({"items": 5})";
+    }
+    test::writeBytes(dir / "opis.json", R"({"sections": [)" + sections + "]}");
+    test::writeBytes(dir / "projekt.lotrix",
+                     R"({"format": 1, "mainHeader": "Rower", "marketplace": {"sections": [)" +
+                         sections + "]}}");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--check", (dir / "opis.json").string()},
+          std::vector<std::string>{"--marketplace", "--project",
+                                   (dir / "projekt.lotrix").string()}}) {
+        const Outcome run = runProgram(args);
+        EXPECT_EQ(run.exitCode, 1) << args[0];
+        const std::vector<std::string> lines = linesOf(run.err);
+        ASSERT_EQ(lines.size(), 101U) << args[0] << run.err.substr(0, 500);
+        EXPECT_TRUE(lines.back().starts_with("\u2026 i ")) << lines.back();
+        EXPECT_TRUE(lines.back().ends_with(" wi\u0119cej")) << lines.back();
+    }
+}
+
+// Far more sections than the site takes: refused in one line, no export
+// written, the project file as it was.
+TEST(MarketplaceMode, AStoredDescriptionOfTooManySectionsIsRefused) {
+    const fs::path dir = test::freshDataDir("marketplace-refused");
+    std::string project = R"({"format": 1, "mainHeader": "Rower", "marketplace": {"sections": [)";
+    for (int i = 0; i < 1001; ++i) {
+        project += std::string(i == 0 ? "" : ",") + R"({"items": []})";
+    }
+    project += "]}}";
+    const fs::path file = dir / "projekt.lotrix";
+    test::writeBytes(file, project);
+    const fs::path exported = dir / "opis.json";
+    const Outcome run =
+        runProgram({"--marketplace", "--project", file.string(), "--output", exported.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(linesOf(run.err),
+              std::vector<std::string>{
+                  "BŁĄD: sections: Sekcji w opisie: 1001, to ponad 1000, a serwis przyjmuje "
+                  "najwyżej 100: opisu nie wczytano i nic w pliku nie zmieniono."});
+    EXPECT_FALSE(fs::exists(exported));
+    EXPECT_EQ(test::readBytes(file), project);
+}
+
 TEST(MarketplaceMode, UsageErrors) {
     const std::vector<std::vector<std::string>> usageErrors = {
         {"--check"},

@@ -153,6 +153,23 @@ TEST(PublishAnswers, NumbersAndWaitsWithoutOverflow) {
         readOffer(R"({"name":"[[[[","x":)" + std::string(60, '[') + std::string(60, ']') + "}"));
 }
 
+// What the JSON reader refuses is no answer, as one of the wrong shape is:
+// the step fails in its own words.
+TEST(PublishAnswers, RefusedJsonReadsAsNoAnswer) {
+    const std::string tokens = R"("refresh_token":"r","expires_in":10)";
+    EXPECT_TRUE(readTokens(R"({"access_token":"a",)" + tokens + "}", 0));
+    EXPECT_FALSE(readTokens(R"({"access_token":"a","access_token":"b",)" + tokens + "}", 0));
+    EXPECT_FALSE(readTokens(R"({"access_token":"a","refresh_token":"r","expires_in":1e400})", 0));
+    EXPECT_FALSE(readOffer(R"({"name":"R","description":{"sections":[],"sections":[]}})"));
+    EXPECT_FALSE(readOffersPage(R"({"offers":[{"id":"1","id":"2"}],"totalCount":1})"));
+    EXPECT_TRUE(readSiteErrors(R"({"errors":[{"code":"A","code":"B"}]})").empty());
+    const std::string keys = R"("client_secret":"s","access_token":"a","refresh_token":"r",)"
+                             R"("expires_at_ms":5)";
+    EXPECT_TRUE(credentialsFromJson(R"({"client_id":"c",)" + keys + "}"));
+    EXPECT_FALSE(credentialsFromJson(R"({"client_id":"c","client_id":"d",)" + keys + "}"));
+    EXPECT_FALSE(credentialsFromJson(R"({"client_id":"c","x":[[[]]],)" + keys + "}"));
+}
+
 TEST(PublishRequests, OnlyTheSitesHostsAreAsked) {
     const SiteEndpoints local = *endpointsAt(Environment::Production, "http://127.0.0.1:8080");
     for (const SiteEndpoints* site : {&kSite, &local}) {
