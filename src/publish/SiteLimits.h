@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/JsonReader.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -9,7 +11,8 @@ namespace lotrix::publish::limits {
 
 // Every answer is JSON, and none the site documents comes near this.
 inline constexpr std::size_t kMaxAnswerBytes = std::size_t{16} * 1024 * 1024; // 16 MiB
-inline constexpr std::size_t kMaxJsonDepth = 64;
+// The site nests its answers no deeper than the reader reads any JSON.
+inline constexpr std::size_t kMaxJsonDepth = json::kMaxDepth;
 // The tree an answer is read into: its bytes as the JSON reader counts them.
 inline constexpr std::size_t kMaxAnswerTreeBytes = 3 * kMaxAnswerBytes;
 inline constexpr std::int64_t kSilenceMs = 60'000;
