@@ -14,6 +14,7 @@
 #include "app/ImportTexts.h"
 #include "app/OfferDescriptionFetch.h"
 #include "app/ProjectCommands.h"
+#include "app/RefusedDescriptionTexts.h"
 #include "colour/qt/ColourCommands.h"
 #include "description/Expansion.h"
 #include "description/StoredDescription.h"
@@ -451,6 +452,15 @@ void CMainDlg::onOwnPicture(QComboBox* list, int ownEntry) {
 
 // Beside the form, not modal: it follows the controls as the seller types.
 void CMainDlg::onMarketplace() {
+    if (!m_storedRefusal.empty()) {
+        namespace t = refuseddescriptiontexts;
+        if (Prompter::current().ask(this, qtText(t::kCaption),
+                                    qtText(formatted(t::kQuestion, m_storedRefusal)),
+                                    {qtText(t::kStartAnew), qtText(t::kKeep)}) != 0) {
+            return;
+        }
+        m_storedRefusal.clear();
+    }
     if (m_marketplaceDlg == nullptr) {
         m_marketplaceDlg = new CMarketplaceDlg([this] { return shownForm(); }, *m_client,
                                                m_messages, *m_status, this);
@@ -473,13 +483,27 @@ void CMainDlg::takeStoredDescription() {
     if (m_marketplaceDlg != nullptr) {
         m_marketplaceDlg->setFields(m_projects->fields());
     }
+    m_storedRefusal.clear();
     const ProjectJson& stored = m_projects->marketplace();
     if (stored.is_null()) {
         setMarketplaceDescription(std::nullopt);
         return;
     }
+    marketplace::ReadResult read = marketplace::readStoredTree(stored);
+    if (!read.parsed) {
+        // Not given to the editor, whose first change would replace it.
+        m_storedRefusal = read.findings.empty() ? std::string() : read.findings.front().message;
+        Prompter::current().message(
+            this, qtText(refuseddescriptiontexts::kCaption),
+            qtText(formatted(refuseddescriptiontexts::kNotRead, m_storedRefusal)));
+        setMarketplaceDescription(std::nullopt);
+        if (m_marketplaceDlg != nullptr) {
+            m_marketplaceDlg->hide();
+        }
+        return;
+    }
     // What cannot be read of it shows in the editor's findings when it checks.
-    setMarketplaceDescription(marketplace::readStoredDescription(stored.dump()).description);
+    setMarketplaceDescription(std::move(read.description));
 }
 
 void CMainDlg::keepEditedDescription() {
@@ -492,6 +516,12 @@ void CMainDlg::keepEditedDescription() {
 }
 
 void CMainDlg::publishToOffer() {
+    if (!m_storedRefusal.empty()) {
+        Prompter::current().message(
+            this, qtText(refuseddescriptiontexts::kCaption),
+            qtText(formatted(refuseddescriptiontexts::kNotSent, m_storedRefusal)));
+        return;
+    }
     std::optional<marketplace::MarketplaceDescription> edited = marketplaceDescription();
     if (edited) {
         // The site gets the blocks' sections and the fields filled.

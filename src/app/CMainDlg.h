@@ -127,6 +127,9 @@ private:
     CMarketplaceDlg* m_marketplaceDlg = nullptr; // made at its first opening
     // Held here until the editor is made, then by the editor.
     std::optional<marketplace::MarketplaceDescription> m_marketplaceDescription;
+    // Why the open project's stored description could not be read; empty
+    // when it was. Until the seller chooses to start anew it stays as stored.
+    std::string m_storedRefusal;
     DesktopLauncher m_desktop;
 
     std::unique_ptr<ColourCommands> m_colour;

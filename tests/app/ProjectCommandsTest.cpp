@@ -324,6 +324,50 @@ private slots:
         QCOMPARE(state->text(), QStringLiteral("Opis tworzony z formularza"));
         QVERIFY(f.window->projects().marketplace().is_null());
     }
+
+    // A stored description the program refuses to read (more sections than
+    // any the site takes) is never handed to the editor, whose first change
+    // would replace it: the seller is asked first, and it stays in the file.
+    void aRefusedDescriptionStaysUntilTheSellerStartsAnew() {
+        WindowFixture f("project-refused-description");
+        const std::filesystem::path file = f.dir / "wielki.lotrix";
+        std::string sections;
+        for (int i = 0; i < 1001; ++i) {
+            sections += std::string(i == 0 ? "" : ",") +
+                        R"({"items": [{"type": "TEXT", "content": "<p>x</p>"}]})";
+        }
+        const std::string stored = R"({"sections": [)" + sections + "]}";
+        test::writeBytes(file,
+                         R"({"format": 1, "mainHeader": "Wielki", "marketplace": )" + stored + "}");
+        QVERIFY(f.window->projects().openFile(pathOf(file)));
+        f.window->show();
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QVERIFY(f.prompter.messages[0].text.startsWith(
+            QStringLiteral("Opisu dla Allegro zapisanego w projekcie nie wczytano: ")));
+        QVERIFY(f.prompter.messages[0].text.contains(QStringLiteral("1001")));
+
+        f.prompter.answerQuestion(QStringLiteral("Anuluj"));
+        QVERIFY(f.openMarketplace() == nullptr);
+        QCOMPARE(f.prompter.questions.size(), std::size_t{1});
+        QCOMPARE(f.prompter.questions[0].buttons,
+                 (QStringList{QStringLiteral("Utwórz opis od nowa"), QStringLiteral("Anuluj")}));
+        f.prompter.messages.clear();
+        f.window->findChild<QAction*>(QStringLiteral("publishAction"))->trigger();
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QVERIFY(f.prompter.messages[0].text.contains(QStringLiteral("nic nie wysłano")));
+        trigger(f, "projectSave");
+        QCOMPARE(ProjectJson::parse(test::readBytes(file))["marketplace"],
+                 ProjectJson::parse(stored));
+
+        f.prompter.answerQuestion(QStringLiteral("Utwórz opis od nowa"));
+        CMarketplaceDlg* editor = f.openMarketplace();
+        QVERIFY(editor != nullptr);
+        QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("marketplaceState"))->text(),
+                 QStringLiteral("Opis tworzony z formularza"));
+        // Started anew, it is not asked again.
+        QVERIFY(f.openMarketplace() != nullptr);
+        QCOMPARE(f.prompter.questions.size(), std::size_t{2});
+    }
 };
 
 QTEST_MAIN(ProjectCommandsTest)
