@@ -168,6 +168,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("broken JSON") << QByteArray("{\"format\": 1, \"header\": \"Rower");
         QTest::newRow("number beyond any double") << QByteArray("{\"format\":1,\"x\":1e400}");
+        QTest::newRow("arrays nested past any stack")
+            << "{\"format\":1,\"marketplace\":" + QByteArray(100000, '[') +
+                   QByteArray(100000, ']') + "}";
+        QTest::newRow("one key twice")
+            << QByteArray(R"({"format":1,"mainHeader":"a","mainHeader":"b"})");
+        QTest::newRow("16 MiB of empty lists")
+            << "{\"format\":1,\"x\":[" + QByteArray("[],").repeated((16 << 20) / 3) + "[]]}";
     }
 
     void anUnreadableLastProjectStartsAnEmptyOneOnce() {
