@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace lotrix;
@@ -65,7 +66,10 @@ private slots:
         WindowFixture fixture("editor-memory");
         CMarketplaceDlg* dialog = test::openEdited(fixture, twoTextSections(2));
         QVERIFY(dialog != nullptr);
-        QTest::qWait(200);
+        auto* preview = dialog->findChild<QTextBrowser*>(QStringLiteral("marketplacePreview"));
+        QVERIFY(preview != nullptr);
+        const QString shownText(480, QLatin1Char('a'));
+        QTRY_COMPARE(preview->toPlainText().count(shownText), 4);
         const std::vector<mp::Section> largest = twoTextSections(mp::kMaxStoredSections);
         const auto fileKib = static_cast<double>(mp::storedDescriptionJson(largest).size()) / 1024;
         mp::MarketplaceDescription stored;
@@ -83,8 +87,9 @@ private slots:
         const qint64 openMs = took.elapsed();
         // Shown, not given back: the project keeps its description as it was.
         QCOMPARE(changed.count(), 0);
-        // The preview follows on its timer.
-        QTest::qWait(500);
+        // The preview follows on its timer, with the hundred sections the site takes.
+        QTRY_COMPARE(preview->toPlainText().count(shownText),
+                     2 * static_cast<int>(mp::kMaxSections));
         const long peak = statusKib("VmHWM");
         const double ratio = static_cast<double>(peak - base) / fileKib;
         qInfo("editor on %zu sections: %lld ms, peak %ld KiB over %ld KiB, description %.0f "

@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(fixture.prompter.questions[0].text, question);
         QCOMPARE(fixture.prompter.questions[0].buttons,
                  (QStringList{QStringLiteral("Zastąp opis"), QStringLiteral("Anuluj")}));
-        QTest::qWait(200);
+        QCoreApplication::processEvents();
         QCOMPARE(nlohmann::json::parse(fixture.window->projects().marketplace().dump()), mine);
         QCOMPARE(offerReads(site.state(), "501"), 0);
 
