@@ -21,6 +21,16 @@ namespace lotrix::publish {
 
 namespace {
 
+// Whether a widget was shown at some moment, however briefly.
+class WasShown final : public QObject {
+public:
+    bool shown = false;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        shown = shown || event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 class RecordingLauncher final : public ProgramLauncher {
 public:
     bool startDetached(const QString&, const QStringList&) override { return false; }
@@ -108,8 +118,12 @@ private slots:
         QCOMPARE(launcher.opened.size(), 1);
         QVERIFY(launcher.opened[0].toString().endsWith("/uzytkownik/bezpieczenstwo/wygeneruj-kod"));
         test::namedControl<QLineEdit>(dialog, "publishCode")->setText("CODE42");
+        // The wait for the seller's approval may be over before a check
+        // comes round on a loaded machine: that it was shown is what counts.
+        WasShown waiting;
+        test::namedControl<QProgressBar>(dialog, "publishWaiting")->installEventFilter(&waiting);
         test::namedControl<QPushButton>(dialog, "publishCodeOk")->click();
-        QTRY_VERIFY(test::namedControl<QProgressBar>(dialog, "publishWaiting")->isVisible());
+        QTRY_VERIFY(waiting.shown);
         QCOMPARE(test::namedControl<QLabel>(dialog, "publishUserCode")->text(),
                  QStringLiteral("ABC123XYZ"));
         QCOMPARE(test::namedControl<QPushButton>(dialog, "publishOpenAddress")->text(),
