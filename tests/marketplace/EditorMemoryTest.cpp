@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(changed.count(), 0);
         // The preview follows on its timer, with the hundred sections the site takes.
         QTRY_COMPARE(preview->toPlainText().count(shownText),
-                     2 * static_cast<int>(mp::kMaxSections));
+                     qsizetype{2} * static_cast<qsizetype>(mp::kMaxSections));
         const long peak = statusKib("VmHWM");
         const double ratio = static_cast<double>(peak - base) / fileKib;
         qInfo("editor on %zu sections: %lld ms, peak %ld KiB over %ld KiB, description %.0f "

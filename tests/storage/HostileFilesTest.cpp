@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -162,7 +163,6 @@ TEST(TemporaryFiles, AKilledRunsJournalIsFinishedBeforeTheSweep) {
     const std::string done = tempfile::nameFor("strona.html", kGone, 0);
     const std::string older = tempfile::nameFor("stara.json", kGone, 2);
     const std::string running = tempfile::nameFor("inna.json", self, 3);
-    const std::string outside = tempfile::nameFor("../poza.json", kGone, 4);
     writeBytes(dir / "strona.html", "nowa");
     writeBytes(dir / "strona.json", "stara");
     writeBytes(dir / left, "nowa");
@@ -171,11 +171,19 @@ TEST(TemporaryFiles, AKilledRunsJournalIsFinishedBeforeTheSweep) {
     fs::last_write_time(dir / older,
                         fs::last_write_time(dir / "stara.json") - std::chrono::hours(1));
     writeBytes(dir / running, "pisana");
-    // A name of the journal that leads out of the folder ("..." is a folder).
+    std::vector<std::string> named = {done, left, older, running, "notatki.txt", "strona.json"};
+    // The journal, and the older file it named, go with the sweep.
+    int entries = 4;
+#ifndef _WIN32
+    // A name of the journal that leads out of the folder ("..." is a folder;
+    // Windows takes no name that ends in a dot).
+    const std::string outside = tempfile::nameFor("../poza.json", kGone, 4);
     fs::create_directory(dir / "...");
     writeBytes(dir / outside, "obca");
-    const std::optional<std::string> journal = tempfile::writeJournal(
-        dir.string(), {done, left, older, running, outside, "notatki.txt", "strona.json"});
+    named.push_back(outside);
+    ++entries;
+#endif
+    const std::optional<std::string> journal = tempfile::writeJournal(dir.string(), named);
     ASSERT_TRUE(journal);
     // As the killed run left it: its journal under its own process id.
     const std::string own = fs::path(*journal).filename().string();
@@ -189,10 +197,11 @@ TEST(TemporaryFiles, AKilledRunsJournalIsFinishedBeforeTheSweep) {
     EXPECT_EQ(readBytes(dir / "strona.html"), "nowa");
     EXPECT_EQ(readBytes(dir / "stara.json"), "nowsza");
     EXPECT_EQ(readBytes(dir / running), "pisana");
+#ifndef _WIN32
     EXPECT_FALSE(fs::exists(dir.parent_path() / "poza.json"));
     EXPECT_EQ(readBytes(dir / outside), "obca");
-    // The journal, and the older file it named, went with the sweep.
-    EXPECT_EQ(test::entryCount(dir), 5);
+#endif
+    EXPECT_EQ(test::entryCount(dir), entries);
 }
 
 TEST(FileLimits, LargeFileIsNeitherReadNorReplaced) {
