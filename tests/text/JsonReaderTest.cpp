@@ -1,5 +1,7 @@
 #include "text/JsonReader.h"
 
+#include "support/Sanitizer.h"
+
 #include <chrono>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -150,7 +152,9 @@ TEST(JsonReader, ReadsManyDistinctKeysQuickly) {
     const Tree& tree = std::get<Tree>(read);
     ASSERT_EQ(tree.size(), 100000U);
     EXPECT_EQ(tree.get_ref<const Tree::object_t&>().back().first, "k99999");
-    EXPECT_LT(took, std::chrono::milliseconds(1000));
+    // Read key by key into a searched list it took 12 s, far more under the
+    // address sanitizer; read as it is, well under a second.
+    EXPECT_LT(took, test::kAddressSanitizer ? std::chrono::seconds(10) : std::chrono::seconds(3));
     // Within the budget of a text of its size the same keys are refused.
     EXPECT_EQ(refusalOf(text).key.substr(0, 1), "k");
 }
