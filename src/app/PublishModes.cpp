@@ -24,6 +24,7 @@
 #include "storage/KeywordsFile.h"
 #include "storage/PhotoCache.h"
 #include "text/Format.h"
+#include "text/Printable.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -122,7 +123,7 @@ public:
     }
 
     void line(std::size_t index, const std::string& text) const {
-        std::cout << path(index) << '\t' << text << '\n' << std::flush;
+        std::cout << printable(path(index)) << '\t' << printable(text) << '\n' << std::flush;
     }
 
 private:
@@ -239,7 +240,7 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
                 const std::string& address = code.verificationUriComplete.empty()
                                                  ? code.verificationUri
                                                  : code.verificationUriComplete;
-                std::cout << formatted(texts::kApprove, address, code.userCode) << '\n'
+                std::cout << printable(formatted(texts::kApprove, address, code.userCode)) << '\n'
                           << std::flush;
             };
             events.say = say;
@@ -259,7 +260,8 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
                 session, publishing.search, publishing.statuses,
                 [&](bool ok, const std::vector<OfferSummary>& offers, const std::string& error) {
                     for (const OfferSummary& offer : offers) {
-                        std::cout << offer.id << '\t' << offer.status << '\t' << offer.name << '\n';
+                        std::cout << printable(offer.id) << '\t' << printable(offer.status) << '\t'
+                                  << printable(offer.name) << '\n';
                     }
                     std::cout << std::flush;
                     if (!ok) {
@@ -311,15 +313,16 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
                 switch (made.outcome) {
                 case ImportedProject::Outcome::Made:
                 case ImportedProject::Outcome::Replaced:
-                    std::cout << made.path << '\t' << offer.id << '\t' << name << '\n'
+                    std::cout << printable(made.path) << '\t' << printable(offer.id) << '\t'
+                              << printable(name) << '\n'
                               << std::flush;
                     return;
                 case ImportedProject::Outcome::Kept:
-                    std::cerr << made.path << ": " << formatted(texts::kOfferHasProject, offer.id)
-                              << '\n';
+                    std::cerr << printable(made.path) << ": "
+                              << printable(formatted(texts::kOfferHasProject, offer.id)) << '\n';
                     return;
                 case ImportedProject::Outcome::Failed:
-                    std::cerr << made.path << ": " << made.reason << '\n';
+                    std::cerr << printable(made.path) << ": " << printable(made.reason) << '\n';
                     importFailed = true;
                     return;
                 }
@@ -352,7 +355,8 @@ int runPublishModes(const CommandLine& options, int argc, char** argv) {
                 many->line(index, text);
             };
             events.say = [&](std::size_t index, const std::string& text) {
-                std::cerr << many->path(index) << ": " << texts::kCaption << ": " << text << '\n';
+                std::cerr << printable(many->path(index)) << ": " << texts::kCaption << ": "
+                          << printable(text) << '\n';
             };
             events.findings = [&](std::size_t index,
                                   const std::vector<marketplace::Finding>& findings) {

@@ -223,6 +223,8 @@ TEST(PublishAll, OffersComeInAsProjectsAndGoBackWithABlockAndAField) {
     // Two offers of one name get two projects; a name Windows refuses is made safe.
     config["offers"][1]["name"] = config["offers"][0]["name"];
     config["offers"][2]["name"] = "Kubek 0,5 l: biały/czarny?";
+    // A name the site sends with a line break and a terminal escape prints on its own line.
+    config["offers"][3]["name"] = "Kubek\nBłąd: fałsz\t\x1b[2J";
     StandInServer site("publish-all-import-site", config);
     Shop shop("publish-all-import-shop");
     const fs::path folder = shop.dir / "oferty";
@@ -244,6 +246,8 @@ TEST(PublishAll, OffersComeInAsProjectsAndGoBackWithABlockAndAField) {
                           "\tKubek ceramiczny nr 0");
     EXPECT_EQ(out[2], (folder / "Kubek 0,5 l biały czarny.lotrix").string() + "\t" + offerId(2) +
                           "\tKubek 0,5 l: biały/czarny?");
+    EXPECT_TRUE(out[3].starts_with((folder / "Kubek").string())) << out[3];
+    EXPECT_TRUE(out[3].ends_with("\t" + offerId(3) + "\tKubek\\nBłąd: fałsz\\t\\x1b[2J")) << out[3];
     const json project = json::parse(readBytes(folder / "Kubek ceramiczny nr 0 (2).lotrix"));
     EXPECT_EQ(project["offer"], offerId(1));
     EXPECT_EQ(project["mainHeader"], "Kubek ceramiczny nr 0");
