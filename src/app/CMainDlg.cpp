@@ -510,9 +510,8 @@ void CMainDlg::keepEditedDescription() {
     const std::optional<marketplace::MarketplaceDescription> edited =
         m_marketplaceDlg->storedDescription();
     m_marketplaceDescription = edited;
-    m_projects->setMarketplace(
-        edited ? ProjectJson::parse(marketplace::storedDescriptionJson(edited->sections))
-               : ProjectJson());
+    m_projects->setMarketplace(edited ? marketplace::storedDescriptionTree(edited->sections)
+                                      : ProjectJson());
 }
 
 void CMainDlg::publishToOffer() {

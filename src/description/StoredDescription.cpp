@@ -214,8 +214,12 @@ std::optional<Json> parsed(std::string_view text, ReadResult& result) {
 
 } // namespace
 
+nlohmann::ordered_json storedDescriptionTree(const std::vector<Section>& sections) {
+    return Json{{"sections", sectionsJson(sections)}};
+}
+
 std::string storedDescriptionJson(const std::vector<Section>& sections) {
-    return dumped(Json{{"sections", sectionsJson(sections)}}, 2) + "\n";
+    return dumped(storedDescriptionTree(sections), 2) + "\n";
 }
 
 ReadResult readStoredTree(const nlohmann::ordered_json& root) {

@@ -13,6 +13,8 @@ namespace lotrix::marketplace {
 // shape, where an IMAGE item holds "url" or "file" (a photo from the disk)
 // and a section {"block": "NAME"} stands for a block's sections.
 std::string storedDescriptionJson(const std::vector<Section>& sections);
+// The same as the tree a project or a block file keeps.
+nlohmann::ordered_json storedDescriptionTree(const std::vector<Section>& sections);
 
 // Reads that form back (or an export kept as it was written); the offer's
 // photos follow the description.

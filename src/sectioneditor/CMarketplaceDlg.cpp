@@ -915,8 +915,7 @@ void CMarketplaceDlg::editBlock(const std::string& name) {
 }
 
 void CMarketplaceDlg::saveBlock() {
-    const ProjectJson stored =
-        ProjectJson::parse(mp::storedDescriptionJson(m_description.sections));
+    const ProjectJson stored = mp::storedDescriptionTree(m_description.sections);
     const QString name = qtText(m_blockName);
     if (blocks::save(m_source().m_appDir, m_blockName, stored["sections"], m_messages)) {
         report(coreText(qtText(b::kBlockSaved).arg(name)));
